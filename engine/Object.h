@@ -36,6 +36,7 @@ class Object {
   virtual std::string Describe() const = 0;
 
  protected:
+  friend class Scene;
   // Called when the object is destroyed: every handle reports it missing from now on.
   void MarkGone();
 

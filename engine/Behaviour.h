@@ -1,0 +1,53 @@
+#pragma once
+// A component with the frame callbacks. Order of calls for one behaviour:
+//   Awake (once, when its object is first active in hierarchy)
+//   OnEnable (each time it becomes active and enabled)
+//   Start (once, in the start phase of the first frame it is active and enabled)
+//   Update (each frame while active and enabled)
+//   OnDisable (each time it stops being active and enabled, and before destruction)
+//   OnDestroy (once, if Awake ran)
+#include "engine/Cancellation.h"
+#include "engine/Component.h"
+
+namespace Orvane::Engine {
+
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+  ~Behaviour() override;
+
+  bool Enabled() const { return enabled; }
+  void SetEnabled(bool value);
+  // Active in hierarchy and enabled.
+  bool IsActiveAndEnabled() const { return enabledActive; }
+  bool HasStarted() const { return started; }
+  bool IsDestroyed() const { return destroyed; }
+
+  // Cancelled when this behaviour is destroyed.
+  CancellationToken GetCancellationTokenOnDestroy();
+
+ protected:
+  Behaviour(const Behaviour& other) : Component(other), enabled(other.enabled) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Whether Update is worth dispatching at all; behaviours without one skip the update list.
+  virtual bool WantsUpdate() const { return true; }
+
+ private:
+  friend class Scene;
+  friend class GameObject;
+  bool enabled = true;
+  bool awoken = false;
+  bool started = false;
+  bool enabledActive = false;
+  bool destroyed = false;
+  bool registered = false;
+  CancellationTokenSource destroySource;
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,47 @@
+#pragma once
+// A component lives on one scene object. Components are held by shared pointers so that a
+// coroutine running a component's member function keeps the memory alive after the component
+// is destroyed; every access to the object through a destroyed component throws instead.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace Orvane::Engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object, public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  // The owning object; throws MissingObjectError once this component is destroyed.
+  GameObject& GetGameObject() const;
+  Transform& GetTransform() const;
+  std::string Describe() const override;
+  // The class name shown in errors, the inspector and dumps.
+  std::string_view TypeName() const;
+
+  // The owning object, or null for a component not yet attached or already gone.
+  GameObject* OwnerOrNull() const { return IsAlive() ? owner : nullptr; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+ protected:
+  // Copying a component (creating an object from a template) copies its settings only.
+  Component(const Component&) : Object(), std::enable_shared_from_this<Component>() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner = nullptr;
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,128 @@
+#pragma once
+// Registering a component class and its settings, once, in the class's own source file:
+//
+//   ORVANE_REGISTER_COMPONENT(Orvane::Game::ResourcesSystem::ResourcesStorage, "ResourcesStorage") {
+//     r.Field("initialGoldValue", &ResourcesStorage::initialGoldValue);
+//     r.Header("Debug").Field("debugGoldChangeValue", &ResourcesStorage::debugGoldChangeValue);
+//     r.Button("Debug Change Gold Value", &ResourcesStorage::DebugGoldChangeValue);
+//   }
+//
+// The macro stands at global scope. A class with private settings declares ORVANE_REFLECTED
+// in its body so the registration can reach them.
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/Container.h"
+#include "engine/TypeRegistry.h"
+#include "engine/ValueTraits.h"
+
+namespace Orvane::Engine {
+
+template <class T>
+struct Reflect;
+
+template <class C, class V>
+class MemberFieldAccess final : public FieldAccess {
+ public:
+  explicit MemberFieldAccess(V C::*member) : member(member) {}
+  V& Get(Component& component) const { return static_cast<C&>(component).*member; }
+  const V& Get(const Component& component) const { return static_cast<const C&>(component).*member; }
+  void Remap(Component& component, const RemapTable& table) const override {
+    ValueTraits<V>::Remap(Get(component), table);
+  }
+
+ private:
+  V C::*member;
+};
+
+template <class T>
+class ComponentRegistration {
+ public:
+  explicit ComponentRegistration(ComponentType& type) : type(type) {}
+
+  template <class BaseClass>
+  ComponentRegistration& Base() {
+    static_assert(std::is_base_of_v<BaseClass, T>);
+    type.base = std::type_index(typeid(BaseClass));
+    return *this;
+  }
+  // The editor group header shown above the next setting.
+  ComponentRegistration& Header(std::string header) {
+    pendingHeader = std::move(header);
+    return *this;
+  }
+  template <class C, class V>
+  ComponentRegistration& Field(std::string name, V C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    FieldInfo field;
+    field.name = std::move(name);
+    field.typeName = ValueTraits<V>::Describe();
+    field.header = std::exchange(pendingHeader, std::string());
+    field.access = std::make_shared<MemberFieldAccess<C, V>>(member);
+    type.fields.push_back(std::move(field));
+    return *this;
+  }
+  ComponentRegistration& Min(double value) {
+    Last().min = value;
+    return *this;
+  }
+  ComponentRegistration& Range(double low, double high) {
+    Last().min = low;
+    Last().max = high;
+    return *this;
+  }
+  ComponentRegistration& Tooltip(std::string text) {
+    Last().tooltip = std::move(text);
+    return *this;
+  }
+  ComponentRegistration& Button(std::string label, void (T::*method)()) {
+    type.buttons.push_back({std::move(label), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    return *this;
+  }
+
+ private:
+  FieldInfo& Last() {
+    if (type.fields.empty()) throw std::logic_error("a setting option comes before any setting of " + type.name);
+    return type.fields.back();
+  }
+  ComponentType& type;
+  std::string pendingHeader;
+};
+
+template <class T>
+bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<T>&)) {
+  ComponentType type;
+  type.name = std::move(name);
+  type.type = typeid(T);
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    type.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+  if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
+    type.clone = [](const Component& c) {
+      return std::static_pointer_cast<Component>(std::make_shared<T>(static_cast<const T&>(c)));
+    };
+  if constexpr (requires { &T::Init; })
+    type.inject = [](Component& c, Container& container) { container.CallInit(static_cast<T&>(c)); };
+  ComponentType& stored = TypeRegistry::Instance().Add(std::move(type));
+  ComponentRegistration<T> registration(stored);
+  describe(registration);
+  return true;
+}
+
+}  // namespace Orvane::Engine
+
+#define ORVANE_REFLECTED \
+  template <class>       \
+  friend struct ::Orvane::Engine::Reflect
+
+#define ORVANE_DETAIL_CONCAT2(a, b) a##b
+#define ORVANE_DETAIL_CONCAT(a, b) ORVANE_DETAIL_CONCAT2(a, b)
+
+#define ORVANE_REGISTER_COMPONENT(Class, Name)                                                             \
+  template <>                                                                                              \
+  struct Orvane::Engine::Reflect<Class> {                                                                  \
+    static void Describe(::Orvane::Engine::ComponentRegistration<Class>& r);                               \
+  };                                                                                                       \
+  [[maybe_unused]] static const bool ORVANE_DETAIL_CONCAT(orvaneRegistered, __COUNTER__) =                 \
+      ::Orvane::Engine::RegisterComponent<Class>(Name, &::Orvane::Engine::Reflect<Class>::Describe);        \
+  void Orvane::Engine::Reflect<Class>::Describe([[maybe_unused]] ::Orvane::Engine::ComponentRegistration<Class>& r)

@@ -1,0 +1,85 @@
+#pragma once
+// The running scene: it owns the root objects, the list of behaviours in creation order, the
+// task scheduler and the frame loop. RunFrame is the whole frame; its phases are documented
+// where they are run.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/TaskScheduler.h"
+
+namespace Orvane::Engine {
+
+class Behaviour;
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  static Scene* Current() { return current; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Takes a whole object tree into the scene (under `parent`, or as a root); its behaviours
+  // wake in tree order.
+  GameObject& Add(std::unique_ptr<GameObject> object, GameObject* parent = nullptr);
+  // Copies a template (any object tree outside the scene) into the scene.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                          GameObject* parent = nullptr);
+  // Destroys `object` and its children at the end of this frame.
+  void Destroy(GameObject& object);
+  void DestroyImmediate(GameObject& object);
+
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
+  GameObject* Find(std::string_view path) const;
+
+  TaskScheduler& Tasks() { return tasks; }
+
+  // Runs one frame of `frameSeconds` real time (the time scale applies on top).
+  void RunFrame(float frameSeconds);
+
+  // Hooks for the systems that sit around the behaviours. Each runs at its named phase.
+  std::function<void()> inputPhase;     // pointer input to events
+  std::function<void()> tickPhase;      // the container's tickables, after the updates
+  std::function<void(float)> tweenPhase;
+  std::function<void()> drawPhase;
+
+  std::size_t BehaviourCount() const { return behaviours.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+
+  void RunStartPhase();
+  void RunUpdatePhase();
+  void RunDestroyPhase();
+
+  void Register(Behaviour& behaviour);
+  std::unique_ptr<GameObject> TakeRoot(GameObject& object);
+  void RefreshBehaviour(Behaviour& behaviour);
+  void DestroyNow(GameObject& object);
+  void TearDown(GameObject& object);
+  template <class Callback>
+  void Call(Behaviour& behaviour, const char* what, Callback&& callback);
+
+  std::vector<std::unique_ptr<GameObject>> roots;
+  std::vector<Behaviour*> behaviours;    // creation order; null where destroyed until flushed
+  std::vector<Behaviour*> registering;   // created since the last start phase
+  std::vector<Behaviour*> toStart;
+  std::vector<Behaviour*> starting;
+  std::vector<GameObject*> destroyQueue;
+  std::vector<GameObject*> destroying;
+  bool behavioursToFlush = false;
+  TaskScheduler tasks;
+  static inline Scene* current = nullptr;
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,20 @@
+#include "engine/Time.h"
+
+namespace Orvane::Engine {
+
+void Time::BeginFrame(float realSeconds) {
+  unscaledDeltaTime = realSeconds;
+  deltaTime = realSeconds * timeScale;
+  gameTime += deltaTime;
+  ++frameCount;
+}
+
+void Time::Reset() {
+  deltaTime = 0.0f;
+  unscaledDeltaTime = 0.0f;
+  gameTime = 0.0;
+  timeScale = 1.0f;
+  frameCount = 0;
+}
+
+}  // namespace Orvane::Engine

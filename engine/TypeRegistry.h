@@ -1,0 +1,96 @@
+#pragma once
+// The one registry of component classes and their settings. Each class registers once: its
+// name, how to create and copy it, how the container injects it, and every setting with its
+// type, default, and the header, range and minimum that the editor shows. The level loader,
+// the validator, the inspector, the dump and template copying all read this registry.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace Orvane::Engine {
+
+class Container;
+class GameObject;
+
+// Old object records to their copies, for re-pointing references inside a copied tree.
+class RemapTable {
+ public:
+  void Add(const Object& original, Object& copy) { map[original.Record().get()] = &copy; }
+  Object* Find(const ObjectRecord* original) const {
+    auto it = map.find(original);
+    return it == map.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::unordered_map<const ObjectRecord*, Object*> map;
+};
+
+// Type-erased access to one setting of one class. Value kinds add their operations here.
+class FieldAccess {
+ public:
+  virtual ~FieldAccess() = default;
+  // Re-points references that point inside a copied tree to the copies.
+  virtual void Remap(Component& component, const RemapTable& table) const = 0;
+};
+
+struct FieldInfo {
+  std::string name;
+  std::string typeName;  // as shown to level designers: "integer", "reference to Transform", ...
+  std::string header;    // editor group header, empty for none
+  std::optional<double> min;
+  std::optional<double> max;
+  std::string tooltip;
+  std::shared_ptr<const FieldAccess> access;
+};
+
+struct EditorButton {
+  std::string label;
+  std::function<void(Component&)> run;
+};
+
+struct ComponentType {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::optional<std::type_index> base;
+  std::function<std::shared_ptr<Component>()> create;
+  std::function<std::shared_ptr<Component>(const Component&)> clone;
+  std::function<void(Component&, Container&)> inject;  // empty when the class has no Init
+  std::vector<FieldInfo> fields;                      // this class's own settings, in order
+  std::vector<EditorButton> buttons;
+
+  // Own settings after those of the registered base classes.
+  std::vector<const FieldInfo*> AllFields() const;
+  const FieldInfo* FindField(std::string_view fieldName) const;
+  std::vector<const EditorButton*> AllButtons() const;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Instance();
+
+  ComponentType& Add(ComponentType type);
+  const ComponentType* Find(std::type_index type) const;
+  const ComponentType* FindByName(std::string_view name) const;
+  const std::map<std::string, const ComponentType*, std::less<>>& ByName() const { return byName; }
+
+  // The class name for errors and dumps, registered or not.
+  static std::string_view NameOf(std::type_index type);
+
+  // Copies an object tree: objects, transforms, components and their settings; references
+  // into the copied tree point at the copies. The copy is outside any scene.
+  static std::unique_ptr<GameObject> CloneTree(const GameObject& original);
+
+ private:
+  std::unordered_map<std::type_index, std::unique_ptr<ComponentType>> byType;
+  std::map<std::string, const ComponentType*, std::less<>> byName;
+};
+
+}  // namespace Orvane::Engine
