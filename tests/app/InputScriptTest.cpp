@@ -132,5 +132,25 @@ TEST(InputScript, StopsAtTheFirstBadLine) {
   EXPECT_EQ(*result.error, "a/b.txt:2: wait: expected a number of seconds (0 or more), got 'x'");
 }
 
+TEST(InputScript, ScrambledBytesGiveEitherStepsOrOneErrorNamingTheScript) {
+  const std::string script = "wait 1.5\ntap 270 480 # c\ndrag @Workers/Worker_1 @Level/Cells/Cell_0_-1 0.5\ndump d.json\n";
+  std::uint32_t state = 99;
+  for (int round = 0; round < 2000; ++round) {
+    std::string scrambled = script;
+    for (int flips = 0; flips < 3; ++flips) {
+      state = state * 1664525u + 1013904223u;
+      scrambled[(state >> 8) % scrambled.size()] = static_cast<char>(state >> 24);
+    }
+    InputScriptParseResult result = ParseInputScript(scrambled, "s.txt");
+    if (result.error) {
+      EXPECT_TRUE(result.error->starts_with("s.txt:")) << *result.error;
+      EXPECT_EQ(result.error->find('\n'), std::string::npos) << *result.error;
+      EXPECT_TRUE(result.steps.empty());
+    } else {
+      EXPECT_FALSE(result.steps.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Orvane::App
