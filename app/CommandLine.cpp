@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -15,7 +14,7 @@ namespace {
 // Returns the description of what was expected when `value` does not fit, nothing when it was applied.
 using ApplyValue = std::function<std::optional<std::string>(Options&, std::string_view value)>;
 
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name;
   std::string_view valueHint;  // empty for a flag that takes no value
   std::string_view description;
@@ -65,8 +64,8 @@ ApplyValue Flag(bool Options::*field) {
   };
 }
 
-const std::vector<OptionSpec>& OptionTable() {
-  static const std::vector<OptionSpec> table = {
+const std::vector<OptionEntry>& OptionTable() {
+  static const std::vector<OptionEntry> table = {
       {"--level", "DIR", "run the level in folder DIR (default levels/default)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a level folder";
@@ -120,9 +119,9 @@ const std::vector<OptionSpec>& OptionTable() {
   return table;
 }
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : OptionTable()) {
-    if (spec.name == name) return &spec;
+const OptionEntry* FindOption(std::string_view name) {
+  for (const OptionEntry& entry : OptionTable()) {
+    if (entry.name == name) return &entry;
   }
   return nullptr;
 }
@@ -166,16 +165,16 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
       std::optional<std::string_view> inlineValue;
       if (equals != std::string_view::npos) inlineValue = argument.substr(equals + 1);
 
-      const OptionSpec* spec = FindOption(name);
-      if (spec == nullptr) {
+      const OptionEntry* entry = FindOption(name);
+      if (entry == nullptr) {
         fail(fmt::format("{}: unknown option, expected one of those listed by --help", EscapedText(name)));
         continue;
       }
-      if (spec->valueHint.empty()) {
+      if (entry->valueHint.empty()) {
         if (inlineValue) {
           fail(fmt::format("{}: expected no value, {}", name, Got(inlineValue)));
-        } else if (spec->apply) {
-          spec->apply(options, {});
+        } else if (entry->apply) {
+          entry->apply(options, {});
         } else {
           help = true;
         }
@@ -183,8 +182,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
       }
       std::optional<std::string_view> value = inlineValue ? inlineValue : takeNext();
       if (name == "--level") levelGiven = true;
-      std::optional<std::string> expected =
-          value ? spec->apply(options, *value) : spec->apply(options, std::string_view());
+      std::optional<std::string> expected = entry->apply(options, value.value_or(std::string_view()));
       if (expected) fail(fmt::format("{}: expected {}, {}", name, *expected, Got(value)));
       continue;
     }
@@ -233,10 +231,10 @@ std::string UsageText() {
       "       orvane validate DIR   check the level in folder DIR without running it\n"
       "\n"
       "Options:\n";
-  for (const OptionSpec& spec : OptionTable()) {
-    std::string left(spec.name);
-    if (!spec.valueHint.empty()) left += " " + std::string(spec.valueHint);
-    text += fmt::format("  {:<20} {}\n", left, spec.description);
+  for (const OptionEntry& entry : OptionTable()) {
+    std::string left(entry.name);
+    if (!entry.valueHint.empty()) left += " " + std::string(entry.valueHint);
+    text += fmt::format("  {:<20} {}\n", left, entry.description);
   }
   text += "\nEvery option also takes its value as --option=value.\n";
   return text;
