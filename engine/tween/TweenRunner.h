@@ -36,7 +36,7 @@ struct TweenOptions {
   Ease ease = Ease::Linear;  // not used by punches, which have their own wave
   float delay = 0.0f;        // seconds of Advance before the tween starts moving
   // Lifetime record of the object the setter writes into (Object::Record()); empty for none.
-  std::shared_ptr<ObjectRecord> target;
+  std::shared_ptr<ObjectRecord> target = nullptr;
   // Write the start value inside the call that starts the tween, not only on its first step.
   bool applyStartAtOnce = false;
 };
