@@ -4,9 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
+
+#include "support/ScopedEnvironment.h"
 
 namespace Orvane::Engine::Text {
 namespace {
@@ -194,26 +195,9 @@ TEST(FormatTimeLeft, AppendsToTheCallersBuffer) {
   EXPECT_EQ(buffer, "left: 2m 5s");
 }
 
-// Restores one environment variable when the test ends.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name(name) {
-    if (const char* old = std::getenv(name)) saved = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnvironment() {
-    if (saved) setenv(name, saved->c_str(), 1);
-    else unsetenv(name);
-  }
-
- private:
-  const char* name;
-  std::optional<std::string> saved;
-};
-
 TEST(NumberConvention, FallsBackToTheInvariantOneForPlainOrUnknownLocales) {
   for (const char* name : {"C", "POSIX", "C.UTF-8", "xx_NOWHERE.bogus"}) {
-    ScopedEnvironment locale("LC_ALL", name);
+    Testing::ScopedEnvironment locale("LC_ALL", name);
     EXPECT_EQ(NumberConvention::FromUserLocale(), NumberConvention::Invariant()) << name;
   }
   EXPECT_EQ(NumberConvention::Invariant().groupSeparator, ",");
