@@ -4,7 +4,7 @@
 //
 //   orvane-settings 1
 //   PlayerConsent=1
-//   end 1 9a3f0c2de1b47765
+//   end 1 8e03ef2925f198fe
 //
 // The end line holds the count of entries and a checksum (FNV-1a, 64 bits, in hexadecimal) of
 // every byte before it, so a cut or damaged file is told apart from a valid one. A save replaces
