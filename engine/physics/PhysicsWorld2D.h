@@ -1,9 +1,9 @@
 #pragma once
 // 2D hit shapes (boxes and circles) on layers, found by point overlap queries.
 //
-// Shapes are never simulated: each one is a static or kinematic body of its own that is placed,
-// enabled and queried. Every shape has one layer (0..31, see Layers) and carries an opaque
-// `userData` pointer (the component that owns it), which is what a query reports.
+// Shapes are never simulated, only placed, enabled and queried; they live in Box2D's broadphase
+// tree and use Box2D's shape tests. Every shape has one layer (0..31, see Layers) and carries an
+// opaque `userData` pointer (the component that owns it), which is what a query reports.
 //
 // Main thread only. Misuse (an unknown or destroyed id, a bad layer) throws std::invalid_argument
 // or std::out_of_range naming the shape and what was expected.
@@ -24,19 +24,24 @@ struct ShapeId {
   friend bool operator==(const ShapeId&, const ShapeId&) = default;
 };
 
-enum class BodyKind { Static, Kinematic };
-
-// A box in its body's frame, before the body's scale: full size, centre offset, own rotation.
+// A box in its shape's frame, before the shape's scale: full size, centre offset, own rotation.
 struct BoxShape {
   glm::vec2 size{1.0f, 1.0f};
   glm::vec2 offset{0.0f, 0.0f};
   float angleRadians = 0.0f;
 };
 
-// A circle in its body's frame, before the body's scale.
+// A circle in its shape's frame, before the shape's scale.
 struct CircleShape {
   float radius = 0.5f;
   glm::vec2 offset{0.0f, 0.0f};
+};
+
+// Where a shape stands: the values of SetShapeTransform.
+struct ShapePose {
+  glm::vec2 position{0.0f, 0.0f};
+  float angleRadians = 0.0f;
+  glm::vec2 scale{1.0f, 1.0f};
 };
 
 class PhysicsWorld2D {
@@ -46,12 +51,13 @@ class PhysicsWorld2D {
   PhysicsWorld2D(const PhysicsWorld2D&) = delete;
   PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
 
-  // New shapes stand at the origin, unrotated, with scale (1, 1), enabled.
-  ShapeId CreateBox(const BoxShape& box, int layer, void* userData, BodyKind kind = BodyKind::Static);
-  ShapeId CreateCircle(const CircleShape& circle, int layer, void* userData, BodyKind kind = BodyKind::Static);
+  // New shapes are enabled and stand at `pose`. Creating a shape in its place rather than moving it
+  // there afterwards gives the broadphase tree a better shape for a whole level.
+  ShapeId CreateBox(const BoxShape& box, int layer, void* userData, const ShapePose& pose = {});
+  ShapeId CreateCircle(const CircleShape& circle, int layer, void* userData, const ShapePose& pose = {});
   void DestroyShape(ShapeId id);
 
-  // Places the shape's body. Scale multiplies the shape's size and offset per axis (a negative
+  // Places the shape. Scale multiplies the shape's size and offset per axis (a negative
   // component mirrors the offset and the box's own angle); a circle's radius takes the larger
   // absolute component. A shape scaled to nothing (a zero size or radius) covers no point.
   void SetShapeTransform(ShapeId id, glm::vec2 position, float angleRadians, glm::vec2 scale);
@@ -69,14 +75,9 @@ class PhysicsWorld2D {
   // Writes the user data of the enabled shapes on the layers of `layerMask` that cover `point`
   // (edges included) into `outBuffer` and returns how many it wrote; stops when the buffer is full,
   // so further shapes are not seen. Never allocates. The order is the broadphase tree's visiting
-  // order: the same sequence of creations, moves and activations always gives the same order, but
-  // it is not creation order.
+  // order: the same sequence of creations, moves, activations and destructions always gives the
+  // same order, but it is not creation order.
   int OverlapPoint(glm::vec2 point, std::uint32_t layerMask, std::span<void*> outBuffer) const;
-
-  // Settles the broadphase's record of moved shapes. Moves are buffered until then; the world also
-  // flushes on its own every few hundred changes, so calling this once a frame only keeps the
-  // buffer short. Queries are exact with or without it.
-  void Flush();
 
  private:
   struct Impl;

@@ -45,7 +45,7 @@ TEST_F(PhysicsWorld2DTest, FindsABoxAndACircleOnlyWhereTheyCoverThePoint) {
 TEST_F(PhysicsWorld2DTest, ReportsOnlyTheLayersOfTheMask) {
   world.CreateBox({}, CELLS, &a);
   world.CreateBox({}, UNITS, &b);
-  world.CreateBox({}, CELLS + 16, &c);  // shares a folded category bit with CELLS
+  world.CreateBox({}, CELLS + 16, &c);
 
   EXPECT_EQ(Query({0.0f, 0.0f}, Layers::Bit(CELLS)), std::vector<void*>{&a});
   EXPECT_EQ(Query({0.0f, 0.0f}, Layers::Bit(UNITS)), std::vector<void*>{&b});
@@ -84,6 +84,12 @@ TEST_F(PhysicsWorld2DTest, DisabledShapesAreNotFoundUntilEnabledAgain) {
   EXPECT_TRUE(Query({0.0f, 0.0f}).empty());
   world.SetEnabled(box, true);
   EXPECT_EQ(Query({0.0f, 0.0f}), std::vector<void*>{&a});
+  world.SetEnabled(box, false);
+  world.SetShapeTransform(box, {7.0f, 0.0f}, 0.0f, {1.0f, 1.0f});
+  EXPECT_TRUE(Query({7.0f, 0.0f}).empty());
+  world.SetEnabled(box, true);
+  EXPECT_EQ(Query({7.0f, 0.0f}), std::vector<void*>{&a}) << "a shape moved while disabled comes back in its new place";
+  EXPECT_TRUE(Query({0.0f, 0.0f}).empty());
 }
 
 TEST_F(PhysicsWorld2DTest, AMovedShapeIsFoundAtItsNewPlaceOnly) {
@@ -91,8 +97,10 @@ TEST_F(PhysicsWorld2DTest, AMovedShapeIsFoundAtItsNewPlaceOnly) {
   world.SetShapeTransform(box, {5.0f, -3.0f}, 0.0f, {1.0f, 1.0f});
   EXPECT_TRUE(Query({0.0f, 0.0f}).empty());
   EXPECT_EQ(Query({5.0f, -3.0f}), std::vector<void*>{&a});
-  world.Flush();
   EXPECT_EQ(Query({5.4f, -2.6f}), std::vector<void*>{&a});
+
+  world.CreateCircle({0.5f, {0.0f, 0.0f}}, CELLS, &b, {{-4.0f, 4.0f}, 0.0f, {2.0f, 2.0f}});
+  EXPECT_EQ(Query({-4.0f, 4.9f}), std::vector<void*>{&b}) << "created in place, radius scaled to 1";
 }
 
 TEST_F(PhysicsWorld2DTest, ShapesFollowTheirOffsetAngleAndScale) {
