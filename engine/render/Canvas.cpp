@@ -56,7 +56,15 @@ Canvas::Canvas(SDL_Renderer* renderer, CanvasSettings settings)
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-Canvas::Canvas(Window& window, CanvasSettings settings) : Canvas(window.Renderer(), std::move(settings)) {}
+Canvas::Canvas(Window& window, CanvasSettings settings) : Canvas(window.Renderer(), std::move(settings)) {
+  if (SoftwareRaster::Supports(window.OffscreenSurface())) raster.emplace(window.OffscreenSurface());
+}
+
+SoftwareRaster* Canvas::Direct() {
+  if (!raster) return nullptr;
+  SDL_RenderFlush(renderer);
+  return &*raster;
+}
 
 Canvas::~Canvas() {
   for (auto& [path, image] : images)
@@ -94,6 +102,7 @@ void Canvas::SubmitGeometry(SDL_Texture* texture, bool opaque) {
 
 void Canvas::FillRect(const Rect& rect, Color color) {
   if (Clipped() || rect.IsEmpty() || color.a <= 0.0f) return;
+  if (SoftwareRaster* direct = Direct()) return direct->FillRect(rect, color);
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -130,6 +139,7 @@ void Canvas::RoundedPath(const Rect& rect, float radius, int segmentsPerCorner, 
 void Canvas::FillRoundedRect(const Rect& rect, float radius, Color color) {
   if (radius <= 0.5f) return FillRect(rect, color);
   if (Clipped() || rect.IsEmpty() || color.a <= 0.0f) return;
+  if (SoftwareRaster* direct = Direct()) return direct->FillRoundedRect(rect, radius, color);
   RoundedPath(rect, radius, std::max(2, CircleSegments(radius) / 4), pathA);
   FillPolygon(pathA, color);
 }
@@ -147,6 +157,7 @@ void Canvas::DrawRoundedRect(const Rect& rect, float radius, Color color, float 
 
 void Canvas::FillCircle(glm::vec2 centre, float radius, Color color) {
   if (Clipped() || radius <= 0.0f || color.a <= 0.0f) return;
+  if (SoftwareRaster* direct = Direct()) return direct->FillCircle(centre, radius, color);
   const int segments = CircleSegments(radius);
   const SDL_Color c = ToSdl(color);
   AddVertex(centre, c);
@@ -438,6 +449,7 @@ void Canvas::ApplyClip() {
   clipEmpty = false;
   if (clips.empty()) {
     SDL_RenderSetClipRect(renderer, nullptr);
+    if (raster) raster->SetClip(nullptr);
     return;
   }
   const Rect& clip = clips.back();
@@ -449,6 +461,7 @@ void Canvas::ApplyClip() {
   }
   const SDL_Rect r{left, top, right - left, bottom - top};
   SDL_RenderSetClipRect(renderer, &r);
+  if (raster) raster->SetClip(&r);
 }
 
 }  // namespace Orvane::Engine::Render

@@ -6,7 +6,8 @@
 // simple concave ones (ear clipping), but must not cross themselves. Outlines lie inside the
 // shape's edge. Text reads colour mark-up (TextMarkup.h) and '\n' line breaks; its textures are
 // cached (TextCache.h). Images are loaded by path once; a missing file is warned about once and
-// drawn as a magenta placeholder. The clip stack limits all drawing to the intersection of its
+// drawn as a magenta placeholder. Into a headless frame, rectangles, circles and rounded
+// rectangles are filled by SoftwareRaster, the rest by SDL. The clip stack limits all drawing to the intersection of its
 // rectangles (fill bars mask their sprite with it).
 #include <SDL.h>
 
@@ -25,6 +26,7 @@
 
 #include "engine/Color.h"
 #include "engine/Rect.h"
+#include "engine/render/SoftwareRaster.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMarkup.h"
 #include "engine/render/TextStyle.h"
@@ -114,7 +116,12 @@ class Canvas {
   void DrawPlaceholder(const std::array<glm::vec2, 4>& corners, Color tint);
   void ApplyClip();
 
+  // Runs the renderer's queued commands so that a direct write lands after them.
+  SoftwareRaster* Direct();
+
   SDL_Renderer* renderer;
+  // Set when drawing into a headless frame: the fast path for span-shaped fills.
+  std::optional<SoftwareRaster> raster;
   TextCache texts;
   struct PathHash {
     using is_transparent = void;

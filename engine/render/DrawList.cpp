@@ -75,12 +75,16 @@ void DrawList::AddPolygonOutline(std::span<const glm::vec2> localVertices, float
   const std::size_t n = localVertices.size();
   if (n < 2 || width <= 0.0f) return;
   scratch.clear();
-  for (std::size_t i = 0; i < n; ++i) {
-    const glm::vec2 a = localVertices[i], b = localVertices[(i + 1) % n];
+  auto sideOf = [&](glm::vec2 a, glm::vec2 b) {
     const float length = glm::length(b - a);
-    if (length <= 0.0f) continue;
-    const glm::vec2 side = glm::vec2(a.y - b.y, b.x - a.x) / length * (width * 0.5f);
+    return length > 0.0f ? glm::vec2(a.y - b.y, b.x - a.x) / length * (width * 0.5f) : glm::vec2(0.0f);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const glm::vec2 a = localVertices[i], b = localVertices[(i + 1) % n], c = localVertices[(i + 2) % n];
+    const glm::vec2 side = sideOf(a, b), next = sideOf(b, c);
     scratch.insert(scratch.end(), {a + side, b + side, b - side, a + side, b - side, a - side});
+    // A bevel at the corner into the next edge closes the notch between the two strips.
+    scratch.insert(scratch.end(), {b, b + side, b + next, b, b - side, b - next});
   }
   AddShape(Kind::Triangles, scratch, model, color, order);
 }

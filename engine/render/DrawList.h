@@ -32,7 +32,7 @@ class DrawList {
   void AddRect(glm::vec2 centre, glm::vec2 size, const glm::mat4& model, Color color, int order = 0);
   void AddCircle(glm::vec2 centre, float radius, const glm::mat4& model, Color color, int order = 0, int segments = 32);
   void AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::mat4& model, Color color, int order = 0);
-  // A closed outline of `width` centred on the polygon's edges.
+  // A closed outline of `width` centred on the polygon's edges, with bevelled corners.
   void AddPolygonOutline(std::span<const glm::vec2> localVertices, float width, const glm::mat4& model, Color color,
                          int order = 0);
   // Text aligned about the local origin; `style.size` is the font height in local units.

@@ -37,6 +37,8 @@ class Window {
   SDL_Renderer* Renderer() const { return renderer; }
   // Null when headless.
   SDL_Window* SdlWindow() const { return window; }
+  // The headless frame's surface; null for a window.
+  SDL_Surface* OffscreenSurface() const { return offscreen; }
 
   // The window's size in points (headless: the surface's size).
   glm::ivec2 Size() const;
