@@ -42,7 +42,7 @@ void Scene::RunFrame(float frameSeconds) {
   RunStartPhase();                               // 4. start: first update of behaviours, before any Update
   RunUpdatePhase();                              // 5. update: per-frame behaviour work, then tickables
   tasks.Run(Timing::Late);                       // 6. late tasks: waits "after the per-frame updates"
-  if (tweenPhase) tweenPhase(Time::DeltaTime());  // 7. tweens: motion sees this frame's decisions
+  tweens.Advance(Time::DeltaTime());             // 7. tweens: motion follows this frame's decisions
   RunDestroyPhase();                             // 8. destroy: deferred destruction, nothing runs after it
   if (drawPhase) drawPhase();                    // 9. draw: the frame as it now stands
 }
