@@ -6,6 +6,7 @@ namespace Orvane::Navigation {
 
 class GraphConnection {
  public:
+  constexpr GraphConnection() = default;
   constexpr GraphConnection(int nodeIndex, float weight) : nodeIndex(nodeIndex), weight(weight) {}
 
   // Place of the target node in the graph's node list.
@@ -14,8 +15,8 @@ class GraphConnection {
   constexpr float Weight() const { return weight; }
 
  private:
-  int nodeIndex;
-  float weight;
+  int nodeIndex = 0;
+  float weight = 0.0f;
 };
 
 }  // namespace Orvane::Navigation

@@ -9,7 +9,7 @@
 namespace Orvane::Navigation {
 
 namespace {
-// Room reserved up front; nodes without a limit grow as needed.
+// Room reserved up front for nodes with more edges than fit inline; unlimited ones grow as needed.
 constexpr int MAX_RESERVED_EDGES = 8;
 }  // namespace
 
@@ -17,32 +17,46 @@ GraphNode::GraphNode(int index, glm::vec2 position) : GraphNode(index, position,
 
 GraphNode::GraphNode(int index, glm::vec2 position, int maxEdgesCapacity)
     : index(index), maxEdgesCount(std::max(maxEdgesCapacity, 0)), position(position) {
-  connections.reserve(static_cast<std::size_t>(std::min(maxEdgesCount, MAX_RESERVED_EDGES)));
+  if (!KeepsEdgesInline()) connections.reserve(static_cast<std::size_t>(std::min(maxEdgesCount, MAX_RESERVED_EDGES)));
+}
+
+std::span<const GraphConnection> GraphNode::Connections() const {
+  if (KeepsEdgesInline()) return {inlineConnections.data(), static_cast<std::size_t>(inlineEdgesCount)};
+  return connections;
+}
+
+std::span<GraphConnection> GraphNode::MutableConnections() {
+  if (KeepsEdgesInline()) return {inlineConnections.data(), static_cast<std::size_t>(inlineEdgesCount)};
+  return connections;
 }
 
 bool GraphNode::IsMaxEdgesCountReached() const {
-  return connections.size() >= static_cast<std::size_t>(maxEdgesCount);
+  return Connections().size() >= static_cast<std::size_t>(maxEdgesCount);
 }
 
 bool GraphNode::HasConnectionTo(int nodeIndex) const {
-  return std::any_of(connections.begin(), connections.end(),
+  const auto edges = Connections();
+  return std::any_of(edges.begin(), edges.end(),
                      [&](const GraphConnection& connection) { return connection.NodeIndex() == nodeIndex; });
 }
 
 void GraphNode::AddConnection(const GraphConnection& graphConnection) {
   const GraphNodeConnectionEqualityComparer sameEdge;
-  for (const GraphConnection& connection : connections)
+  for (const GraphConnection& connection : Connections())
     if (sameEdge(connection, graphConnection)) return;
   if (IsMaxEdgesCountReached()) {
     Engine::Log::Error("Max edges count reached for node! Index: {}, position: {}", index, PointText(position));
     return;
   }
-  connections.push_back(graphConnection);
+  if (KeepsEdgesInline())
+    inlineConnections[static_cast<std::size_t>(inlineEdgesCount++)] = graphConnection;
+  else
+    connections.push_back(graphConnection);
 }
 
 void GraphNode::Renumber(int newIndex, std::span<const int> newPlaceOf) {
   index = newIndex;
-  for (GraphConnection& connection : connections)
+  for (GraphConnection& connection : MutableConnections())
     connection = GraphConnection(newPlaceOf[static_cast<std::size_t>(connection.NodeIndex())], connection.Weight());
 }
 

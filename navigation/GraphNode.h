@@ -4,6 +4,7 @@
 // order the search relaxes them in.
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <limits>
 #include <span>
 #include <vector>
@@ -27,7 +28,7 @@ class GraphNode {
   int Index() const { return index; }
   int MaxEdgesCount() const { return maxEdgesCount; }
   glm::vec2 Position() const { return position; }
-  std::span<const GraphConnection> Connections() const { return connections; }
+  std::span<const GraphConnection> Connections() const;
   bool IsMaxEdgesCountReached() const;
   bool HasConnectionTo(int nodeIndex) const;
 
@@ -41,10 +42,18 @@ class GraphNode {
   // place its edges name onto the new one.
   void Renumber(int newIndex, std::span<const int> newPlaceOf);
 
+  // The graph's own nodes hold at most four edges; those live in the node itself so that
+  // rebuilding the graph does not allocate per node. Nodes allowed more keep them in a vector.
+  static constexpr int INLINE_EDGES_COUNT = 4;
+  bool KeepsEdgesInline() const { return maxEdgesCount <= INLINE_EDGES_COUNT; }
+  std::span<GraphConnection> MutableConnections();
+
   int index;
   int maxEdgesCount;
-  std::vector<GraphConnection> connections;
   glm::vec2 position;
+  int inlineEdgesCount = 0;
+  std::array<GraphConnection, INLINE_EDGES_COUNT> inlineConnections{};
+  std::vector<GraphConnection> connections;
 };
 
 }  // namespace Orvane::Navigation

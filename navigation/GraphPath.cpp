@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace Orvane::Navigation {
 
 GraphPath::GraphPath(std::span<const glm::vec2> points, float distance)
     : points(points.begin(), points.end()), distance(distance) {}
+
+GraphPath::GraphPath(std::vector<glm::vec2>&& points, float distance) : points(std::move(points)), distance(distance) {}
 
 glm::vec2 GraphPath::GetPoint(int pointIndex) const {
   CheckPointIndex(pointIndex, "read");

@@ -16,6 +16,7 @@ class GraphPath {
 
   GraphPath() = default;
   GraphPath(std::span<const glm::vec2> points, float distance);
+  GraphPath(std::vector<glm::vec2>&& points, float distance);
 
   float Distance() const { return distance; }
   int PointsCount() const { return static_cast<int>(points.size()); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Log.h"
 #include "navigation/PointText.h"
@@ -28,18 +29,17 @@ struct LongerPathFirst {
 NavigationGraph::NavigationGraph(glm::vec2 cellSize, int nodesCapacity, ShortestPathSearch search)
     : cellSize(cellSize), search(search) {
   const auto capacity = static_cast<std::size_t>(std::max(nodesCapacity, 0));
-  pointToNodeMap.reserve(capacity);
+  pointToNodeMap.Reserve(capacity);
   graphNodes.reserve(capacity);
   nodesByHeight.reserve(capacity);
   pathDistances.reserve(capacity);
   previousNodes.reserve(capacity);
+  pathPointCounts.reserve(capacity);
   if (search == ShortestPathSearch::SortedList) graphPaths.reserve(capacity);
 }
 
 bool NavigationGraph::TryGetNodeIndex(glm::vec2 point, int& nodeIndex) const {
-  const auto found = pointToNodeMap.find(point);
-  nodeIndex = found == pointToNodeMap.end() ? -1 : found->second;
-  return nodeIndex >= 0;
+  return pointToNodeMap.TryGet(point, nodeIndex);
 }
 
 std::vector<GraphPath> NavigationGraph::GetShortestPaths(std::span<const glm::vec2> points, glm::vec2 startPoint,
@@ -69,7 +69,17 @@ std::vector<GraphPath> NavigationGraph::GetShortestPaths(std::span<const glm::ve
     return paths;
   }
   CalculateNodesPaths(startNodeIndex);
-  for (const int endNodeIndex : endNodeIndexes) paths.push_back(GetNodePath(endNodeIndex));
+  if (search == ShortestPathSearch::SortedList) {
+    for (const int endNodeIndex : endNodeIndexes) paths.push_back(graphPaths[static_cast<std::size_t>(endNodeIndex)]);
+    return paths;
+  }
+  // Paths to several mines share their beginnings, so each path copies the longest beginning
+  // already handed out in this query instead of walking the tree all the way back.
+  handedOutPathOf.assign(graphNodes.size(), -1);
+  for (const int endNodeIndex : endNodeIndexes) {
+    paths.push_back(BuildTreePath(endNodeIndex, paths));
+    if (paths.back().PointsCount() > 0) handedOutPathOf[static_cast<std::size_t>(endNodeIndex)] = static_cast<int>(paths.size() - 1);
+  }
   return paths;
 }
 
@@ -83,7 +93,7 @@ void NavigationGraph::BuildGraph(std::span<const glm::vec2> points) {
 void NavigationGraph::CreateGraphNodesIfNew(std::span<const glm::vec2> points) {
   for (const glm::vec2 point : points) {
     const int place = static_cast<int>(graphNodes.size());
-    if (!pointToNodeMap.try_emplace(point, place).second) continue;
+    if (!pointToNodeMap.TryAdd(point, place)) continue;
     graphNodes.emplace_back(place, point, MAX_NODE_EDGES_COUNT);
   }
 }
@@ -175,8 +185,8 @@ void NavigationGraph::DeleteNodesWithoutEdges(int previousNodesCount) {
     graphNodes[static_cast<std::size_t>(newPlace)].Renumber(newPlace, newPlaceOf);
   }
   graphNodes.erase(graphNodes.begin() + kept, graphNodes.end());
-  pointToNodeMap.clear();
-  for (const GraphNode& node : graphNodes) pointToNodeMap.emplace(node.Position(), node.Index());
+  pointToNodeMap.Clear();
+  for (const GraphNode& node : graphNodes) pointToNodeMap.TryAdd(node.Position(), node.Index());
 }
 
 void NavigationGraph::CalculateNodesPaths(int startNodeIndex) {
@@ -191,7 +201,9 @@ void NavigationGraph::CalculateNodesPaths(int startNodeIndex) {
 void NavigationGraph::SearchWithBinaryHeap(int startNodeIndex) {
   pathDistances.assign(graphNodes.size(), GraphPath::NO_PATH_DISTANCE);
   previousNodes.assign(graphNodes.size(), -1);
+  pathPointCounts.assign(graphNodes.size(), 0);
   pathDistances[static_cast<std::size_t>(startNodeIndex)] = 0.0f;
+  pathPointCounts[static_cast<std::size_t>(startNodeIndex)] = 1;
   openHeap.clear();
   openHeap.emplace_back(startNodeIndex, 0.0f);
   while (!openHeap.empty()) {
@@ -207,6 +219,7 @@ void NavigationGraph::SearchWithBinaryHeap(int startNodeIndex) {
       if (pathDistances[target] > candidate) {
         pathDistances[target] = candidate;
         previousNodes[target] = static_cast<int>(current);
+        pathPointCounts[target] = pathPointCounts[current] + 1;
         openHeap.emplace_back(edge.NodeIndex(), candidate);
         std::push_heap(openHeap.begin(), openHeap.end(), LongerPathFirst());
       }
@@ -219,25 +232,37 @@ GraphPath NavigationGraph::GetNodePath(int nodeIndex) const {
   const auto place = static_cast<std::size_t>(nodeIndex);
   if (searchStartNodeIndex < 0) return GraphPath();
   if (search == ShortestPathSearch::SortedList) return graphPaths[place];
-  if (nodeIndex != searchStartNodeIndex && previousNodes[place] < 0) return GraphPath();
+  return BuildTreePath(nodeIndex, {});
+}
 
-  // The tree links each node to the node it was reached from; the walk back is bounded by the
-  // node count so that it ends even on a damaged tree.
-  pathPoints.clear();
-  for (int at = nodeIndex; at >= 0 && pathPoints.size() < graphNodes.size(); at = previousNodes[static_cast<std::size_t>(at)]) {
-    pathPoints.push_back(graphNodes[static_cast<std::size_t>(at)].Position());
-    if (at == searchStartNodeIndex) break;
+GraphPath NavigationGraph::BuildTreePath(int nodeIndex, std::span<const GraphPath> handedOut) const {
+  const auto place = static_cast<std::size_t>(nodeIndex);
+  const auto length = static_cast<std::size_t>(pathPointCounts[place]);
+  if (length == 0) return GraphPath();
+
+  // The tree links each node to the node it was reached from, so the points are filled from the
+  // end back towards the start, until a node whose whole path was handed out already.
+  std::vector<glm::vec2> points(length);
+  std::size_t slot = length;
+  for (int at = nodeIndex; slot > 0; at = previousNodes[static_cast<std::size_t>(at)]) {
+    const int handedOutSlot = handedOut.empty() ? -1 : handedOutPathOf[static_cast<std::size_t>(at)];
+    if (handedOutSlot >= 0) {
+      const auto beginning = handedOut[static_cast<std::size_t>(handedOutSlot)].Points();
+      std::copy(beginning.begin(), beginning.end(), points.begin());
+      break;
+    }
+    points[--slot] = graphNodes[static_cast<std::size_t>(at)].Position();
   }
-  std::reverse(pathPoints.begin(), pathPoints.end());
-  return GraphPath(pathPoints, pathDistances[place]);
+  return GraphPath(std::move(points), pathDistances[place]);
 }
 
 void NavigationGraph::ClearGraph() {
   graphNodes.clear();
-  pointToNodeMap.clear();
+  pointToNodeMap.Clear();
   graphPaths.clear();
   pathDistances.clear();
   previousNodes.clear();
+  pathPointCounts.clear();
   searchStartNodeIndex = -1;
 }
 

@@ -8,15 +8,14 @@
 // Every query rebuilds the graph from the points it is given. Failures are error log lines,
 // never exceptions: the query then returns fewer paths or none. Between queries the graph keeps
 // the last query's nodes and search for debug drawing. Main thread only.
-#include <glm/gtx/hash.hpp>
 #include <glm/vec2.hpp>
 
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "navigation/GraphNode.h"
 #include "navigation/GraphPath.h"
+#include "navigation/PointIndexMap.h"
 #include "navigation/ShortestPathSearch.h"
 
 namespace Orvane::Navigation {
@@ -73,11 +72,14 @@ class NavigationGraph {
   void SortNodesByHeight();
   void DeleteNodesWithoutEdges(int previousNodesCount);
   void SearchWithBinaryHeap(int startNodeIndex);
+  // The heap search's path to a node. `handedOut` are the paths this query has handed out so far
+  // (`handedOutPathOf` gives each node's slot among them); empty to walk the whole way.
+  GraphPath BuildTreePath(int nodeIndex, std::span<const GraphPath> handedOut) const;
   void CheckNodeIndex(int nodeIndex, const char* operation) const;
 
   glm::vec2 cellSize;
   ShortestPathSearch search;
-  std::unordered_map<glm::vec2, int> pointToNodeMap;
+  PointIndexMap pointToNodeMap;
   std::vector<GraphNode> graphNodes;
 
   // The last search. The binary-heap search keeps a shortest-path tree and builds a path only
@@ -85,6 +87,7 @@ class NavigationGraph {
   int searchStartNodeIndex = -1;
   std::vector<float> pathDistances;
   std::vector<int> previousNodes;
+  std::vector<int> pathPointCounts;  // 0 for a node not reached
   std::vector<GraphConnection> openHeap;
   std::vector<GraphPath> graphPaths;
 
@@ -93,7 +96,7 @@ class NavigationGraph {
   std::vector<int> neighbourCandidates;
   std::vector<int> endNodeIndexes;
   std::vector<int> newPlaceOf;
-  mutable std::vector<glm::vec2> pathPoints;
+  std::vector<int> handedOutPathOf;
 };
 
 }  // namespace Orvane::Navigation
