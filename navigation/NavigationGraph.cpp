@@ -73,12 +73,21 @@ std::vector<GraphPath> NavigationGraph::GetShortestPaths(std::span<const glm::ve
     for (const int endNodeIndex : endNodeIndexes) paths.push_back(graphPaths[static_cast<std::size_t>(endNodeIndex)]);
     return paths;
   }
-  // Paths to several mines share their beginnings, so each path copies the longest beginning
-  // already handed out in this query instead of walking the tree all the way back.
+  // Paths to several mines share their beginnings. Building the shorter paths first means a
+  // path's beginning has often been handed out already and is copied instead of walked again.
+  paths.resize(endNodeIndexes.size());
+  pathBuildOrder.resize(endNodeIndexes.size());
+  for (std::size_t slot = 0; slot < pathBuildOrder.size(); ++slot) pathBuildOrder[slot] = static_cast<int>(slot);
+  std::sort(pathBuildOrder.begin(), pathBuildOrder.end(), [this](int a, int b) {
+    return pathPointCounts[static_cast<std::size_t>(endNodeIndexes[static_cast<std::size_t>(a)])] <
+           pathPointCounts[static_cast<std::size_t>(endNodeIndexes[static_cast<std::size_t>(b)])];
+  });
   handedOutPathOf.assign(graphNodes.size(), -1);
-  for (const int endNodeIndex : endNodeIndexes) {
-    paths.push_back(BuildTreePath(endNodeIndex, paths));
-    if (paths.back().PointsCount() > 0) handedOutPathOf[static_cast<std::size_t>(endNodeIndex)] = static_cast<int>(paths.size() - 1);
+  for (const int slot : pathBuildOrder) {
+    const int endNodeIndex = endNodeIndexes[static_cast<std::size_t>(slot)];
+    GraphPath& path = paths[static_cast<std::size_t>(slot)];
+    path = BuildTreePath(endNodeIndex, paths);
+    if (path.PointsCount() > 0) handedOutPathOf[static_cast<std::size_t>(endNodeIndex)] = slot;
   }
   return paths;
 }

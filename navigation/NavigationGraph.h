@@ -72,8 +72,8 @@ class NavigationGraph {
   void SortNodesByHeight();
   void DeleteNodesWithoutEdges(int previousNodesCount);
   void SearchWithBinaryHeap(int startNodeIndex);
-  // The heap search's path to a node. `handedOut` are the paths this query has handed out so far
-  // (`handedOutPathOf` gives each node's slot among them); empty to walk the whole way.
+  // The heap search's path to a node. `handedOut` are the paths of this query, of which those
+  // named by `handedOutPathOf` are built already; empty to walk the whole way.
   GraphPath BuildTreePath(int nodeIndex, std::span<const GraphPath> handedOut) const;
   void CheckNodeIndex(int nodeIndex, const char* operation) const;
 
@@ -96,6 +96,7 @@ class NavigationGraph {
   std::vector<int> neighbourCandidates;
   std::vector<int> endNodeIndexes;
   std::vector<int> newPlaceOf;
+  std::vector<int> pathBuildOrder;
   std::vector<int> handedOutPathOf;
 };
 
