@@ -35,8 +35,16 @@ class Behaviour : public Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  // Whether Update is worth dispatching at all; behaviours without one skip the update list.
-  virtual bool WantsUpdate() const { return true; }
+
+ public:
+  // Editor-only aids; the plain game never calls them. Debug drawing of every active behaviour,
+  // and of the selected object's behaviours only.
+  virtual void OnDrawGizmos() {}
+  virtual void OnDrawGizmosSelected() {}
+  // Called by the editor after one of this behaviour's settings was edited.
+  virtual void OnValidate() {}
+
+ protected:
 
  private:
   friend class Scene;

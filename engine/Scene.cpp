@@ -158,6 +158,20 @@ void Scene::RefreshBehaviour(Behaviour& behaviour) {
   }
 }
 
+void Scene::DrawGizmos(GameObject* selected) {
+  if (!Application::IsEditor()) return;
+  const std::size_t count = behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = behaviours[i];
+    if (behaviour->enabledActive && !behaviour->destroyed)
+      Call(*behaviour, "OnDrawGizmos", [&] { behaviour->OnDrawGizmos(); });
+  }
+  if (!selected || !selected->IsAlive()) return;
+  for (Behaviour* behaviour : selected->GetComponentsInChildren<Behaviour>(false))
+    if (behaviour->enabledActive && !behaviour->destroyed)
+      Call(*behaviour, "OnDrawGizmosSelected", [&] { behaviour->OnDrawGizmosSelected(); });
+}
+
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   return Add(std::make_unique<GameObject>(std::move(name)), parent);
 }
