@@ -26,6 +26,10 @@ class Behaviour : public Component {
   // Cancelled when this behaviour is destroyed.
   CancellationToken GetCancellationTokenOnDestroy();
 
+  // The editor calls this after it changed one of this behaviour's settings; the plain game
+  // never does.
+  void SettingsEdited() { OnValidate(); }
+
  protected:
   Behaviour(const Behaviour& other) : Component(other), enabled(other.enabled) {}
 
@@ -35,6 +39,8 @@ class Behaviour : public Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Editor validation: runs whenever a setting was edited in the editor.
+  virtual void OnValidate() {}
   // Whether Update is worth dispatching at all; behaviours without one skip the update list.
   virtual bool WantsUpdate() const { return true; }
 
