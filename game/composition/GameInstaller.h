@@ -7,7 +7,8 @@
 //   5. GamePlay, by its interfaces (initialise and tick), single, at start;
 //   6. the map, single, on first request (it needs the level, so only once the level exists);
 //   7. the consent manager, by its interfaces and class, single, at start.
-// Bindings 4, 6 and 7 come with the camera holder, the map and the consent manager themselves.
+// Bindings 4, 6 and 7 take their places in this order together with the camera holder, the map
+// and the consent manager; the scene's camera holder is then a third setting, `camerasDistributor`.
 #include "engine/Installer.h"
 #include "engine/Object.h"
 #include "engine/Registration.h"
