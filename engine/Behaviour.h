@@ -53,6 +53,7 @@ class Behaviour : public Component {
   bool enabledActive = false;
   bool destroyed = false;
   bool registered = false;
+  bool updates = true;  // WantsUpdate(), asked once when the scene takes the behaviour in
   CancellationTokenSource destroySource;
 };
 
