@@ -78,6 +78,11 @@ class Receiver : public Behaviour {
   }
 };
 
+struct WantsReceiverHandle {
+  Handle<Receiver> got;
+  void Init(Handle<Receiver> receiver) { got = receiver; }
+};
+
 struct Widget {
   int serial = 0;
 };
@@ -302,7 +307,10 @@ TEST_F(ContainerTest, ASceneComponentBoundByItsClassIsFoundByThatClassUntilItIsD
   container.BindComponentByClass(asComponent);
   EXPECT_EQ(&container.Resolve<Receiver>(), &receiver);
   EXPECT_EQ(container.TryResolve<Component>(), nullptr);
+  WantsReceiverHandle& holder = container.Instantiate<WantsReceiverHandle>();
+  EXPECT_EQ(holder.got.TryGet(), &receiver);
   scene.DestroyImmediate(object);
+  EXPECT_EQ(holder.got.TryGet(), nullptr);
   EXPECT_THROW(container.Resolve<Receiver>(), ResolveError);
 }
 
