@@ -111,7 +111,7 @@ void Editor::DrawComponent(Component& component) {
         if (field->access) changed |= field->access->Inspect(component, *field);
       }
       if (changed)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->OnValidate();
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->SettingsEdited();
       for (const EditorButton* button : type->AllButtons())
         if (ImGui::Button(button->label.c_str())) {
           try {
