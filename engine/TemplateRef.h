@@ -2,6 +2,9 @@
 // A setting that names a template: an object tree held outside the scene (by the loaded level)
 // whose root can be created many times. TemplateRef<Level> names a template whose root carries
 // a Level; TemplateRef<> any template. Level data write the template's name: `levelPrefab: level`.
+// Copies of a TemplateRef share one binding, so copies made while a level is still loading
+// (instances copied from templates) see the template once the loader binds it.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -14,18 +17,33 @@ template <class T = GameObject>
 class TemplateRef {
  public:
   TemplateRef() = default;
-  TemplateRef(std::string name, GameObject& root) : name(std::move(name)), root(&root) {}
+  TemplateRef(std::string name, GameObject& root)
+      : name(std::move(name)), root(std::make_shared<Handle<GameObject>>(&root)) {}
+  // A reference by name, bound later with Bind (by the level loader).
+  static TemplateRef Named(std::string name) {
+    TemplateRef ref;
+    ref.name = std::move(name);
+    ref.root = std::make_shared<Handle<GameObject>>();
+    return ref;
+  }
+  // Binds this reference and every copy of it.
+  void Bind(GameObject& target) const {
+    if (root) *root = Handle<GameObject>(&target);
+  }
 
   const std::string& Name() const { return name; }
-  bool IsSet() const { return root.IsSet(); }
+  bool IsSet() const { return root && root->IsSet(); }
   // True while the template exists.
-  explicit operator bool() const { return static_cast<bool>(root); }
+  explicit operator bool() const { return root && static_cast<bool>(*root); }
   // The template's root; throws MissingObjectError when none is set or the template is gone.
-  GameObject& Root() const { return root.Get(); }
-  const Handle<GameObject>& RootHandle() const { return root; }
+  GameObject& Root() const { return RootHandle().Get(); }
+  const Handle<GameObject>& RootHandle() const {
+    static const Handle<GameObject> none;
+    return root ? *root : none;
+  }
   // The T on the template's root, or null when there is none (or no template).
   T* Get() const {
-    GameObject* object = root.TryGet();
+    GameObject* object = RootHandle().TryGet();
     if (!object) return nullptr;
     if constexpr (std::is_same_v<T, GameObject>)
       return object;
@@ -37,11 +55,13 @@ class TemplateRef {
     root.Reset();
   }
 
-  friend bool operator==(const TemplateRef& a, const TemplateRef& b) { return a.name == b.name && a.root == b.root; }
+  friend bool operator==(const TemplateRef& a, const TemplateRef& b) {
+    return a.name == b.name && a.RootHandle() == b.RootHandle();
+  }
 
  private:
   std::string name;
-  Handle<GameObject> root;
+  std::shared_ptr<Handle<GameObject>> root;
 };
 
 template <class T>
@@ -56,13 +76,14 @@ struct ValueTraits<TemplateRef<T>> {
       reader.Expected(node, "a template name");
       return false;
     }
-    reader.ReferToTemplate(node, node.Scalar(), [&value](const std::string& name, GameObject& root) -> std::string {
+    value = TemplateRef<T>::Named(node.Scalar());
+    reader.ReferToTemplate(node, node.Scalar(), [bound = value](const std::string& name, GameObject& root) -> std::string {
       if constexpr (!std::is_same_v<T, GameObject>) {
         if (!root.GetComponent<T>())
           return "expected a template whose root has a " + std::string(TypeRegistry::NameOf(typeid(T))) + ", '" +
                  name + "' has none";
       }
-      value = TemplateRef<T>(name, root);
+      bound.Bind(root);
       return {};
     });
     return true;

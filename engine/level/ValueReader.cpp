@@ -92,7 +92,7 @@ void ValueReader::ReferToTemplate(const YAML::Node& at, std::string_view name, T
   Remember(std::move(entry));
 }
 
-void ValueReader::ResolveReferences() {
+void ValueReader::ResolveReferences(bool templatesLater) {
   // A template lookup may read other files; this reader's list is taken out first so that
   // nothing it does can disturb the walk.
   std::vector<Pending> batch = std::move(pending);
@@ -102,6 +102,10 @@ void ValueReader::ResolveReferences() {
   for (Pending& entry : batch) {
     if (!entry.live) continue;
     std::string problem;
+    if (entry.bindTemplate && templatesLater) {
+      laterTemplates.push_back({std::move(entry.place), std::move(entry.path), std::move(entry.bindTemplate)});
+      continue;
+    }
     if (entry.bindTemplate) {
       std::string lookupError;
       GameObject* root = findTemplate ? findTemplate(entry.path, lookupError) : nullptr;

@@ -60,8 +60,18 @@ class ValueReader {
   // `text` is "@Path/To/Object" or "@Path/To/Object:ComponentClass".
   void ReferToObject(const YAML::Node& at, std::string_view text, ObjectBinder bind);
   void ReferToTemplate(const YAML::Node& at, std::string_view name, TemplateBinder bind);
-  // Binds every reference read since the last call, in reading order.
-  void ResolveReferences();
+  // Binds every reference read since the last call, in reading order. Template references are
+  // bound too unless `templatesLater`, which leaves them for TakeTemplateReferences.
+  void ResolveReferences(bool templatesLater = false);
+
+  struct TemplateReference {
+    LevelError place;
+    std::string name;
+    TemplateBinder bind;
+  };
+  // Template references kept back by ResolveReferences(true), for the loader to bind once every
+  // template exists.
+  std::vector<TemplateReference> TakeTemplateReferences() { return std::move(laterTemplates); }
 
  private:
   struct Pending {
@@ -85,6 +95,7 @@ class ValueReader {
   TemplateLookup findTemplate;
   const void* slot = nullptr;
   std::vector<Pending> pending;
+  std::vector<TemplateReference> laterTemplates;
   std::unordered_map<const void*, std::vector<std::size_t>> pendingBySlot;
 };
 
