@@ -189,3 +189,170 @@ TEST(LevelLoader, EachBrokenLevelGivesItsExactError) {
 
 }  // namespace
 }  // namespace Orvane::Engine::Testing
+
+namespace Orvane::Engine::Testing {
+namespace {
+
+std::unique_ptr<LoadedLevel> LoadOrFail(const LevelSources& sources) {
+  LevelLoadResult result = LoadLevel(sources);
+  EXPECT_EQ(result.ErrorLines(), std::vector<std::string>{});
+  return std::move(result.level);
+}
+
+GameObject& Object(const LoadedLevel& level, std::string_view path) {
+  GameObject* found = level.Find(path);
+  if (!found) throw std::runtime_error("no object " + std::string(path));
+  return *found;
+}
+
+TEST(LevelLoader, ATemplateInstancedTwiceTakesEachInstancesOverrides) {
+  auto level = LoadOrFail(MakeSources(R"(objects:
+  - Cells:
+      children:
+        - Cell_0_-2: {template: cell, position: [0, -2.5, 0], set: {ProbeCell.price: 250, Stages/Mining: {ProbeMiningState.delay: 3}}}
+        - Cell_1_-2: {template: cell, position: [1, -2.5, 0], set: {Points/Collect: {position: [4, 0, 0]}}}
+)",
+                                      {{"cell", CELL_TEMPLATE}}));
+  ASSERT_TRUE(level);
+  GameObject& first = Object(*level, "Cells/Cell_0_-2");
+  GameObject& second = Object(*level, "Cells/Cell_1_-2");
+  EXPECT_EQ(first.GetComponent<ProbeCell>()->price, 250);
+  EXPECT_EQ(second.GetComponent<ProbeCell>()->price, 100);
+  EXPECT_EQ(first.FindChild("Stages/Mining")->GetComponent<ProbeMiningState>()->delay, 3.0f);
+  EXPECT_EQ(second.FindChild("Stages/Mining")->GetComponent<ProbeMiningState>()->delay, 2.0f);
+  EXPECT_EQ(first.GetTransform().LocalPosition(), glm::vec3(0, -2.5f, 0));
+  EXPECT_EQ(second.FindChild("Points/Collect")->GetTransform().LocalPosition(), glm::vec3(4, 0, 0));
+  EXPECT_EQ(first.FindChild("Points/Collect")->GetTransform().LocalPosition(), glm::vec3(1, 0, 0));
+  // The template itself keeps its own values.
+  GameObject* cell = level->FindTemplate("cell");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetComponent<ProbeCell>()->price, 100);
+  EXPECT_EQ(cell->FindChild("Stages/Mining")->GetComponent<ProbeMiningState>()->delay, 2.0f);
+}
+
+TEST(LevelLoader, ReferencesInsideAnInstanceReachTheInstancesOwnObjects) {
+  auto level = LoadOrFail(MakeSources(R"(objects:
+  - Storage: {components: {ProbeStorage: {gold: 5}}}
+  - A: {template: cell, set: {ProbeCell.target: "@Stages/Mining", ProbeCell.storage: "@/Storage"}}
+  - B: {template: cell}
+)",
+                                      {{"cell", CELL_TEMPLATE}}));
+  ASSERT_TRUE(level);
+  GameObject& a = Object(*level, "A");
+  GameObject& b = Object(*level, "B");
+  ProbeCell& cellA = *a.GetComponent<ProbeCell>();
+  ProbeCell& cellB = *b.GetComponent<ProbeCell>();
+  EXPECT_EQ(cellA.collectPoint.TryGet(), &a.FindChild("Points/Collect")->GetTransform());
+  EXPECT_EQ(cellB.collectPoint.TryGet(), &b.FindChild("Points/Collect")->GetTransform());
+  EXPECT_EQ(cellA.target.TryGet(), a.FindChild("Stages/Mining"));
+  EXPECT_EQ(cellA.storage.TryGet(), Object(*level, "Storage").GetComponent<ProbeStorage>());
+  EXPECT_FALSE(cellB.target.IsSet());
+}
+
+TEST(LevelLoader, NestedTemplatesTakeOverridesAtAnyDepth) {
+  auto level = LoadOrFail(MakeSources(R"(objects:
+  - Shaft: {template: shaft, set: {Upper/Stages/Mining: {ProbeMiningState.income: 7}}}
+)",
+                                      {{"cell", CELL_TEMPLATE},
+                                       {"shaft", R"(Shaft:
+  children:
+    - Upper: {template: cell, set: {ProbeCell.price: 300}}
+    - Lower: {template: cell, position: [0, -1, 0]}
+)"}}));
+  ASSERT_TRUE(level);
+  GameObject& shaft = Object(*level, "Shaft");
+  EXPECT_EQ(shaft.FindChild("Upper")->GetComponent<ProbeCell>()->price, 300);
+  EXPECT_EQ(shaft.FindChild("Lower")->GetComponent<ProbeCell>()->price, 100);
+  EXPECT_EQ(shaft.FindChild("Upper/Stages/Mining")->GetComponent<ProbeMiningState>()->income, 7);
+  EXPECT_EQ(shaft.FindChild("Lower/Stages/Mining")->GetComponent<ProbeMiningState>()->income, 1);
+  // The collect point reference of the inner cell follows each copy.
+  EXPECT_EQ(shaft.FindChild("Lower")->GetComponent<ProbeCell>()->collectPoint.TryGet(),
+            &shaft.FindChild("Lower/Points/Collect")->GetTransform());
+}
+
+TEST(LevelLoader, TemplateReferencesBindInTemplatesAndTheirCopies) {
+  auto level = LoadOrFail(MakeSources(R"(objects:
+  - Level: {components: {ProbeCell: {storageTemplate: storage}}}
+  - C: {template: cell}
+)",
+                                      {{"cell", R"(Cell: {components: {ProbeCell: {storageTemplate: storage}}})"},
+                                       {"storage", R"(Storage: {components: {ProbeStorage: {gold: 9}}})"}}));
+  ASSERT_TRUE(level);
+  ProbeStorage* storage = level->FindTemplate("storage")->GetComponent<ProbeStorage>();
+  EXPECT_EQ(Object(*level, "Level").GetComponent<ProbeCell>()->storageTemplate.Get(), storage);
+  EXPECT_EQ(Object(*level, "C").GetComponent<ProbeCell>()->storageTemplate.Get(), storage);
+  EXPECT_EQ(storage->gold, 9);
+}
+
+TEST(LevelLoader, ReportsEveryErrorOfALevelInOneRun) {
+  EXPECT_EQ(ErrorsOf(MakeSources(R"(objects:
+  - A: {components: {ProbeCell: {price: 0}}}
+  - B: {components: {ProbeCell: {speed: fast}}}
+  - C: {template: missing}
+)",
+                                 {{"cell", "Cell: {components: {ProbeCel: {}}}\n"}})),
+            (std::vector<std::string>{
+                "levels/x/templates/cell.yaml:1:21: Cell: unknown component 'ProbeCel'; did you mean 'ProbeCell'?",
+                "levels/x/scene.yaml:2:41: A: ProbeCell.price: expected an integer above 0, got 0",
+                "levels/x/scene.yaml:3:41: B: ProbeCell.speed: expected a number, got fast",
+                "levels/x/scene.yaml:4:19: C: template: unknown template 'missing'",
+            }));
+}
+
+TEST(LevelLoader, KeepsTheFirstFiftyErrorsAndCountsTheRest) {
+  std::string scene = "objects:\n";
+  for (int i = 0; i < 60; ++i) scene += "  - O" + std::to_string(i) + ": {components: {ProbeCell: {price: -1}}}\n";
+  const auto lines = ErrorsOf(MakeSources(scene));
+  ASSERT_EQ(lines.size(), 51u);
+  EXPECT_EQ(lines.front(), "levels/x/scene.yaml:2:42: O0: ProbeCell.price: expected an integer above 0, got -1");
+  EXPECT_EQ(lines.back(), "... and 10 more errors");
+}
+
+TEST(LevelLoader, AMissingFolderOrSceneIsAnError) {
+  const auto root = std::filesystem::temp_directory_path() / ("orvane_level_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "empty");
+  EXPECT_EQ(LoadLevel(root / "nowhere").ErrorLines(),
+            std::vector<std::string>{(root / "nowhere").generic_string() + ": no such level folder"});
+  EXPECT_EQ(LoadLevel(root / "empty").ErrorLines(),
+            std::vector<std::string>{(root / "empty").generic_string() + "/scene.yaml: the level folder has no scene file"});
+  std::filesystem::remove_all(root);
+}
+
+TEST(LevelLoader, LoadsAFolderAndMovesItsRootsIntoAScene) {
+  const auto root = std::filesystem::temp_directory_path() / ("orvane_level_folder_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "templates");
+  std::ofstream(root / "scene.yaml") << "objects:\n  - Level:\n      children:\n        - C: {template: cell}\n";
+  std::ofstream(root / "templates" / "cell.yaml") << CELL_TEMPLATE;
+  LevelLoadResult loaded = LoadLevel(root);
+  std::filesystem::remove_all(root);
+  ASSERT_TRUE(loaded.Ok()) << ::testing::PrintToString(loaded.ErrorLines());
+  Scene scene;
+  const auto added = loaded.level->AddTo(scene);
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_TRUE(loaded.level->roots.empty());
+  GameObject* mining = scene.Find("Level/C/Stages/Mining");
+  ASSERT_NE(mining, nullptr);
+  EXPECT_TRUE(mining->ActiveInHierarchy());
+  EXPECT_EQ(loaded.level->PlaceOf(*mining)->line, 4);
+}
+
+TEST(LevelLoader, ArbitraryBytesGiveErrorsNeverACrash) {
+  const std::vector<std::string> inputs = {
+      std::string("\xff\xfe\x00\x01", 4),
+      std::string(5000, '['),
+      "objects: &a [*a]",
+      "objects:\n  - A: &x {children: [*x]}\n",
+      "objects:\n  - A: {template: [1, 2]}\n",
+      "objects: [{A: {set: {B.c: {d: 1}}}}]",
+      "objects:\n  - A: {components: [ProbeCell, {ProbeCell: 3}]}\n",
+      "objects: [{A: {components: {ProbeCell: {upgrades: {level: 1}, weights: [1], curve: [[0], {time: x}]}}}}]",
+      "objects: [{'': {}}, {'a/b': {}}, {'@x': {}}, {A: {layer: Nowhere}}, {B: {scale: [1]}}]",
+  };
+  for (const std::string& input : inputs) {
+    LevelLoadResult result = LoadLevel(MakeSources(input, {{"t", input}}));
+    EXPECT_FALSE(result.Ok()) << input;
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::Engine::Testing
