@@ -356,3 +356,19 @@ TEST(LevelLoader, ArbitraryBytesGiveErrorsNeverACrash) {
 
 }  // namespace
 }  // namespace Orvane::Engine::Testing
+
+namespace Orvane::Engine::Testing {
+namespace {
+
+TEST(LevelLoader, TheTinyLevelLoads) {
+  LevelLoadResult loaded = LoadLevel("levels/tiny");
+  ASSERT_EQ(loaded.ErrorLines(), std::vector<std::string>{});
+  GameObject* cell = loaded.level->Find("Level/Cells/Cell_1_-1");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->ActiveSelf());
+  EXPECT_EQ(cell->FindChild("Points/Collect")->GetTransform().LocalPosition(), glm::vec3(0.8f, 0, 0));
+  EXPECT_EQ(loaded.level->Find("Level/Cells/Cell_0_0/Points/Stand")->GetTransform().LocalScale(), glm::vec3(0.5f));
+}
+
+}  // namespace
+}  // namespace Orvane::Engine::Testing
