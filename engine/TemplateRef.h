@@ -52,7 +52,7 @@ class TemplateRef {
   }
   void Reset() {
     name.clear();
-    root.Reset();
+    root.reset();
   }
 
   friend bool operator==(const TemplateRef& a, const TemplateRef& b) {
