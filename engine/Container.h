@@ -58,6 +58,10 @@ std::string_view TypeNameOf() {
   static const std::string name = DemangledName(typeid(T).name());
   return name;
 }
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {};
 template <class M>
 struct InitTraits;
 template <class C, class... P>
@@ -258,8 +262,8 @@ class Container {
       return static_cast<P>(*this);
     else if constexpr (std::is_pointer_v<P>)
       return &Resolve<Bare>();
-    else if constexpr (requires { typename Bare::element_type; } && std::is_same_v<Bare, Handle<typename Bare::element_type>>)
-      return Bare(Resolve<typename Bare::element_type>());
+    else if constexpr (Detail::IsHandle<Bare>::value)
+      return Bare(Resolve<std::remove_cvref_t<decltype(*std::declval<Bare>())>>());
     else
       return static_cast<P>(Resolve<Bare>());
   }
