@@ -81,7 +81,7 @@ void Scene::RunUpdatePhase() {
   const std::size_t count = behaviours.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = behaviours[i];
-    if (!behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
+    if (!behaviour->updates || !behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
     Call(*behaviour, "Update", [&] { behaviour->Update(); });
   }
   if (tickPhase) tickPhase();
@@ -136,6 +136,7 @@ void Scene::TearDown(GameObject& object) {
 void Scene::Register(Behaviour& behaviour) {
   if (behaviour.registered) return;
   behaviour.registered = true;
+  behaviour.updates = behaviour.WantsUpdate();
   registering.push_back(&behaviour);
 }
 
@@ -156,6 +157,20 @@ void Scene::RefreshBehaviour(Behaviour& behaviour) {
   } else {
     Call(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
   }
+}
+
+void Scene::DrawGizmos(GameObject* selected) {
+  if (!Application::IsEditor()) return;
+  const std::size_t count = behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = behaviours[i];
+    if (behaviour->enabledActive && !behaviour->destroyed)
+      Call(*behaviour, "OnDrawGizmos", [&] { behaviour->OnDrawGizmos(); });
+  }
+  if (!selected || !selected->IsAlive()) return;
+  for (Behaviour* behaviour : selected->GetComponentsInChildren<Behaviour>(false))
+    if (behaviour->enabledActive && !behaviour->destroyed)
+      Call(*behaviour, "OnDrawGizmosSelected", [&] { behaviour->OnDrawGizmosSelected(); });
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {

@@ -55,6 +55,10 @@ class Scene {
 
   std::size_t BehaviourCount() const { return behaviours.size(); }
 
+  // Editor mode only: records the debug drawing of every active behaviour, and of `selected`'s
+  // behaviours (its subtree's) as the selected object. Does nothing outside the editor.
+  void DrawGizmos(GameObject* selected);
+
  private:
   friend class GameObject;
   friend class Behaviour;
