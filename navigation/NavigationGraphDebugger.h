@@ -44,6 +44,7 @@ class NavigationGraphDebugger : public Engine::Behaviour {
 
   // Editor drawing while the object is selected; records nothing outside editor mode.
   void DrawDebugInfo();
+  void OnDrawGizmosSelected() override { DrawDebugInfo(); }
 
   struct Settings {
     std::vector<glm::vec2> points;

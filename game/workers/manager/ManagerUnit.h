@@ -48,6 +48,7 @@ class ManagerUnit : public Common::BaseUnit {
 
   // Editor drawing while the unit is selected: the cycle's graph and current path.
   void DrawDebugInfo() const;
+  void OnDrawGizmosSelected() override { DrawDebugInfo(); }
 
   std::int32_t CurrentLevel() const { return currentLevel; }
   std::int32_t MaxLevel() const { return maxLevel; }
