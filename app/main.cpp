@@ -1,1 +1,23 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "app/LevelCheck.h"
+
+int main(int argc, char** argv) {
+  using namespace Orvane::App;
+  const ParseResult parsed = ParseCommandLine(argc, argv);
+  switch (parsed.outcome) {
+    case ParseOutcome::Help:
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    case ParseOutcome::Error:
+      std::fprintf(stderr, "%s\n", parsed.error.c_str());
+      return parsed.exitCode;
+    case ParseOutcome::Run:
+      break;
+  }
+  if (parsed.options.command == Command::Validate) return ValidateLevelCommand(parsed.options.level);
+  GameApp app(parsed.options);
+  return app.Run();
+}

@@ -202,8 +202,16 @@ class Container {
                                 const glm::quat& rotation, GameObject* parent);
   GameObject& InstantiatePrefab(const GameObject& templateObject, GameObject* parent = nullptr);
 
-  // Creates the single instances marked NonLazy, then calls Initialize on every initialisable
-  // in binding order.
+  // Binds a scene component by its own concrete class (the class it was created as), so that
+  // a scene can offer one of its objects to the container without an installer naming it.
+  void BindComponentByClass(Component& component);
+
+  // The start of the container, in two steps with the injection of the scene between them:
+  // CreateNonLazy creates the single instances marked NonLazy in binding order; Initialize then
+  // calls Initialize on every initialisable in binding order (once) and collects the tickables.
+  // Start does both at once, for containers without a scene to inject.
+  void CreateNonLazy();
+  void Initialize();
   void Start();
   // Ticks every tickable in binding order; the scene calls this once per frame.
   void Tick();
@@ -284,7 +292,8 @@ class Container {
   std::vector<Asker> asking;
   std::vector<std::shared_ptr<void>> ownedObjects;
   std::vector<std::pair<std::size_t, ITickable*>> tickables;
-  bool started = false;
+  bool nonLazyCreated = false;
+  bool initialized = false;
 };
 
 }  // namespace Orvane::Engine

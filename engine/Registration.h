@@ -16,6 +16,7 @@
 #include "engine/Container.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ValueTraits.h"
+#include "engine/editor/InspectValue.h"
 
 namespace Orvane::Engine {
 
@@ -30,6 +31,9 @@ class MemberFieldAccess final : public FieldAccess {
   const V& Get(const Component& component) const { return static_cast<const C&>(component).*member; }
   void Remap(Component& component, const RemapTable& table) const override {
     ValueTraits<V>::Remap(Get(component), table);
+  }
+  bool Inspect(Component& component, const FieldInfo& field) const override {
+    return InspectValue(field.name.c_str(), Get(component), field);
   }
 
  private:

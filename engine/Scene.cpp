@@ -42,7 +42,7 @@ void Scene::RunFrame(float frameSeconds) {
   RunStartPhase();                               // 4. start: first update of behaviours, before any Update
   RunUpdatePhase();                              // 5. update: per-frame behaviour work, then tickables
   tasks.Run(Timing::Late);                       // 6. late tasks: waits "after the per-frame updates"
-  if (tweenPhase) tweenPhase(Time::DeltaTime());  // 7. tweens: motion sees this frame's decisions
+  tweens.Advance(Time::DeltaTime());             // 7. tweens: motion follows this frame's decisions
   RunDestroyPhase();                             // 8. destroy: deferred destruction, nothing runs after it
   if (drawPhase) drawPhase();                    // 9. draw: the frame as it now stands
 }
@@ -81,7 +81,7 @@ void Scene::RunUpdatePhase() {
   const std::size_t count = behaviours.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = behaviours[i];
-    if (!behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
+    if (!behaviour->updates || !behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
     Call(*behaviour, "Update", [&] { behaviour->Update(); });
   }
   if (tickPhase) tickPhase();
@@ -136,6 +136,7 @@ void Scene::TearDown(GameObject& object) {
 void Scene::Register(Behaviour& behaviour) {
   if (behaviour.registered) return;
   behaviour.registered = true;
+  behaviour.updates = behaviour.WantsUpdate();
   registering.push_back(&behaviour);
 }
 
@@ -156,6 +157,20 @@ void Scene::RefreshBehaviour(Behaviour& behaviour) {
   } else {
     Call(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
   }
+}
+
+void Scene::DrawGizmos(GameObject* selected) {
+  if (!Application::IsEditor()) return;
+  const std::size_t count = behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = behaviours[i];
+    if (behaviour->enabledActive && !behaviour->destroyed)
+      Call(*behaviour, "OnDrawGizmos", [&] { behaviour->OnDrawGizmos(); });
+  }
+  if (!selected || !selected->IsAlive()) return;
+  for (Behaviour* behaviour : selected->GetComponentsInChildren<Behaviour>(false))
+    if (behaviour->enabledActive && !behaviour->destroyed)
+      Call(*behaviour, "OnDrawGizmosSelected", [&] { behaviour->OnDrawGizmosSelected(); });
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {

@@ -12,6 +12,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/TaskScheduler.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Orvane::Engine {
 
@@ -42,6 +43,7 @@ class Scene {
   GameObject* Find(std::string_view path) const;
 
   TaskScheduler& Tasks() { return tasks; }
+  TweenRunner& Tweens() { return tweens; }
 
   // Runs one frame of `frameSeconds` real time (the time scale applies on top).
   void RunFrame(float frameSeconds);
@@ -49,10 +51,13 @@ class Scene {
   // Hooks for the systems that sit around the behaviours. Each runs at its named phase.
   std::function<void()> inputPhase;     // pointer input to events
   std::function<void()> tickPhase;      // the container's tickables, after the updates
-  std::function<void(float)> tweenPhase;
   std::function<void()> drawPhase;
 
   std::size_t BehaviourCount() const { return behaviours.size(); }
+
+  // Editor mode only: records the debug drawing of every active behaviour, and of `selected`'s
+  // behaviours (its subtree's) as the selected object. Does nothing outside the editor.
+  void DrawGizmos(GameObject* selected);
 
  private:
   friend class GameObject;
@@ -78,6 +83,7 @@ class Scene {
   std::vector<GameObject*> destroyQueue;
   std::vector<GameObject*> destroying;
   bool behavioursToFlush = false;
+  TweenRunner tweens;  // declared before the tasks: waiting tasks unlink from it as they end
   TaskScheduler tasks;
   static inline Scene* current = nullptr;
 };

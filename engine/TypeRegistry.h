@@ -39,6 +39,8 @@ class FieldAccess {
   virtual ~FieldAccess() = default;
   // Re-points references that point inside a copied tree to the copies.
   virtual void Remap(Component& component, const RemapTable& table) const = 0;
+  // The editor's inspector row for this setting; true when the designer changed it.
+  virtual bool Inspect(Component& component, const struct FieldInfo& field) const = 0;
 };
 
 struct FieldInfo {

@@ -1,6 +1,4 @@
 #pragma once
-// The created level as the rest of the game sees it: its root and its cells, in the depth-first
-// order of the level's object tree.
 #include <vector>
 
 #include "engine/Object.h"
@@ -9,10 +7,12 @@
 
 namespace Orvane::Game {
 
+// The created level: its root and its cells.
 class ILevel {
  public:
   virtual ~ILevel() = default;
   virtual Engine::Transform& Root() const = 0;
+  // Every cell of the level in the depth-first order of its object tree, inactive ones included.
   virtual const std::vector<Engine::Handle<WorkCells::BaseWorkCell>>& Cells() const = 0;
 };
 

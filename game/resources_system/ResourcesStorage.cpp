@@ -18,6 +18,11 @@ void ResourcesStorage::Awake() {
   GoldValueChanged.Raise(ResourceChangeInfo(initialGoldValue, initialGoldValue));
 }
 
+void ResourcesStorage::OnValidate() {
+  // Edited settings: let the displays refresh from the balance as it stands.
+  GoldValueChanged.Raise(ResourceChangeInfo(currentGoldValue, currentGoldValue));
+}
+
 void ResourcesStorage::AddGold(std::int32_t amount) { ChangeTo(std::int64_t{currentGoldValue} + amount); }
 
 void ResourcesStorage::RemoveGold(std::int32_t amount) { ChangeTo(std::int64_t{currentGoldValue} - amount); }

@@ -36,6 +36,7 @@ class ResourcesStorage : public Engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnValidate() override;
   bool WantsUpdate() const override { return false; }
 
  private:

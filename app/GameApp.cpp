@@ -1,0 +1,182 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/SceneSetup.h"
+#include "engine/FrameClock.h"
+#include "engine/DebugDraw.h"
+#include "engine/Links.h"
+#include "engine/editor/Editor.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/StateDump.h"
+#include "engine/Time.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Window.h"
+
+namespace Orvane::App {
+
+using Engine::Application;
+using Engine::Input::PointerSource;
+using Engine::Render::WindowEventType;
+
+GameApp::GameApp(Options options) : options(std::move(options)) {}
+
+GameApp::~GameApp() {
+  // The editor and the scene go first: their objects may still talk to the window as they end.
+  editor.reset();
+  scene.reset();
+}
+
+int GameApp::Run() {
+  if (!Start()) return exitCode != 0 ? exitCode : 1;
+  // Windowed runs measure real time; headless runs take a fixed 1/60 s step, so they are
+  // deterministic for the same level, settings and script.
+  Engine::FrameClock clock(options.headless);
+  while (!quit && !ShouldStop()) {
+    const double frameSeconds = clock.Tick();
+    secondsRun += frameSeconds;
+    ++framesRun;
+    screenshotsThisFrame.clear();
+    dumpsThisFrame.clear();
+    scene->RunFrame(static_cast<float>(frameSeconds));
+    WriteOutputs();
+    window->Present();
+  }
+  // The last frame's picture and state, as asked on the command line.
+  if (options.screenshot && !window->SaveScreenshot(*options.screenshot)) exitCode = 1;
+  if (options.dump) WriteDump(*options.dump);
+  return exitCode;
+}
+
+bool GameApp::Start() {
+  Application::SetEditor(options.editor);
+  Application::SetHeadless(options.headless);
+  Engine::Links::SetHeadless(options.headless);
+  Engine::DebugDraw::SetEnabled(options.editor);
+  Engine::Time::Reset();
+  Engine::Time::SetTimeScale(options.timeScale);
+
+  Engine::Render::WindowSettings windowSettings;
+  windowSettings.width = options.size.width;
+  windowSettings.height = options.size.height;
+  windowSettings.headless = options.headless;
+  try {
+    window = std::make_unique<Engine::Render::Window>(windowSettings);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "orvane: cannot open the window: %s\n", error.what());
+    exitCode = 1;
+    return false;
+  }
+  canvas = std::make_unique<Engine::Render::Canvas>(*window);
+  pointer = std::make_unique<Engine::Input::PointerInput>();
+  pointer->SetDragThreshold(Engine::Input::PointerInput::DEFAULT_DRAG_THRESHOLD * window->PixelDensity());
+
+  const std::filesystem::path dataFolder =
+      options.dataDir ? std::filesystem::path(*options.dataDir) : Engine::SettingsStore::DefaultFolder();
+  settings = std::make_unique<Engine::SettingsStore>(dataFolder);
+
+  scene = std::make_unique<Engine::Scene>();
+  SceneServices services{*window, *canvas, *pointer, *settings};
+  if (!SetUpScene(*scene, options, services)) {
+    exitCode = 1;
+    return false;
+  }
+  if (options.editor) {
+    editor = std::make_unique<Engine::Editor>(*window, *scene);
+    window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
+    // The editor records debug drawing after the frame's updates and draws its windows on top.
+    auto drawGame = scene->drawPhase;
+    scene->drawPhase = [this, drawGame] {
+      editor->RecordGizmos();
+      if (drawGame) drawGame();
+      editor->Draw();
+      Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
+    };
+  }
+  // Window events and script steps become pointer input at the start of the frame.
+  auto dispatch = scene->inputPhase;
+  scene->inputPhase = [this, dispatch] {
+    for (const auto& event : window->PollEvents()) {
+      // While the editor's windows hold the pointer, the game does not see it.
+      const bool pointerEvent = event.type == WindowEventType::PointerPressed ||
+                                event.type == WindowEventType::PointerMoved;
+      if (editor && pointerEvent && editor->WantsPointer()) continue;
+      switch (event.type) {
+        case WindowEventType::Quit: quit = true; break;
+        case WindowEventType::PointerPressed: pointer->Press(event.position, event.source); break;
+        case WindowEventType::PointerMoved: pointer->Move(event.position, event.source); break;
+        case WindowEventType::PointerReleased: pointer->Release(event.position, event.source); break;
+        case WindowEventType::PointerCancelled: pointer->Cancel(); break;
+        default: break;
+      }
+    }
+    if (script) script->Advance(Engine::Time::DeltaTime());
+    if (dispatch) dispatch();
+  };
+  return LoadScript();
+}
+
+bool GameApp::LoadScript() {
+  if (!options.script) return true;
+  std::ifstream in(*options.script, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "orvane: --script: cannot read '%s'\n", options.script->c_str());
+    exitCode = 2;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  InputScriptParseResult parsed = ParseInputScript(text.str(), *options.script);
+  if (parsed.error) {
+    std::fprintf(stderr, "%s\n", parsed.error->c_str());
+    exitCode = 2;
+    return false;
+  }
+  script = std::make_unique<ScriptPlayer>(std::move(parsed.steps), *options.script, *this);
+  return true;
+}
+
+bool GameApp::ShouldStop() const {
+  if (exitCode != 0) return true;
+  if (options.frames) return framesRun >= static_cast<std::uint64_t>(*options.frames);
+  // --seconds counts frame time; the game time it covers is that times the time scale.
+  if (options.seconds) return secondsRun + 1e-9 >= static_cast<double>(*options.seconds);
+  if (options.headless) return framesRun > 0 && (!script || script->IsFinished());
+  return false;
+}
+
+void GameApp::WriteOutputs() {
+  for (const auto& file : screenshotsThisFrame)
+    if (!window->SaveScreenshot(file)) exitCode = 1;
+  for (const auto& file : dumpsThisFrame) WriteDump(file);
+}
+
+void GameApp::WriteDump(const std::string& file) {
+  std::string error;
+  if (!Engine::StateDump::WriteFile(*scene, file, &error)) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    exitCode = 1;
+  }
+}
+
+std::optional<glm::vec2> GameApp::ResolvePath(std::string_view path) { return ScreenPointOf(*scene, path); }
+
+void GameApp::Press(glm::vec2 point) { pointer->Press(point, PointerSource::Script); }
+void GameApp::Move(glm::vec2 point) { pointer->Move(point, PointerSource::Script); }
+void GameApp::Release(glm::vec2 point) { pointer->Release(point, PointerSource::Script); }
+
+// Both are written at the end of the frame they were asked in, once it is drawn.
+void GameApp::Screenshot(const std::string& file) { screenshotsThisFrame.push_back(file); }
+void GameApp::Dump(const std::string& file) { dumpsThisFrame.push_back(file); }
+
+void GameApp::Fail(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  exitCode = 1;
+}
+
+}  // namespace Orvane::App

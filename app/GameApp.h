@@ -1,0 +1,71 @@
+#pragma once
+// The executable's run: a window (or an offscreen frame when headless), one scene with the level
+// in it, and the frame loop around Scene::RunFrame — window events in, script steps in, the frame,
+// then screenshots and dumps out.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/IScriptTarget.h"
+#include "app/ScriptPlayer.h"
+
+namespace Orvane::Engine {
+class Scene;
+class SettingsStore;
+class Editor;
+namespace Render {
+class Window;
+class Canvas;
+}  // namespace Render
+namespace Input {
+class PointerInput;
+}
+}  // namespace Orvane::Engine
+
+namespace Orvane::App {
+
+class GameApp final : public IScriptTarget {
+ public:
+  explicit GameApp(Options options);
+  ~GameApp() override;
+
+  // Runs until the window closes, the frame or time limit is reached, or (headless, without a
+  // limit) the script ends. Returns the process exit code.
+  int Run();
+
+  // IScriptTarget: scripted pointer input and outputs.
+  std::optional<glm::vec2> ResolvePath(std::string_view path) override;
+  void Press(glm::vec2 point) override;
+  void Move(glm::vec2 point) override;
+  void Release(glm::vec2 point) override;
+  void Screenshot(const std::string& file) override;
+  void Dump(const std::string& file) override;
+  void Fail(const std::string& message) override;
+
+ private:
+  bool Start();
+  bool LoadScript();
+  bool ShouldStop() const;
+  void Frame();
+  void WriteOutputs();
+  void WriteDump(const std::string& file);
+
+  Options options;
+  std::unique_ptr<Engine::Render::Window> window;
+  std::unique_ptr<Engine::Render::Canvas> canvas;
+  std::unique_ptr<Engine::Input::PointerInput> pointer;
+  std::unique_ptr<Engine::SettingsStore> settings;
+  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<Engine::Editor> editor;  // editor mode only
+  std::unique_ptr<ScriptPlayer> script;
+  std::vector<std::string> screenshotsThisFrame;
+  std::vector<std::string> dumpsThisFrame;
+  std::uint64_t framesRun = 0;
+  double secondsRun = 0.0;
+  bool quit = false;
+  int exitCode = 0;
+};
+
+}  // namespace Orvane::App

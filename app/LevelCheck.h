@@ -1,0 +1,10 @@
+#pragma once
+// `orvane validate DIR`: checks a level without running it.
+#include <string>
+
+namespace Orvane::App {
+
+// Prints "DIR: ok" and returns 0, or prints every error and returns 1.
+int ValidateLevelCommand(const std::string& folder);
+
+}  // namespace Orvane::App

@@ -1,0 +1,40 @@
+#pragma once
+// Puts the level into a new scene and wires the systems around the frame loop: pointer events
+// in the input phase, drawing in the draw phase. Kept apart from the run loop so tests can build
+// the same scene headless.
+#include <optional>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "app/CommandLine.h"
+
+namespace Orvane::Engine {
+class Scene;
+class SettingsStore;
+namespace Render {
+class Window;
+class Canvas;
+}  // namespace Render
+namespace Input {
+class PointerInput;
+}
+}  // namespace Orvane::Engine
+
+namespace Orvane::App {
+
+struct SceneServices {
+  Engine::Render::Window& window;
+  Engine::Render::Canvas& canvas;
+  Engine::Input::PointerInput& pointer;
+  Engine::SettingsStore& settings;
+};
+
+// Loads the level of `options` into `scene` and starts it. On failure prints why and returns false.
+bool SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
+
+// The screen point of the scene object at `path`: the centre of its hit shape where it has
+// one, else its world position, through the world camera.
+std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path);
+
+}  // namespace Orvane::App

@@ -1,0 +1,288 @@
+#include "engine/SettingsStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace Orvane::Engine {
+namespace {
+
+constexpr std::string_view HEADER = "orvane-settings 1";
+constexpr std::string_view HEADER_PREFIX = "orvane-settings ";
+constexpr std::string_view END_PREFIX = "end ";
+// Far more than the game will ever keep; anything larger is not a settings file.
+constexpr std::size_t MAX_FILE_SIZE = 64 * 1024;
+constexpr std::size_t MAX_KEY_LENGTH = 200;
+constexpr int MAX_SET_ASIDE = 1000;
+
+std::uint64_t Checksum(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+template <class T>
+bool ReadWhole(std::string_view text, T& value, int base = 10) {
+  if (text.empty() || text.front() == '+') return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// Closes its descriptor on every way out.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd(fd) {}
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd; }
+  // Closes now, reporting the error that a deferred write may only show here.
+  bool Close() {
+    const int closing = fd;
+    fd = -1;
+    return ::close(closing) == 0;
+  }
+
+ private:
+  int fd;
+};
+
+const char* MEMORY_ONLY = "settings are kept in memory only and will not be kept";
+
+}  // namespace
+
+bool IsValidSettingsKey(std::string_view key) {
+  if (key.empty() || key.size() > MAX_KEY_LENGTH) return false;
+  for (const char c : key)
+    if (c <= ' ' || c > '~' || c == '=') return false;
+  return true;
+}
+
+SettingsParseResult ParseSettings(std::string_view bytes) {
+  SettingsParseResult result;
+  auto fail = [&](std::string message) {
+    result.values.clear();
+    result.error = std::move(message);
+    return result;
+  };
+  if (bytes.empty()) return fail("the file is empty");
+  if (bytes.size() > MAX_FILE_SIZE) return fail(fmt::format("the file is larger than {} bytes", MAX_FILE_SIZE));
+  if (bytes.back() != '\n') return fail("the file ends in the middle of a line (cut short?)");
+
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const auto end = bytes.find('\n', start);
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 1;
+  }
+  if (lines.front() != HEADER) {
+    // Only a short printable version is repeated: the log must not carry arbitrary bytes.
+    const std::string_view version = lines.front().substr(std::min(HEADER_PREFIX.size(), lines.front().size()));
+    if (lines.front().starts_with(HEADER_PREFIX) && version.size() <= 20 && IsValidSettingsKey(version))
+      return fail(fmt::format("version '{}' is not supported (expected '{}')", version, HEADER));
+    return fail(fmt::format("line 1 is not the header '{}'", HEADER));
+  }
+  if (lines.size() < 2 || !lines.back().starts_with(END_PREFIX)) return fail("there is no end line (cut short?)");
+
+  const std::string_view endLine = lines.back().substr(END_PREFIX.size());
+  const auto blank = endLine.find(' ');
+  std::size_t count = 0;
+  std::uint64_t checksum = 0;
+  const std::string_view checksumText = blank == std::string_view::npos ? "" : endLine.substr(blank + 1);
+  // One spelling per checksum, so that no changed byte reads as the same file.
+  const bool lowerHex = checksumText.size() == 16 && std::all_of(checksumText.begin(), checksumText.end(), [](char c) {
+                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                        });
+  if (!lowerHex || !ReadWhole(endLine.substr(0, blank), count) || !ReadWhole(checksumText, checksum, 16))
+    return fail("the end line is malformed: expected 'end <count> <16 hexadecimal digits>'");
+  const std::size_t contentSize = bytes.size() - lines.back().size() - 1;
+  if (Checksum(bytes.substr(0, contentSize)) != checksum) return fail("the checksum does not match the contents");
+
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const auto equals = line.find('=');
+    const std::string_view key = line.substr(0, equals);
+    if (equals == std::string_view::npos || !IsValidSettingsKey(key))
+      return fail(fmt::format("line {}: expected a key of printable characters followed by '='", i + 1));
+    std::int32_t value = 0;
+    if (!ReadWhole(line.substr(equals + 1), value))
+      return fail(fmt::format("line {}: expected a whole number from -2147483648 to 2147483647 after '='", i + 1));
+    if (!result.values.emplace(key, value).second)
+      return fail(fmt::format("line {}: the key '{}' appears a second time", i + 1, key));
+  }
+  if (result.values.size() != count)
+    return fail(fmt::format("the end line counts {} entries but the file holds {}", count, result.values.size()));
+  return result;
+}
+
+std::string WriteSettings(const SettingsValues& values) {
+  std::string text;
+  text.append(HEADER).append("\n");
+  for (const auto& [key, value] : values) fmt::format_to(std::back_inserter(text), "{}={}\n", key, value);
+  fmt::format_to(std::back_inserter(text), "{}{} {:016x}\n", END_PREFIX, values.size(), Checksum(text));
+  return text;
+}
+
+SettingsStore::SettingsStore(std::filesystem::path folder) : folder(std::move(folder)) {
+  if (this->folder.empty()) {
+    Log::Warning("there is no folder for settings (neither XDG_DATA_HOME nor HOME is set); {}", MEMORY_ONLY);
+    return;
+  }
+  filePath = this->folder / FILE_NAME;
+  std::error_code error;
+  std::filesystem::create_directories(this->folder, error);
+  if (error || !std::filesystem::is_directory(this->folder, error)) {
+    Log::Warning("settings folder '{}' cannot be created ({}); {}", this->folder.string(),
+                 error ? error.message() : std::string("it is not a folder"), MEMORY_ONLY);
+    return;
+  }
+  if (::access(this->folder.c_str(), W_OK | X_OK) != 0) {
+    Log::Warning("settings folder '{}' cannot be written ({}); {}", this->folder.string(), ErrorText(errno),
+                 MEMORY_ONLY);
+    return;
+  }
+  persistent = true;
+  Load();
+}
+
+std::filesystem::path SettingsStore::DefaultFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome && std::filesystem::path(dataHome).is_absolute())
+    return std::filesystem::path(dataHome) / "orvane";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "orvane";
+  return {};
+}
+
+void SettingsStore::Load() {
+  FileDescriptor file(::open(filePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.Get() < 0) {
+    if (errno == ENOENT) return;  // first run
+    SetAside(fmt::format("cannot be read ({})", ErrorText(errno)));
+    return;
+  }
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) {
+    SetAside(fmt::format("cannot be read ({})", ErrorText(errno)));
+    return;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    SetAside("is a folder, not a file");
+    return;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    SetAside("is not a regular file");
+    return;
+  }
+  std::string bytes;
+  char buffer[4096];
+  while (bytes.size() <= MAX_FILE_SIZE) {
+    const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      SetAside(fmt::format("cannot be read ({})", ErrorText(errno)));
+      return;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  auto parsed = ParseSettings(bytes);
+  if (!parsed.Ok()) {
+    SetAside(fmt::format("is damaged: {}", parsed.error));
+    return;
+  }
+  values = std::move(parsed.values);
+}
+
+void SettingsStore::SetAside(const std::string& problem) {
+  std::string failure = "no free name";
+  for (int n = 1; n <= MAX_SET_ASIDE; ++n) {
+    std::filesystem::path aside = filePath;
+    aside += fmt::format(".damaged-{}", n);
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
+    if (std::rename(filePath.c_str(), aside.c_str()) == 0) {
+      Log::Warning("settings file '{}' {}; it was set aside as '{}' and the settings start empty", filePath.string(),
+                   problem, aside.filename().string());
+      return;
+    }
+    failure = ErrorText(errno);
+    break;
+  }
+  // The file stays where it is, so saving would overwrite what could still be rescued.
+  persistent = false;
+  Log::Warning("settings file '{}' {}; it could not be set aside ({}), so {}", filePath.string(), problem, failure,
+               MEMORY_ONLY);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+
+void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+  if (!IsValidSettingsKey(key))
+    throw std::invalid_argument(fmt::format(
+        "settings key '{}' cannot be stored: expected 1 to {} printable characters other than blank and '='", key,
+        MAX_KEY_LENGTH));
+  const auto found = values.find(key);
+  if (found != values.end()) found->second = value;
+  else values.emplace(std::string(key), value);
+}
+
+std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  const auto found = values.find(key);
+  return found == values.end() ? defaultValue : found->second;
+}
+
+bool SettingsStore::Save() {
+  if (!persistent) return false;
+  std::filesystem::path temporary = filePath;
+  temporary += ".tmp";
+  auto fail = [&](std::string_view step, int error) {
+    ::unlink(temporary.c_str());
+    Log::Warning("settings could not be saved to '{}': {} failed ({})", filePath.string(), step, ErrorText(error));
+    return false;
+  };
+
+  const std::string text = WriteSettings(values);
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644));
+  if (file.Get() < 0) return fail("creating the temporary file", errno);
+  for (std::size_t written = 0; written < text.size();) {
+    const ssize_t put = ::write(file.Get(), text.data() + written, text.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return fail("writing", errno);
+    written += static_cast<std::size_t>(put);
+  }
+  if (::fsync(file.Get()) != 0) return fail("flushing to disk", errno);
+  if (!file.Close()) return fail("closing", errno);
+  if (std::rename(temporary.c_str(), filePath.c_str()) != 0) return fail("replacing the old file", errno);
+
+  // The rename lives in the folder's entries; until they reach the disk a power cut could
+  // still bring back the old file.
+  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.Get() < 0 || ::fsync(directory.Get()) != 0) {
+    Log::Warning("settings were saved to '{}' but flushing its folder failed ({})", filePath.string(),
+                 ErrorText(errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,72 @@
+#pragma once
+// The values the game keeps between runs, as whole numbers under names, in one small text file
+// of the data folder:
+//
+//   orvane-settings 1
+//   PlayerConsent=1
+//   end 1 8e03ef2925f198fe
+//
+// The end line holds the count of entries and a checksum (FNV-1a, 64 bits, in hexadecimal) of
+// every byte before it, so a cut or damaged file is told apart from a valid one. A save replaces
+// the file atomically (temporary file, flushed to disk, renamed over the old one, folder
+// flushed): a kill at any moment leaves the old file or the new one. A file that cannot be read
+// or is damaged is reported with one warning, set aside as "settings.txt.damaged-<n>" (never
+// deleted) and the store starts empty, as on a first run. A folder that cannot be created or
+// written is reported with one warning; the store then works in memory and keeps nothing.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Orvane::Engine {
+
+using SettingsValues = std::map<std::string, std::int32_t, std::less<>>;
+
+struct SettingsParseResult {
+  SettingsValues values;
+  std::string error;  // empty when the bytes are a valid settings file
+  bool Ok() const { return error.empty(); }
+};
+
+// Reads a settings file from any bytes whatever; never throws for bad input.
+SettingsParseResult ParseSettings(std::string_view bytes);
+// The bytes of a settings file holding `values`; ParseSettings reads them back unchanged.
+std::string WriteSettings(const SettingsValues& values);
+// A key can be stored when it is 1 to 200 printable ASCII characters other than blank and '='.
+bool IsValidSettingsKey(std::string_view key);
+
+class SettingsStore {
+ public:
+  static constexpr std::string_view FILE_NAME = "settings.txt";
+
+  // Opens the store kept in `folder`, creating the folder when needed. An empty path means
+  // there is nowhere to keep settings (the store works in memory, with a warning).
+  explicit SettingsStore(std::filesystem::path folder);
+
+  // $XDG_DATA_HOME/orvane when that is an absolute path, else $HOME/.local/share/orvane, else
+  // an empty path.
+  static std::filesystem::path DefaultFolder();
+
+  bool HasKey(std::string_view key) const;
+  // Throws std::invalid_argument for a key that IsValidSettingsKey refuses.
+  void SetInt(std::string_view key, std::int32_t value);
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const;
+  // Writes every value to disk now. False (with a warning) when they could not be kept.
+  bool Save();
+
+  // False when the folder could not be used: values then live only as long as the store.
+  bool IsPersistent() const { return persistent; }
+  const std::filesystem::path& FilePath() const { return filePath; }
+
+ private:
+  void Load();
+  void SetAside(const std::string& problem);
+
+  std::filesystem::path folder;
+  std::filesystem::path filePath;
+  SettingsValues values;
+  bool persistent = false;
+};
+
+}  // namespace Orvane::Engine

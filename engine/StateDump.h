@@ -1,0 +1,38 @@
+#pragma once
+// The game's state as one JSON object, assembled from sections that each subsystem contributes
+// ("gold", "cells", "manager", ...). A subsystem registers its section once, at start-up; the
+// dump writes the sections in registration order, each under its own key.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+
+namespace Orvane::Engine {
+
+class Scene;
+
+class StateDump {
+ public:
+  using Writer = std::function<void(JsonWriter&, Scene&)>;
+
+  // Adds (or replaces) the section `key`; `write` writes exactly one JSON value.
+  static void RegisterSection(std::string key, Writer write);
+  static std::string Write(Scene& scene);
+  // Writes the dump to `path` (through a temporary file, so a reader never sees half of it).
+  static bool WriteFile(Scene& scene, const std::string& path, std::string* error = nullptr);
+
+ private:
+  struct Section {
+    std::string key;
+    Writer write;
+  };
+  static std::vector<Section>& Sections();
+};
+
+// Registers a section from a static initialiser: `static StateDumpSection gold("gold", ...);`
+struct StateDumpSection {
+  StateDumpSection(std::string key, StateDump::Writer write) { StateDump::RegisterSection(std::move(key), std::move(write)); }
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,174 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/OrthographicCamera.h"
+
+namespace Orvane::Engine::Render {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+glm::vec2 Project(const glm::mat4& toScreen, glm::vec2 local) {
+  const glm::vec4 p = toScreen * glm::vec4(local.x, local.y, 0.0f, 1.0f);
+  return {p.x, p.y};
+}
+
+}  // namespace
+
+void DrawList::AddShape(Kind kind, std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color,
+                        int order) {
+  commands.push_back({kind, order, color, model, static_cast<std::uint32_t>(vertices.size()),
+                      static_cast<std::uint32_t>(localVertices.size()), TextStyle{}});
+  vertices.insert(vertices.end(), localVertices.begin(), localVertices.end());
+}
+
+void DrawList::AddString(Kind kind, std::string_view text, const glm::mat4& model, Color color, int order,
+                         TextStyle style) {
+  commands.push_back({kind, order, color, model, static_cast<std::uint32_t>(strings.size()),
+                      static_cast<std::uint32_t>(text.size()), style});
+  strings.append(text);
+}
+
+void DrawList::AddPolygon(std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order) {
+  if (localVertices.size() >= 3) AddShape(Kind::Polygon, localVertices, model, color, order);
+}
+
+void DrawList::AddTriangles(std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order) {
+  if (localVertices.size() >= 3) AddShape(Kind::Triangles, localVertices, model, color, order);
+}
+
+void DrawList::AddRect(glm::vec2 centre, glm::vec2 size, const glm::mat4& model, Color color, int order) {
+  const glm::vec2 h = size * 0.5f;
+  const glm::vec2 corners[4] = {centre + glm::vec2(-h.x, h.y), centre + h, centre + glm::vec2(h.x, -h.y), centre - h};
+  AddShape(Kind::Polygon, corners, model, color, order);
+}
+
+void DrawList::AddCircle(glm::vec2 centre, float radius, const glm::mat4& model, Color color, int order,
+                         int segments) {
+  segments = std::clamp(segments, 3, 256);
+  scratch.clear();
+  for (int i = 0; i < segments; ++i) {
+    const float angle = 2.0f * PI * i / segments;
+    scratch.push_back(centre + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+  }
+  AddShape(Kind::Polygon, scratch, model, color, order);
+}
+
+void DrawList::AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::mat4& model, Color color, int order) {
+  const glm::vec2 along = to - from;
+  const float length = glm::length(along);
+  if (length <= 0.0f || width <= 0.0f) return;
+  const glm::vec2 side = glm::vec2(-along.y, along.x) / length * (width * 0.5f);
+  const glm::vec2 quad[4] = {from + side, to + side, to - side, from - side};
+  AddShape(Kind::Polygon, quad, model, color, order);
+}
+
+void DrawList::AddPolygonOutline(std::span<const glm::vec2> localVertices, float width, const glm::mat4& model,
+                                 Color color, int order) {
+  const std::size_t n = localVertices.size();
+  if (n < 2 || width <= 0.0f) return;
+  scratch.clear();
+  auto sideOf = [&](glm::vec2 a, glm::vec2 b) {
+    const float length = glm::length(b - a);
+    return length > 0.0f ? glm::vec2(a.y - b.y, b.x - a.x) / length * (width * 0.5f) : glm::vec2(0.0f);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const glm::vec2 a = localVertices[i], b = localVertices[(i + 1) % n], c = localVertices[(i + 2) % n];
+    const glm::vec2 side = sideOf(a, b), next = sideOf(b, c);
+    scratch.insert(scratch.end(), {a + side, b + side, b - side, a + side, b - side, a - side});
+    // A bevel at the corner into the next edge closes the notch between the two strips.
+    scratch.insert(scratch.end(), {b, b + side, b + next, b, b - side, b - next});
+  }
+  AddShape(Kind::Triangles, scratch, model, color, order);
+}
+
+void DrawList::AddText(std::string_view text, const TextStyle& style, const glm::mat4& model, int order) {
+  if (!text.empty()) AddString(Kind::Text, text, model, style.color, order, style);
+}
+
+void DrawList::AddImage(std::string_view path, glm::vec2 centre, glm::vec2 size, const glm::mat4& model, Color tint,
+                        int order) {
+  AddString(Kind::Image, path, model, tint, order, TextStyle{});
+  const glm::vec2 h = size * 0.5f;
+  commands.back().corners = static_cast<std::uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), {centre + glm::vec2(-h.x, h.y), centre + h, centre + glm::vec2(h.x, -h.y), centre - h});
+}
+
+void DrawList::Clear() {
+  commands.clear();
+  vertices.clear();
+  strings.clear();
+}
+
+void DrawList::PaintingOrder(const OrthographicCamera& camera, std::vector<std::uint32_t>& out) const {
+  const glm::mat4 view = camera.ViewMatrix();
+  depths.resize(commands.size());
+  out.clear();
+  for (std::uint32_t i = 0; i < commands.size(); ++i) {
+    depths[i] = (view * commands[i].model[3]).z;
+    if (depths[i] >= camera.nearClip && depths[i] <= camera.farClip) out.push_back(i);
+  }
+  // The index as last key makes the sort stable without std::stable_sort's buffer allocation.
+  std::sort(out.begin(), out.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (commands[a].order != commands[b].order) return commands[a].order < commands[b].order;
+    if (depths[a] != depths[b]) return depths[a] > depths[b];
+    return a < b;
+  });
+}
+
+void DrawList::ProjectVertices(std::size_t command, const OrthographicCamera& camera, std::vector<glm::vec2>& out) const {
+  out.clear();
+  const Command& c = commands.at(command);
+  if (c.kind != Kind::Polygon && c.kind != Kind::Triangles) return;
+  const glm::mat4 toScreen = camera.WorldToScreenMatrix() * c.model;
+  for (std::uint32_t i = 0; i < c.count; ++i) out.push_back(Project(toScreen, vertices[c.first + i]));
+}
+
+void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
+  PaintingOrder(camera, paintOrder);
+  const glm::mat4 worldToScreen = camera.WorldToScreenMatrix();
+  for (const std::uint32_t index : paintOrder) {
+    const Command& c = commands[index];
+    const glm::mat4 toScreen = worldToScreen * c.model;
+    switch (c.kind) {
+      case Kind::Polygon:
+      case Kind::Triangles:
+        ProjectVertices(index, camera, scratch);
+        if (c.kind == Kind::Polygon)
+          canvas.FillPolygon(scratch, c.color);
+        else
+          canvas.FillTriangles(scratch, c.color);
+        break;
+      case Kind::Text: {
+        // Render the glyphs at the size they cover on screen, then map layout pixels (y down)
+        // onto local units (y up) through the model.
+        const float screenScale = glm::length(glm::vec2(toScreen[1]));
+        const float pixelSize = std::round(c.style.size * screenScale);
+        if (pixelSize < 2.0f) break;
+        const float k = c.style.size / pixelSize;
+        const glm::mat3 layoutToScreen(glm::vec3(toScreen[0].x * k, toScreen[0].y * k, 0.0f),
+                                       glm::vec3(-toScreen[1].x * k, -toScreen[1].y * k, 0.0f),
+                                       glm::vec3(toScreen[3].x, toScreen[3].y, 1.0f));
+        TextStyle style = c.style;
+        style.size = pixelSize;
+        canvas.DrawTextTransformed(std::string_view(strings).substr(c.first, c.count), style, layoutToScreen);
+        break;
+      }
+      case Kind::Image: {
+        std::array<glm::vec2, 4> corners;
+        for (std::size_t i = 0; i < 4; ++i) corners[i] = Project(toScreen, vertices[c.corners + i]);
+        canvas.DrawImageQuad(std::string_view(strings).substr(c.first, c.count), corners, c.color);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace Orvane::Engine::Render

@@ -1,0 +1,77 @@
+#pragma once
+// World-space drawing for one camera and one frame. Each command is a shape in its own local
+// space (x right, y up, z = 0) with the full model matrix that places it in the world, so
+// rotations, scales and mirrorings all show. Draw projects every command through the camera
+// and paints far to near: a command with a smaller view-space z (nearer the camera) covers one
+// behind it. `order` ranks above depth (a higher order is drawn later, on top, like an overlay);
+// commands of equal order and depth keep their submission order. Commands whose origin lies
+// outside the camera's near..far range are not drawn.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/Color.h"
+#include "engine/render/TextStyle.h"
+
+namespace Orvane::Engine::Render {
+
+class Canvas;
+struct OrthographicCamera;
+
+class DrawList {
+ public:
+  // A filled simple polygon (convex or concave, either winding).
+  void AddPolygon(std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order = 0);
+  // Filled triangles given as consecutive vertex triples.
+  void AddTriangles(std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order = 0);
+  void AddRect(glm::vec2 centre, glm::vec2 size, const glm::mat4& model, Color color, int order = 0);
+  void AddCircle(glm::vec2 centre, float radius, const glm::mat4& model, Color color, int order = 0, int segments = 32);
+  void AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::mat4& model, Color color, int order = 0);
+  // A closed outline of `width` centred on the polygon's edges, with bevelled corners.
+  void AddPolygonOutline(std::span<const glm::vec2> localVertices, float width, const glm::mat4& model, Color color,
+                         int order = 0);
+  // Text aligned about the local origin; `style.size` is the font height in local units.
+  void AddText(std::string_view text, const TextStyle& style, const glm::mat4& model, int order = 0);
+  // An image file over the local rectangle `centre` ± `size` / 2 (its top edge at +y).
+  void AddImage(std::string_view path, glm::vec2 centre, glm::vec2 size, const glm::mat4& model,
+                Color tint = Color::WHITE, int order = 0);
+
+  std::size_t Size() const { return commands.size(); }
+  void Clear();
+
+  // The indices of the commands in painting order (first painted first) for `camera`.
+  void PaintingOrder(const OrthographicCamera& camera, std::vector<std::uint32_t>& out) const;
+  // A polygon or triangles command's vertices in screen pixels.
+  void ProjectVertices(std::size_t command, const OrthographicCamera& camera, std::vector<glm::vec2>& out) const;
+  // Paints every command onto `canvas` through `camera`; the list is kept (Clear starts over).
+  void Draw(Canvas& canvas, const OrthographicCamera& camera);
+
+ private:
+  enum class Kind : std::uint8_t { Polygon, Triangles, Text, Image };
+  struct Command {
+    Kind kind;
+    int order;
+    Color color;
+    glm::mat4 model;
+    std::uint32_t first;  // vertices: into `vertices`; text and image paths: into `strings`
+    std::uint32_t count;
+    TextStyle style;
+    std::uint32_t corners = 0;  // Image: the first of its four local corners in `vertices`
+  };
+  void AddShape(Kind kind, std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order);
+  void AddString(Kind kind, std::string_view text, const glm::mat4& model, Color color, int order, TextStyle style);
+
+  std::vector<Command> commands;
+  std::vector<glm::vec2> vertices;
+  std::string strings;
+  std::vector<glm::vec2> scratch;
+  mutable std::vector<std::uint32_t> paintOrder;
+  mutable std::vector<float> depths;
+};
+
+}  // namespace Orvane::Engine::Render

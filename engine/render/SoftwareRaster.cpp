@@ -1,0 +1,90 @@
+#include "engine/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvane::Engine::Render {
+namespace {
+
+// The first pixel whose centre is at or after `edge`.
+int FirstCovered(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+
+}  // namespace
+
+bool SoftwareRaster::Supports(const SDL_Surface* surface) {
+  return surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+SoftwareRaster::SoftwareRaster(SDL_Surface* surface) : surface(surface) { SetClip(nullptr); }
+
+void SoftwareRaster::SetClip(const SDL_Rect* area) {
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (!area || !SDL_IntersectRect(area, &whole, &clip)) clip = area ? SDL_Rect{0, 0, 0, 0} : whole;
+}
+
+bool SoftwareRaster::Begin(Color color) {
+  alpha = color.AlphaByte();
+  if (alpha == 0 || clip.w <= 0 || clip.h <= 0) return false;
+  const Uint32 r = color.RedByte(), g = color.GreenByte(), b = color.BlueByte();
+  packed = (alpha << 24) | (r << 16) | (g << 8) | b;
+  premultiplied[0] = r * alpha;
+  premultiplied[1] = g * alpha;
+  premultiplied[2] = b * alpha;
+  return true;
+}
+
+void SoftwareRaster::Span(int y, float left, float right) {
+  if (y < clip.y || y >= clip.y + clip.h) return;
+  const int from = std::max(FirstCovered(left), clip.x);
+  const int to = std::min(FirstCovered(right), clip.x + clip.w);
+  if (from >= to) return;
+  Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+  if (alpha == 255) {
+    std::fill(row + from, row + to, packed);
+    return;
+  }
+  const Uint32 keep = 255 - alpha;
+  for (int x = from; x < to; ++x) {
+    const Uint32 d = row[x];
+    const Uint32 r = (premultiplied[0] + ((d >> 16) & 0xFF) * keep + 127) / 255;
+    const Uint32 g = (premultiplied[1] + ((d >> 8) & 0xFF) * keep + 127) / 255;
+    const Uint32 b = (premultiplied[2] + (d & 0xFF) * keep + 127) / 255;
+    const Uint32 a = alpha + ((d >> 24) * keep + 127) / 255;
+    row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+  }
+}
+
+void SoftwareRaster::FillRect(const Rect& rect, Color color) {
+  if (!Begin(color)) return;
+  const int top = std::max(FirstCovered(rect.y), clip.y);
+  const int bottom = std::min(FirstCovered(rect.Bottom()), clip.y + clip.h);
+  for (int y = top; y < bottom; ++y) Span(y, rect.x, rect.Right());
+}
+
+void SoftwareRaster::FillCircle(glm::vec2 centre, float radius, Color color) {
+  if (radius <= 0.0f || !Begin(color)) return;
+  const int top = std::max(FirstCovered(centre.y - radius), clip.y);
+  const int bottom = std::min(FirstCovered(centre.y + radius), clip.y + clip.h);
+  for (int y = top; y < bottom; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - centre.y;
+    const float half = std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+    Span(y, centre.x - half, centre.x + half);
+  }
+}
+
+void SoftwareRaster::FillRoundedRect(const Rect& rect, float radius, Color color) {
+  if (!Begin(color)) return;
+  const float r = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+  const int top = std::max(FirstCovered(rect.y), clip.y);
+  const int bottom = std::min(FirstCovered(rect.Bottom()), clip.y + clip.h);
+  for (int y = top; y < bottom; ++y) {
+    const float centreY = static_cast<float>(y) + 0.5f;
+    float dy = 0.0f;
+    if (centreY < rect.y + r) dy = rect.y + r - centreY;
+    if (centreY > rect.Bottom() - r) dy = centreY - (rect.Bottom() - r);
+    const float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
+    Span(y, rect.x + inset, rect.Right() - inset);
+  }
+}
+
+}  // namespace Orvane::Engine::Render

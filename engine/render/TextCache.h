@@ -1,0 +1,103 @@
+#pragma once
+// Fonts by size and rendered text textures. Rendering a label is the expensive part of a frame,
+// so each distinct (text, size, weight) is rendered once, in white, and tinted when drawn; a
+// steady frame of unchanged labels renders nothing. The least recently used textures are
+// dropped once more than `capacity` are kept.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include <glm/vec2.hpp>
+
+namespace Orvane::Engine::Render {
+
+struct FontSettings {
+  static constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* DEFAULT_BOLD_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  std::string regularPath = DEFAULT_FONT_PATH;
+  std::string boldPath = DEFAULT_BOLD_FONT_PATH;
+};
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+class TextCache {
+ public:
+  static constexpr std::size_t DEFAULT_CAPACITY = 512;
+
+  TextCache(SDL_Renderer* renderer, FontSettings fonts, std::size_t capacity = DEFAULT_CAPACITY);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The font at a pixel size; null when its file cannot be opened (warned once per file).
+  TTF_Font* Font(int pixelSize, bool bold);
+  // The white texture of `text` (no mark-up); null for empty text or a missing font. The
+  // pointer stays valid until the next Trim.
+  const TextTexture* Get(std::string_view text, int pixelSize, bool bold);
+  // Width and height of `text` (no mark-up) in pixels.
+  glm::ivec2 Measure(std::string_view text, int pixelSize, bool bold);
+  // Drops least recently used textures while more than the capacity are kept.
+  void Trim();
+
+  std::size_t Count() const { return entries.size(); }
+  std::size_t Capacity() const { return capacity; }
+  // How many textures were rendered so far (cache misses).
+  std::uint64_t RenderCount() const { return renders; }
+
+ private:
+  struct Key {
+    std::string text;
+    int size;
+    bool bold;
+  };
+  struct KeyView {
+    std::string_view text;
+    int size;
+    bool bold;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& key) const noexcept;
+    std::size_t operator()(const Key& key) const noexcept { return (*this)(KeyView{key.text, key.size, key.bold}); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    static KeyView View(const Key& key) { return {key.text, key.size, key.bold}; }
+    static KeyView View(const KeyView& key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const noexcept {
+      const KeyView x = View(a), y = View(b);
+      return x.size == y.size && x.bold == y.bold && x.text == y.text;
+    }
+  };
+  struct Entry {
+    TextTexture texture;
+    std::uint64_t lastUse = 0;
+  };
+
+  const char* Terminated(std::string_view text);
+
+  SDL_Renderer* renderer;
+  FontSettings fonts;
+  std::size_t capacity;
+  std::map<std::pair<int, bool>, TTF_Font*> openFonts;
+  std::set<std::string> warnedFonts;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries;
+  std::uint64_t useClock = 0;
+  std::uint64_t renders = 0;
+  std::string scratch;
+  bool ttfStarted = false;
+};
+
+}  // namespace Orvane::Engine::Render

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/Color.h"
+
+namespace Orvane::Engine::Render {
+
+enum class HorizontalAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+
+// How a label is drawn. `size` is the font's pixel size on screen (for text drawn in the world,
+// the height in world units). Colour tags in the text override `color` but not its alpha.
+struct TextStyle {
+  float size = 24.0f;
+  bool bold = false;
+  Color color = Color::WHITE;
+  HorizontalAlignment horizontal = HorizontalAlignment::Left;
+  VerticalAlignment vertical = VerticalAlignment::Top;
+  // Multiplies the font's line height between lines of a multi-line label.
+  float lineSpacing = 1.0f;
+};
+
+}  // namespace Orvane::Engine::Render

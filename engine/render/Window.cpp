@@ -1,0 +1,154 @@
+#include "engine/render/Window.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Log.h"
+
+namespace Orvane::Engine::Render {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+Window::Window(const WindowSettings& settings) : headless(settings.headless) {
+  if (settings.width <= 0 || settings.height <= 0)
+    throw std::invalid_argument("Window size must be positive, got " + std::to_string(settings.width) + "x" +
+                                std::to_string(settings.height));
+  initialisedSystems = headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  if (SDL_InitSubSystem(initialisedSystems) != 0) Fail("Could not start SDL");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  if (headless) {
+    offscreen = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!offscreen) {
+      SDL_QuitSubSystem(initialisedSystems);
+      Fail("Could not create the offscreen frame");
+    }
+    renderer = SDL_CreateSoftwareRenderer(offscreen);
+    if (!renderer) {
+      SDL_FreeSurface(offscreen);
+      SDL_QuitSubSystem(initialisedSystems);
+      Fail("Could not create the software renderer");
+    }
+  } else {
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                              settings.height, flags);
+    if (!window) {
+      SDL_QuitSubSystem(initialisedSystems);
+      Fail("Could not create the window");
+    }
+    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(initialisedSystems);
+      Fail("Could not create a renderer for the window");
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  translator.SetSizes(Size(), PixelSize());
+}
+
+Window::~Window() {
+  SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  if (offscreen) SDL_FreeSurface(offscreen);
+  SDL_QuitSubSystem(initialisedSystems);
+}
+
+glm::ivec2 Window::Size() const {
+  if (headless) return {offscreen->w, offscreen->h};
+  glm::ivec2 size;
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 Window::PixelSize() const {
+  glm::ivec2 size;
+  if (SDL_GetRendererOutputSize(renderer, &size.x, &size.y) != 0) return Size();
+  return size;
+}
+
+float Window::PixelDensity() const {
+  const glm::ivec2 points = Size();
+  return points.x > 0 ? static_cast<float>(PixelSize().x) / points.x : 1.0f;
+}
+
+const std::vector<WindowEvent>& Window::PollEvents() {
+  events.clear();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (rawEventHook) rawEventHook(event);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      translator.SetSizes(Size(), PixelSize());
+    if (auto translated = translator.Translate(event)) {
+      if (translated->type == WindowEventType::Resized) translated->size = PixelSize();
+      events.push_back(*translated);
+    }
+  }
+  return events;
+}
+
+void Window::Present() { SDL_RenderPresent(renderer); }
+
+SDL_Surface* Window::ReadSurface() const {
+  const glm::ivec2 size = PixelSize();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+PixelBuffer Window::ReadPixels() const {
+  PixelBuffer buffer;
+  SDL_Surface* surface = ReadSurface();
+  if (!surface) {
+    Log::Error("Could not read the frame's pixels: {}", SDL_GetError());
+    return buffer;
+  }
+  buffer.width = surface->w;
+  buffer.height = surface->h;
+  buffer.rgba.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
+  const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int row = 0; row < surface->h; ++row)
+    std::copy_n(source + static_cast<std::size_t>(row) * surface->pitch, surface->w * 4,
+                buffer.rgba.data() + static_cast<std::size_t>(row) * surface->w * 4);
+  SDL_FreeSurface(surface);
+  return buffer;
+}
+
+bool Window::SaveScreenshot(const std::string& path) const {
+  SDL_Surface* frame = ReadSurface();
+  if (!frame) {
+    Log::Error("Could not write the screenshot '{}': the frame could not be read ({})", path, SDL_GetError());
+    return false;
+  }
+  const glm::ivec2 size = Size();
+  if (frame->w != size.x || frame->h != size.y) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    if (scaled) {
+      SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(frame, nullptr, scaled, nullptr);
+      SDL_FreeSurface(frame);
+      frame = scaled;
+    }
+  }
+  const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+  if (!saved) Log::Error("Could not write the screenshot '{}': {}", path, IMG_GetError());
+  SDL_FreeSurface(frame);
+  return saved;
+}
+
+}  // namespace Orvane::Engine::Render

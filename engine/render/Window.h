@@ -1,0 +1,77 @@
+#pragma once
+// The place frames are drawn: an SDL window with a renderer (resizable, high-DPI aware, drawn at
+// its full pixel size, vsync on), or, headless, a software renderer drawing into an offscreen
+// surface of a fixed size. Headless needs no video driver at all, so it runs anywhere.
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/SdlEventTranslator.h"
+#include "engine/render/WindowEvent.h"
+
+namespace Orvane::Engine::Render {
+
+struct WindowSettings {
+  std::string title = "Orvane";
+  int width = 540;
+  int height = 960;
+  bool headless = false;
+  bool vsync = true;
+  bool resizable = true;
+};
+
+class Window {
+ public:
+  // Throws std::runtime_error naming what SDL could not create, with SDL's reason.
+  explicit Window(const WindowSettings& settings = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool IsHeadless() const { return headless; }
+  SDL_Renderer* Renderer() const { return renderer; }
+  // Null when headless.
+  SDL_Window* SdlWindow() const { return window; }
+  // The headless frame's surface; null for a window.
+  SDL_Surface* OffscreenSurface() const { return offscreen; }
+
+  // The window's size in points (headless: the surface's size).
+  glm::ivec2 Size() const;
+  // The render output size in pixels: what screen coordinates measure.
+  glm::ivec2 PixelSize() const;
+  // Output pixels per window point (2 on a typical high-DPI screen).
+  float PixelDensity() const;
+
+  // Reads every pending SDL event into the returned list (valid until the next poll).
+  const std::vector<WindowEvent>& PollEvents();
+  // Raw SDL events go here too before translation (the editor's interface reads them).
+  void SetRawEventHook(std::function<void(const SDL_Event&)> hook) { rawEventHook = std::move(hook); }
+
+  void Present();
+
+  // The current contents of the render target: call after drawing a frame and before Present
+  // (a windowed back buffer is undefined after presenting; headless keeps the last frame).
+  PixelBuffer ReadPixels() const;
+  // Writes the current frame as a PNG at the window's size. Logs an error naming the file and
+  // returns false when it cannot.
+  bool SaveScreenshot(const std::string& path) const;
+
+ private:
+  SDL_Surface* ReadSurface() const;
+
+  bool headless;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* offscreen = nullptr;
+  Uint32 initialisedSystems = 0;
+  SdlEventTranslator translator;
+  std::vector<WindowEvent> events;
+  std::function<void(const SDL_Event&)> rawEventHook;
+};
+
+}  // namespace Orvane::Engine::Render

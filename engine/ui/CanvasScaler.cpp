@@ -1,0 +1,18 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvane::Engine::UI {
+
+float CanvasScaler::ScaleFactor(glm::vec2 screenSize) const {
+  if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || referenceResolution.x <= 0.0f ||
+      referenceResolution.y <= 0.0f)
+    return 1.0f;
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const float logWidth = std::log2(screenSize.x / referenceResolution.x);
+  const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+}  // namespace Orvane::Engine::UI

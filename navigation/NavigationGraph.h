@@ -1,0 +1,103 @@
+#pragma once
+// The graph of a level's 2D points that the manager walks along. Points that lie on one row or
+// one column (within ALIGNMENT_TOLERANCE) and at most one cell apart on both axes (inclusive)
+// are joined, each node holding at most MAX_NODE_EDGES_COUNT edges; the graph answers the
+// shortest path from one point to each of several others. Points are matched by exact equality
+// of both coordinates, so callers pass the very same values they put into the point set.
+//
+// Every query rebuilds the graph from the points it is given. Failures are error log lines,
+// never exceptions: the query then returns fewer paths or none. Between queries the graph keeps
+// the last query's nodes and search for debug drawing. Main thread only.
+#include <glm/vec2.hpp>
+
+#include <span>
+#include <vector>
+
+#include "navigation/GraphNode.h"
+#include "navigation/GraphPath.h"
+#include "navigation/PointIndexMap.h"
+#include "navigation/ShortestPathSearch.h"
+
+namespace Orvane::Navigation {
+
+class NavigationGraph {
+ public:
+  static constexpr int MAX_NODE_EDGES_COUNT = 4;
+  // Largest gap across a row or a column for two points to count as lying on it (world units).
+  static constexpr float ALIGNMENT_TOLERANCE = 0.05f;
+
+  // `cellSize` is the largest horizontal and vertical gap between two neighbouring points;
+  // `nodesCapacity` the expected number of points, reserved up front so rebuilding does not
+  // regrow.
+  explicit NavigationGraph(glm::vec2 cellSize, int nodesCapacity = 0,
+                           ShortestPathSearch search = ShortestPathSearch::BinaryHeap);
+
+  glm::vec2 CellSize() const { return cellSize; }
+  // The nodes of the last build; a node's place here is the number its edges use for it.
+  std::span<const GraphNode> GraphNodes() const { return graphNodes; }
+  // Looks a point up by exact equality; `nodeIndex` is -1 when it is not in the graph.
+  bool TryGetNodeIndex(glm::vec2 point, int& nodeIndex) const;
+
+  // The query: rebuilds the graph from `points`, then returns one path per end point found in
+  // the graph, in the end points' order (an end point given twice gives two equal paths), each
+  // from `startPoint` to that end point. An end point that cannot be reached gets an empty path
+  // with `GraphPath::NO_PATH_DISTANCE`. An empty graph, a start point outside the graph or no end
+  // point in it give an empty list; every missing point is logged as an error.
+  std::vector<GraphPath> GetShortestPaths(std::span<const glm::vec2> points, glm::vec2 startPoint,
+                                          std::span<const glm::vec2> endPoints);
+
+  // Clears the graph, then creates one node per distinct point, joins neighbours and deletes
+  // (with an error line each) the nodes left without any edge; the others are renumbered in
+  // their order.
+  void BuildGraph(std::span<const glm::vec2> points);
+  // Finds the shortest path from the node at `startNodeIndex` to every node of the current build.
+  // Throws std::out_of_range when there is no such node.
+  void CalculateNodesPaths(int startNodeIndex);
+  // The path the last search found to a node: fresh, so the caller may change it. Empty with
+  // `GraphPath::NO_PATH_DISTANCE` when the node cannot be reached or no search has run since the
+  // last build. Throws std::out_of_range when there is no such node.
+  GraphPath GetNodePath(int nodeIndex) const;
+
+  // Empties the nodes, the point map and the search.
+  void ClearGraph();
+  void Dispose() { ClearGraph(); }
+
+ private:
+  void CreateGraphNodesIfNew(std::span<const glm::vec2> points);
+  void FindNeighboursForNewGraphNodes(int previousNodesCount);
+  // Joins the node at `index` with its neighbours among all nodes, in list order, until it is
+  // full. Expects the height order of FindNeighboursForNewGraphNodes to be current.
+  bool TryFindNeighboursForNode(int index);
+  bool AreNeighbours(glm::vec2 a, glm::vec2 b) const;
+  void SortNodesByHeight();
+  void DeleteNodesWithoutEdges(int previousNodesCount);
+  void SearchWithBinaryHeap(int startNodeIndex);
+  // The heap search's path to a node. `handedOut` are the paths of this query, of which those
+  // named by `handedOutPathOf` are built already; empty to walk the whole way.
+  GraphPath BuildTreePath(int nodeIndex, std::span<const GraphPath> handedOut) const;
+  void CheckNodeIndex(int nodeIndex, const char* operation) const;
+
+  glm::vec2 cellSize;
+  ShortestPathSearch search;
+  PointIndexMap pointToNodeMap;
+  std::vector<GraphNode> graphNodes;
+
+  // The last search. The binary-heap search keeps a shortest-path tree and builds a path only
+  // when asked for one; the sorted-list search keeps one path per node.
+  int searchStartNodeIndex = -1;
+  std::vector<float> pathDistances;
+  std::vector<int> previousNodes;
+  std::vector<int> pathPointCounts;  // 0 for a node not reached
+  std::vector<GraphConnection> openHeap;
+  std::vector<GraphPath> graphPaths;
+
+  // Working lists kept between queries so that rebuilding does not allocate them again.
+  std::vector<int> nodesByHeight;
+  std::vector<int> neighbourCandidates;
+  std::vector<int> endNodeIndexes;
+  std::vector<int> newPlaceOf;
+  std::vector<int> pathBuildOrder;
+  std::vector<int> handedOutPathOf;
+};
+
+}  // namespace Orvane::Navigation

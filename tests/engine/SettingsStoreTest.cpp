@@ -1,0 +1,315 @@
+#include "engine/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "support/LogCapture.h"
+#include "support/ScopedEnvironment.h"
+
+namespace Orvane::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file's checksum, computed here on its own so the tests pin the format down.
+std::string Sealed(const std::string& content, std::size_t count) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : content) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  return content + fmt::format("end {} {:016x}\n", count, hash);
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "orvane-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    folder = root / "orvane";
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  fs::path File() const { return folder / "settings.txt"; }
+
+  fs::path root;
+  fs::path folder;
+};
+
+TEST_F(SettingsStoreTest, KeepsSavedValuesForTheNextRun) {
+  {
+    SettingsStore store(folder);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_FALSE(store.HasKey("PlayerConsent"));
+    EXPECT_EQ(store.GetInt("PlayerConsent", -3), -3);
+    store.SetInt("PlayerConsent", 1);
+    store.SetInt("Volume", -2147483647 - 1);
+    store.SetInt("Volume", 40);
+    EXPECT_TRUE(store.Save());
+  }
+  EXPECT_EQ(ReadFile(File()), Sealed("orvane-settings 1\nPlayerConsent=1\nVolume=40\n", 2));
+  Testing::LogCapture log;
+  SettingsStore reopened(folder);
+  EXPECT_TRUE(reopened.HasKey("PlayerConsent"));
+  EXPECT_EQ(reopened.GetInt("PlayerConsent", 0), 1);
+  EXPECT_EQ(reopened.GetInt("Volume", 0), 40);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsStoreTest, KeepsNothingThatWasNotSaved) {
+  SettingsStore(folder).SetInt("PlayerConsent", 1);
+  EXPECT_FALSE(SettingsStore(folder).HasKey("PlayerConsent"));
+}
+
+TEST_F(SettingsStoreTest, SetsADamagedFileAsideWithOneWarningAndStartsEmpty) {
+  const std::string valid = Sealed("orvane-settings 1\nPlayerConsent=1\n", 1);
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"cut in a line", [&](const fs::path& file) { WriteFile(file, valid.substr(0, valid.size() - 5)); },
+       "is damaged: the file ends in the middle of a line (cut short?)"},
+      {"cut after a line", [&](const fs::path& file) { WriteFile(file, valid.substr(0, valid.find("end"))); },
+       "is damaged: there is no end line (cut short?)"},
+      {"garbage", [](const fs::path& file) { WriteFile(file, std::string("\x7f" "ELF\x02\x01\x00\xff\n", 9)); },
+       "is damaged: line 1 is not the header 'orvane-settings 1'"},
+      {"empty", [](const fs::path& file) { WriteFile(file, ""); }, "is damaged: the file is empty"},
+      {"changed value", [&](const fs::path& file) { WriteFile(file, std::string(valid).replace(valid.find("=1"), 2, "=7")); },
+       "is damaged: the checksum does not match the contents"},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "is a folder, not a file"},
+      // Unreadable even for root: opening it never reaches a file.
+      {"a link to itself", [](const fs::path& file) { fs::create_symlink(file.filename(), file); },
+       "cannot be read (Too many levels of symbolic links)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.damage(File());
+    Testing::LogCapture log;
+    SettingsStore store(folder);
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{fmt::format(
+                                  "settings file '{}' {}; it was set aside as 'settings.txt.damaged-1' and the "
+                                  "settings start empty",
+                                  File().string(), c.problem)});
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "settings.txt.damaged-1")));
+    EXPECT_FALSE(store.HasKey("PlayerConsent"));
+    store.SetInt("PlayerConsent", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(folder).GetInt("PlayerConsent", 0), 1);
+  }
+}
+
+TEST_F(SettingsStoreTest, KeepsEarlierSetAsideFiles) {
+  fs::create_directories(folder);
+  WriteFile(folder / "settings.txt.damaged-1", "older");
+  WriteFile(File(), "newer");
+  Testing::LogCapture log;
+  SettingsStore store(folder);
+  ASSERT_EQ(log.Warnings().size(), 1u);
+  EXPECT_NE(log.Warnings()[0].find("set aside as 'settings.txt.damaged-2'"), std::string::npos);
+  EXPECT_EQ(ReadFile(folder / "settings.txt.damaged-1"), "older");
+  EXPECT_EQ(ReadFile(folder / "settings.txt.damaged-2"), "newer");
+}
+
+TEST_F(SettingsStoreTest, WorksInMemoryWhenItsFolderCannotBeCreated) {
+  WriteFile(root / "plain-file", "x");
+  const fs::path impossible = root / "plain-file" / "orvane";
+  Testing::LogCapture log;
+  SettingsStore store(impossible);
+  EXPECT_EQ(log.Warnings(), std::vector<std::string>{fmt::format(
+                                "settings folder '{}' cannot be created (Not a directory); settings are kept in "
+                                "memory only and will not be kept",
+                                impossible.string())});
+  EXPECT_FALSE(store.IsPersistent());
+  store.SetInt("PlayerConsent", 1);
+  EXPECT_TRUE(store.HasKey("PlayerConsent"));
+  EXPECT_EQ(store.GetInt("PlayerConsent", 0), 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, WorksInMemoryWithoutAFolder) {
+  Testing::LogCapture log;
+  SettingsStore store{fs::path()};
+  EXPECT_EQ(log.Warnings(), std::vector<std::string>{"there is no folder for settings (neither XDG_DATA_HOME nor HOME "
+                                                     "is set); settings are kept in memory only and will not be kept"});
+  store.SetInt("PlayerConsent", 1);
+  EXPECT_EQ(store.GetInt("PlayerConsent", 0), 1);
+  EXPECT_FALSE(store.Save());
+}
+
+TEST_F(SettingsStoreTest, RefusesKeysThatTheFileCannotHold) {
+  SettingsStore store(folder);
+  for (const char* key : {"", "two words", "a=b", "line\nbreak"}) EXPECT_THROW(store.SetInt(key, 1), std::invalid_argument) << key;
+  EXPECT_FALSE(store.HasKey("a=b"));
+}
+
+TEST_F(SettingsStoreTest, IgnoresATemporaryFileLeftByAnInterruptedSave) {
+  {
+    SettingsStore store(folder);
+    store.SetInt("PlayerConsent", 1);
+    ASSERT_TRUE(store.Save());
+  }
+  WriteFile(folder / "settings.txt.tmp", "orvane-settings 1\nPlayerCon");
+  Testing::LogCapture log;
+  SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("PlayerConsent", 0), 1);
+  store.SetInt("Other", 2);
+  EXPECT_TRUE(store.Save());
+  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsStoreTest, AValueSavedJustBeforeTheProcessIsKilledSurvives) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SettingsStore store(folder);
+    store.SetInt("PlayerConsent", 1);
+    if (!store.Save()) ::_exit(1);
+    ::raise(SIGKILL);
+    ::_exit(2);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+  Testing::LogCapture log;
+  SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("PlayerConsent", 0), 1);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsStoreTest, AKillInTheMiddleOfSavingLeavesTheLastSavedFileIntact) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    SettingsStore store(folder);
+    for (std::int32_t saved = 1; saved < 1'000'000; ++saved) {
+      store.SetInt("Counter", saved);
+      store.SetInt(fmt::format("Key{}", saved % 50), saved);
+      if (!store.Save()) ::_exit(1);
+      if (::write(pipeEnds[1], &saved, sizeof saved) != sizeof saved) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  ::close(pipeEnds[1]);
+  std::int32_t lastSaved = 0;
+  while (lastSaved < 40 && ::read(pipeEnds[0], &lastSaved, sizeof lastSaved) == sizeof lastSaved) {
+  }
+  ::kill(child, SIGKILL);
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(lastSaved, 40);
+  Testing::LogCapture log;
+  SettingsStore store(folder);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_GE(store.GetInt("Counter", 0), lastSaved);
+}
+
+TEST(SettingsStoreFolder, FollowsTheDataHomeOfTheEnvironment) {
+  struct Case {
+    const char* dataHome;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data", "/home/ann", "/data/orvane"},
+      {"relative/data", "/home/ann", "/home/ann/.local/share/orvane"},
+      {"", "/home/ann", "/home/ann/.local/share/orvane"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/orvane"},
+      {nullptr, nullptr, ""},
+  };
+  for (const auto& c : cases) {
+    Testing::ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+    Testing::ScopedEnvironment home("HOME", c.home);
+    EXPECT_EQ(SettingsStore::DefaultFolder(), fs::path(c.expected)) << (c.dataHome ? c.dataHome : "(unset)");
+  }
+}
+
+TEST(ParseSettings, ReadsWhatWasWritten) {
+  const SettingsValues values{{"PlayerConsent", 1}, {"Low", -2147483647 - 1}, {"High", 2147483647}, {"Zero", 0}};
+  const auto parsed = ParseSettings(WriteSettings(values));
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.values, values);
+  EXPECT_TRUE(ParseSettings(WriteSettings({})).Ok());
+}
+
+TEST(ParseSettings, NamesWhatIsWrongWithADamagedFile) {
+  struct Case {
+    std::string bytes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "the file is empty"},
+      {"orvane-settings 1", "the file ends in the middle of a line (cut short?)"},
+      {"orvane-settings 2\nend 0 0000000000000000\n", "version '2' is not supported (expected 'orvane-settings 1')"},
+      {"orvane-settings 1\n", "there is no end line (cut short?)"},
+      {"orvane-settings 1\nend 0\n", "the end line is malformed: expected 'end <count> <16 hexadecimal digits>'"},
+      {"orvane-settings 1\nend x 0000000000000000\n",
+       "the end line is malformed: expected 'end <count> <16 hexadecimal digits>'"},
+      {"orvane-settings 1\nA=1\nend 1 0000000000000000\n", "the checksum does not match the contents"},
+      {Sealed("orvane-settings 1\nA=1\n", 2), "the end line counts 2 entries but the file holds 1"},
+      {Sealed("orvane-settings 1\nno equals sign\n", 1),
+       "line 2: expected a key of printable characters followed by '='"},
+      {Sealed("orvane-settings 1\n=1\n", 1), "line 2: expected a key of printable characters followed by '='"},
+      {Sealed("orvane-settings 1\nA=1\r\n", 1),
+       "line 2: expected a whole number from -2147483648 to 2147483647 after '='"},
+      {Sealed("orvane-settings 1\nA=2147483648\n", 1),
+       "line 2: expected a whole number from -2147483648 to 2147483647 after '='"},
+      {Sealed("orvane-settings 1\nA=+1\n", 1),
+       "line 2: expected a whole number from -2147483648 to 2147483647 after '='"},
+      {Sealed("orvane-settings 1\nA=\n", 1), "line 2: expected a whole number from -2147483648 to 2147483647 after '='"},
+      {Sealed("orvane-settings 1\nA=1\nA=2\n", 2), "line 3: the key 'A' appears a second time"},
+      {std::string(70000, '\n'), "the file is larger than 65536 bytes"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseSettings(c.bytes);
+    EXPECT_EQ(parsed.error, c.error) << c.bytes.substr(0, 60);
+    EXPECT_TRUE(parsed.values.empty());
+  }
+}
+
+TEST(ParseSettings, RefusesEveryCutOfAValidFileAndSurvivesRandomBytes) {
+  const std::string valid = WriteSettings({{"PlayerConsent", 1}, {"Volume", 75}});
+  for (std::size_t size = 0; size < valid.size(); ++size)
+    EXPECT_FALSE(ParseSettings(std::string_view(valid).substr(0, size)).Ok()) << "cut at " << size;
+  std::mt19937 random(12345);
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes = valid;
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < changes; ++i) bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+    if (bytes == valid) continue;
+    EXPECT_FALSE(ParseSettings(bytes).Ok()) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::Engine

@@ -1,0 +1,232 @@
+#include "navigation/NavigationGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/LogCapture.h"
+
+namespace Orvane::Navigation {
+
+void PrintTo(ShortestPathSearch search, std::ostream* out) {
+  *out << (search == ShortestPathSearch::BinaryHeap ? "BinaryHeap" : "SortedList");
+}
+
+namespace {
+
+// A small shaft, cell size (2, 1):
+//
+//   A(0,0) - B(1,0)           B is where the walk starts
+//   |
+//   C(0,-1) ----------- E(2,-1)
+//   |
+//   D(0,-2) ------ F(1.5,-2)
+//   |
+//   G(0.04,-3)                 on D's column within the tolerance
+const glm::vec2 CELL_SIZE{2.0f, 1.0f};
+const glm::vec2 A{0, 0}, B{1, 0}, C{0, -1}, D{0, -2}, E{2, -1}, F{1.5f, -2}, G{0.04f, -3};
+const glm::vec2 LONELY{5, 5};
+const std::vector<glm::vec2> SHAFT{A, B, C, D, E, F, G};
+
+std::vector<glm::vec2> PointsOf(const GraphPath& path) { return {path.Points().begin(), path.Points().end()}; }
+
+using Edges = std::vector<std::pair<int, float>>;
+std::vector<Edges> EdgesOfAll(const NavigationGraph& graph) {
+  std::vector<Edges> all;
+  for (const GraphNode& node : graph.GraphNodes()) {
+    all.emplace_back();
+    for (const GraphConnection& connection : node.Connections()) all.back().emplace_back(connection.NodeIndex(), connection.Weight());
+  }
+  return all;
+}
+
+void ExpectConsistentNumbering(const NavigationGraph& graph) {
+  const auto nodes = graph.GraphNodes();
+  for (int place = 0; place < static_cast<int>(nodes.size()); ++place) {
+    const GraphNode& node = nodes[static_cast<std::size_t>(place)];
+    EXPECT_EQ(node.Index(), place);
+    int found = -1;
+    EXPECT_TRUE(graph.TryGetNodeIndex(node.Position(), found));
+    EXPECT_EQ(found, place);
+    for (const GraphConnection& connection : node.Connections()) {
+      EXPECT_GE(connection.NodeIndex(), 0);
+      EXPECT_LT(connection.NodeIndex(), static_cast<int>(nodes.size()));
+      EXPECT_NE(connection.NodeIndex(), place);
+    }
+  }
+}
+
+class NavigationGraphSearch : public testing::TestWithParam<ShortestPathSearch> {};
+
+TEST_P(NavigationGraphSearch, FindsTheShortestPathToEachEndPointInTheirOrder) {
+  Testing::LogCapture log;
+  NavigationGraph graph(CELL_SIZE, 8, GetParam());
+  const std::vector<glm::vec2> ends{F, E, G, B, A};
+  const std::vector<GraphPath> paths = graph.GetShortestPaths(SHAFT, B, ends);
+
+  ASSERT_EQ(paths.size(), 5u);
+  EXPECT_EQ(PointsOf(paths[0]), (std::vector<glm::vec2>{B, A, C, D, F}));
+  EXPECT_FLOAT_EQ(paths[0].Distance(), 4.5f);
+  EXPECT_EQ(PointsOf(paths[1]), (std::vector<glm::vec2>{B, A, C, E}));
+  EXPECT_FLOAT_EQ(paths[1].Distance(), 4.0f);
+  EXPECT_EQ(PointsOf(paths[2]), (std::vector<glm::vec2>{B, A, C, D, G}));
+  EXPECT_FLOAT_EQ(paths[2].Distance(), 3.0f + std::sqrt(0.04f * 0.04f + 1.0f));
+  EXPECT_EQ(PointsOf(paths[3]), (std::vector<glm::vec2>{B}));
+  EXPECT_EQ(paths[3].Distance(), 0.0f);
+  EXPECT_EQ(PointsOf(paths[4]), (std::vector<glm::vec2>{B, A}));
+  EXPECT_FLOAT_EQ(paths[4].Distance(), 1.0f);
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_P(NavigationGraphSearch, GivesAnUnreachableEndPointAnEmptyPathWithTheGreatestDistance) {
+  NavigationGraph graph({1, 1}, 0, GetParam());
+  const std::vector<glm::vec2> points{{0, 0}, {1, 0}, {5, 5}, {6, 5}};
+  const std::vector<glm::vec2> ends{{6, 5}, {1, 0}};
+  const std::vector<GraphPath> paths = graph.GetShortestPaths(points, {0, 0}, ends);
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(paths[0].PointsCount(), 0);
+  EXPECT_EQ(paths[0].Distance(), 3.4028235e38f);
+  EXPECT_EQ(PointsOf(paths[1]), (std::vector<glm::vec2>{{0, 0}, {1, 0}}));
+}
+
+TEST_P(NavigationGraphSearch, HandsOutPathsTheCallerMayChangeAndAnEndGivenTwiceTwice) {
+  NavigationGraph graph(CELL_SIZE, 0, GetParam());
+  const std::vector<glm::vec2> ends{E, E};
+  std::vector<GraphPath> paths = graph.GetShortestPaths(SHAFT, B, ends);
+  ASSERT_EQ(paths.size(), 2u);
+  paths[0].RemovePoint(0, 3.0f);
+  EXPECT_EQ(PointsOf(paths[1]), (std::vector<glm::vec2>{B, A, C, E}));
+  int e = -1;
+  ASSERT_TRUE(graph.TryGetNodeIndex(E, e));
+  EXPECT_EQ(PointsOf(graph.GetNodePath(e)), (std::vector<glm::vec2>{B, A, C, E}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSearches, NavigationGraphSearch,
+                         testing::Values(ShortestPathSearch::BinaryHeap, ShortestPathSearch::SortedList),
+                         [](const testing::TestParamInfo<ShortestPathSearch>& info) {
+                           return info.param == ShortestPathSearch::BinaryHeap ? "BinaryHeap" : "SortedList";
+                         });
+
+struct FailingQuery {
+  std::string name;
+  std::vector<glm::vec2> points;
+  glm::vec2 start;
+  std::vector<glm::vec2> ends;
+  std::vector<std::string> errors;
+  std::vector<glm::vec2> pathEnds;
+};
+void PrintTo(const FailingQuery& value, std::ostream* out) { *out << value.name; }
+
+
+class NavigationGraphFailingQuery : public testing::TestWithParam<FailingQuery> {};
+
+TEST_P(NavigationGraphFailingQuery, LogsEachMissingPointAndReturnsThePathsItCan) {
+  const FailingQuery& query = GetParam();
+  Testing::LogCapture log;
+  NavigationGraph graph(CELL_SIZE);
+  const std::vector<GraphPath> paths = graph.GetShortestPaths(query.points, query.start, query.ends);
+  EXPECT_EQ(log.Errors(), query.errors);
+  std::vector<glm::vec2> pathEnds;
+  for (const GraphPath& path : paths) pathEnds.push_back(path.GetPoint(path.PointsCount() - 1));
+  EXPECT_EQ(pathEnds, query.pathEnds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NavigationGraphFailingQuery,
+    testing::Values(
+        FailingQuery{"NoPoints", {}, A, {B}, {"Node graph is empty!"}, {}},
+        FailingQuery{"OnlyALonelyPoint",
+                     {LONELY},
+                     LONELY,
+                     {LONELY},
+                     {"Node(index: 0, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
+                      "Node graph is empty!"},
+                     {}},
+        FailingQuery{"StartNotInTheGraph", SHAFT, {9, 9}, {E, F}, {"Start point (9.00, 9.00) is not in the graph!"}, {}},
+        FailingQuery{"StartDeletedForHavingNoNeighbour",
+                     {A, B, LONELY},
+                     LONELY,
+                     {B},
+                     {"Node(index: 2, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
+                      "Start point (5.00, 5.00) is not in the graph!"},
+                     {}},
+        FailingQuery{"OneOfThreeEndsNotInTheGraph",
+                     SHAFT,
+                     B,
+                     {E, {1.5f, -3.0f}, F},
+                     {"End point (1.50, -3.00) is not in the graph!"},
+                     {E, F}},
+        FailingQuery{"NoEndInTheGraph",
+                     SHAFT,
+                     B,
+                     {{-0.25f, 7.0f}, {1.005f, -2.0f}},
+                     {"End point (-0.25, 7.00) is not in the graph!", "End point (1.00, -2.00) is not in the graph!",
+                      "End node indexes is empty!"},
+                     {}}),
+    [](const testing::TestParamInfo<FailingQuery>& info) { return info.param.name; });
+
+TEST(NavigationGraph, DeletesPointsWithoutNeighboursAndKeepsTheRestIntact) {
+  Testing::LogCapture log;
+  NavigationGraph withLonely(CELL_SIZE);
+  const std::vector<glm::vec2> points{LONELY, A, B, {-7, 3}, C, D, E, F, G};
+  const std::vector<glm::vec2> ends{G, F};
+  const std::vector<GraphPath> paths = withLonely.GetShortestPaths(points, B, ends);
+
+  EXPECT_EQ(log.Errors(),
+            (std::vector<std::string>{
+                "Node(index: 0, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
+                "Node(index: 3, position: (-7.00, 3.00)) do not have any neighbours, invalid node, deleting it from graph!"}));
+  ExpectConsistentNumbering(withLonely);
+  int lonely = 0;
+  EXPECT_FALSE(withLonely.TryGetNodeIndex(LONELY, lonely));
+  EXPECT_EQ(lonely, -1);
+
+  NavigationGraph without(CELL_SIZE);
+  without.BuildGraph(SHAFT);
+  EXPECT_EQ(EdgesOfAll(withLonely), EdgesOfAll(without));
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(PointsOf(paths[0]), (std::vector<glm::vec2>{B, A, C, D, G}));
+  EXPECT_EQ(PointsOf(paths[1]), (std::vector<glm::vec2>{B, A, C, D, F}));
+}
+
+TEST(NavigationGraph, RebuildsFromScratchOnEveryQuery) {
+  NavigationGraph graph(CELL_SIZE);
+  const std::vector<glm::vec2> ends{E};
+  (void)graph.GetShortestPaths(SHAFT, B, ends);
+  const std::vector<glm::vec2> smaller{A, C, E};
+  const std::vector<GraphPath> paths = graph.GetShortestPaths(smaller, A, ends);
+  EXPECT_EQ(graph.GraphNodes().size(), 3u);
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(PointsOf(paths[0]), (std::vector<glm::vec2>{A, C, E}));
+}
+
+TEST(NavigationGraph, ClearingEmptiesNodesPointsAndSearch) {
+  NavigationGraph graph(CELL_SIZE);
+  const std::vector<glm::vec2> ends{E};
+  (void)graph.GetShortestPaths(SHAFT, B, ends);
+  graph.Dispose();
+  EXPECT_TRUE(graph.GraphNodes().empty());
+  int found = 0;
+  EXPECT_FALSE(graph.TryGetNodeIndex(B, found));
+  EXPECT_THROW((void)graph.GetNodePath(0), std::out_of_range);
+}
+
+TEST(NavigationGraph, NamesTheNodeWhenAskedToSearchFromOneItDoesNotHave) {
+  NavigationGraph graph(CELL_SIZE);
+  graph.BuildGraph(SHAFT);
+  try {
+    graph.CalculateNodesPaths(7);
+    FAIL() << "expected an out-of-range error";
+  } catch (const std::out_of_range& error) {
+    EXPECT_STREQ(error.what(), "NavigationGraph cannot search from node 7: expected 0 <= index < 7 (its node count)");
+  }
+  EXPECT_EQ(graph.GetNodePath(0).PointsCount(), 0);  // no search since the build
+}
+
+}  // namespace
+}  // namespace Orvane::Navigation

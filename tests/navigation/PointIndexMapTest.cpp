@@ -1,0 +1,50 @@
+#include "navigation/PointIndexMap.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Orvane::Navigation {
+namespace {
+
+TEST(PointIndexMap, KeepsTheFirstPlaceOfEachPointByExactEquality) {
+  PointIndexMap map;
+  EXPECT_TRUE(map.TryAdd({1.5f, -3.0f}, 0));
+  EXPECT_TRUE(map.TryAdd({1.5f, std::nextafter(-3.0f, 0.0f)}, 1));
+  EXPECT_FALSE(map.TryAdd({1.5f, -3.0f}, 2));
+  EXPECT_FALSE(map.TryAdd({-0.0f, 0.0f}, 3) && map.TryAdd({0.0f, -0.0f}, 4));
+  int place = 9;
+  EXPECT_TRUE(map.TryGet({1.5f, -3.0f}, place));
+  EXPECT_EQ(place, 0);
+  EXPECT_TRUE(map.TryGet({0.0f, 0.0f}, place));
+  EXPECT_EQ(place, 3);
+  EXPECT_FALSE(map.TryGet({1.5f, 3.0f}, place));
+  EXPECT_EQ(place, -1);
+  EXPECT_EQ(map.Count(), 3u);
+}
+
+TEST(PointIndexMap, NeverFindsANotANumberPoint) {
+  PointIndexMap map;
+  const glm::vec2 notANumber{std::nanf(""), 1.0f};
+  EXPECT_TRUE(map.TryAdd(notANumber, 0));
+  EXPECT_TRUE(map.TryAdd(notANumber, 1));
+  int place = 0;
+  EXPECT_FALSE(map.TryGet(notANumber, place));
+}
+
+TEST(PointIndexMap, GrowsPastItsReservedRoomAndEmptiesOnClear) {
+  PointIndexMap map;
+  map.Reserve(4);
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(map.TryAdd({static_cast<float>(i % 40), static_cast<float>(i / 40)}, i));
+  int place = -1;
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_TRUE(map.TryGet({static_cast<float>(i % 40), static_cast<float>(i / 40)}, place));
+    ASSERT_EQ(place, i);
+  }
+  map.Clear();
+  EXPECT_EQ(map.Count(), 0u);
+  EXPECT_FALSE(map.TryGet({0.0f, 0.0f}, place));
+}
+
+}  // namespace
+}  // namespace Orvane::Navigation
