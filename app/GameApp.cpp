@@ -29,6 +29,8 @@ GameApp::GameApp(Options options) : options(std::move(options)) {}
 GameApp::~GameApp() {
   // The editor and the scene go first: their objects may still talk to the window as they end.
   editor.reset();
+  if (scene) scene->Clear();
+  session.reset();
   scene.reset();
 }
 
@@ -82,7 +84,8 @@ bool GameApp::Start() {
 
   scene = std::make_unique<Engine::Scene>();
   SceneServices services{*window, *canvas, *pointer, *settings};
-  if (!SetUpScene(*scene, options, services)) {
+  session = SetUpScene(*scene, options, services);
+  if (!session) {
     exitCode = 1;
     return false;
   }

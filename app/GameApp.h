@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/IScriptTarget.h"
+#include "app/SceneSetup.h"
 #include "app/ScriptPlayer.h"
 
 namespace Orvane::Engine {
@@ -58,6 +59,7 @@ class GameApp final : public IScriptTarget {
   std::unique_ptr<Engine::Input::PointerInput> pointer;
   std::unique_ptr<Engine::SettingsStore> settings;
   std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<LevelSession> session;
   std::unique_ptr<Engine::Editor> editor;  // editor mode only
   std::unique_ptr<ScriptPlayer> script;
   std::vector<std::string> screenshotsThisFrame;
