@@ -8,13 +8,18 @@
 #include "engine/SettingsStore.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/HitShape2D.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene_render/Camera.h"
+#include "engine/scene_render/RenderSystem.h"
 
 namespace Orvane::App {
 
 LevelSession::LevelSession() = default;
 LevelSession::~LevelSession() {
   // The container's objects may refer to templates; it goes before the level data.
+  events.reset();
   context.reset();
   level.reset();
 }
@@ -28,8 +33,15 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
   auto session = std::make_unique<LevelSession>();
   session->level = std::move(loaded.level);
 
+  // Pointer events reach the scene's handlers in the input phase; the frame is drawn last.
+  session->events = std::make_unique<Engine::Input::EventSystem>(scene);
+  session->rendering = std::make_unique<Engine::RenderSystem>();
+  Engine::Input::EventSystem& events = *session->events;
+  Engine::Input::PointerInput& pointer = services.pointer;
+  scene.inputPhase = [&events, &pointer] { events.Process(pointer); };
+  Engine::RenderSystem& rendering = *session->rendering;
   Engine::Render::Canvas& canvas = services.canvas;
-  scene.drawPhase = [&canvas] { canvas.Clear(Engine::Color::Parse("#2B2320")); };
+  scene.drawPhase = [&scene, &rendering, &canvas] { rendering.Draw(scene, canvas); };
 
   session->level->AddTo(scene);
   session->context = std::make_unique<Engine::SceneContext>(scene);
@@ -47,8 +59,12 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {
   Engine::GameObject* object = scene.Find(path);
   if (!object) return std::nullopt;
-  const glm::vec3 p = object->GetTransform().Position();
-  return glm::vec2(p.x, p.y);
+  glm::vec3 point = object->GetTransform().Position();
+  if (auto* shape = object->GetComponent<Engine::HitShape2D>()) point = shape->WorldCenter();
+  Engine::Camera* camera = Engine::Input::EventSystem::Current() ? Engine::Input::EventSystem::Current()->WorldCamera()
+                                                                 : nullptr;
+  if (!camera) return glm::vec2(point.x, point.y);
+  return camera->WorldToScreenPoint(point);
 }
 
 }  // namespace Orvane::App

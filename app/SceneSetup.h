@@ -15,6 +15,10 @@ class Scene;
 class SceneContext;
 class LoadedLevel;
 class SettingsStore;
+class RenderSystem;
+namespace Input {
+class EventSystem;
+}
 namespace Render {
 class Window;
 class Canvas;
@@ -41,6 +45,8 @@ class LevelSession {
   ~LevelSession();
   std::unique_ptr<Engine::LoadedLevel> level;
   std::unique_ptr<Engine::SceneContext> context;
+  std::unique_ptr<Engine::Input::EventSystem> events;
+  std::unique_ptr<Engine::RenderSystem> rendering;
 };
 
 // Loads the level of `options` into `scene` and starts it. On failure prints why and returns null.

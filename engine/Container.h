@@ -194,6 +194,14 @@ class Container {
     return ref;
   }
 
+  // Keeps a plain object made by a binding's method alive for the container's life.
+  template <class T>
+  T& Own(std::shared_ptr<T> object) {
+    T& ref = *object;
+    ownedObjects.push_back(std::move(object));
+    return ref;
+  }
+
   // Injects every component of the object tree (inactive objects included), in tree order.
   void InjectGameObject(GameObject& root);
   void Inject(Component& component);

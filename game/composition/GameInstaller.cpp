@@ -3,6 +3,8 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "game/GamePlay.h"
+#include "game/grids/Grid2D.h"
+#include "game/maps/Map.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Composition::GameInstaller, "GameInstaller") {
   r.Field("levelPrefab", &Orvane::Composition::GameInstaller::levelPrefab);
@@ -22,7 +24,11 @@ void GameInstaller::InstallBindings(Engine::Container& container) {
   // 4. The camera holder's place.
   // 5.
   container.BindInterfacesTo<Game::GamePlay, Engine::IInitializable, Engine::ITickable>().AsSingle().NonLazy();
-  // 6. The map's place, then 7. the consent manager's.
+  // 6. Built on first request: the grid and the level exist only once the level is created.
+  container.Bind<Game::Maps::Map>().AsSingle().FromMethod([](Engine::Container& c) {
+    return &c.Own(std::make_shared<Game::Maps::Map>(c.Resolve<Game::Grids::Grid2D>(), c.Resolve<Game::ILevel>()));
+  });
+  // 7. The consent manager's place.
 }
 
 }  // namespace Orvane::Composition

@@ -1,0 +1,40 @@
+#pragma once
+// Editor aid: draws the grid's cells as wire boxes. Kept in step with its grid, which hands it
+// its cell and grid size whenever the grid's settings change. The plain game draws nothing.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Registration.h"
+
+namespace Orvane::Game::Grids {
+
+class Grid2D;
+
+class GridDrawerUtil : public Engine::Behaviour {
+ public:
+  void DebugSetup(glm::vec3 newCellSize, glm::ivec2 newGridSize, Grid2D* newOwner);
+  bool IsHaveOwner() const { return isHaveOwner; }
+
+  // The world centres of the drawn cells, column by column, each column bottom to top.
+  std::vector<glm::vec3> CreateGrid(glm::vec3 pivotCenter) const;
+
+  void OnDrawGizmos() override;
+  void OnValidate() override { isHaveOwner = owner.IsSet(); }
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  glm::vec3 cellSize{1.0f, 1.0f, 1.0f};
+  glm::ivec2 gridSize{2, 4};
+  bool isDrawOnlyPrefabMode = false;
+  bool isHide = false;
+  bool isShowZeroIndex = false;
+  Engine::Color lineColor{1.0f, 0.0f, 0.0f, 1.0f};
+  Engine::Handle<Grid2D> owner;
+  bool isHaveOwner = false;
+};
+
+}  // namespace Orvane::Game::Grids
