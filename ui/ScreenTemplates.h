@@ -1,0 +1,28 @@
+#pragma once
+// The object trees of the screen templates, built in code. The level files describe the same
+// trees; these builders are the reference they mirror and what tests and the default level use.
+// Every template is laid out for the 540 x 960 reference screen (y-up layout units, see
+// engine/ui/RectLayout.h): labels of at least 24 units, tap targets of at least 88 units
+// (44 px on the smallest phone scale), the gold at the top of the game screen.
+//
+// Templates are built outside any scene, inactive, so that a copy wakes only when shown.
+#include <memory>
+
+#include "engine/GameObject.h"
+
+namespace Orvane::Engine {
+class Scene;
+}
+
+namespace Orvane::UI {
+
+struct ScreenTemplates {
+  // A full-screen canvas object "Screens" in `scene`, the parent the switcher creates screens
+  // under.
+  static Engine::GameObject& ScreensCanvas(Engine::Scene& scene);
+
+  static std::unique_ptr<Engine::GameObject> UnitScreen();
+  static std::unique_ptr<Engine::GameObject> PlayerConsentPopup();
+};
+
+}  // namespace Orvane::UI
