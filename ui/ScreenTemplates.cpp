@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "ui/popups/BasePopup.h"
 #include "ui/popups/PlayerConsentPopup.h"
 #include "ui/screens/UnitScreen.h"
 
@@ -91,6 +92,27 @@ GameObject& ScreenTemplates::ScreensCanvas(Engine::Scene& scene) {
   canvas.AddComponent<Engine::UI::UiCanvas>().SetSortOrder(10);
   canvas.AddComponent<RectTransform>().SetLayout(RectLayout::Stretch());
   return canvas;
+}
+
+std::unique_ptr<GameObject> ScreenTemplates::Popup(std::string name, glm::vec2 bodySize) {
+  auto root = ScreenRoot(std::move(name));
+  GameObject& background = Element(*root, "Background", RectLayout::Stretch());
+  Panel(background, DIM, 0.0f);
+  auto& backgroundButton = background.AddComponent<UiButton>();
+  GameObject& body = Element(*root, "Body", At(CENTRE, bodySize, {0.0f, 0.0f}));
+  Panel(body, PANEL, 24.0f);
+  auto& group = body.AddComponent<Engine::UI::CanvasGroup>();
+  auto& title = Label(body, "Title", At(TOP, {bodySize.x - 2.0f * TAP, 56.0f}, {0.0f, -48.0f}), "", 36.0f, true);
+  auto& close = Button(body, "CloseButton", At({1.0f, 1.0f}, {TAP, TAP}, {-56.0f, -56.0f}), "X", MUTED, 36.0f);
+
+  auto& popup = root->AddComponent<Popups::BasePopup>();
+  popup.closeButton = &close;
+  popup.backgroundCloseButton = &backgroundButton;
+  popup.title = &title;
+  popup.popupBody = body.GetComponent<RectTransform>();
+  popup.popupBodyCanvasGroup = &group;
+  popup.defaultPopupBodyAnchoredPos = {0.0f, 0.0f};
+  return root;
 }
 
 std::unique_ptr<GameObject> ScreenTemplates::UnitScreen() {

@@ -7,6 +7,9 @@
 //
 // Templates are built outside any scene, inactive, so that a copy wakes only when shown.
 #include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
 
 #include "engine/GameObject.h"
 
@@ -21,6 +24,9 @@ struct ScreenTemplates {
   // under.
   static Engine::GameObject& ScreensCanvas(Engine::Scene& scene);
 
+  // A popup with a dimmed background that closes it, a body of `bodySize` layout units at the
+  // screen's centre with its own group alpha, a title and a close button in the corner.
+  static std::unique_ptr<Engine::GameObject> Popup(std::string name, glm::vec2 bodySize);
   static std::unique_ptr<Engine::GameObject> UnitScreen();
   static std::unique_ptr<Engine::GameObject> PlayerConsentPopup();
 };
