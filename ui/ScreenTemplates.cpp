@@ -14,6 +14,9 @@
 #include "engine/ui/UiText.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PlayerConsentPopup.h"
+#include "ui/popups/WorkerUpgradePopup.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/widgets/GoldAmountDisplay.h"
 #include "ui/screens/UnitScreen.h"
 
 namespace Orvane::UI {
@@ -112,6 +115,70 @@ std::unique_ptr<GameObject> ScreenTemplates::Popup(std::string name, glm::vec2 b
   popup.popupBody = body.GetComponent<RectTransform>();
   popup.popupBodyCanvasGroup = &group;
   popup.defaultPopupBodyAnchoredPos = {0.0f, 0.0f};
+  return root;
+}
+
+std::unique_ptr<GameObject> ScreenTemplates::GameScreen() {
+  // No background of its own: taps outside the gold panel reach the game.
+  auto root = ScreenRoot("GameScreen");
+  GameObject& panel = Element(*root, "GoldPanel", At(TOP, {320.0f, 88.0f}, {0.0f, -24.0f}));
+  Panel(panel, PANEL, 44.0f).SetRaycastTarget(false);
+  Panel(Element(panel, "Coin", At({0.0f, 0.5f}, {52.0f, 52.0f}, {44.0f, 0.0f})), GOLD, 26.0f).SetRaycastTarget(false);
+  auto& gold = Label(panel, "GoldValueText", At(CENTRE, {220.0f, 60.0f}, {26.0f, 0.0f}), "0", 44.0f, true, GOLD);
+
+  auto& display = root->AddComponent<Widgets::GoldAmountDisplay>();
+  display.goldValueText = &gold;
+  display.animationRoot = panel.GetComponent<RectTransform>();
+  display.goldAddAnimation.scalePunch = {0.2f, 0.2f, 0.0f};
+  display.goldAddAnimation.duration = 0.4f;
+  display.goldAddAnimation.vibrato = 6;
+  display.goldRemoveAnimation.scalePunch = {-0.15f, -0.15f, 0.0f};
+  display.goldRemoveAnimation.duration = 0.3f;
+  display.goldRemoveAnimation.vibrato = 6;
+  root->AddComponent<Screens::GameScreen>().goldAmountDisplay = &display;
+  return root;
+}
+
+std::unique_ptr<GameObject> ScreenTemplates::WorkerUpgradePopup() {
+  auto root = ScreenRoot("WorkerUpgradePopup");
+  Dim(*root);
+  GameObject& body = Element(*root, "Body", At(CENTRE, {480.0f, 600.0f}, {0.0f, 0.0f}));
+  Panel(body, PANEL, 24.0f);
+  Label(body, "Title", At(TOP, {300.0f, 56.0f}, {0.0f, -48.0f}), "Workers", 40.0f, true);
+  auto& close = Button(body, "CloseButton", At({1.0f, 1.0f}, {TAP, TAP}, {-56.0f, -56.0f}), "X", MUTED, 36.0f);
+
+  auto& popup = root->AddComponent<Popups::WorkerUpgradePopup>();
+  const char* captions[] = {"Speed", "Capacity", "Rest"};
+  const Engine::AnimationCurve curves[] = {Engine::AnimationCurve::Linear(0.0f, 1.0f, 10.0f, 3.0f),
+                                           Engine::AnimationCurve::Linear(0.0f, 5.0f, 10.0f, 25.0f),
+                                           Engine::AnimationCurve::Linear(0.0f, 3.0f, 10.0f, 1.0f)};
+  for (int i = 0; i < 3; ++i) {
+    const float y = -150.0f - 72.0f * static_cast<float>(i);
+    Label(body, std::string("Param") + std::to_string(i + 1) + "Caption", At(TOP, {180.0f, 44.0f}, {-130.0f, y}),
+          captions[i], 28.0f);
+    auto& value = Label(body, std::string("Param") + std::to_string(i + 1) + "Value",
+                        At(TOP, {240.0f, 44.0f}, {100.0f, y}), "", 28.0f, true);
+    popup.paramsList.push_back({&value, curves[i]});
+  }
+
+  auto& upgrade = Button(body, "UpgradeButton", At({0.5f, 0.0f}, {320.0f, 104.0f}, {0.0f, 84.0f}), "Upgrade", ACCEPT);
+  GameObject& upgradeObject = upgrade.GetGameObject();
+  upgradeObject.FindChild("Label")->GetComponent<RectTransform>()->SetLayout(At({0.5f, 1.0f}, {300.0f, 48.0f}, {0.0f, -30.0f}));
+  auto& cost = Label(upgradeObject, "CostText", At({0.5f, 0.0f}, {300.0f, 40.0f}, {0.0f, 26.0f}), "0", 28.0f, false, GOLD);
+  GameObject& overlay = Element(upgradeObject, "DisabledOverlay", RectLayout::Stretch());
+  // It only greys the button: a press still reaches the button and gets the refusal punch.
+  Panel(overlay, Color(0.2f, 0.2f, 0.2f, 0.6f), 16.0f).SetRaycastTarget(false);
+  overlay.SetActive(false);
+
+  popup.closeButton = &close;
+  popup.upgradeButton = &upgrade;
+  popup.buttonDisabledOverlay = &overlay;
+  popup.upgradeCostText = &cost;
+  popup.upgradesCostCurve = Engine::AnimationCurve::Linear(0.0f, 100.0f, 10.0f, 5000.0f);
+  popup.buttonSuccessAnimation.scalePunch = {0.15f, 0.15f, 0.0f};
+  popup.buttonSuccessAnimation.duration = 0.3f;
+  popup.buttonFailAnimation.scalePunch = {-0.1f, 0.0f, 0.0f};
+  popup.buttonFailAnimation.duration = 0.3f;
   return root;
 }
 

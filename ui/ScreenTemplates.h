@@ -27,7 +27,9 @@ struct ScreenTemplates {
   // A popup with a dimmed background that closes it, a body of `bodySize` layout units at the
   // screen's centre with its own group alpha, a title and a close button in the corner.
   static std::unique_ptr<Engine::GameObject> Popup(std::string name, glm::vec2 bodySize);
+  static std::unique_ptr<Engine::GameObject> GameScreen();
   static std::unique_ptr<Engine::GameObject> UnitScreen();
+  static std::unique_ptr<Engine::GameObject> WorkerUpgradePopup();
   static std::unique_ptr<Engine::GameObject> PlayerConsentPopup();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Registration.h"
 #include "engine/Scene.h"
+#include "ui/screens/GameScreen.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::ScreensSystem::ScreenSwitcher, "ScreenSwitcher") {
   using Orvane::UI::ScreensSystem::ScreenSwitcher;
@@ -32,6 +33,10 @@ void ScreenSwitcher::OnDestroy() {
   for (auto& entry : activeScreens)
     if (BaseScreen<>* screen = entry.screen.TryGet()) screen->OnHidden.Unsubscribe(entry.hiddenSubscription);
   activeScreens.clear();
+}
+
+void ScreenSwitcher::ShowGameScreen(Game::ResourcesSystem::ResourcesStorage& resourcesStorage) {
+  ShowScreen<Screens::GameScreen>(Screens::GameScreenData(&resourcesStorage));
 }
 
 void ScreenSwitcher::ShowScreen(std::type_index type, const IScreenData* screenData) {

@@ -18,11 +18,12 @@
 #include "engine/Object.h"
 #include "engine/Registration.h"
 #include "engine/Transform.h"
+#include "game/IGameScreenOpener.h"
 #include "ui/screens_system/BaseScreen.h"
 
 namespace Orvane::UI::ScreensSystem {
 
-class ScreenSwitcher : public Engine::Behaviour {
+class ScreenSwitcher : public Engine::Behaviour, public Game::IGameScreenOpener {
  public:
   ScreenSwitcher() = default;
   ScreenSwitcher(const ScreenSwitcher& other)
@@ -44,6 +45,9 @@ class ScreenSwitcher : public Engine::Behaviour {
     static_assert(std::is_base_of_v<BaseScreen<>, TScreen>);
     HideScreen(typeid(TScreen));
   }
+
+  // The game start's request: the game screen with the gold storage as its data.
+  void ShowGameScreen(Game::ResourcesSystem::ResourcesStorage& resourcesStorage) override;
 
   // The live screen of exactly this class, or null.
   template <class TScreen>
