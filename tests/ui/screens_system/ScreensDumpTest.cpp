@@ -15,7 +15,10 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTree.h"
 #include "ui/ScreenTemplates.h"
+#include "game/resources_system/ResourcesStorage.h"
 #include "ui/popups/PlayerConsentPopup.h"
+#include "ui/popups/WorkerUpgradePopup.h"
+#include "ui/screens/GameScreen.h"
 #include "ui/screens/UnitScreen.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 
@@ -32,13 +35,18 @@ class ScreensDumpTest : public ::testing::Test {
     Engine::Time::Reset();
     consentTemplate = ScreenTemplates::PlayerConsentPopup();
     unitTemplate = ScreenTemplates::UnitScreen();
+    gameTemplate = ScreenTemplates::GameScreen();
+    upgradeTemplate = ScreenTemplates::WorkerUpgradePopup();
+    storage = &scene.CreateObject("Gold").AddComponent<Game::ResourcesSystem::ResourcesStorage>();
     GameObject& canvas = ScreenTemplates::ScreensCanvas(scene);
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
     switcher->SetScreensRoot(&canvas.GetTransform());
     switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(consentTemplate->GetComponent<Popups::PlayerConsentPopup>()),
-                                Engine::Handle<BaseScreen<>>(unitTemplate->GetComponent<Screens::UnitScreen>())});
+                                Engine::Handle<BaseScreen<>>(unitTemplate->GetComponent<Screens::UnitScreen>()),
+                                Engine::Handle<BaseScreen<>>(gameTemplate->GetComponent<Screens::GameScreen>()),
+                                Engine::Handle<BaseScreen<>>(upgradeTemplate->GetComponent<Popups::WorkerUpgradePopup>())});
     holder.SetActive(true);
   }
   void LayOut() { tree.Build(scene, PHONE, {}); }
@@ -46,6 +54,9 @@ class ScreensDumpTest : public ::testing::Test {
   Engine::Scene scene;
   std::unique_ptr<GameObject> consentTemplate;
   std::unique_ptr<GameObject> unitTemplate;
+  std::unique_ptr<GameObject> gameTemplate;
+  std::unique_ptr<GameObject> upgradeTemplate;
+  Game::ResourcesSystem::ResourcesStorage* storage = nullptr;
   ScreenSwitcher* switcher = nullptr;
   Engine::UI::UiTree tree;
 };
@@ -88,6 +99,8 @@ TEST_F(ScreensDumpTest, EveryTemplateHasTapTargetsOfAtLeast44PixelsAndReadableLa
       {"PlayerConsentPopup",
        [&] { switcher->ShowScreen<Popups::PlayerConsentPopup>(Popups::PlayerConsentPopupData(nullptr)); }},
       {"UnitScreen", [&] { switcher->ShowScreen<Screens::UnitScreen>(Screens::UnitScreenData(nullptr, false)); }},
+      {"WorkerUpgradePopup",
+       [&] { switcher->ShowScreen<Popups::WorkerUpgradePopup>(Popups::WorkerUpgradePopupData(storage)); }},
   };
   for (const auto& [name, show] : screens) {
     SCOPED_TRACE(name);
@@ -111,6 +124,19 @@ TEST_F(ScreensDumpTest, EveryTemplateHasTapTargetsOfAtLeast44PixelsAndReadableLa
     for (auto* label : root->GetComponentsInChildren<Engine::UI::UiText>(false))
       EXPECT_GE(label->FontSize(), 24.0f) << label->GetGameObject().Path();
   }
+}
+
+TEST_F(ScreensDumpTest, TheGoldSitsAtTheTopOfTheGameScreenInLargeType) {
+  switcher->ShowGameScreen(*storage);
+  LayOut();
+  GameObject* panel = scene.Find("Screens/GameScreen/GoldPanel");
+  ASSERT_NE(panel, nullptr);
+  const Engine::Rect r = panel->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+  EXPECT_FLOAT_EQ(r.y, 24.0f);
+  EXPECT_FLOAT_EQ(r.Center().x, PHONE.x / 2.0f);
+  EXPECT_GE(panel->FindChild("GoldValueText")->GetComponent<Engine::UI::UiText>()->FontSize(), 40.0f);
+  // It catches no taps: the game under it stays reachable.
+  EXPECT_TRUE(panel->GetComponentsInChildren<Engine::UI::UiButton>().empty());
 }
 
 }  // namespace
