@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/Links.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/level/LoadedLevel.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
@@ -46,6 +48,27 @@ TEST_F(HyperLinkButtonTest, AClickOnALinkThatIsNotAWebLinkIsRefusedWithAWarningN
   button.OnClick.Raise();
   EXPECT_EQ(log.Warnings(),
             std::vector<std::string>{"refusing to open link 'file:///etc/passwd': only http and https links are opened"});
+}
+
+TEST_F(HyperLinkButtonTest, ALinkFromLevelDataThatIsNotAWebLinkIsRefusedWhenClicked) {
+  Engine::LevelSources sources;
+  sources.folder = "levels/test";
+  sources.scene = {"levels/test/scene.yaml", R"yaml(objects:
+  - Privacy:
+      components:
+        UiButton: {}
+        HyperLinkButton: {link: "javascript:alert(1)", button: "@Privacy"}
+)yaml"};
+  Engine::LevelLoadResult loaded = Engine::LoadLevel(sources);
+  ASSERT_TRUE(loaded.Ok()) << (loaded.ErrorLines().empty() ? "" : loaded.ErrorLines().front());
+  loaded.level->AddTo(scene);
+  auto* button = scene.Find("Privacy")->GetComponent<Engine::UI::UiButton>();
+  ASSERT_NE(button, nullptr);
+
+  Orvane::Testing::LogCapture log;
+  button->OnClick.Raise();
+  EXPECT_EQ(log.Warnings(),
+            std::vector<std::string>{"refusing to open link 'javascript:alert(1)': only http and https links are opened"});
 }
 
 TEST_F(HyperLinkButtonTest, AClickOnAWebLinkHandsItToTheOpenerWithoutAWarning) {
