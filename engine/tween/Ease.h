@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "engine/EnumTraits.h"
 
 namespace Orvane::Engine {
 
@@ -41,3 +44,29 @@ std::string_view EaseName(Ease ease) noexcept;
 std::optional<Ease> ParseEase(std::string_view name) noexcept;
 
 }  // namespace Orvane::Engine
+
+// Level data name easing kinds as they are written in the enumeration: `showEase: OutBack`.
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::Ease> {
+  using E = Orvane::Engine::Ease;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {
+      {E::Linear, "Linear"},
+      {E::InSine, "InSine"},
+      {E::OutSine, "OutSine"},
+      {E::InOutSine, "InOutSine"},
+      {E::InQuad, "InQuad"},
+      {E::OutQuad, "OutQuad"},
+      {E::InOutQuad, "InOutQuad"},
+      {E::InCubic, "InCubic"},
+      {E::OutCubic, "OutCubic"},
+      {E::InOutCubic, "InOutCubic"},
+      {E::InBack, "InBack"},
+      {E::OutBack, "OutBack"},
+      {E::InOutBack, "InOutBack"},
+      {E::InElastic, "InElastic"},
+      {E::OutElastic, "OutElastic"},
+      {E::InOutElastic, "InOutElastic"},
+      {E::InBounce, "InBounce"},
+      {E::OutBounce, "OutBounce"},
+      {E::InOutBounce, "InOutBounce"}};
+};

@@ -1,0 +1,129 @@
+#include "game/player_consent/PlayerConsentManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Container.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "engine/ui/UiButton.h"
+#include "support/LogCapture.h"
+#include "ui/ScreenTemplates.h"
+#include "ui/popups/PlayerConsentPopup.h"
+#include "ui/screens_system/ScreenSwitcher.h"
+
+namespace Orvane::Game::PlayerConsent {
+namespace {
+
+using Engine::GameObject;
+using UI::Popups::PlayerConsentPopup;
+using UI::ScreensSystem::BaseScreen;
+using UI::ScreensSystem::ScreenSwitcher;
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+// One start of the game: a scene with the screen switcher, the store over `folder`, and the
+// container's initialise step, as the app runs them.
+struct GameStart {
+  explicit GameStart(const std::filesystem::path& folder) : store(folder), container(&scene) {
+    Engine::Time::Reset();
+    popupTemplate = UI::ScreenTemplates::PlayerConsentPopup();
+    GameObject& canvas = UI::ScreenTemplates::ScreensCanvas(scene);
+    GameObject& holder = scene.CreateObject("ScreenSwitcher");
+    holder.SetActive(false);
+    switcher = &holder.AddComponent<ScreenSwitcher>();
+    switcher->SetScreensRoot(&canvas.GetTransform());
+    switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(popupTemplate->GetComponent<PlayerConsentPopup>())});
+    holder.SetActive(true);
+
+    container.Bind<ScreenSwitcher>().FromInstance(*switcher);
+    container.Bind<Engine::SettingsStore>().FromInstance(store);
+    container.BindInterfacesAndSelfTo<PlayerConsentManager, Engine::IInitializable>().AsSingle().NonLazy();
+    container.Start();
+  }
+
+  PlayerConsentPopup* Popup() const { return switcher->FindActiveScreen<PlayerConsentPopup>(); }
+  void Accept() const {
+    Popup()->GetGameObject().FindChild("Body/AcceptButton")->GetComponent<Engine::UI::UiButton>()->OnClick.Raise();
+  }
+
+  std::unique_ptr<GameObject> popupTemplate;
+  Engine::Scene scene;
+  Engine::SettingsStore store;
+  Engine::Container container;
+  ScreenSwitcher* switcher = nullptr;
+};
+
+class PlayerConsentManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("orvane-consent-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder;
+};
+
+TEST_F(PlayerConsentManagerTest, TheFirstRunShowsThePopupAndAcceptingStoresAndSavesTheConsent) {
+  GameStart first(folder);
+  ASSERT_NE(first.Popup(), nullptr);
+  EXPECT_TRUE(first.Popup()->IsShowing());
+  EXPECT_FALSE(first.store.HasKey("PlayerConsent"));
+
+  first.Accept();
+  first.scene.RunFrame(FRAME);
+
+  EXPECT_EQ(first.store.GetInt("PlayerConsent", -1), 1);
+  EXPECT_EQ(first.Popup(), nullptr);
+  EXPECT_EQ(first.switcher->ShowingScreens().size(), 0u);
+  // Saved at once: a store opened over the same folder reads it back.
+  EXPECT_EQ(Engine::SettingsStore(folder).GetInt("PlayerConsent", -1), 1);
+}
+
+TEST_F(PlayerConsentManagerTest, ASecondRunOverTheSameFolderFindsTheConsentAndShowsNoPopup) {
+  {
+    GameStart first(folder);
+    first.Accept();
+  }
+  GameStart second(folder);
+  EXPECT_EQ(second.Popup(), nullptr);
+  EXPECT_TRUE(second.switcher->ShowingScreens().empty());
+}
+
+TEST_F(PlayerConsentManagerTest, AnyStoredValueCountsAsConsentZeroIncluded) {
+  {
+    Engine::SettingsStore store(folder);
+    store.SetInt("PlayerConsent", 0);
+    ASSERT_TRUE(store.Save());
+  }
+  GameStart run(folder);
+  EXPECT_EQ(run.Popup(), nullptr);
+}
+
+TEST_F(PlayerConsentManagerTest, ClosingTheGameWithThePopupUpStoresNothingAndAsksAgain) {
+  { GameStart first(folder); }
+  GameStart second(folder);
+  ASSERT_NE(second.Popup(), nullptr);
+  EXPECT_FALSE(second.store.HasKey("PlayerConsent"));
+}
+
+TEST_F(PlayerConsentManagerTest, HidingAConsentPopupThatDoesNotExistLogsAndDoesNothingElse) {
+  {
+    Engine::SettingsStore store(folder);
+    store.SetInt("PlayerConsent", 1);
+    store.Save();
+  }
+  GameStart run(folder);
+  Orvane::Testing::LogCapture log;
+  run.switcher->HideScreen<PlayerConsentPopup>();
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"PlayerConsentPopup screen is not active!"});
+  EXPECT_EQ(run.switcher->ShowingScreens().size(), 0u);
+}
+
+}  // namespace
+}  // namespace Orvane::Game::PlayerConsent

@@ -1,0 +1,143 @@
+#include "ui/screens_system/ScreensDump.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Json.h"
+#include "engine/Scene.h"
+#include "engine/StateDump.h"
+#include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiTree.h"
+#include "ui/ScreenTemplates.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "ui/popups/PlayerConsentPopup.h"
+#include "ui/popups/WorkerUpgradePopup.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/UnitScreen.h"
+#include "ui/screens_system/ScreenSwitcher.h"
+
+namespace Orvane::UI::ScreensSystem {
+namespace {
+
+using Engine::GameObject;
+
+const glm::vec2 PHONE{540.0f, 960.0f};
+
+class ScreensDumpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Time::Reset();
+    consentTemplate = ScreenTemplates::PlayerConsentPopup();
+    unitTemplate = ScreenTemplates::UnitScreen();
+    gameTemplate = ScreenTemplates::GameScreen();
+    upgradeTemplate = ScreenTemplates::WorkerUpgradePopup();
+    storage = &scene.CreateObject("Gold").AddComponent<Game::ResourcesSystem::ResourcesStorage>();
+    GameObject& canvas = ScreenTemplates::ScreensCanvas(scene);
+    GameObject& holder = scene.CreateObject("ScreenSwitcher");
+    holder.SetActive(false);
+    switcher = &holder.AddComponent<ScreenSwitcher>();
+    switcher->SetScreensRoot(&canvas.GetTransform());
+    switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(consentTemplate->GetComponent<Popups::PlayerConsentPopup>()),
+                                Engine::Handle<BaseScreen<>>(unitTemplate->GetComponent<Screens::UnitScreen>()),
+                                Engine::Handle<BaseScreen<>>(gameTemplate->GetComponent<Screens::GameScreen>()),
+                                Engine::Handle<BaseScreen<>>(upgradeTemplate->GetComponent<Popups::WorkerUpgradePopup>())});
+    holder.SetActive(true);
+  }
+  void LayOut() { tree.Build(scene, PHONE, {}); }
+
+  Engine::Scene scene;
+  std::unique_ptr<GameObject> consentTemplate;
+  std::unique_ptr<GameObject> unitTemplate;
+  std::unique_ptr<GameObject> gameTemplate;
+  std::unique_ptr<GameObject> upgradeTemplate;
+  Game::ResourcesSystem::ResourcesStorage* storage = nullptr;
+  ScreenSwitcher* switcher = nullptr;
+  Engine::UI::UiTree tree;
+};
+
+TEST_F(ScreensDumpTest, TheDumpNamesTheShowingScreensAndTheAcceptButtonWithItsOwnerAndScreenRect) {
+  switcher->ShowScreen<Popups::PlayerConsentPopup>(Popups::PlayerConsentPopupData(nullptr));
+  switcher->ShowScreen<Screens::UnitScreen>(Screens::UnitScreenData(nullptr, false));
+  LayOut();
+
+  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(Engine::StateDump::Write(scene));
+  ASSERT_EQ(dump["screens"].Size(), 2u);
+  EXPECT_EQ(dump["screens"][0].AsString(), "PlayerConsentPopup");
+  EXPECT_EQ(dump["screens"][1].AsString(), "UnitScreen");
+
+  const Engine::JsonValue* accept = nullptr;
+  for (const auto& button : dump["buttons"].Items())
+    if (button["path"].AsString() == "Screens/PlayerConsentPopup/Body/AcceptButton") accept = &button;
+  ASSERT_NE(accept, nullptr);
+  EXPECT_EQ((*accept)["kind"].AsString(), "PlayerConsentPopup");
+  EXPECT_TRUE((*accept)["visible"].AsBool());
+  // 300 x 88 layout units standing 84 units above the bottom of a 540-unit body centred on the
+  // screen: its bottom edge at 480 + 270 - 84.
+  EXPECT_FLOAT_EQ((*accept)["rect"][0].AsNumber(), 120.0f);
+  EXPECT_FLOAT_EQ((*accept)["rect"][1].AsNumber(), 480.0f + 270.0f - 84.0f - 88.0f);
+  EXPECT_FLOAT_EQ((*accept)["rect"][2].AsNumber(), 300.0f);
+  EXPECT_FLOAT_EQ((*accept)["rect"][3].AsNumber(), 88.0f);
+}
+
+TEST_F(ScreensDumpTest, AButtonsKindIsTheNearestGameBehaviourOnItsObjectOrAbove) {
+  switcher->ShowScreen<Screens::UnitScreen>(Screens::UnitScreenData(nullptr, false));
+  auto* screen = switcher->FindActiveScreen<Screens::UnitScreen>();
+  auto* close = screen->GetGameObject().FindChild("Body/CloseButton")->GetComponent<Engine::UI::UiButton>();
+  EXPECT_EQ(ScreensDump::ButtonKind(*close), "UnitScreen");
+}
+
+// At the reference phone size every template keeps its buttons on the screen and at least 44 px
+// each way, and its labels at least 24 px high.
+TEST_F(ScreensDumpTest, EveryTemplateHasTapTargetsOfAtLeast44PixelsAndReadableLabelsOnAPhone) {
+  const std::vector<std::pair<std::string, std::function<void()>>> screens = {
+      {"PlayerConsentPopup",
+       [&] { switcher->ShowScreen<Popups::PlayerConsentPopup>(Popups::PlayerConsentPopupData(nullptr)); }},
+      {"UnitScreen", [&] { switcher->ShowScreen<Screens::UnitScreen>(Screens::UnitScreenData(nullptr, false)); }},
+      {"WorkerUpgradePopup",
+       [&] { switcher->ShowScreen<Popups::WorkerUpgradePopup>(Popups::WorkerUpgradePopupData(storage)); }},
+  };
+  for (const auto& [name, show] : screens) {
+    SCOPED_TRACE(name);
+    show();
+    LayOut();
+    GameObject* root = scene.Find("Screens/" + name);
+    ASSERT_NE(root, nullptr);
+    const auto buttons = root->GetComponentsInChildren<Engine::UI::UiButton>(false);
+    EXPECT_FALSE(buttons.empty());
+    for (auto* button : buttons) {
+      const auto* rect = button->GetComponent<Engine::UI::RectTransform>();
+      ASSERT_TRUE(rect->WasShown()) << button->GetGameObject().Path();
+      const Engine::Rect r = rect->ScreenRect();
+      EXPECT_GE(r.width, 44.0f) << button->GetGameObject().Path();
+      EXPECT_GE(r.height, 44.0f) << button->GetGameObject().Path();
+      EXPECT_GE(r.x, 0.0f);
+      EXPECT_GE(r.y, 0.0f);
+      EXPECT_LE(r.Right(), PHONE.x);
+      EXPECT_LE(r.Bottom(), PHONE.y);
+    }
+    for (auto* label : root->GetComponentsInChildren<Engine::UI::UiText>(false))
+      EXPECT_GE(label->FontSize(), 24.0f) << label->GetGameObject().Path();
+  }
+}
+
+TEST_F(ScreensDumpTest, TheGoldSitsAtTheTopOfTheGameScreenInLargeType) {
+  switcher->ShowGameScreen(*storage);
+  LayOut();
+  GameObject* panel = scene.Find("Screens/GameScreen/GoldPanel");
+  ASSERT_NE(panel, nullptr);
+  const Engine::Rect r = panel->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+  EXPECT_FLOAT_EQ(r.y, 24.0f);
+  EXPECT_FLOAT_EQ(r.Center().x, PHONE.x / 2.0f);
+  EXPECT_GE(panel->FindChild("GoldValueText")->GetComponent<Engine::UI::UiText>()->FontSize(), 40.0f);
+  // It catches no taps: the game under it stays reachable.
+  EXPECT_TRUE(panel->GetComponentsInChildren<Engine::UI::UiButton>().empty());
+}
+
+}  // namespace
+}  // namespace Orvane::UI::ScreensSystem

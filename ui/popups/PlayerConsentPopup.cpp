@@ -1,0 +1,33 @@
+#include "ui/popups/PlayerConsentPopup.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::PlayerConsentPopup, "PlayerConsentPopup") {
+  r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
+  r.Field("acceptButton", &Orvane::UI::Popups::PlayerConsentPopup::acceptButton);
+}
+
+namespace Orvane::UI::Popups {
+
+void PlayerConsentPopup::Show() {
+  Detach();
+  if (auto* button = acceptButton.TryGet()) acceptSubscription = button->OnClick.Subscribe([this] { OnAcceptButtonClicked(); });
+  BaseScreen::Show();
+}
+
+void PlayerConsentPopup::Hide() {
+  Detach();
+  BaseScreen::Hide();
+}
+
+void PlayerConsentPopup::OnDestroy() { Detach(); }
+
+void PlayerConsentPopup::Detach() {
+  if (acceptSubscription == 0) return;
+  if (auto* button = acceptButton.TryGet()) button->OnClick.Unsubscribe(acceptSubscription);
+  acceptSubscription = 0;
+}
+
+void PlayerConsentPopup::OnAcceptButtonClicked() {
+  if (data && data->ConsentGivenCallback()) data->ConsentGivenCallback()();
+}
+
+}  // namespace Orvane::UI::Popups

@@ -1,0 +1,45 @@
+#pragma once
+// The first-run consent popup. Its only way out is the accept button, which tells the record's
+// callback; whoever handed the record decides what happens next (the consent manager stores the
+// answer and hides the popup).
+#include <optional>
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/ui/UiButton.h"
+#include "ui/popups/PlayerConsentPopupData.h"
+#include "ui/screens_system/BaseScreen.h"
+
+namespace Orvane::UI {
+struct ScreenTemplates;
+}
+
+namespace Orvane::UI::Popups {
+
+class PlayerConsentPopup : public ScreensSystem::BaseScreen<PlayerConsentPopupData> {
+ public:
+  PlayerConsentPopup() = default;
+  PlayerConsentPopup(const PlayerConsentPopup& other) : BaseScreen(other), acceptButton(other.acceptButton) {}
+
+  void Show() override;
+  void Hide() override;
+
+  void SetAcceptButton(Engine::Handle<Engine::UI::UiButton> button) { acceptButton = std::move(button); }
+
+ protected:
+  void SetData(const PlayerConsentPopupData& value) override { data = value; }
+  void OnDestroy() override;
+
+ private:
+  ORVANE_REFLECTED;
+  friend struct UI::ScreenTemplates;
+  void OnAcceptButtonClicked();
+  void Detach();
+
+  Engine::Handle<Engine::UI::UiButton> acceptButton;
+  std::optional<PlayerConsentPopupData> data;
+  Engine::SubscriptionId acceptSubscription = 0;
+};
+
+}  // namespace Orvane::UI::Popups

@@ -1,0 +1,15 @@
+#include "ui/screens/GameScreen.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::GameScreen, "GameScreen") {
+  r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
+  r.Field("goldAmountDisplay", &Orvane::UI::Screens::GameScreen::goldAmountDisplay);
+}
+
+namespace Orvane::UI::Screens {
+
+void GameScreen::SetData(const GameScreenData& data) {
+  if (auto* display = goldAmountDisplay.TryGet(); display && data.ResourcesStorage())
+    display->Initialize(*data.ResourcesStorage());
+}
+
+}  // namespace Orvane::UI::Screens

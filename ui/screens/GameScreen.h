@@ -1,0 +1,29 @@
+#pragma once
+// The screen that stays up for the whole game: it hands the gold storage to its gold display.
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "ui/screens/GameScreenData.h"
+#include "ui/screens_system/BaseScreen.h"
+#include "ui/widgets/GoldAmountDisplay.h"
+
+namespace Orvane::UI {
+struct ScreenTemplates;
+}
+
+namespace Orvane::UI::Screens {
+
+class GameScreen : public ScreensSystem::BaseScreen<GameScreenData> {
+ public:
+  GameScreen() = default;
+  GameScreen(const GameScreen& other) : BaseScreen(other), goldAmountDisplay(other.goldAmountDisplay) {}
+
+ protected:
+  void SetData(const GameScreenData& data) override;
+
+ private:
+  ORVANE_REFLECTED;
+  friend struct UI::ScreenTemplates;
+  Engine::Handle<Widgets::GoldAmountDisplay> goldAmountDisplay;
+};
+
+}  // namespace Orvane::UI::Screens

@@ -1,0 +1,83 @@
+#include "ui/screens/UnitScreen.h"
+
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/text/Format.h"
+#include "ui/screens/ScreenAnimator.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::UnitScreen, "UnitScreen") {
+  using Orvane::UI::Screens::UnitScreen;
+  r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
+  r.Field("baseValue", &UnitScreen::baseValue);
+  r.Field("upgradePow", &UnitScreen::upgradePow);
+  r.Field("levelText", &UnitScreen::levelText);
+  r.Field("levelSlider", &UnitScreen::levelSlider);
+  r.Field("rangText", &UnitScreen::rangText);
+  r.Field("valueParam1Text", &UnitScreen::valueParam1Text);
+  r.Field("valueParam2Text", &UnitScreen::valueParam2Text);
+  r.Field("valueParam3Text", &UnitScreen::valueParam3Text);
+  r.Header("Buttons").Field("upgradeButton", &UnitScreen::upgradeButton);
+  r.Field("closeButton", &UnitScreen::closeButton);
+}
+
+namespace Orvane::UI::Screens {
+
+namespace {
+void Write(const Engine::Handle<Engine::UI::UiText>& label, std::string text) {
+  if (auto* target = label.TryGet()) target->SetText(std::move(text));
+}
+}  // namespace
+
+void UnitScreen::OnEnable() {
+  if (auto* button = upgradeButton.TryGet()) upgradeSubscription = button->OnClick.Subscribe([this] { OnUpgradeButton(); });
+  if (auto* button = closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButton(); });
+}
+
+void UnitScreen::OnDisable() {
+  if (auto* button = upgradeButton.TryGet(); button && upgradeSubscription) button->OnClick.Unsubscribe(upgradeSubscription);
+  if (auto* button = closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
+  upgradeSubscription = 0;
+  closeSubscription = 0;
+}
+
+void UnitScreen::SetData(const UnitScreenData& data) {
+  screenData = data;
+  wasUpgradedAfterDataIsSet = false;
+}
+
+void UnitScreen::Refresh() {
+  namespace Text = Engine::Text;
+  // The next multiple of the rank length strictly above the level: 7 -> 10, 10 -> 20.
+  const std::int32_t nextRangLevel = (level / rangMaxLevel + 1) * rangMaxLevel;
+  Write(levelText, Text::FormatComposite("{0}/{1}", level, nextRangLevel));
+  Write(rangText, Text::FormatNumber(rang, ""));
+  // Half a level in, so the slider is never shown empty or full.
+  if (auto* slider = levelSlider.TryGet())
+    slider->SetValue((static_cast<float>(level % rangMaxLevel) + 0.5f) / static_cast<float>(rangMaxLevel));
+
+  const float a = std::pow(upgradePow, static_cast<float>(level)) * static_cast<float>(baseValue);
+  // nearbyint rounds to nearest with ties to even under the default rounding mode.
+  Write(valueParam1Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 20.0f)));
+  Write(valueParam2Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 5.0f)));
+  Write(valueParam3Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 50.0f)));
+}
+
+void UnitScreen::OnUpgradeButton() {
+  ++level;
+  if (level % rangMaxLevel == 0) ++rang;
+  Refresh();
+  if (auto* animator = GetComponent<ScreenAnimator>()) animator->Animator().SetTrigger(Engine::Animator::UPGRADE);
+  wasUpgradedAfterDataIsSet = true;
+}
+
+void UnitScreen::OnCloseButton() {
+  if (screenData && screenData->ScreenClosedCallback()) {
+    // A copy: the callback may hand this screen a new record.
+    const auto callback = screenData->ScreenClosedCallback();
+    callback(wasUpgradedAfterDataIsSet);
+  }
+  Hide();
+}
+
+}  // namespace Orvane::UI::Screens

@@ -1,0 +1,21 @@
+#include "ui/screens_system/BaseScreen.h"
+
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::UI::ScreensSystem::BaseScreen<>, "BaseScreen") {}
+
+namespace Orvane::UI::ScreensSystem {
+
+void BaseScreen<void>::Show() {
+  isShowing = true;
+  GetGameObject().SetActive(true);
+}
+
+void BaseScreen<void>::Hide() {
+  GetGameObject().SetActive(false);
+  isShowing = false;
+  if (OnHidden.HasSubscribers()) OnHidden.Raise(*this);
+}
+
+}  // namespace Orvane::UI::ScreensSystem

@@ -1,0 +1,59 @@
+#pragma once
+// Shows the player's gold and gives every change a punch: a gain plays the add punch, a loss the
+// remove punch (each first completing the other), and the number is rewritten part-way through,
+// at `textUpdateAnimationPosition` of the punch, with the balance as it is at that moment (not
+// the value of the change that started the punch). An unchanged balance is rewritten at once.
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "ui/animations/PunchScaleAnimation.h"
+
+namespace Orvane::UI {
+struct ScreenTemplates;
+}
+
+namespace Orvane::UI::Widgets {
+
+class GoldAmountDisplay : public Engine::Behaviour {
+ public:
+  GoldAmountDisplay() = default;
+  GoldAmountDisplay(const GoldAmountDisplay& other)
+      : Behaviour(other),
+        goldValueText(other.goldValueText),
+        animationRoot(other.animationRoot),
+        textUpdateAnimationPosition(other.textUpdateAnimationPosition),
+        goldAddAnimation(other.goldAddAnimation),
+        goldRemoveAnimation(other.goldRemoveAnimation) {}
+
+  // Called by the game screen's SetData, before the display's first update.
+  void Initialize(Game::ResourcesSystem::ResourcesStorage& storage);
+
+  void SetTextUpdateAnimationPosition(float value) { textUpdateAnimationPosition = value; }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  friend struct UI::ScreenTemplates;
+  void UpdateGoldValue(const Game::ResourcesSystem::ResourceChangeInfo& changeInfo);
+  void UpdateGoldValue();
+  void Punch(Animations::PunchScaleAnimation& animation);
+
+  Engine::Handle<Engine::UI::UiText> goldValueText;
+  Engine::Handle<Engine::UI::RectTransform> animationRoot;
+  float textUpdateAnimationPosition = 0.5f;
+  Animations::PunchScaleAnimation goldAddAnimation;
+  Animations::PunchScaleAnimation goldRemoveAnimation;
+
+  Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
+  Engine::SubscriptionId goldSubscription = 0;
+};
+
+}  // namespace Orvane::UI::Widgets
