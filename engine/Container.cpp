@@ -66,8 +66,13 @@ void* Container::ResolveRaw(std::type_index type, std::string_view typeName) {
 }
 
 void Container::Inject(Component& component) {
-  const ComponentType* type = TypeRegistry::Instance().Find(typeid(component));
-  if (type && type->inject) type->inject(component, *this);
+  // Base classes first, as each class of the hierarchy expects its own services.
+  std::vector<const ComponentType*> chain;
+  for (const ComponentType* type = TypeRegistry::Instance().Find(typeid(component)); type;
+       type = type->base ? TypeRegistry::Instance().Find(*type->base) : nullptr)
+    chain.push_back(type);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if ((*it)->inject) (*it)->inject(component, *this);
 }
 
 void Container::InjectGameObject(GameObject& root) {

@@ -3,7 +3,8 @@
 // or both) a provider answers, how the instance comes to be (a new plain object, an existing
 // instance, a component of a new object made from a template, a method) and when (single
 // instance, at start or on first request). A class takes its services only through its
-// `Init(...)` method; the parameter types are deduced and each is resolved. A missing binding
+// `Init(...)` method; the parameter types are deduced and each is resolved (a pointer parameter
+// is optional and receives null when nothing binds its type). A missing binding
 // throws ResolveError naming the class that asked and the type it asked for.
 #include <deque>
 #include <functional>
@@ -66,6 +67,7 @@ template <class M>
 struct InitTraits;
 template <class C, class... P>
 struct InitTraits<void (C::*)(P...)> {
+  using Owner = C;
   using Params = std::tuple<P...>;
 };
 }  // namespace Detail
@@ -277,7 +279,7 @@ class Container {
     if constexpr (std::is_same_v<Bare, Container>)
       return static_cast<P>(*this);
     else if constexpr (std::is_pointer_v<P>)
-      return &Resolve<Bare>();
+      return TryResolve<Bare>();  // a pointer parameter is an optional service: null when unbound
     else if constexpr (Detail::IsHandle<Bare>::value)
       return Bare(Resolve<std::remove_cvref_t<decltype(*std::declval<Bare>())>>());
     else

@@ -159,8 +159,11 @@ bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<
     type.clone = [](const Component& c) {
       return std::static_pointer_cast<Component>(std::make_shared<T>(static_cast<const T&>(c)));
     };
-  if constexpr (requires { &T::Init; })
-    type.inject = [](Component& c, Container& container) { container.CallInit(static_cast<T&>(c)); };
+  // Each class of a hierarchy injects through its own Init; the container calls the bases' first.
+  if constexpr (requires { &T::Init; }) {
+    if constexpr (std::is_same_v<typename Detail::InitTraits<decltype(&T::Init)>::Owner, T>)
+      type.inject = [](Component& c, Container& container) { container.CallInit(static_cast<T&>(c)); };
+  }
   ComponentType& stored = TypeRegistry::Instance().Add(std::move(type));
   ComponentRegistration<T> registration(stored);
   describe(registration);

@@ -1,6 +1,9 @@
 #include "game/workers/common/BaseUnit.h"
 
 #include "engine/Awaitables.h"
+#include "ui/screens/UnitScreen.h"
+#include "ui/screens/UnitScreenData.h"
+#include "ui/screens_system/ScreenSwitcher.h"
 
 using Orvane::Game::Workers::Common::BaseUnit;
 
@@ -8,9 +11,17 @@ ORVANE_REGISTER_COMPONENT(BaseUnit, "BaseUnit") { r.Field("upgradeVfx", &BaseUni
 
 namespace Orvane::Game::Workers::Common {
 
+void BaseUnit::Init(UI::ScreensSystem::ScreenSwitcher* switcher) { screenSwitcher = switcher; }
+
 void BaseUnit::OnPointerClick(bool isDragging) {
-  if (isDragging) return;
-  // The unit screen opens here once the screen system is part of the game.
+  // The end of a drag is no tap: dragging a worker never opens the unit screen.
+  if (isDragging || !screenSwitcher) return;
+  Engine::Handle<BaseUnit> self(this);
+  screenSwitcher->ShowScreen<UI::Screens::UnitScreen>(UI::Screens::UnitScreenData(
+      [self](bool wasUpgraded) {
+        if (BaseUnit* unit = self.TryGet()) unit->OnUpgradeScreenClosed(wasUpgraded);
+      },
+      IsManagerUnit()));
 }
 
 void BaseUnit::OnUpgradeScreenClosed(bool wasUpgraded) {

@@ -6,22 +6,35 @@
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
 #include "engine/Task.h"
+#include "engine/input/IPointerClickHandler.h"
+
+namespace Orvane::UI::ScreensSystem {
+class ScreenSwitcher;
+}
 
 namespace Orvane::Game::Workers::Common {
 
-class BaseUnit : public Engine::Behaviour {
+class BaseUnit : public Engine::Behaviour, public Engine::Input::IPointerClickHandler {
  public:
   static constexpr float UPGRADE_VFX_DELAY_SECONDS = 0.25f;
 
   // The player tapped the unit. A tap that ends a drag is ignored, so dragging a worker never
   // opens the unit screen.
   void OnPointerClick(bool isDragging);
+  void OnPointerClick(const Engine::Input::PointerEventData& eventData) override {
+    OnPointerClick(eventData.dragging);
+  }
+
+  // Without a screen switcher (levels built for tests), taps open nothing.
+  void Init(UI::ScreensSystem::ScreenSwitcher* screenSwitcher);
+  // Whether the unit screen shows this unit as the manager.
+  virtual bool IsManagerUnit() const { return false; }
 
   void SetUpgradeVfx(Engine::GameObject& vfx) { upgradeVfx = vfx; }
 
  protected:
   BaseUnit() = default;
-  BaseUnit(const BaseUnit& other) : Behaviour(other), upgradeVfx(other.upgradeVfx) {}
+  BaseUnit(const BaseUnit& other) : Behaviour(other), IPointerClickHandler(other), upgradeVfx(other.upgradeVfx) {}
 
   // The unit screen's close callback.
   void OnUpgradeScreenClosed(bool wasUpgraded);
@@ -33,6 +46,7 @@ class BaseUnit : public Engine::Behaviour {
   Engine::Task<> PlayUpgradeVfxAsync();
 
   Engine::Handle<Engine::GameObject> upgradeVfx;
+  Engine::Handle<UI::ScreensSystem::ScreenSwitcher> screenSwitcher;
 };
 
 }  // namespace Orvane::Game::Workers::Common

@@ -36,6 +36,7 @@ class ManagerUnitNavigation;
 
 class ManagerUnit : public Common::BaseUnit {
  public:
+  bool IsManagerUnit() const override { return true; }
   ManagerUnit() = default;
   // A copy takes the settings; it carries no gold and has no cycle.
   ManagerUnit(const ManagerUnit& other);
