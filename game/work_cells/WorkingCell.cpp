@@ -1,0 +1,156 @@
+#include "game/work_cells/WorkingCell.h"
+
+#include <algorithm>
+
+#include "game/maps/Map.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/working_cells/BuildTunnelState.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/ElevatorState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/work_cells/working_cells/NotActivatedState.h"
+#include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "game/work_cells/working_cells/RightBridgeState.h"
+#include "game/workers/Worker.h"
+#include "ui/widgets/WorkingCellUi.h"
+
+using Orvane::Game::WorkCells::BaseWorkCell;
+using Orvane::Game::WorkCells::WorkingCell;
+
+ORVANE_REGISTER_COMPONENT(WorkingCell, "WorkingCell") {
+  r.Base<BaseWorkCell>();
+  r.Header("Price").Field("priceBuildMine", &WorkingCell::priceBuildMine);
+  r.Header("Mining").Field("goldIncomePerSecond", &WorkingCell::goldIncomePerSecond);
+  r.Field("goldStorageCapacity", &WorkingCell::goldStorageCapacity);
+  r.Header("Time").Field("secondsOpeningTunnelByOneWorker", &WorkingCell::secondsOpeningTunnelByOneWorker);
+  r.Field("secondsOpeningMineByOneWorker", &WorkingCell::secondsOpeningMineByOneWorker);
+  r.Header("States").Field("notActivatedState", &WorkingCell::notActivatedState);
+  r.Field("elevatorState", &WorkingCell::elevatorState);
+  r.Field("buildTunnelState", &WorkingCell::buildTunnelState);
+  r.Field("readyTunnelState", &WorkingCell::readyTunnelState);
+  r.Field("rightBridgeState", &WorkingCell::rightBridgeState);
+  r.Field("buildingMineState", &WorkingCell::buildingMineState);
+  r.Field("miningState", &WorkingCell::miningState);
+  r.Header("UI").Field("uiWidget", &WorkingCell::uiWidget);
+}
+
+namespace Orvane::Game::WorkCells {
+
+WorkingCell::WorkingCell(const WorkingCell& other)
+    : BaseWorkCell(other),
+      priceBuildMine(other.priceBuildMine),
+      goldIncomePerSecond(other.goldIncomePerSecond),
+      goldStorageCapacity(other.goldStorageCapacity),
+      secondsOpeningTunnelByOneWorker(other.secondsOpeningTunnelByOneWorker),
+      secondsOpeningMineByOneWorker(other.secondsOpeningMineByOneWorker),
+      notActivatedState(other.notActivatedState),
+      elevatorState(other.elevatorState),
+      buildTunnelState(other.buildTunnelState),
+      readyTunnelState(other.readyTunnelState),
+      rightBridgeState(other.rightBridgeState),
+      buildingMineState(other.buildingMineState),
+      miningState(other.miningState),
+      uiWidget(other.uiWidget) {}
+
+WorkingCells::NotActivatedState& WorkingCell::NotActivatedState() const { return notActivatedState.Get(); }
+WorkingCells::ElevatorState& WorkingCell::ElevatorState() const { return elevatorState.Get(); }
+WorkingCells::BuildTunnelState& WorkingCell::BuildTunnelState() const { return buildTunnelState.Get(); }
+WorkingCells::ReadyTunnelState& WorkingCell::ReadyTunnelState() const { return readyTunnelState.Get(); }
+WorkingCells::RightBridgeState& WorkingCell::RightBridgeState() const { return rightBridgeState.Get(); }
+WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return buildingMineState.Get(); }
+WorkingCells::MiningState& WorkingCell::MiningState() const { return miningState.Get(); }
+UI::Widgets::WorkingCellUi& WorkingCell::UiWidget() const { return uiWidget.Get(); }
+
+void WorkingCell::Configure(const Settings& settings) {
+  priceBuildMine = settings.priceBuildMine;
+  goldIncomePerSecond = settings.goldIncomePerSecond;
+  goldStorageCapacity = settings.goldStorageCapacity;
+  secondsOpeningTunnelByOneWorker = settings.secondsOpeningTunnelByOneWorker;
+  secondsOpeningMineByOneWorker = settings.secondsOpeningMineByOneWorker;
+}
+
+void WorkingCell::SetStates(const StateRefs& refs) {
+  notActivatedState = refs.notActivatedState;
+  elevatorState = refs.elevatorState;
+  buildTunnelState = refs.buildTunnelState;
+  readyTunnelState = refs.readyTunnelState;
+  rightBridgeState = refs.rightBridgeState;
+  buildingMineState = refs.buildingMineState;
+  miningState = refs.miningState;
+  uiWidget = refs.uiWidget;
+}
+
+void WorkingCell::Init(Maps::Map& mapValue, ResourcesSystem::ResourcesStorage& storage) {
+  map = &mapValue;
+  resourcesStorage = &storage;
+}
+
+std::array<WorkingCells::BaseState*, WorkingCell::STATES_COUNT> WorkingCell::States() const {
+  return {&notActivatedState.Get(), &elevatorState.Get(),     &buildTunnelState.Get(), &readyTunnelState.Get(),
+          &rightBridgeState.Get(),  &buildingMineState.Get(), &miningState.Get()};
+}
+
+void WorkingCell::Start() {
+  uiWidget->ResetStateView();
+  // Every stage is hidden by its set-up and then starts its own behaviour, in sequence order;
+  // the first stage shows itself again at once.
+  for (WorkingCells::BaseState* state : States()) state->Setup(*this);
+}
+
+bool WorkingCell::PassesHorizontal(const BaseWorkCell& neighbour) const {
+  if (dynamic_cast<const StorehouseCell::StorehouseCell*>(&neighbour)) return true;
+  if (const auto* working = dynamic_cast<const WorkingCell*>(&neighbour))
+    return working->ReadyTunnelState().IsReadyTunnel();
+  return false;
+}
+
+bool WorkingCell::PassesVertical(const BaseWorkCell& neighbour) const {
+  if (dynamic_cast<const StorehouseCell::StorehouseCell*>(&neighbour)) return true;
+  if (const auto* working = dynamic_cast<const WorkingCell*>(&neighbour))
+    return working->ReadyTunnelState().IsCompleted();
+  return false;
+}
+
+bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
+  const glm::ivec2 index = map->GetIndexesByCell(*this);
+  struct Neighbour {
+    glm::ivec2 step;
+    bool horizontal;
+  };
+  static constexpr std::array<Neighbour, 4> NEIGHBOURS{
+      {{{1, 0}, true}, {{-1, 0}, true}, {{0, 1}, false}, {{0, -1}, false}}};
+  bool accepted = false;
+  // All four lookups are made; a neighbour is tested only while none before it has passed.
+  for (const Neighbour& neighbour : NEIGHBOURS) {
+    BaseWorkCell* cell = nullptr;
+    if (!map->TryGetCellByIndex(index + neighbour.step, cell) || accepted) continue;
+    accepted = neighbour.horizontal ? PassesHorizontal(*cell) : PassesVertical(*cell);
+  }
+  if (!accepted) return false;
+  workers.emplace_back(worker);
+  worker.SetWorkingCell(*this);
+  return true;
+}
+
+void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
+  const auto found = std::find_if(workers.begin(), workers.end(),
+                                  [&](const auto& present) { return present.RecordPtr() == worker.Record(); });
+  if (found == workers.end()) return;
+  workers.erase(found);
+  worker.ResetWorkingCell(*this);
+}
+
+void WorkingCell::OnPointerClick() {
+  if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress())
+    uiWidget->ShowBuildMineButton([this] { BuyMine(); }, priceBuildMine);
+  if (MiningState().IsActive()) MiningState().CollectGoldManually();
+}
+
+void WorkingCell::BuyMine() {
+  // The balance is not compared with the price: the purchase always succeeds.
+  resourcesStorage->RemoveGold(priceBuildMine);
+  isBuyMine = true;
+}
+
+}  // namespace Orvane::Game::WorkCells

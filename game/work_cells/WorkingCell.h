@@ -1,0 +1,132 @@
+#pragma once
+// One mine level of the shaft. It holds the workers dragged into it and opens itself through
+// seven stages, each a behaviour on its own child object; it sets all seven up on its first
+// update, and from then on each stage decides for itself when it shows and when it completes.
+//
+// A cell accepts a worker when a neighbouring cell lets it through: the storehouse always does,
+// a working cell once its tunnel is ready. The cell's own stage plays no part, so a cell keeps
+// accepting workers through all its stages.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "game/work_cells/BaseWorkCell.h"
+
+namespace Orvane::Game::Maps {
+class Map;
+}
+namespace Orvane::Game::ResourcesSystem {
+class ResourcesStorage;
+}
+namespace Orvane::Game::Workers {
+class Worker;
+}
+namespace Orvane::UI::Widgets {
+class WorkingCellUi;
+}
+namespace Orvane::Game::WorkCells::WorkingCells {
+class BaseState;
+class NotActivatedState;
+class ElevatorState;
+class BuildTunnelState;
+class ReadyTunnelState;
+class RightBridgeState;
+class BuildingMineState;
+class MiningState;
+}  // namespace Orvane::Game::WorkCells::WorkingCells
+
+namespace Orvane::Game::WorkCells {
+
+class WorkingCell : public BaseWorkCell {
+ public:
+  static constexpr std::size_t STATES_COUNT = 7;
+
+  WorkingCell() = default;
+  // A copy takes the settings; it holds no workers.
+  WorkingCell(const WorkingCell& other);
+
+  void Init(Maps::Map& map, ResourcesSystem::ResourcesStorage& resourcesStorage);
+
+  // Accepts the worker if a neighbour lets it through (right, left, above, below), appends it to
+  // Workers (a worker placed twice is listed twice) and tells it this is its cell.
+  bool TryPlaceWorker(Workers::Worker& worker);
+  // Takes the worker's first entry out of Workers and tells it it has no cell; a worker not in
+  // the cell is ignored.
+  void RemovePlaceWorker(Workers::Worker& worker);
+  // The player tapped the cell: with the tunnel ready and the mine not being built, offer the
+  // mine; with mining shown, collect the pile. Both checks run on every tap.
+  void OnPointerClick();
+
+  const std::vector<Engine::Handle<Workers::Worker>>& Workers() const { return workers; }
+  WorkingCells::NotActivatedState& NotActivatedState() const;
+  WorkingCells::ElevatorState& ElevatorState() const;
+  WorkingCells::BuildTunnelState& BuildTunnelState() const;
+  WorkingCells::ReadyTunnelState& ReadyTunnelState() const;
+  WorkingCells::RightBridgeState& RightBridgeState() const;
+  WorkingCells::BuildingMineState& BuildingMineState() const;
+  WorkingCells::MiningState& MiningState() const;
+  UI::Widgets::WorkingCellUi& UiWidget() const;
+  // A fresh array of the seven stages, in the order of the stage sequence.
+  std::array<WorkingCells::BaseState*, STATES_COUNT> States() const;
+
+  std::int32_t PriceBuildMine() const { return priceBuildMine; }
+  std::int32_t SecondsOpeningTunnelByOneWorker() const { return secondsOpeningTunnelByOneWorker; }
+  std::int32_t SecondsOpeningMineByOneWorker() const { return secondsOpeningMineByOneWorker; }
+  std::int32_t GoldIncomePerSecond() const { return goldIncomePerSecond; }
+  std::int32_t GoldStorageCapacity() const { return goldStorageCapacity; }
+  bool IsBuyMine() const { return isBuyMine; }
+
+  // Level data set up in code (tests, generated levels).
+  struct Settings {
+    std::int32_t priceBuildMine = 100;
+    std::int32_t goldIncomePerSecond = 1;
+    std::int32_t goldStorageCapacity = 100;
+    std::int32_t secondsOpeningTunnelByOneWorker = 60;
+    std::int32_t secondsOpeningMineByOneWorker = 60;
+  };
+  void Configure(const Settings& settings);
+  struct StateRefs {
+    Engine::Handle<WorkingCells::NotActivatedState> notActivatedState;
+    Engine::Handle<WorkingCells::ElevatorState> elevatorState;
+    Engine::Handle<WorkingCells::BuildTunnelState> buildTunnelState;
+    Engine::Handle<WorkingCells::ReadyTunnelState> readyTunnelState;
+    Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
+    Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
+    Engine::Handle<WorkingCells::MiningState> miningState;
+    Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+  };
+  void SetStates(const StateRefs& refs);
+
+ protected:
+  // The first update: the widget is reset and the stages are set up in sequence order.
+  void Start() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  void BuyMine();
+  bool PassesHorizontal(const BaseWorkCell& neighbour) const;
+  bool PassesVertical(const BaseWorkCell& neighbour) const;
+
+  std::int32_t priceBuildMine = 100;
+  std::int32_t goldIncomePerSecond = 1;
+  std::int32_t goldStorageCapacity = 100;
+  std::int32_t secondsOpeningTunnelByOneWorker = 60;
+  std::int32_t secondsOpeningMineByOneWorker = 60;
+  Engine::Handle<WorkingCells::NotActivatedState> notActivatedState;
+  Engine::Handle<WorkingCells::ElevatorState> elevatorState;
+  Engine::Handle<WorkingCells::BuildTunnelState> buildTunnelState;
+  Engine::Handle<WorkingCells::ReadyTunnelState> readyTunnelState;
+  Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
+  Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
+  Engine::Handle<WorkingCells::MiningState> miningState;
+  Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+  std::vector<Engine::Handle<Workers::Worker>> workers;
+  Maps::Map* map = nullptr;
+  ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
+  bool isBuyMine = false;
+};
+
+}  // namespace Orvane::Game::WorkCells

@@ -1,0 +1,56 @@
+#pragma once
+// The table from a worker to the standing point it holds in a stage. Its listing order is the
+// order of insertion, except that an entry added after a removal takes the slot of the entry
+// removed last; "the last listed entry" follows that order.
+#include <cstddef>
+#include <vector>
+
+#include "engine/Object.h"
+#include "utils/placing_objects/PlacePoint.h"
+
+namespace Orvane::Game::Workers {
+class Worker;
+}
+
+namespace Orvane::Game::WorkCells::Common {
+
+class WorkerPlaceTable {
+ public:
+  using PlacePointPtr = Utils::PlacingObjects::PlacePointPtr;
+  using Worker = Workers::Worker;
+
+  // The point the worker holds, or null.
+  PlacePointPtr Find(const Worker& worker) const;
+  bool Contains(const Worker& worker) const { return Find(worker) != nullptr; }
+  void Add(Worker& worker, PlacePointPtr place);
+  // The point of the last listed entry, or null when the table is empty.
+  PlacePointPtr Last() const;
+  std::size_t Count() const { return entries.size() - freeSlots.size(); }
+
+  // Removes every entry for which `test(worker, place)` holds, calling `removed(place)` for
+  // each; the walk never moves the entries, so the test may read the table.
+  template <class Test, class Removed>
+  void RemoveWhere(Test&& test, Removed&& removed) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      Entry& entry = entries[i];
+      if (!entry.used || !test(entry.worker, entry.place)) continue;
+      PlacePointPtr place = std::move(entry.place);
+      entry = Entry{};
+      freeSlots.push_back(i);
+      removed(place);
+    }
+  }
+
+ private:
+  struct Entry {
+    Engine::Handle<Worker> worker;
+    PlacePointPtr place;
+    bool used = false;
+  };
+  static bool Same(const Engine::Handle<Worker>& handle, const Worker& worker);
+
+  std::vector<Entry> entries;
+  std::vector<std::size_t> freeSlots;  // the last freed is reused first
+};
+
+}  // namespace Orvane::Game::WorkCells::Common

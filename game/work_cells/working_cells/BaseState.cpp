@@ -1,0 +1,15 @@
+#include "game/work_cells/working_cells/BaseState.h"
+
+#include "engine/Registration.h"
+#include "game/work_cells/WorkingCell.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Game::WorkCells::WorkingCells::BaseState, "BaseState") {}
+
+namespace Orvane::Game::WorkCells::WorkingCells {
+
+void BaseState::Setup(WorkCells::WorkingCell& cell) {
+  workingCell = cell;
+  Root().SetActive(false);
+}
+
+}  // namespace Orvane::Game::WorkCells::WorkingCells

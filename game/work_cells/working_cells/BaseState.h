@@ -1,0 +1,41 @@
+#pragma once
+// The common base of a working cell's stages. A stage is a behaviour on its own scene object
+// under the cell; it is active while that object is active by its own flag, and only then do
+// its visuals show and its per-frame logic run. IsCompleted is set by the stage itself, once,
+// and never cleared.
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+
+namespace Orvane::Game::WorkCells {
+class WorkingCell;
+}
+
+namespace Orvane::Game::WorkCells::WorkingCells {
+
+class BaseState : public Engine::Behaviour {
+ public:
+  ~BaseState() override = 0;
+
+  bool IsCompleted() const { return isCompleted; }
+  bool IsActive() const { return GetGameObject().ActiveSelf(); }
+
+  // Stores the cell and deactivates the stage's object. Every stage calls this first, then
+  // starts its own waiting or logic.
+  virtual void Setup(WorkCells::WorkingCell& workingCell);
+
+ protected:
+  BaseState() = default;
+  BaseState(const BaseState& other) : Behaviour(other) {}
+
+  Engine::GameObject& Root() const { return GetGameObject(); }
+  WorkCells::WorkingCell& WorkingCell() const { return workingCell.Get(); }
+  void SetCompleted() { isCompleted = true; }
+
+ private:
+  Engine::Handle<WorkCells::WorkingCell> workingCell;
+  bool isCompleted = false;
+};
+
+inline BaseState::~BaseState() = default;
+
+}  // namespace Orvane::Game::WorkCells::WorkingCells

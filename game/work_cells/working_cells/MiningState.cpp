@@ -1,0 +1,147 @@
+#include "game/work_cells/working_cells/MiningState.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Awaitables.h"
+#include "engine/Registration.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/workers/Worker.h"
+
+using Orvane::Game::WorkCells::WorkingCells::BaseState;
+using Orvane::Game::WorkCells::WorkingCells::MiningState;
+
+ORVANE_REGISTER_COMPONENT(MiningState, "MiningState") {
+  r.Base<BaseState>();
+  r.Field("delayBeforeStartMining", &MiningState::delayBeforeStartMining);
+  r.Field("collectPoint", &MiningState::collectPoint);
+  r.Field("manualCollectGoldVfx", &MiningState::manualCollectGoldVfx);
+  r.Field("pileOfGoldSlider", &MiningState::pileOfGoldSlider);
+  r.Field("uiWidget", &MiningState::uiWidget);
+  r.Header("Workers Points").Field("workersPoints", &MiningState::workersPoints);
+}
+
+namespace Orvane::Game::WorkCells::WorkingCells {
+
+namespace {
+constexpr float MINING_PERIOD_SECONDS = 1.0f;
+}
+
+MiningState::MiningState(const MiningState& other)
+    : BaseState(other),
+      delayBeforeStartMining(other.delayBeforeStartMining),
+      collectPoint(other.collectPoint),
+      manualCollectGoldVfx(other.manualCollectGoldVfx),
+      pileOfGoldSlider(other.pileOfGoldSlider),
+      uiWidget(other.uiWidget),
+      workersPoints(other.workersPoints) {}
+
+void MiningState::Configure(const Layout& layout) {
+  delayBeforeStartMining = layout.delayBeforeStartMining;
+  collectPoint = layout.collectPoint;
+  manualCollectGoldVfx = layout.manualCollectGoldVfx;
+  pileOfGoldSlider = layout.pileOfGoldSlider;
+  uiWidget = layout.uiWidget;
+  workersPoints = layout.workersPoints;
+}
+
+void MiningState::Init(ResourcesSystem::ResourcesStorage& storage) { resourcesStorage = &storage; }
+
+void MiningState::Setup(WorkCells::WorkingCell& workingCell) {
+  BaseState::Setup(workingCell);
+  WaitForMineAsync().Forget();
+  workPositionPool = std::make_shared<Pool>(workersPoints->SharedPoints());
+}
+
+glm::vec2 MiningState::CollectPoint() const {
+  const glm::vec3 position = collectPoint->Position();
+  return {position.x, position.y};
+}
+
+Engine::Task<> MiningState::WaitForMineAsync() {
+  co_await Engine::WaitUntil([this] { return WorkingCell().BuildingMineState().IsCompleted(); }, Engine::Timing::Late,
+                             GetCancellationTokenOnDestroy());
+  Root().SetActive(true);
+  co_await Engine::Delay(delayBeforeStartMining, Engine::Timing::Early);
+  TryStartMiningProcess();
+}
+
+void MiningState::TryStartMiningProcess() {
+  if (isMining) return;
+  isMining = true;
+  // Also bound to the stage's destruction, so a loop never outlives its object.
+  miningToken = Engine::CancellationTokenSource::CreateLinked({GetCancellationTokenOnDestroy()});
+  StartMiningProcessAsync(MINING_PERIOD_SECONDS, miningToken->Token()).Forget();
+}
+
+void MiningState::TryStopMiningProcess() {
+  if (!isMining) return;
+  isMining = false;
+  miningToken->Cancel();
+  miningToken->Dispose();
+  miningToken.reset();
+}
+
+std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
+                                         std::int32_t capacity) {
+  const std::int64_t next =
+      std::int64_t{amount} + std::int64_t{incomePerSecond} * static_cast<std::int64_t>(workers);
+  if (next >= capacity) return capacity;
+  return static_cast<std::int32_t>(std::max<std::int64_t>(next, std::numeric_limits<std::int32_t>::min()));
+}
+
+Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::CancellationToken token) {
+  UpdateProgressVisualFeedBack();
+  while (isMining) {
+    co_await Engine::Delay(delay, Engine::Timing::Early, token);
+    const WorkCells::WorkingCell& cell = WorkingCell();
+    const std::int32_t capacity = cell.GoldStorageCapacity();
+    currentGoldAmount = NextPileAmount(currentGoldAmount, cell.GoldIncomePerSecond(), cell.Workers().size(), capacity);
+    if (currentGoldAmount >= capacity) TryStopMiningProcess();
+    UpdateProgressVisualFeedBack();
+  }
+}
+
+void MiningState::UpdateProgressVisualFeedBack() {
+  const std::int32_t capacity = WorkingCell().GoldStorageCapacity();
+  uiWidget->UpdateStorageCapacityView(currentGoldAmount, capacity);
+  pileOfGoldSlider->SetSliderValue(static_cast<float>(currentGoldAmount) / static_cast<float>(capacity));
+}
+
+void MiningState::CollectGoldManually() {
+  if (currentGoldAmount <= 0) return;
+  resourcesStorage->AddGold(currentGoldAmount);
+  currentGoldAmount = 0;
+  UpdateProgressVisualFeedBack();
+  TryStartMiningProcess();
+  manualCollectGoldVfx->SetActive(true);
+}
+
+std::int32_t MiningState::WithdrawGold(std::int32_t targetValue) {
+  const std::int32_t taken = std::min(targetValue, currentGoldAmount);
+  currentGoldAmount -= taken;
+  UpdateProgressVisualFeedBack();
+  TryStartMiningProcess();
+  return taken;
+}
+
+void MiningState::Update() {
+  const auto& workers = WorkingCell().Workers();
+  if (workers.empty()) return;
+  // Every worker, the first included; points are never released in this stage.
+  for (const auto& handle : workers) {
+    Workers::Worker& worker = handle.Get();
+    PlacePointPtr point = workerPlaces.Find(worker);
+    if (!point && !workPositionPool->IsAllBusy()) {
+      point = workPositionPool->GetFreeItem();
+      workerPlaces.Add(worker, point);
+    }
+    if (!point) continue;
+    Engine::Transform& transform = worker.GetTransform();
+    transform.SetPosition(point->Position());
+    transform.SetRotation(point->Rotate());
+  }
+}
+
+}  // namespace Orvane::Game::WorkCells::WorkingCells

@@ -1,0 +1,90 @@
+#pragma once
+// Stage 6, the last: once the mine is built and a set delay has passed, the cell produces gold
+// into its pile once a second, GoldIncomePerSecond for each worker in the cell, up to the cell's
+// GoldStorageCapacity. A full pile stops mining until gold is taken out, by the player's tap
+// (CollectGoldManually) or by the manager unit (WithdrawGold); either restarts it. At most one
+// mining loop runs at a time: isMining is its only guard.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/Cancellation.h"
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+#include "engine/Task.h"
+#include "engine/Transform.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "game/work_cells/common/WorkerPlaceTable.h"
+#include "game/work_cells/working_cells/BaseState.h"
+#include "ui/widgets/WorkingCellUi.h"
+#include "utils/ObjectPool.h"
+#include "utils/PileOfGoldSlider.h"
+#include "utils/placing_objects/PlacementPoints.h"
+
+namespace Orvane::Game::WorkCells::WorkingCells {
+
+class MiningState : public BaseState {
+ public:
+  MiningState() = default;
+  MiningState(const MiningState& other);
+
+  void Init(ResourcesSystem::ResourcesStorage& resourcesStorage);
+  void Setup(WorkCells::WorkingCell& workingCell) override;
+
+  // The player's tap: the whole pile goes into the gold account; an empty pile is ignored.
+  void CollectGoldManually();
+  // Takes up to `targetValue` from the pile and returns the amount taken.
+  std::int32_t WithdrawGold(std::int32_t targetValue);
+
+  bool IsMining() const { return isMining; }
+  bool HasGoldToWithdraw() const { return currentGoldAmount > 0; }
+  std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
+  // World X and Y of the point where the manager unit collects the pile.
+  glm::vec2 CollectPoint() const;
+
+  struct Layout {
+    float delayBeforeStartMining = 0.0f;
+    Engine::Handle<Engine::Transform> collectPoint;
+    Engine::Handle<Engine::GameObject> manualCollectGoldVfx;
+    Engine::Handle<Utils::PileOfGoldSlider> pileOfGoldSlider;
+    Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+    Engine::Handle<Utils::PlacingObjects::PlacementPoints> workersPoints;
+  };
+  void Configure(const Layout& layout);
+
+  // The gold one tick adds with `workers` in the cell, from `amount`, stopping at `capacity`:
+  // computed in 64 bits, so a large income times many workers cannot wrap before the clamp.
+  static std::int32_t NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
+                                     std::int32_t capacity);
+
+ protected:
+  void Update() override;
+
+ private:
+  ORVANE_REFLECTED;
+  using PlacePointPtr = Utils::PlacingObjects::PlacePointPtr;
+  using Pool = Utils::ObjectPool<PlacePointPtr>;
+
+  Engine::Task<> WaitForMineAsync();
+  void TryStartMiningProcess();
+  void TryStopMiningProcess();
+  Engine::Task<> StartMiningProcessAsync(float delay, Engine::CancellationToken token);
+  void UpdateProgressVisualFeedBack();
+
+  Common::WorkerPlaceTable workerPlaces;
+  float delayBeforeStartMining = 0.0f;
+  Engine::Handle<Engine::Transform> collectPoint;
+  Engine::Handle<Engine::GameObject> manualCollectGoldVfx;
+  Engine::Handle<Utils::PileOfGoldSlider> pileOfGoldSlider;
+  Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+  Engine::Handle<Utils::PlacingObjects::PlacementPoints> workersPoints;
+  ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
+  std::int32_t currentGoldAmount = 0;
+  bool isMining = false;
+  std::optional<Engine::CancellationTokenSource> miningToken;
+  std::shared_ptr<Pool> workPositionPool;
+};
+
+}  // namespace Orvane::Game::WorkCells::WorkingCells

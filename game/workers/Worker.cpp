@@ -1,0 +1,57 @@
+#include "game/workers/Worker.h"
+
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/BuildTunnelState.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+
+using Orvane::Game::Workers::Worker;
+using Orvane::Game::Workers::Common::BaseUnit;
+
+ORVANE_REGISTER_COMPONENT(Worker, "Worker") {
+  r.Base<BaseUnit>();
+  r.Field("animatorSwitcher", &Worker::animatorSwitcher);
+  r.Field("pickaxeRoot", &Worker::pickaxeRoot);
+}
+
+namespace Orvane::Game::Workers {
+
+void Worker::SetWorkingCell(WorkCells::WorkingCell& cell) {
+  workingCell = cell;
+  isWorkingCellNotSet = false;
+}
+
+void Worker::ResetWorkingCell(WorkCells::WorkingCell&) { isWorkingCellNotSet = true; }
+
+void Worker::DoMove() { animatorSwitcher->DoMove(); }
+
+bool Worker::ShouldWork() const {
+  if (isWorkingCellNotSet) return false;
+  const WorkCells::WorkingCell& cell = workingCell.Get();
+  const auto& tunnel = cell.BuildTunnelState();
+  if (tunnel.IsActive() && tunnel.CurrentPercent() < 1.0f) return true;
+  const auto& mine = cell.BuildingMineState();
+  if (mine.IsActive() && mine.CurrentPercent() < 1.0f) return true;
+  const auto& mining = cell.MiningState();
+  return mining.IsActive() && mining.IsMining();
+}
+
+// The pose is applied again every frame, not only when it changes.
+void Worker::Update() {
+  if (ShouldWork())
+    DoMining();
+  else
+    DoIdle();
+}
+
+void Worker::DoMining() {
+  pickaxeRoot->SetActive(true);
+  animatorSwitcher->DoMining();
+}
+
+void Worker::DoIdle() {
+  animatorSwitcher->DoIdle();
+  pickaxeRoot->SetActive(false);
+}
+
+}  // namespace Orvane::Game::Workers

@@ -1,0 +1,55 @@
+#pragma once
+// A miner the player buys and drags into working cells. It belongs to at most one cell at a
+// time, and chooses every frame, from its cell's stages, whether to work (pickaxe shown, mining
+// pose) or to stand idle.
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+#include "game/workers/WorkerAnimatorSwitcher.h"
+#include "game/workers/common/BaseUnit.h"
+
+namespace Orvane::Game::WorkCells {
+class WorkingCell;
+}
+
+namespace Orvane::Game::Workers {
+
+class Worker : public Common::BaseUnit {
+ public:
+  Worker() = default;
+  // A copy takes the settings; it belongs to no cell.
+  Worker(const Worker& other) : BaseUnit(other), animatorSwitcher(other.animatorSwitcher), pickaxeRoot(other.pickaxeRoot) {}
+
+  // Called by the cell that accepts the worker.
+  void SetWorkingCell(WorkCells::WorkingCell& workingCell);
+  // Called by the cell that lets the worker go; the argument is not used.
+  void ResetWorkingCell(WorkCells::WorkingCell& workingCell);
+  void DoMove();
+
+  // Whether the worker belongs to a cell now.
+  bool HasWorkingCell() const { return !isWorkingCellNotSet; }
+  // The cell last assigned, kept after the worker leaves it; null before the first.
+  WorkCells::WorkingCell* WorkingCell() const { return workingCell.TryGet(); }
+  WorkerAnimatorSwitcher& AnimatorSwitcher() const { return animatorSwitcher.Get(); }
+  bool IsPickaxeShown() const { return pickaxeRoot->ActiveSelf(); }
+
+  void Configure(WorkerAnimatorSwitcher& switcher, Engine::GameObject& pickaxe) {
+    animatorSwitcher = switcher;
+    pickaxeRoot = pickaxe;
+  }
+
+ protected:
+  void Update() override;
+
+ private:
+  ORVANE_REFLECTED;
+  bool ShouldWork() const;
+  void DoIdle();
+  void DoMining();
+
+  Engine::Handle<WorkerAnimatorSwitcher> animatorSwitcher;
+  Engine::Handle<Engine::GameObject> pickaxeRoot;
+  Engine::Handle<WorkCells::WorkingCell> workingCell;
+  bool isWorkingCellNotSet = true;
+};
+
+}  // namespace Orvane::Game::Workers

@@ -1,0 +1,38 @@
+#include "game/workers/WorkerAnimatorSwitcher.h"
+
+#include "engine/Time.h"
+
+using Orvane::Game::Workers::WorkerAnimatorSwitcher;
+
+ORVANE_REGISTER_COMPONENT(WorkerAnimatorSwitcher, "WorkerAnimatorSwitcher") {
+  r.Field("maxMoveSpeed", &WorkerAnimatorSwitcher::maxMoveSpeed);
+  r.Button("DebugDoIdle", &WorkerAnimatorSwitcher::DoIdle);
+  r.Button("DebugDoMove", &WorkerAnimatorSwitcher::DoMove);
+  r.Button("DebugDoMining", &WorkerAnimatorSwitcher::DoMining);
+  r.Button("DebugSetZeroSpeedMove", &WorkerAnimatorSwitcher::DebugSetZeroSpeedMove);
+  r.Button("DebugSetMaxSpeedMove", &WorkerAnimatorSwitcher::DebugSetMaxSpeedMove);
+}
+
+namespace Orvane::Game::Workers {
+
+void WorkerAnimatorSwitcher::DoIdle() {
+  animator.ResetTrigger(move);
+  animator.ResetTrigger(mining);
+  animator.SetTrigger(idle);
+}
+
+void WorkerAnimatorSwitcher::DoMove() {
+  animator.SetTrigger(move);
+  SetMoveSpeed(maxMoveSpeed);
+}
+
+void WorkerAnimatorSwitcher::DoMining() {
+  animator.ResetTrigger(idle);
+  animator.SetTrigger(mining);
+}
+
+void WorkerAnimatorSwitcher::SetMoveSpeed(float speed) { animator.SetFloat(moveSpeed, speed); }
+
+void WorkerAnimatorSwitcher::Update() { animator.Update(Engine::Time::DeltaTime()); }
+
+}  // namespace Orvane::Game::Workers

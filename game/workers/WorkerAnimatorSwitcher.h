@@ -1,0 +1,40 @@
+#pragma once
+// Drives a worker's animation controller: idle, walk, or swing the pickaxe. The controller is
+// advanced by this behaviour's own update with the frame's game time.
+#include "engine/Behaviour.h"
+#include "engine/Registration.h"
+#include "engine/animation/Animator.h"
+
+namespace Orvane::Game::Workers {
+
+class WorkerAnimatorSwitcher : public Engine::Behaviour {
+ public:
+  using ParameterId = Engine::Animator::ParameterId;
+  static inline const ParameterId idle = Engine::Animator::StringToHash("Idle");
+  static inline const ParameterId move = Engine::Animator::StringToHash("Move");
+  static inline const ParameterId mining = Engine::Animator::StringToHash("Mining");
+  static inline const ParameterId moveSpeed = Engine::Animator::StringToHash("MoveSpeed");
+
+  void DoIdle();
+  void DoMove();
+  // "Move" is not reset: a worker told to walk and to mine in one frame mines.
+  void DoMining();
+  // Unchanged, without scaling.
+  void SetMoveSpeed(float speed);
+  void DebugSetZeroSpeedMove() { SetMoveSpeed(0.0f); }
+  void DebugSetMaxSpeedMove() { SetMoveSpeed(maxMoveSpeed); }
+
+  Engine::Animator& Animator() { return animator; }
+  const Engine::Animator& Animator() const { return animator; }
+  float MaxMoveSpeed() const { return maxMoveSpeed; }
+
+ protected:
+  void Update() override;
+
+ private:
+  ORVANE_REFLECTED;
+  float maxMoveSpeed = 1.0f;
+  Engine::Animator animator;
+};
+
+}  // namespace Orvane::Game::Workers

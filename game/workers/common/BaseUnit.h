@@ -1,0 +1,38 @@
+#pragma once
+// A unit the player can tap: a worker or the manager unit. Its object also carries the 3D hit
+// shape through which taps reach it. After the unit screen closes with an upgrade, the unit
+// shows its upgrade effect a quarter of a second later.
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+#include "engine/Task.h"
+
+namespace Orvane::Game::Workers::Common {
+
+class BaseUnit : public Engine::Behaviour {
+ public:
+  static constexpr float UPGRADE_VFX_DELAY_SECONDS = 0.25f;
+
+  // The player tapped the unit. A tap that ends a drag is ignored, so dragging a worker never
+  // opens the unit screen.
+  void OnPointerClick(bool isDragging);
+
+  void SetUpgradeVfx(Engine::GameObject& vfx) { upgradeVfx = vfx; }
+
+ protected:
+  BaseUnit() = default;
+  BaseUnit(const BaseUnit& other) : Behaviour(other), upgradeVfx(other.upgradeVfx) {}
+
+  // The unit screen's close callback.
+  void OnUpgradeScreenClosed(bool wasUpgraded);
+
+ private:
+  ORVANE_REFLECTED;
+  // Not cancelled: a unit destroyed during the wait fails here, and the failure goes to the
+  // task system's handler for unobserved errors.
+  Engine::Task<> PlayUpgradeVfxAsync();
+
+  Engine::Handle<Engine::GameObject> upgradeVfx;
+};
+
+}  // namespace Orvane::Game::Workers::Common

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/work_cells/working_cells/BuildTunnelState.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/ElevatorState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/work_cells/working_cells/NotActivatedState.h"
+#include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "game/work_cells/working_cells/RightBridgeState.h"
+#include "support/LogCapture.h"
+#include "support/game/CellLevel.h"
+#include "ui/widgets/WorkingCellUi.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Game::WorkCells::WorkingCell;
+
+// The road of one worker, from an empty shaft to gold in the storage: the storehouse on top,
+// a cell below it, one below that and one to the right of the first.
+TEST(CellsScenario, AWorkerDigsTheTunnelThenTheBoughtMineIsBuiltMinedAndCollectedByTap) {
+  LogCapture log;
+  CellLevel level;
+  level.AddStorehouse({0, 2});
+  Game::WorkCells::WorkingCellBlueprint blueprint;
+  blueprint.settings = {.priceBuildMine = 50,
+                        .goldIncomePerSecond = 4,
+                        .goldStorageCapacity = 30,
+                        .secondsOpeningTunnelByOneWorker = 8,
+                        .secondsOpeningMineByOneWorker = 6};
+  blueprint.delayBeforeStartMining = 2.0f;
+  WorkingCell& top = level.AddWorkingCell({0, 1}, blueprint);
+  WorkingCell& below = level.AddWorkingCell({0, 0}, blueprint);
+  WorkingCell& right = level.AddWorkingCell({1, 1}, blueprint);
+  level.Compose();
+  level.Gold().AddGold(40);
+  level.RunFrames(1);
+
+  // Only the cell below the storehouse takes the first worker.
+  auto& miner = level.AddWorker();
+  EXPECT_FALSE(below.TryPlaceWorker(miner));
+  EXPECT_FALSE(right.TryPlaceWorker(miner));
+  ASSERT_TRUE(top.TryPlaceWorker(miner));
+  level.RunFrames(2);
+  EXPECT_TRUE(top.BuildTunnelState().IsBuildingInProgress());
+  EXPECT_TRUE(top.NotActivatedState().IsCompleted());
+  EXPECT_TRUE(top.ElevatorState().IsActive());
+  EXPECT_TRUE(miner.IsPickaxeShown());
+
+  // Eight worker-seconds later the tunnel is ready; the neighbours now take workers.
+  level.RunSeconds(8.0f - 2 * CellLevel::FRAME - CellLevel::FRAME);
+  EXPECT_FALSE(top.ReadyTunnelState().IsReadyTunnel());
+  level.RunFrames(1);
+  EXPECT_TRUE(top.ReadyTunnelState().IsReadyTunnel());
+  EXPECT_TRUE(top.ReadyTunnelState().IsCompleted());
+  EXPECT_FALSE(top.BuildTunnelState().IsActive());
+  level.RunFrames(1);
+  EXPECT_FALSE(miner.IsPickaxeShown()) << "nothing to do until the mine is bought";
+  auto& helper = level.AddWorker();
+  EXPECT_TRUE(right.TryPlaceWorker(helper));
+  level.RunFrames(1);
+  EXPECT_TRUE(top.RightBridgeState().IsActive()) << "the right neighbour digs";
+
+  // A tap offers the mine for its price; the purchase leaves the balance negative.
+  top.OnPointerClick();
+  ASSERT_TRUE(top.UiWidget().IsBuildMineButtonShown());
+  EXPECT_EQ(top.UiWidget().LabelPriceBuildMine(), "50");
+  top.UiWidget().PressBuildMineButton();
+  EXPECT_FALSE(top.UiWidget().IsBuildMineButtonShown());
+  EXPECT_TRUE(top.IsBuyMine());
+  EXPECT_EQ(level.Gold().GetGoldValue(), -10);
+
+  // Six worker-seconds of building; the ready-tunnel stage hides when the mine is built.
+  level.RunFrames(1);
+  EXPECT_TRUE(top.BuildingMineState().IsBuildingInProgress());
+  level.RunSeconds(6.0f - 2 * CellLevel::FRAME);
+  EXPECT_FALSE(top.BuildingMineState().IsCompleted());
+  level.RunFrames(1);
+  EXPECT_TRUE(top.BuildingMineState().IsCompleted());
+  level.RunFrames(1);
+  EXPECT_TRUE(top.MiningState().IsActive());
+  EXPECT_FALSE(top.ReadyTunnelState().IsActive());
+  EXPECT_TRUE(top.ReadyTunnelState().IsReadyTunnel());
+
+  // After the delay, 4 gold a second for the one worker, up to the capacity of 30.
+  level.RunSeconds(2.0f);
+  EXPECT_TRUE(top.MiningState().IsMining());
+  std::vector<int> piles;
+  for (int tick = 0; tick < 9; ++tick) {
+    level.RunSeconds(1.0f);
+    piles.push_back(top.MiningState().CurrentGoldAmount());
+  }
+  EXPECT_EQ(piles, (std::vector<int>{4, 8, 12, 16, 20, 24, 28, 30, 30}));
+  EXPECT_FALSE(top.MiningState().IsMining());
+  level.RunFrames(1);
+  EXPECT_FALSE(miner.IsPickaxeShown()) << "a full pile leaves the worker idle";
+  EXPECT_EQ(top.UiWidget().StorageCapacityText(), "30/30");
+
+  // A tap collects the pile.
+  top.OnPointerClick();
+  EXPECT_EQ(level.Gold().GetGoldValue(), 20);
+  EXPECT_EQ(top.MiningState().CurrentGoldAmount(), 0);
+  EXPECT_FALSE(top.UiWidget().IsBuildMineButtonShown());
+  level.RunFrames(1);
+  EXPECT_TRUE(miner.IsPickaxeShown());
+
+  // The cell below now takes workers through the open tunnel above it.
+  EXPECT_TRUE(below.TryPlaceWorker(level.AddWorker()));
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/work_cells/working_cells/BaseState.h"
+#include "game/work_cells/working_cells/BuildTunnelState.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/ElevatorState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/work_cells/working_cells/NotActivatedState.h"
+#include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "game/work_cells/working_cells/RightBridgeState.h"
+#include "support/game/CellLevel.h"
+#include "ui/widgets/WorkingCellUi.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Game::WorkCells::WorkingCell;
+
+// The shaft used by the acceptance cases: the storehouse S on top, A below it, B below A, E
+// below B, L and R beside B, F right of A, T right of the storehouse.
+//
+//        S  T          row 3
+//        A  F          row 2
+//     L  B  R          row 1
+//        E             row 0
+class Shaft {
+ public:
+  Shaft() {
+    level.AddStorehouse({0, 3});
+    for (const auto& [name, index] : std::map<std::string, glm::ivec2>{
+             {"A", {0, 2}}, {"B", {0, 1}}, {"E", {0, 0}}, {"L", {-1, 1}}, {"R", {1, 1}}, {"F", {1, 2}}, {"T", {1, 3}}})
+      cells[name] = &level.AddWorkingCell(index);
+    level.Compose();
+    level.RunFrames(1);
+  }
+  WorkingCell& Cell(const std::string& name) { return *cells.at(name); }
+  // Places a worker; the cell must accept it.
+  void Dig(const std::string& name) {
+    ASSERT_TRUE(Cell(name).TryPlaceWorker(level.AddWorker())) << name << " refused its digger";
+    level.RunFrames(1);
+  }
+  void Open(const std::string& name) {
+    Dig(name);
+    while (!Cell(name).ReadyTunnelState().IsReadyTunnel()) level.RunFrames(1);
+  }
+
+  CellLevel level;
+  std::map<std::string, WorkingCell*> cells;
+};
+
+struct AcceptanceCase {
+  const char* situation;
+  std::vector<std::string> opened;
+  std::vector<std::string> digging;
+  std::string asking;
+  bool accepted;
+};
+
+TEST(WorkingCellAcceptance, FollowsTheNeighboursTunnelsAndTheStorehouse) {
+  const std::vector<AcceptanceCase> cases{
+      {"directly below the storehouse", {}, {}, "A", true},
+      {"beside the storehouse", {}, {}, "T", true},
+      {"two rows below the storehouse, the cell between still digging", {}, {"A"}, "B", false},
+      {"two rows below the storehouse, the cell between ready", {"A"}, {}, "B", true},
+      {"whose only neighbour is a working cell still digging", {}, {"A"}, "F", false},
+      {"right of a ready tunnel", {"A", "B"}, {}, "R", true},
+      {"left of a ready tunnel", {"A", "B"}, {}, "L", true},
+      {"below a ready tunnel", {"A", "B"}, {}, "E", true},
+      {"with no neighbour open at all", {}, {}, "E", false},
+  };
+  for (const AcceptanceCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    Shaft shaft;
+    for (const auto& name : c.opened) shaft.Open(name);
+    for (const auto& name : c.digging) shaft.Dig(name);
+    auto& worker = shaft.level.AddWorker();
+    WorkingCell& asking = shaft.Cell(c.asking);
+    const std::size_t before = asking.Workers().size();
+    EXPECT_EQ(asking.TryPlaceWorker(worker), c.accepted);
+    EXPECT_EQ(asking.Workers().size(), before + (c.accepted ? 1 : 0));
+    EXPECT_EQ(worker.HasWorkingCell(), c.accepted);
+  }
+}
+
+TEST(WorkingCellWorkers, AWorkerPlacedTwiceIsListedTwiceAndRemovedOneEntryAtATime) {
+  CellLevel level;
+  level.AddStorehouse({0, 1});
+  WorkingCell& cell = level.AddWorkingCell({0, 0});
+  level.Compose();
+  level.RunFrames(1);
+  auto& worker = level.AddWorker();
+  ASSERT_TRUE(cell.TryPlaceWorker(worker));
+  ASSERT_TRUE(cell.TryPlaceWorker(worker));
+  EXPECT_EQ(cell.Workers().size(), 2u);
+  cell.RemovePlaceWorker(worker);
+  ASSERT_EQ(cell.Workers().size(), 1u);
+  EXPECT_EQ(&cell.Workers()[0].Get(), &worker);
+  EXPECT_FALSE(worker.HasWorkingCell());
+  EXPECT_EQ(worker.WorkingCell(), &cell) << "the last cell is kept after leaving";
+  auto& stranger = level.AddWorker();
+  cell.RemovePlaceWorker(stranger);
+  EXPECT_EQ(cell.Workers().size(), 1u);
+}
+
+TEST(WorkingCellStates, AreAFreshArrayInSequenceOrder) {
+  CellLevel level;
+  level.AddStorehouse({0, 1});
+  WorkingCell& cell = level.AddWorkingCell({0, 0});
+  const auto states = cell.States();
+  const std::vector<Game::WorkCells::WorkingCells::BaseState*> expected{
+      &cell.NotActivatedState(), &cell.ElevatorState(),     &cell.BuildTunnelState(), &cell.ReadyTunnelState(),
+      &cell.RightBridgeState(),  &cell.BuildingMineState(), &cell.MiningState()};
+  EXPECT_EQ(std::vector(states.begin(), states.end()), expected);
+  auto again = cell.States();
+  EXPECT_EQ(again, states);
+}
+
+TEST(WorkingCellSetUp, HidesEveryStageButTheFirstAndResetsTheWidget) {
+  CellLevel level;
+  level.AddStorehouse({0, 1});
+  WorkingCell& cell = level.AddWorkingCell({0, 0});
+  level.Compose();
+  level.RunFrames(1);
+  std::vector<bool> active;
+  for (auto* state : cell.States()) active.push_back(state->IsActive());
+  EXPECT_EQ(active, (std::vector<bool>{true, false, false, false, false, false, false}));
+  EXPECT_TRUE(cell.UiWidget().GetGameObject().ActiveSelf());
+  EXPECT_FALSE(cell.UiWidget().IsBuildMineButtonShown());
+}
+
+TEST(WorkingCellMinePurchase, WithTooLittleGoldSucceedsAndLeavesANegativeBalance) {
+  CellLevel level;
+  level.AddStorehouse({0, 1});
+  Game::WorkCells::WorkingCellBlueprint blueprint;
+  blueprint.settings.priceBuildMine = 250;
+  blueprint.settings.secondsOpeningTunnelByOneWorker = 1;
+  WorkingCell& cell = level.AddWorkingCell({0, 0}, blueprint);
+  level.Compose();
+  level.Gold().AddGold(100);
+  level.RunFrames(1);
+  ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
+  level.RunSeconds(2.0f);
+  ASSERT_TRUE(cell.ReadyTunnelState().IsReadyTunnel());
+
+  cell.OnPointerClick();
+  ASSERT_TRUE(cell.UiWidget().IsBuildMineButtonShown());
+  EXPECT_EQ(cell.UiWidget().LabelPriceBuildMine(), "250");
+  cell.UiWidget().PressBuildMineButton();
+  EXPECT_TRUE(cell.IsBuyMine());
+  EXPECT_EQ(level.Gold().GetGoldValue(), -150);
+
+  // Building starts at the next update phase; from then on taps offer no button.
+  level.RunFrames(1);
+  EXPECT_TRUE(cell.BuildingMineState().IsBuildingInProgress());
+  cell.OnPointerClick();
+  EXPECT_FALSE(cell.UiWidget().IsBuildMineButtonShown());
+}
+
+TEST(WorkingCellTap, BeforeTheTunnelIsReadyOffersNothing) {
+  CellLevel level;
+  level.AddStorehouse({0, 1});
+  WorkingCell& cell = level.AddWorkingCell({0, 0});
+  level.Compose();
+  level.RunFrames(1);
+  ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
+  level.RunFrames(4);
+  cell.OnPointerClick();
+  EXPECT_FALSE(cell.UiWidget().IsBuildMineButtonShown());
+  EXPECT_EQ(level.Gold().GetGoldValue(), 0);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "support/LogCapture.h"
+#include "support/game/CellLevel.h"
+#include "ui/widgets/WorkingCellUi.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Game::ResourcesSystem::ResourceChangeInfo;
+using Game::WorkCells::WorkingCell;
+using Game::WorkCells::WorkingCells::MiningState;
+
+constexpr std::int32_t INT32_MAX_VALUE = std::numeric_limits<std::int32_t>::max();
+
+TEST(MiningTick, AddsIncomeTimesWorkersInSixtyFourBitsAndStopsAtTheCapacity) {
+  struct Case {
+    std::int32_t amount, income;
+    std::size_t workers;
+    std::int32_t capacity, expected;
+  };
+  const std::vector<Case> cases{
+      {0, 5, 3, 100, 15},
+      {90, 5, 3, 100, 100},  // not 105
+      {42, 5, 0, 100, 42},   // no worker: nothing added
+      {0, 2'000'000'000, 2, 2'100'000'000, 2'100'000'000},  // 4e9 wraps in 32 bits
+      {2'000'000'000, 2'000'000'000, 7, INT32_MAX_VALUE, INT32_MAX_VALUE},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MiningState::NextPileAmount(c.amount, c.income, c.workers, c.capacity), c.expected)
+        << c.amount << " + " << c.income << " x " << c.workers << " within " << c.capacity;
+}
+
+// A cell below the storehouse with one-second tunnel and mine, mining after a one-second delay.
+struct Mine {
+  explicit Mine(int workers, std::int32_t income = 5, std::int32_t capacity = 100) {
+    level.AddStorehouse({0, 1});
+    Game::WorkCells::WorkingCellBlueprint blueprint;
+    blueprint.settings = {.priceBuildMine = 10,
+                          .goldIncomePerSecond = income,
+                          .goldStorageCapacity = capacity,
+                          .secondsOpeningTunnelByOneWorker = 1,
+                          .secondsOpeningMineByOneWorker = 1};
+    blueprint.delayBeforeStartMining = 1.0f;
+    cell = &level.AddWorkingCell({0, 0}, blueprint);
+    level.Compose();
+    level.RunFrames(1);
+    for (int i = 0; i < workers; ++i) EXPECT_TRUE(cell->TryPlaceWorker(level.AddWorker()));
+    while (!cell->ReadyTunnelState().IsReadyTunnel()) level.RunFrames(1);
+    cell->OnPointerClick();
+    cell->UiWidget().PressBuildMineButton();
+    while (!cell->BuildingMineState().IsCompleted()) level.RunFrames(1);
+    level.RunFrames(1);  // the mining stage shows after the updates of the completing frame
+  }
+  MiningState& Mining() { return cell->MiningState(); }
+  CellLevel level;
+  WorkingCell* cell = nullptr;
+};
+
+TEST(MiningState, FillsThePileOnceASecondUpToTheCapacityAndThenStops) {
+  Mine mine(3);
+  ASSERT_TRUE(mine.Mining().IsActive());
+  EXPECT_FALSE(mine.Mining().IsMining()) << "still in the delay";
+  mine.level.RunSeconds(1.0f);
+  EXPECT_TRUE(mine.Mining().IsMining());
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 0);
+  std::vector<std::int32_t> piles;
+  for (int tick = 0; tick < 8; ++tick) {
+    mine.level.RunSeconds(1.0f);
+    piles.push_back(mine.Mining().CurrentGoldAmount());
+  }
+  EXPECT_EQ(piles, (std::vector<std::int32_t>{15, 30, 45, 60, 75, 90, 100, 100}));
+  EXPECT_FALSE(mine.Mining().IsMining());
+  EXPECT_EQ(mine.cell->UiWidget().StorageCapacityText(), "100/100");
+  EXPECT_FLOAT_EQ(mine.cell->UiWidget().StorageFill(), 1.0f);
+}
+
+TEST(MiningState, ATapOnAFullPileMovesItAllIntoTheGoldAndRestartsMining) {
+  LogCapture log;
+  Mine mine(3);
+  mine.level.RunSeconds(9.0f);
+  ASSERT_EQ(mine.Mining().CurrentGoldAmount(), 100);
+  const std::int32_t before = mine.level.Gold().GetGoldValue();
+  std::vector<ResourceChangeInfo> changes;
+  mine.level.Gold().GoldValueChanged += [&](ResourceChangeInfo info) { changes.push_back(info); };
+
+  mine.cell->OnPointerClick();
+  EXPECT_EQ(changes, (std::vector<ResourceChangeInfo>{{before, before + 100}}));
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 0);
+  EXPECT_TRUE(mine.Mining().IsMining());
+  EXPECT_TRUE(mine.Mining().GetGameObject().FindChild("ManualCollectGoldVFX")->ActiveSelf());
+  mine.level.RunSeconds(1.0f - CellLevel::FRAME);
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 0);
+  mine.level.RunFrames(1);
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 15);
+
+  changes.clear();
+  mine.level.RunFrames(1);
+  mine.cell->OnPointerClick();
+  mine.cell->OnPointerClick();  // an empty pile is ignored
+  EXPECT_EQ(changes.size(), 1u);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST(MiningState, WithdrawalsTakeWhatThePileHoldsAndRestartAStoppedLoop) {
+  Mine mine(3);
+  mine.level.RunSeconds(4.0f);  // delay, then 15, 30, 45
+  ASSERT_EQ(mine.Mining().CurrentGoldAmount(), 45);
+  EXPECT_EQ(mine.Mining().WithdrawGold(5), 5);
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 40);
+  EXPECT_EQ(mine.Mining().WithdrawGold(300), 40);
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 0);
+  EXPECT_FALSE(mine.Mining().HasGoldToWithdraw());
+
+  mine.level.RunSeconds(8.0f);
+  ASSERT_FALSE(mine.Mining().IsMining());
+  ASSERT_EQ(mine.Mining().CurrentGoldAmount(), 100);
+  EXPECT_EQ(mine.Mining().WithdrawGold(5), 5);
+  EXPECT_TRUE(mine.Mining().IsMining());
+  mine.level.RunSeconds(1.0f);
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 100);
+  EXPECT_FALSE(mine.Mining().IsMining());
+}
+
+TEST(MiningState, AHugeIncomeFillsThePileToItsCapacityInsteadOfWrapping) {
+  Mine mine(2, 2'000'000'000, 2'100'000'000);
+  mine.level.RunSeconds(2.0f);
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 2'100'000'000);
+  EXPECT_FALSE(mine.Mining().IsMining());
+}
+
+TEST(MiningState, WithNoWorkerKeepsMiningWithoutGrowing) {
+  Mine mine(1);
+  mine.cell->RemovePlaceWorker(mine.cell->Workers().front().Get());
+  mine.level.RunSeconds(4.0f);
+  EXPECT_TRUE(mine.Mining().IsMining());
+  EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 0);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

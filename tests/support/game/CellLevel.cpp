@@ -1,0 +1,93 @@
+#include "support/game/CellLevel.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Time.h"
+
+namespace Orvane::Testing {
+
+namespace {
+int RoundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+}  // namespace
+
+glm::ivec2 TableCellLookup::ConvertWorldPositionToCellIndex(const glm::vec3& position) const {
+  const bool even = columns % 2 == 0;
+  const float qx = position.x / cellSize.x + (even ? 0.5f : 0.0f);
+  const float qy = position.y / cellSize.y + 0.5f;
+  return {RoundHalfToEven(qx), RoundHalfToEven(qy)};
+}
+
+glm::vec3 TableCellLookup::ConvertCellIndexToCellWorldPosition(glm::ivec2 index) const {
+  const bool even = columns % 2 == 0;
+  return {cellSize.x * static_cast<float>(index.x) - (even ? cellSize.x * 0.5f : 0.0f),
+          cellSize.y * static_cast<float>(index.y) - cellSize.y * 0.5f, 0.0f};
+}
+
+Engine::GameObject* TableCellLookup::FindObjectByIndex(glm::ivec2 index) const {
+  const auto found = table.find({index.x, index.y});
+  return found == table.end() ? nullptr : found->second.TryGet();
+}
+
+CellLevel::CellLevel(int columns, glm::vec2 cellSize) : lookup(columns, cellSize) {
+  Engine::Time::Reset();
+  scene = std::make_unique<Engine::Scene>();
+  container = std::make_unique<Engine::Container>(scene.get());
+  storage = &scene->CreateObject("ResourcesStorage").AddComponent<Game::ResourcesSystem::ResourcesStorage>();
+  root = &scene->CreateObject("Level");
+  level = std::make_unique<TestLevel>(*root);
+}
+
+CellLevel::~CellLevel() {
+  // The scene goes first: its objects' waits end before the map they read is gone.
+  scene.reset();
+  container.reset();
+}
+
+Game::WorkCells::StorehouseCell::StorehouseCell& CellLevel::AddStorehouse(glm::ivec2 index) {
+  Engine::GameObject& object = root->CreateChild("Storehouse");
+  object.GetTransform().SetPosition(lookup.ConvertCellIndexToCellWorldPosition(index));
+  auto& cell = object.AddComponent<Game::WorkCells::StorehouseCell::StorehouseCell>();
+  lookup.Place(index, object);
+  level->Add(cell);
+  return cell;
+}
+
+Game::WorkCells::WorkingCell& CellLevel::AddWorkingCell(glm::ivec2 index, Game::WorkCells::WorkingCellBlueprint blueprint) {
+  blueprint.name = "Cell_" + std::to_string(index.x) + "_" + std::to_string(index.y);
+  blueprint.cellSize = lookup.CellSize();
+  const auto prototype = blueprint.Build();
+  Engine::GameObject& object =
+      scene->Instantiate(*prototype, lookup.ConvertCellIndexToCellWorldPosition(index), glm::quat(1, 0, 0, 0), root);
+  auto& cell = *object.GetComponent<Game::WorkCells::WorkingCell>();
+  lookup.Place(index, object);
+  level->Add(cell);
+  return cell;
+}
+
+void CellLevel::Compose() {
+  map = std::make_unique<Game::Maps::Map>(lookup, *level);
+  container->BindInstance<Game::Maps::Map>(*map);
+  container->BindInstance<Game::ResourcesSystem::ResourcesStorage>(*storage);
+  container->InjectGameObject(*root);
+}
+
+Game::Workers::Worker& CellLevel::AddWorker() {
+  Engine::GameObject& object = scene->CreateObject("Worker_" + std::to_string(workerCount++));
+  Engine::GameObject& pickaxe = object.CreateChild("Pickaxe");
+  auto& worker = object.AddComponent<Game::Workers::Worker>();
+  auto& switcher = object.AddComponent<Game::Workers::WorkerAnimatorSwitcher>();
+  worker.Configure(switcher, pickaxe);
+  container->InjectGameObject(object);
+  return worker;
+}
+
+void CellLevel::RunFrames(int count, float seconds) {
+  for (int i = 0; i < count; ++i) scene->RunFrame(seconds);
+}
+
+void CellLevel::RunSeconds(float seconds, float frame) {
+  RunFrames(static_cast<int>(std::lround(seconds / frame)), frame);
+}
+
+}  // namespace Orvane::Testing

@@ -1,0 +1,88 @@
+#pragma once
+// A small level built in code for tests: a scene with a container, the gold storage, a
+// storehouse and working cells at chosen grid indexes (built from WorkingCellBlueprint), looked
+// up by a table instead of hit shapes, and workers. Compose() builds the map and injects the
+// level, as the game's start does; frames then run the real frame loop.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Container.h"
+#include "engine/Scene.h"
+#include "game/ILevel.h"
+#include "game/maps/ICellLookup.h"
+#include "game/maps/Map.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/WorkingCellBlueprint.h"
+#include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/workers/Worker.h"
+
+namespace Orvane::Testing {
+
+// Grid arithmetic of the vertical grid (rows up from the origin, columns centred on it), with
+// the object standing on each cell given by a table.
+class TableCellLookup final : public Game::Maps::ICellLookup {
+ public:
+  TableCellLookup(int columns, glm::vec2 cellSize) : columns(columns), cellSize(cellSize) {}
+  glm::vec2 CellSize() const override { return cellSize; }
+  glm::ivec2 ConvertWorldPositionToCellIndex(const glm::vec3& position) const override;
+  glm::vec3 ConvertCellIndexToCellWorldPosition(glm::ivec2 index) const override;
+  Engine::GameObject* FindObjectByIndex(glm::ivec2 index) const override;
+  void Place(glm::ivec2 index, Engine::GameObject& object) { table[{index.x, index.y}] = object; }
+
+ private:
+  int columns;
+  glm::vec2 cellSize;
+  std::map<std::pair<int, int>, Engine::Handle<Engine::GameObject>> table;
+};
+
+class TestLevel final : public Game::ILevel {
+ public:
+  explicit TestLevel(Engine::GameObject& root) : root(root) {}
+  Engine::Transform& Root() const override { return root->GetTransform(); }
+  const std::vector<Engine::Handle<Game::WorkCells::BaseWorkCell>>& Cells() const override { return cells; }
+  void Add(Game::WorkCells::BaseWorkCell& cell) { cells.emplace_back(cell); }
+
+ private:
+  Engine::Handle<Engine::GameObject> root;
+  std::vector<Engine::Handle<Game::WorkCells::BaseWorkCell>> cells;
+};
+
+class CellLevel {
+ public:
+  static constexpr float FRAME = 0.25f;  // exact in binary: worker-seconds add up without rounding
+
+  explicit CellLevel(int columns = 3, glm::vec2 cellSize = {4.0f, 2.0f});
+  ~CellLevel();
+
+  Game::WorkCells::StorehouseCell::StorehouseCell& AddStorehouse(glm::ivec2 index);
+  Game::WorkCells::WorkingCell& AddWorkingCell(glm::ivec2 index, Game::WorkCells::WorkingCellBlueprint blueprint = {});
+  // Builds the map over the cells added so far, binds it and the gold storage, injects the level.
+  void Compose();
+  Game::Workers::Worker& AddWorker();
+
+  void RunFrames(int count, float seconds = FRAME);
+  // Runs whole frames of `frame` seconds until `seconds` of game time have passed.
+  void RunSeconds(float seconds, float frame = FRAME);
+
+  Engine::Scene& GetScene() { return *scene; }
+  Game::Maps::Map& GetMap() { return *map; }
+  Game::ResourcesSystem::ResourcesStorage& Gold() { return *storage; }
+  TestLevel& Level() { return *level; }
+
+ private:
+  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<Engine::Container> container;
+  TableCellLookup lookup;
+  Engine::GameObject* root = nullptr;
+  std::unique_ptr<TestLevel> level;
+  std::unique_ptr<Game::Maps::Map> map;
+  Game::ResourcesSystem::ResourcesStorage* storage = nullptr;
+  int workerCount = 0;
+};
+
+}  // namespace Orvane::Testing

@@ -1,0 +1,47 @@
+#include "ui/widgets/WorkingCellUi.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+using Orvane::UI::Widgets::WorkingCellUi;
+
+ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
+  r.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::miningStateViewRoot);
+  r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat);
+  r.Header("Tunnel state view").Field("tunnelStateViewRoot", &WorkingCellUi::tunnelStateViewRoot);
+}
+
+namespace Orvane::UI::Widgets {
+
+void WorkingCellUi::ResetStateView() {
+  GetGameObject().SetActive(true);
+  miningStateViewRoot->SetActive(false);
+  tunnelStateViewRoot->SetActive(false);
+}
+
+void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) {
+  miningStateViewRoot->SetActive(true);
+  storageCapacityText = fmt::format(fmt::runtime(storageCapacityTextFormat), currentAmount, maxCapacity);
+  storageFill = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
+}
+
+bool WorkingCellUi::IsBuildMineButtonShown() const { return tunnelStateViewRoot->ActiveSelf(); }
+
+void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine) {
+  // The first request stands, with its callback and price.
+  if (tunnelStateViewRoot->ActiveSelf()) return;
+  tunnelStateViewRoot->SetActive(true);
+  GetGameObject().SetActive(true);
+  // One-shot: the handler removes itself before anything else, so a callback that shows the
+  // button again attaches a fresh handler.
+  auto id = std::make_shared<Engine::SubscriptionId>(0);
+  *id = buildMineButtonClicked.Subscribe([this, id, callback = std::move(onClickCallback)] {
+    buildMineButtonClicked.Unsubscribe(*id);
+    tunnelStateViewRoot->SetActive(false);
+    if (callback) callback();
+  });
+  labelPriceBuildMine = fmt::format("{}", priceBuildMine);
+}
+
+}  // namespace Orvane::UI::Widgets

@@ -1,0 +1,28 @@
+#include "utils/PileOfGoldSlider.h"
+
+#include <algorithm>
+
+using Orvane::Utils::PileOfGoldSlider;
+
+ORVANE_REGISTER_COMPONENT(PileOfGoldSlider, "PileOfGoldSlider") {
+  r.Field("fillSprite", &PileOfGoldSlider::fillSprite);
+  r.Field("localMinPoint", &PileOfGoldSlider::localMinPoint);
+  r.Field("localMaxPoint", &PileOfGoldSlider::localMaxPoint);
+  r.Field("sliderProgress", &PileOfGoldSlider::sliderProgress).Range(0.0, 1.0);
+  r.Header("Debug").Field("gizmoSize", &PileOfGoldSlider::gizmoSize).Range(0.0, 1.0);
+}
+
+namespace Orvane::Utils {
+
+void PileOfGoldSlider::SetSliderValue(float progress) {
+  sliderProgress = std::clamp(progress, 0.0f, 1.0f);
+  Refresh();
+}
+
+void PileOfGoldSlider::Refresh() {
+  const float t = std::clamp(sliderProgress, 0.0f, 1.0f);
+  const glm::vec2 at = localMinPoint + (localMaxPoint - localMinPoint) * t;
+  fillSprite->GetTransform().SetLocalPosition(glm::vec3(at, 0.0f));
+}
+
+}  // namespace Orvane::Utils

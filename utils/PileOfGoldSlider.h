@@ -1,0 +1,38 @@
+#pragma once
+// The visible pile of gold: moves its fill sprite between two local points by a progress from
+// 0 to 1. It changes only when its progress is set.
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+
+namespace Orvane::Utils {
+
+class PileOfGoldSlider : public Engine::Behaviour {
+ public:
+  // Clamps to 0..1, then refreshes.
+  void SetSliderValue(float progress);
+  float SliderProgress() const { return sliderProgress; }
+
+  void Configure(Engine::GameObject& fill, glm::vec2 minPoint, glm::vec2 maxPoint) {
+    fillSprite = fill;
+    localMinPoint = minPoint;
+    localMaxPoint = maxPoint;
+  }
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  void Refresh();
+
+  Engine::Handle<Engine::GameObject> fillSprite;
+  glm::vec2 localMinPoint{0.0f};
+  glm::vec2 localMaxPoint{0.0f, 1.0f};
+  float sliderProgress = 0.0f;
+  float gizmoSize = 0.1f;
+};
+
+}  // namespace Orvane::Utils

@@ -1,0 +1,50 @@
+#include "utils/placing_objects/PlacementPoints.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+
+using Orvane::Utils::PlacingObjects::PlacementPoints;
+
+ORVANE_REGISTER_COMPONENT(PlacementPoints, "PlacementPoints") {
+  r.Header("PlacementPoints").Field("transformsPoints", &PlacementPoints::transformsPoints);
+  r.Header("DebugPlacementPoints").Field("highlightPoints", &PlacementPoints::highlightPoints);
+  r.Button("DebugAddPointsFromChildren", &PlacementPoints::DebugAddPointsFromChildren);
+}
+
+namespace Orvane::Utils::PlacingObjects {
+
+std::shared_ptr<const PlacePointList> PlacementPoints::SharedPoints() {
+  if (!workerPoints) SetPoints(GenerateAllPoints());
+  return workerPoints;
+}
+
+PlacePointList PlacementPoints::GenerateAllPoints() const {
+  PlacePointList points;
+  points.reserve(transformsPoints.size());
+  for (const auto& transform : transformsPoints) points.push_back(std::make_shared<PlacePoint>(transform.Get()));
+  return points;
+}
+
+namespace {
+void CollectActiveDescendants(const Engine::GameObject& object, std::vector<Engine::Transform*>& found) {
+  for (const auto& child : object.Children()) {
+    if (!child->ActiveInHierarchy()) continue;
+    found.push_back(&child->GetTransform());
+    CollectActiveDescendants(*child, found);
+  }
+}
+}  // namespace
+
+void PlacementPoints::DebugAddPointsFromChildren() {
+  std::vector<Engine::Transform*> descendants;
+  CollectActiveDescendants(GetGameObject(), descendants);
+  for (Engine::Transform* transform : descendants) {
+    const bool listed = std::any_of(transformsPoints.begin(), transformsPoints.end(),
+                                    [&](const auto& known) { return known.TryGet() == transform; });
+    if (!listed) transformsPoints.emplace_back(transform);
+  }
+  if (GetGameObject().GetScene()) SetPoints(GenerateAllPoints());
+}
+
+}  // namespace Orvane::Utils::PlacingObjects

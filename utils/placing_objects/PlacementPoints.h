@@ -1,0 +1,51 @@
+#pragma once
+// An ordered set of standing spots laid out as transforms in the level. The PlacePoint list is
+// built on the first read of Points and kept for the life of the behaviour, so everyone who
+// reads it shares the same points (and sees the same offsets).
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Registration.h"
+#include "engine/Transform.h"
+#include "utils/placing_objects/PlacePoint.h"
+
+namespace Orvane::Utils::PlacingObjects {
+
+class PlacementPoints : public Engine::Behaviour {
+ public:
+  PlacementPoints() = default;
+  // A copy takes the settings; its points are built afresh from its own transforms.
+  PlacementPoints(const PlacementPoints& other)
+      : Behaviour(other), transformsPoints(other.transformsPoints), highlightPoints(other.highlightPoints) {}
+
+  const PlacePointList& Points() { return *SharedPoints(); }
+  // The same list, shared with pools that must outlive a read.
+  std::shared_ptr<const PlacePointList> SharedPoints();
+
+  // Level data set up in code (tests, generated levels).
+  void SetTransformsPoints(std::vector<Engine::Handle<Engine::Transform>> points) { transformsPoints = std::move(points); }
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+  const std::vector<Engine::Handle<Engine::Transform>>& TransformsPoints() const { return transformsPoints; }
+  // A new list with one new point per transform, in order; the cache is left alone.
+  PlacePointList GenerateAllPoints() const;
+  // Editor-only drawing of the points.
+  virtual void DrawDebug() const {}
+
+ private:
+  ORVANE_REFLECTED;
+  // Editor command: appends the active descendants' transforms not yet listed, then, while the
+  // game runs, rebuilds the cache.
+  void DebugAddPointsFromChildren();
+  void SetPoints(PlacePointList points) { workerPoints = std::make_shared<PlacePointList>(std::move(points)); }
+
+  std::vector<Engine::Handle<Engine::Transform>> transformsPoints;
+  glm::vec4 highlightPoints{1.0f, 1.0f, 1.0f, 1.0f};
+  std::shared_ptr<PlacePointList> workerPoints;
+};
+
+}  // namespace Orvane::Utils::PlacingObjects

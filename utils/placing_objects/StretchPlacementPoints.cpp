@@ -1,0 +1,53 @@
+#include "utils/placing_objects/StretchPlacementPoints.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/GameObject.h"
+
+using Orvane::Utils::PlacingObjects::PlacementPoints;
+using Orvane::Utils::PlacingObjects::StretchPlacementPoints;
+
+ORVANE_REGISTER_COMPONENT(StretchPlacementPoints, "StretchPlacementPoints") {
+  r.Base<PlacementPoints>();
+  r.Header("StretchPlacementPoints").Field("maxRightStretch", &StretchPlacementPoints::maxRightStretch);
+  r.Header("DebugStretchPlacementPoints").Field("highlightBorder", &StretchPlacementPoints::highlightBorder);
+}
+
+namespace Orvane::Utils::PlacingObjects {
+
+void StretchPlacementPoints::EnsureCorners() {
+  if (cornersTaken) return;
+  const PlacePointList& points = Points();
+  if (points.empty())
+    throw std::logic_error("StretchPlacementPoints on " + GetGameObject().Path() +
+                           " has no points: at least one is needed to find its corners");
+  // On equal X the later point wins, for both corners.
+  const PlacePoint* right = points.front().get();
+  const PlacePoint* left = points.front().get();
+  for (const auto& point : points) {
+    if (!(right->Position().x > point->Position().x)) right = point.get();
+    if (!(left->Position().x < point->Position().x)) left = point.get();
+  }
+  rightCornerPosition = right->Position();
+  leftCornerPosition = left->Position();
+  // The sum of the corners' absolute X, which is the width between them only when the corners
+  // straddle X = 0; level layouts are expected to do so.
+  const float span = std::fabs(leftCornerPosition.x) + std::fabs(rightCornerPosition.x);
+  for (const auto& point : points) pointsWithPercent[point.get()] = (point->Position().x - leftCornerPosition.x) / span;
+  cornersTaken = true;
+}
+
+float StretchPlacementPoints::PointPercent(const PlacePoint& point) {
+  EnsureCorners();
+  const auto found = pointsWithPercent.find(&point);
+  return found == pointsWithPercent.end() ? 0.0f : found->second;
+}
+
+void StretchPlacementPoints::SetPercentStretch(float percentStretch) {
+  EnsureCorners();
+  for (const auto& point : Points())
+    point->SetOffset(glm::vec3(pointsWithPercent[point.get()] * percentStretch * maxRightStretch, 0.0f, 0.0f));
+}
+
+}  // namespace Orvane::Utils::PlacingObjects

@@ -1,0 +1,51 @@
+#pragma once
+// Standing spots that can be pushed to the right in proportion to their place between the
+// leftmost and the rightmost point. Corners and percents are fixed once, when the object is
+// created (or on the first stretch, whichever comes first); later moves of the transforms move
+// the points but not their percents.
+#include <unordered_map>
+
+#include <glm/glm.hpp>
+
+#include "utils/placing_objects/PlacementPoints.h"
+
+namespace Orvane::Utils::PlacingObjects {
+
+class StretchPlacementPoints : public PlacementPoints {
+ public:
+  StretchPlacementPoints() = default;
+  StretchPlacementPoints(const StretchPlacementPoints& other)
+      : PlacementPoints(other), maxRightStretch(other.maxRightStretch), highlightBorder(other.highlightBorder) {}
+
+  // Every point's offset becomes (percent × percentStretch × maxRightStretch, 0, 0); replaced,
+  // not added, so 0 puts every point back.
+  void SetPercentStretch(float percentStretch);
+
+  float PointPercent(const PlacePoint& point);
+  const glm::vec3& RightCornerPosition() {
+    EnsureCorners();
+    return rightCornerPosition;
+  }
+  const glm::vec3& LeftCornerPosition() {
+    EnsureCorners();
+    return leftCornerPosition;
+  }
+  void SetMaxRightStretch(float value) { maxRightStretch = value; }
+
+ protected:
+  void Awake() override { EnsureCorners(); }
+
+ private:
+  ORVANE_REFLECTED;
+  // Throws when there are no points: the corners need at least one.
+  void EnsureCorners();
+
+  float maxRightStretch = 1.0f;
+  glm::vec4 highlightBorder{0.0f, 1.0f, 1.0f, 1.0f};
+  glm::vec3 rightCornerPosition{0.0f};
+  glm::vec3 leftCornerPosition{0.0f};
+  std::unordered_map<const PlacePoint*, float> pointsWithPercent;
+  bool cornersTaken = false;
+};
+
+}  // namespace Orvane::Utils::PlacingObjects
