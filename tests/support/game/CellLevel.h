@@ -19,6 +19,7 @@
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/WorkingCellBlueprint.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/storehouse_cell/StorehouseCellBlueprint.h"
 #include "game/workers/Worker.h"
 
 namespace Orvane::Testing {
@@ -59,7 +60,8 @@ class CellLevel {
   explicit CellLevel(int columns = 3, glm::vec2 cellSize = {4.0f, 2.0f});
   ~CellLevel();
 
-  Game::WorkCells::StorehouseCell::StorehouseCell& AddStorehouse(glm::ivec2 index);
+  Game::WorkCells::StorehouseCell::StorehouseCell& AddStorehouse(
+      glm::ivec2 index, Game::WorkCells::StorehouseCell::StorehouseCellBlueprint blueprint = {});
   Game::WorkCells::WorkingCell& AddWorkingCell(glm::ivec2 index, Game::WorkCells::WorkingCellBlueprint blueprint = {});
   // Builds the map over the cells added so far, binds it and the gold storage, injects the level.
   void Compose();
@@ -73,6 +75,9 @@ class CellLevel {
   Game::Maps::Map& GetMap() { return *map; }
   Game::ResourcesSystem::ResourcesStorage& Gold() { return *storage; }
   TestLevel& Level() { return *level; }
+  Engine::Container& GetContainer() { return *container; }
+  Engine::GameObject& Root() { return *root; }
+  glm::vec3 CellPosition(glm::ivec2 index) const { return lookup.ConvertCellIndexToCellWorldPosition(index); }
 
  private:
   std::unique_ptr<Engine::Scene> scene;

@@ -1,0 +1,9 @@
+#include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"
+
+namespace Orvane::Game::WorkCells::StorehouseCell {
+
+void StoreHouseCellUpgradeInfo::UpdateModel(std::int32_t currenLevel) const {
+  if (Engine::GameObject* shown = model.TryGet()) shown->SetActive(level == currenLevel);
+}
+
+}  // namespace Orvane::Game::WorkCells::StorehouseCell
