@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/Json.h"
+#include "engine/StateDump.h"
+#include "game/workers/WorkersSpawner.h"
+#include "support/game/CellLevel.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Game::Workers::WorkersSpawner;
+
+constexpr std::int32_t HIGHEST = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t LOWEST = std::numeric_limits<std::int32_t>::min();
+
+struct CostCase {
+  std::int32_t initialCost;
+  float expPower;
+  std::int32_t exponent;
+  std::int32_t expected;
+};
+
+class ExponentialCostCases : public testing::TestWithParam<CostCase> {};
+
+TEST_P(ExponentialCostCases, RoundsToNearestWithTiesToEvenAndSaturatesBeyondTheRange) {
+  const CostCase& c = GetParam();
+  EXPECT_EQ(WorkersSpawner::ExponentialCost(c.initialCost, c.expPower, c.exponent), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, ExponentialCostCases,
+    testing::Values(CostCase{100, 1.5f, 0, 100}, CostCase{100, 1.5f, 1, 150}, CostCase{100, 1.5f, 2, 225},
+                    CostCase{100, 1.5f, 3, 338},  // 337.5, to the even neighbour
+                    CostCase{100, 1.5f, 4, 506}, CostCase{100, 1.5f, 5, 759},
+                    CostCase{5, 0.5f, 1, 2},  // 2.5, to the even neighbour
+                    CostCase{1, 2.0f, 30, 1 << 30},
+                    CostCase{1, 2.0f, 31, HIGHEST},  // 2^31 is one past the range
+                    CostCase{100, 2.0f, 40, HIGHEST}, CostCase{1 << 30, 4.0f, 1, HIGHEST},
+                    CostCase{1, std::numeric_limits<float>::infinity(), 1, HIGHEST},
+                    CostCase{0, std::numeric_limits<float>::infinity(), 1, HIGHEST},  // not a number
+                    CostCase{1, std::numeric_limits<float>::quiet_NaN(), 1, HIGHEST},
+                    CostCase{-1, 2.0f, 31, LOWEST},  // -2^31 itself is in range
+                    CostCase{-1, 2.0f, 40, LOWEST}));
+
+// A level with a spawner under the level root, three spawn points and a bare worker template.
+class SpawnerLevel {
+ public:
+  explicit SpawnerLevel(std::vector<std::int32_t> predefinedCosts = {10, 20}, std::int32_t initialCost = 100,
+                        float expPower = 1.5f) {
+    level.AddStorehouse({0, 1});
+    workerTemplate->CreateChild("Model");
+    WorkersSpawner::Settings settings;
+    settings.initialCost = initialCost;
+    settings.expPower = expPower;
+    settings.predefinedCosts = std::move(predefinedCosts);
+    settings.workerPrefab = *workerTemplate;
+    for (int i = 0; i < 3; ++i) {
+      Engine::GameObject& point = level.Root().CreateChild("SpawnPoint_" + std::to_string(i));
+      point.GetTransform().SetPosition(points[static_cast<std::size_t>(i)]);
+      settings.spawnPoints.emplace_back(point.GetTransform());
+    }
+    Engine::GameObject& spawnerObject = level.Root().CreateChild("Spawner");
+    spawner = &spawnerObject.AddComponent<WorkersSpawner>();
+    spawner->Configure(settings);
+    spawner->SpawnAvailabilityChanged += [this] { ++announcements; };
+    level.Compose();
+  }
+
+  std::vector<Engine::GameObject*> Workers() const {
+    std::vector<Engine::GameObject*> found;
+    for (const auto& child : level.Root().Children())
+      if (child->Name() == "Worker") found.push_back(child.get());
+    return found;
+  }
+
+  std::unique_ptr<Engine::GameObject> workerTemplate = std::make_unique<Engine::GameObject>("Worker");
+  const std::vector<glm::vec3> points{{-1.0f, 5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}, {1.0f, 5.0f, 0.0f}};
+  mutable CellLevel level;
+  WorkersSpawner* spawner = nullptr;
+  int announcements = 0;
+};
+
+TEST(WorkersSpawner, BeforeItsFirstUpdateThePriceIsZeroAndNothingCanBeBought) {
+  SpawnerLevel setup;
+  setup.level.Gold().AddGold(1000);
+  EXPECT_EQ(setup.spawner->SpawnCost(), 0);
+  EXPECT_FALSE(setup.spawner->CanSpawn());
+  EXPECT_FALSE(setup.spawner->TrySpawnUnit());
+  setup.level.RunFrames(1);
+  EXPECT_EQ(setup.spawner->SpawnCost(), 10);
+  EXPECT_TRUE(setup.spawner->CanSpawn());
+}
+
+TEST(WorkersSpawner, PricesFollowTheListThenGrowExponentiallyFromTheInitialCost) {
+  SpawnerLevel setup;
+  setup.level.Gold().AddGold(100000);
+  setup.level.RunFrames(1);
+  std::vector<std::int32_t> paid;
+  for (int i = 0; i < 8; ++i) {
+    const std::int32_t before = setup.level.Gold().GetGoldValue();
+    paid.push_back(setup.spawner->SpawnCost());
+    ASSERT_TRUE(setup.spawner->TrySpawnUnit());
+    EXPECT_EQ(setup.level.Gold().GetGoldValue(), before - paid.back());
+  }
+  EXPECT_EQ(paid, (std::vector<std::int32_t>{10, 20, 100, 150, 225, 338, 506, 759}));
+  EXPECT_EQ(setup.spawner->SpawnCost(), 1139);  // 1139.0625
+}
+
+TEST(WorkersSpawner, WithoutListedPricesTheFirstPriceIsTheInitialCost) {
+  SpawnerLevel setup({}, 100, 2.0f);
+  setup.level.Gold().AddGold(1000);
+  setup.level.RunFrames(1);
+  EXPECT_EQ(setup.spawner->SpawnCost(), 100);
+  ASSERT_TRUE(setup.spawner->TrySpawnUnit());
+  EXPECT_EQ(setup.spawner->SpawnCost(), 200);
+}
+
+TEST(WorkersSpawner, SpawnPointsAreUsedInTurn) {
+  SpawnerLevel setup;
+  setup.level.Gold().AddGold(100000);
+  setup.level.RunFrames(1);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(setup.spawner->TrySpawnUnit());
+  const auto workers = setup.Workers();
+  ASSERT_EQ(workers.size(), 5u);
+  const std::vector<std::size_t> expectedPoints{0, 1, 2, 0, 1};
+  for (std::size_t i = 0; i < workers.size(); ++i) {
+    EXPECT_EQ(workers[i]->GetTransform().Position(), setup.points[expectedPoints[i]]) << "worker " << i;
+    EXPECT_EQ(workers[i]->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_NE(workers[i]->FindChild("Model"), nullptr);
+  }
+}
+
+TEST(WorkersSpawner, GoldEqualToThePriceBuysAndLeavesNothing) {
+  SpawnerLevel setup;
+  setup.level.Gold().AddGold(10);
+  setup.level.RunFrames(1);
+  EXPECT_TRUE(setup.spawner->CanSpawn());
+  ASSERT_TRUE(setup.spawner->TrySpawnUnit());
+  EXPECT_EQ(setup.level.Gold().GetGoldValue(), 0);
+  EXPECT_EQ(setup.spawner->SpawnCost(), 20);
+  EXPECT_FALSE(setup.spawner->CanSpawn());
+}
+
+TEST(WorkersSpawner, AnUnaffordablePurchaseChangesNothing) {
+  SpawnerLevel setup;
+  setup.level.Gold().AddGold(9);
+  setup.level.RunFrames(1);
+  EXPECT_FALSE(setup.spawner->TrySpawnUnit());
+  EXPECT_EQ(setup.level.Gold().GetGoldValue(), 9);
+  EXPECT_EQ(setup.spawner->SpawnCost(), 10);
+  EXPECT_TRUE(setup.Workers().empty());
+}
+
+TEST(WorkersSpawner, EveryChangeOfTheBalanceAnnouncesTheAvailabilityAgain) {
+  SpawnerLevel setup;
+  setup.level.RunFrames(1);
+  EXPECT_EQ(setup.announcements, 1);
+  setup.level.Gold().AddGold(1);  // still unaffordable: announced all the same
+  EXPECT_EQ(setup.announcements, 2);
+  EXPECT_FALSE(setup.spawner->CanSpawn());
+  setup.level.Gold().AddGold(9);
+  EXPECT_EQ(setup.announcements, 3);
+  EXPECT_TRUE(setup.spawner->CanSpawn());
+}
+
+TEST(WorkersSpawner, ASaturatedPriceStaysUnaffordable) {
+  SpawnerLevel setup({}, 1 << 30, 4.0f);
+  setup.level.Gold().AddGold(HIGHEST);
+  setup.level.Gold().RemoveGold(1);
+  setup.level.RunFrames(1);
+  ASSERT_TRUE(setup.spawner->TrySpawnUnit());
+  EXPECT_EQ(setup.spawner->SpawnCost(), HIGHEST);
+  EXPECT_FALSE(setup.spawner->CanSpawn());
+  EXPECT_FALSE(setup.spawner->TrySpawnUnit());
+}
+
+TEST(WorkersSpawner, TheDumpShowsThePriceAndTheAvailability) {
+  SpawnerLevel setup;
+  setup.level.Gold().AddGold(15);
+  setup.level.RunFrames(1);
+  ASSERT_TRUE(setup.spawner->TrySpawnUnit());
+  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(Engine::StateDump::Write(setup.level.GetScene()));
+  EXPECT_EQ(dump["spawner"]["cost"].AsInteger(), 20);
+  EXPECT_FALSE(dump["spawner"]["canSpawn"].AsBool());
+  EXPECT_EQ(dump["gold"].AsInteger(), 5);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
