@@ -22,15 +22,20 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-  // The scene ends: every object is destroyed (OnDisable, OnDestroy), then waiting tasks unwind.
+  Clear();
+  if (current == this) current = nullptr;
+}
+
+void Scene::Clear() {
   for (auto& root : roots) root->MarkDestroyedRecursive();
   for (auto& root : roots) TearDown(*root);
   behaviours.clear();
   registering.clear();
   toStart.clear();
   tasks.CancelAll();
+  tweens.KillAll();
   roots.clear();
-  if (current == this) current = nullptr;
+  destroyQueue.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

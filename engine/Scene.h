@@ -27,6 +27,11 @@ class Scene {
 
   static Scene* Current() { return current; }
 
+  // Ends the scene's content: every object is destroyed (OnDisable, OnDestroy) and every waiting
+  // task unwinds. The scene itself stays usable, so the services around it can be taken down
+  // after its objects and before it.
+  void Clear();
+
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   // Takes a whole object tree into the scene (under `parent`, or as a root); its behaviours
   // wake in tree order.

@@ -16,17 +16,20 @@ Editor::Editor(Render::Window& window, Scene& scene) : window(window), scene(sce
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // the editor keeps no layout file next to the game
   ImGui::StyleColorsDark();
-  ImGui_ImplSDL2_InitForSDLRenderer(window.SdlWindow());
+  // Headless runs have no system window: the editor draws into the offscreen frame only.
+  if (window.SdlWindow()) ImGui_ImplSDL2_InitForSDLRenderer(window.SdlWindow());
   ImGui_ImplSDLRenderer_Init(window.Renderer());
 }
 
 Editor::~Editor() {
   ImGui_ImplSDLRenderer_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
+  if (window.SdlWindow()) ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
 }
 
-void Editor::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+void Editor::ProcessEvent(const SDL_Event& event) {
+  if (window.SdlWindow()) ImGui_ImplSDL2_ProcessEvent(&event);
+}
 
 bool Editor::WantsPointer() const { return ImGui::GetIO().WantCaptureMouse; }
 
@@ -34,7 +37,14 @@ void Editor::RecordGizmos() { scene.DrawGizmos(selected.TryGet()); }
 
 void Editor::Draw() {
   ImGui_ImplSDLRenderer_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
+  if (window.SdlWindow()) {
+    ImGui_ImplSDL2_NewFrame();
+  } else {
+    ImGuiIO& io = ImGui::GetIO();
+    const glm::ivec2 size = window.PixelSize();
+    io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
+    io.DeltaTime = 1.0f / 60.0f;
+  }
   ImGui::NewFrame();
 
   ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
