@@ -1,0 +1,14 @@
+#include "engine/animation/AnimatorComponent.h"
+
+#include "engine/Time.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Engine::AnimatorComponent, "AnimatorComponent") {
+  using C = Orvane::Engine::AnimatorComponent;
+  r.Field("speed", &C::speed).Min(0);
+}
+
+namespace Orvane::Engine {
+
+void AnimatorComponent::Update() { animator.Update(Time::DeltaTime() * speed); }
+
+}  // namespace Orvane::Engine

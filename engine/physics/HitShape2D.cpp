@@ -1,0 +1,121 @@
+#include "engine/physics/HitShape2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/physics/Layers.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Engine::HitShape2D, "HitShape2D") {
+  using C = Orvane::Engine::HitShape2D;
+  r.Field("kind", &C::kind);
+  r.Field("size", &C::size);
+  r.Field("offset", &C::offset);
+  r.Field("radius", &C::radius).Min(0);
+  r.Field("layer", &C::layer).Tooltip("name of the hit layer; empty uses the object's layer");
+}
+
+namespace Orvane::Engine {
+
+namespace {
+std::vector<HitShape2D*>& Live() {
+  static std::vector<HitShape2D*> live;
+  return live;
+}
+}  // namespace
+
+PhysicsWorld2D& HitShape2D::World() {
+  static PhysicsWorld2D world;
+  return world;
+}
+
+void HitShape2D::Sync() {
+  for (HitShape2D* shape : Live()) shape->Place();
+}
+
+int HitShape2D::OverlapPoint(glm::vec2 point, std::uint32_t layerMask, std::span<HitShape2D*> out) {
+  Sync();
+  void* buffer[64];
+  const std::size_t room = std::min<std::size_t>(out.size(), 64);
+  const int count = World().OverlapPoint(point, layerMask, std::span<void*>(buffer, room));
+  for (int i = 0; i < count; ++i) out[static_cast<std::size_t>(i)] = static_cast<HitShape2D*>(buffer[i]);
+  return count;
+}
+
+int HitShape2D::ResolvedLayer() const {
+  if (layer.empty()) return GetGameObject().Layer();
+  return Layers::Shared().RequireIndex(layer);
+}
+
+void HitShape2D::SetBox(glm::vec2 boxSize, glm::vec2 boxOffset) {
+  kind = HitShapeKind::Box;
+  size = boxSize;
+  offset = boxOffset;
+  if (id.IsSet()) {
+    Destroy();
+    Create();
+  }
+}
+
+void HitShape2D::SetCircle(float circleRadius, glm::vec2 circleOffset) {
+  kind = HitShapeKind::Circle;
+  radius = circleRadius;
+  offset = circleOffset;
+  if (id.IsSet()) {
+    Destroy();
+    Create();
+  }
+}
+
+void HitShape2D::SetLayerName(std::string name) {
+  layer = std::move(name);
+  if (id.IsSet()) World().SetLayer(id, ResolvedLayer());
+}
+
+glm::vec3 HitShape2D::WorldCenter() const { return GetTransform().TransformPoint(glm::vec3(offset, 0.0f)); }
+
+void HitShape2D::OnEnable() {
+  Create();
+  Live().push_back(this);
+}
+
+void HitShape2D::OnDisable() {
+  std::erase(Live(), this);
+  Destroy();
+}
+
+void HitShape2D::Create() {
+  const Transform& t = GetTransform();
+  placedPosition = t.Position();
+  const glm::vec3 right = t.Right();
+  placedAngle = std::atan2(right.y, right.x);
+  const glm::vec3 scale = t.LossyScale();
+  placedScale = glm::vec2(scale.x, scale.y);
+  const ShapePose pose{glm::vec2(placedPosition), placedAngle, placedScale};
+  if (kind == HitShapeKind::Circle)
+    id = World().CreateCircle(CircleShape{radius, offset}, ResolvedLayer(), this, pose);
+  else
+    id = World().CreateBox(BoxShape{size, offset, 0.0f}, ResolvedLayer(), this, pose);
+}
+
+void HitShape2D::Destroy() {
+  if (id.IsSet() && World().Exists(id)) World().DestroyShape(id);
+  id = ShapeId{};
+}
+
+void HitShape2D::Place() {
+  if (!id.IsSet()) return;
+  const Transform& t = GetTransform();
+  const glm::vec3 position = t.Position();
+  const glm::vec3 right = t.Right();
+  const float angle = std::atan2(right.y, right.x);
+  const glm::vec3 scale3 = t.LossyScale();
+  const glm::vec2 scale(scale3.x, scale3.y);
+  if (position == placedPosition && angle == placedAngle && scale == placedScale) return;
+  placedPosition = position;
+  placedAngle = angle;
+  placedScale = scale;
+  World().SetShapeTransform(id, glm::vec2(position), angle, scale);
+}
+
+}  // namespace Orvane::Engine

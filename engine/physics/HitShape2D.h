@@ -1,0 +1,68 @@
+#pragma once
+// A 2D hit shape (box or circle) on a scene object, living in the scene-wide PhysicsWorld2D
+// while the behaviour is active and enabled. It follows its object's world position, Z rotation
+// and scale: poses are brought up to date by Sync, which every query through this class runs
+// first, so a query always sees the transforms as they are at that moment. `layer` names the
+// hit layer (empty: the object's own layer). Queries report the HitShape2D components.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Registration.h"
+#include "engine/physics/PhysicsWorld2D.h"
+
+namespace Orvane::Engine {
+
+enum class HitShapeKind : std::int32_t { Box = 0, Circle = 1 };
+
+class HitShape2D : public Behaviour {
+ public:
+  HitShape2D() = default;
+  HitShape2D(const HitShape2D& other)
+      : Behaviour(other), kind(other.kind), size(other.size), offset(other.offset), radius(other.radius),
+        layer(other.layer) {}
+
+  // The world every active hit shape lives in (one scene runs at a time).
+  static PhysicsWorld2D& World();
+  // Brings every shape's pose up to date with its transform.
+  static void Sync();
+  // Sync, then the world's point query: the shapes covering `point` on `layerMask`, into `out`.
+  static int OverlapPoint(glm::vec2 point, std::uint32_t layerMask, std::span<HitShape2D*> out);
+
+  HitShapeKind Kind() const { return kind; }
+  void SetBox(glm::vec2 boxSize, glm::vec2 boxOffset = glm::vec2(0.0f));
+  void SetCircle(float circleRadius, glm::vec2 circleOffset = glm::vec2(0.0f));
+  void SetLayerName(std::string name);
+  // The world centre of the shape (its offset carried by the transform).
+  glm::vec3 WorldCenter() const;
+  ShapeId Id() const { return id; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  int ResolvedLayer() const;
+  void Create();
+  void Destroy();
+  void Place();
+
+  HitShapeKind kind = HitShapeKind::Box;
+  glm::vec2 size{1.0f, 1.0f};
+  glm::vec2 offset{0.0f, 0.0f};
+  float radius = 0.5f;
+  std::string layer;
+  ShapeId id;
+  glm::vec3 placedPosition{0.0f};
+  float placedAngle = 0.0f;
+  glm::vec2 placedScale{1.0f};
+};
+
+}  // namespace Orvane::Engine

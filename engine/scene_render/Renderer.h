@@ -1,0 +1,58 @@
+#pragma once
+// The base of everything drawn in the world by cameras: a behaviour whose object's full 3D
+// transform places its local shape. Only active and enabled renderers draw, each on its
+// object's layer. `order` ranks above depth (see DrawList); `mask`, when set and active, limits
+// the drawing to that sprite mask's rectangle.
+#include <span>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/scene_render/SpriteMask.h"
+
+namespace Orvane::Engine {
+
+namespace Render {
+class DrawList;
+}
+
+class Renderer : public Behaviour {
+ public:
+  int Order() const { return order; }
+  void SetOrder(int value) { order = value; }
+  const Handle<SpriteMask>& Mask() const { return mask; }
+  void SetMask(Handle<SpriteMask> value) { mask = std::move(value); }
+
+  // Adds this renderer's commands to `list`.
+  void Submit(Render::DrawList& list);
+
+ protected:
+  Renderer() = default;
+  Renderer(const Renderer&) = default;
+  bool WantsUpdate() const override { return false; }
+
+  // What the renderer draws, its object's local-to-world matrix given.
+  virtual void SubmitShape(Render::DrawList& list, const glm::mat4& model) = 0;
+  // A filled polygon in local space, clipped by the mask when there is one.
+  void SubmitPolygon(Render::DrawList& list, std::span<const glm::vec2> local, const glm::mat4& model, Color color);
+  // The mask's rectangle in local space; false when there is no active mask.
+  bool MaskRect(const glm::mat4& model, glm::vec2& low, glm::vec2& high, bool& hidden) const;
+
+ private:
+  ORVANE_REFLECTED;
+  int order = 0;
+  Handle<SpriteMask> mask;
+  std::vector<glm::vec2> clipped;  // scratch, reused every frame
+  std::vector<glm::vec2> clipScratch;
+};
+
+// Clips a polygon to the axis-aligned rectangle low..high (Sutherland-Hodgman) into `out`.
+void ClipPolygonToRect(std::span<const glm::vec2> polygon, glm::vec2 low, glm::vec2 high, std::vector<glm::vec2>& out,
+                       std::vector<glm::vec2>& scratch);
+
+}  // namespace Orvane::Engine

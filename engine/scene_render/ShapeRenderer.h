@@ -1,0 +1,65 @@
+#pragma once
+// A flat shape in its object's local X-Y plane: a rectangle, a rounded rectangle, a circle, a
+// polygon through `points`, or a line through `points`. Filled with `fillColor` (unless
+// `filled` is off) and outlined with `outlineColor` when `outlineWidth` is above 0 (the outline
+// is centred on the edge). Rectangles use `size` about `offset`; circles `radius` about
+// `offset`; rounded rectangles round their corners by `cornerRadius`; lines are `lineWidth`
+// wide. All lengths are local units.
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene_render/Renderer.h"
+
+namespace Orvane::Engine {
+
+enum class ShapeKind : std::int32_t { Rect = 0, RoundedRect = 1, Circle = 2, Polygon = 3, Line = 4 };
+
+class ShapeRenderer : public Renderer {
+ public:
+  ShapeKind Kind() const { return shape; }
+  void SetKind(ShapeKind value) { shape = value; }
+  glm::vec2 Size() const { return size; }
+  void SetSize(glm::vec2 value) { size = value; }
+  glm::vec2 Offset() const { return offset; }
+  void SetOffset(glm::vec2 value) { offset = value; }
+  float Radius() const { return radius; }
+  void SetRadius(float value) { radius = value; }
+  void SetCornerRadius(float value) { cornerRadius = value; }
+  const std::vector<glm::vec2>& Points() const { return points; }
+  void SetPoints(std::vector<glm::vec2> value) { points = std::move(value); }
+  void SetLineWidth(float value) { lineWidth = value; }
+  Color FillColor() const { return fillColor; }
+  void SetFillColor(Color value) { fillColor = value; }
+  void SetFilled(bool value) { filled = value; }
+  void SetOutline(Color color, float width) {
+    outlineColor = color;
+    outlineWidth = width;
+  }
+  void SetSegments(int value) { segments = value; }
+
+  // The shape's outline in local space (empty for lines).
+  void BuildPath(std::vector<glm::vec2>& out) const;
+
+ protected:
+  void SubmitShape(Render::DrawList& list, const glm::mat4& model) override;
+
+ private:
+  ORVANE_REFLECTED;
+  ShapeKind shape = ShapeKind::Rect;
+  glm::vec2 size{1.0f, 1.0f};
+  glm::vec2 offset{0.0f, 0.0f};
+  float radius = 0.5f;
+  float cornerRadius = 0.1f;
+  std::vector<glm::vec2> points;
+  float lineWidth = 0.05f;
+  bool filled = true;
+  Color fillColor = Color::WHITE;
+  Color outlineColor = Color::BLACK;
+  float outlineWidth = 0.0f;
+  int segments = 32;
+  std::vector<glm::vec2> path;  // scratch, reused every frame
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,42 @@
+#include "engine/scene_render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/render/DrawList.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Engine::SpriteRenderer, "SpriteRenderer") {
+  using C = Orvane::Engine::SpriteRenderer;
+  r.Base<Orvane::Engine::Renderer>();
+  r.Field("imagePath", &C::imagePath);
+  r.Field("color", &C::color);
+  r.Field("size", &C::size);
+  r.Field("offset", &C::offset);
+}
+
+namespace Orvane::Engine {
+
+void SpriteRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) {
+  const glm::vec2 h = size * 0.5f;
+  if (imagePath.empty()) {
+    const glm::vec2 quad[4] = {offset + glm::vec2(-h.x, -h.y), offset + glm::vec2(h.x, -h.y),
+                               offset + glm::vec2(h.x, h.y), offset + glm::vec2(-h.x, h.y)};
+    SubmitPolygon(list, quad, model, color);
+    return;
+  }
+  glm::vec2 low = offset - glm::abs(h);
+  glm::vec2 high = offset + glm::abs(h);
+  glm::vec2 maskLow;
+  glm::vec2 maskHigh;
+  bool hidden = false;
+  if (MaskRect(model, maskLow, maskHigh, hidden)) {
+    low = glm::max(low, maskLow);
+    high = glm::min(high, maskHigh);
+    if (high.x <= low.x || high.y <= low.y) return;
+  } else if (hidden) {
+    return;
+  }
+  list.AddImage(imagePath, (low + high) * 0.5f, high - low, model, color, Order());
+}
+
+}  // namespace Orvane::Engine

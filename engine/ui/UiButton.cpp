@@ -1,0 +1,61 @@
+#include "engine/ui/UiButton.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiButton, "UiButton") {
+  using C = Orvane::Engine::UI::UiButton;
+  r.Field("interactable", &C::interactable);
+  r.Field("targetGraphic", &C::targetGraphic);
+  r.Field("normalColor", &C::normalColor);
+  r.Field("pressedColor", &C::pressedColor);
+  r.Field("disabledColor", &C::disabledColor);
+}
+
+namespace Orvane::Engine::UI {
+
+bool UiButton::IsInteractable() const {
+  if (!interactable) return false;
+  for (const GameObject* o = &GetGameObject(); o; o = o->Parent())
+    for (const auto& component : o->Components())
+      if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()))
+        if (group->IsAlive() && group->IsActiveAndEnabled() && !group->Interactable()) return false;
+  return true;
+}
+
+UiGraphic* UiButton::TargetGraphic() const {
+  if (UiGraphic* graphic = targetGraphic.TryGet()) return graphic;
+  return GetComponent<UiGraphic>();
+}
+
+void UiButton::OnPointerDown(const Input::PointerEventData&) {
+  pressed = IsInteractable();
+  RefreshLook();
+}
+
+void UiButton::OnPointerUp(const Input::PointerEventData&) {
+  pressed = false;
+  RefreshLook();
+}
+
+void UiButton::OnPointerClick(const Input::PointerEventData& eventData) {
+  pressed = false;
+  if (eventData.dragging || !IsActiveAndEnabled() || !IsInteractable()) return;
+  OnClick.Raise();
+}
+
+void UiButton::RefreshLook() {
+  UiGraphic* graphic = TargetGraphic();
+  if (!graphic) return;
+  if (!IsInteractable())
+    graphic->SetTint(disabledColor);
+  else
+    graphic->SetTint(pressed ? pressedColor : normalColor);
+}
+
+void UiButton::OnDisable() {
+  pressed = false;
+  if (UiGraphic* graphic = TargetGraphic()) graphic->SetTint(normalColor);
+}
+
+}  // namespace Orvane::Engine::UI

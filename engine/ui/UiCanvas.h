@@ -1,0 +1,54 @@
+#pragma once
+// The root of an interface tree. Screen space: it covers the whole screen and scales its
+// elements from the reference resolution (540 x 960 by default) so that the reference area
+// always fits (`Expand`: the smaller of width and height ratio) or by CanvasScaler's blend of
+// width and height (`MatchWidthOrHeight`). World space: placed by its object's transform, its
+// own RectTransform's size delta (local units) is its rectangle, drawn by `worldCamera` (empty:
+// the camera of highest depth that draws the canvas's layer). Screen canvases draw after the
+// world, in `sortOrder` (higher on top); world canvases before them.
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/scene_render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace Orvane::Engine::UI {
+
+enum class CanvasRenderMode : std::int32_t { ScreenSpace = 0, WorldSpace = 1 };
+enum class CanvasScaleMode : std::int32_t { Expand = 0, MatchWidthOrHeight = 1 };
+
+class UiCanvas : public Behaviour {
+ public:
+  CanvasRenderMode RenderMode() const { return renderMode; }
+  void SetRenderMode(CanvasRenderMode value) { renderMode = value; }
+  int SortOrder() const { return sortOrder; }
+  void SetSortOrder(int value) { sortOrder = value; }
+  const Handle<Camera>& WorldCamera() const { return worldCamera; }
+  void SetWorldCamera(Handle<Camera> value) { worldCamera = std::move(value); }
+  void SetScaling(CanvasScaleMode mode, glm::vec2 reference, float match = 0.0f) {
+    scaleMode = mode;
+    referenceResolution = reference;
+    matchWidthOrHeight = match;
+  }
+
+  // Screen pixels per reference unit for a screen of `screenSize` pixels.
+  float ScaleFactor(glm::vec2 screenSize) const;
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
+  int sortOrder = 0;
+  CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
+  glm::vec2 referenceResolution = CanvasScaler::DEFAULT_REFERENCE_RESOLUTION;
+  float matchWidthOrHeight = 0.0f;
+  Handle<Camera> worldCamera;
+};
+
+}  // namespace Orvane::Engine::UI

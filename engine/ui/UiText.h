@@ -1,0 +1,41 @@
+#pragma once
+// A text label over its element's rectangle: `fontSize` reference units, aligned within the
+// rectangle, with <color=#RRGGBB>...</color> mark-up and '\n' line breaks. It does not catch
+// pointer events unless `raycastTarget` is set.
+#include <string>
+#include <string_view>
+
+#include "engine/render/TextStyle.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace Orvane::Engine::UI {
+
+class UiText : public UiGraphic {
+ public:
+  UiText() : UiGraphic(false) {}
+  UiText(const UiText&) = default;
+
+  const std::string& Text() const { return text; }
+  // Reuses the label's storage, so rewriting a number every frame does not allocate.
+  void SetText(std::string_view value) { text.assign(value); }
+  float FontSize() const { return fontSize; }
+  void SetFontSize(float value) { fontSize = value; }
+  void SetBold(bool value) { bold = value; }
+  void SetAlignment(Render::HorizontalAlignment h, Render::VerticalAlignment v) {
+    horizontal = h;
+    vertical = v;
+  }
+
+  void Paint(UiPainter& painter, const Rect& rect) override;
+
+ private:
+  ORVANE_REFLECTED;
+  std::string text;
+  float fontSize = 28.0f;
+  bool bold = false;
+  Render::HorizontalAlignment horizontal = Render::HorizontalAlignment::Center;
+  Render::VerticalAlignment vertical = Render::VerticalAlignment::Middle;
+  float lineSpacing = 1.0f;
+};
+
+}  // namespace Orvane::Engine::UI

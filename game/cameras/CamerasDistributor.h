@@ -1,0 +1,42 @@
+#pragma once
+// Hands the world camera and the world-interface camera to the rest of the game, and keeps
+// their rotations for those who only need to face them.
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/Transform.h"
+#include "engine/scene_render/Camera.h"
+#include "game/cameras/ICamerasSpecification.h"
+
+namespace Orvane::Game::Cameras {
+
+class CamerasDistributor : public Engine::Behaviour, public ICamerasSpecification {
+ public:
+  // Throw MissingObjectError naming the camera when it is not set or gone.
+  Engine::Camera& WorldCamera() const { return camera.Get(); }
+  Engine::Camera& WorldUICamera() const { return worldUICamera.Get(); }
+
+  glm::quat WorldCameraRotation() const override { return worldCameraRotation; }
+  glm::quat WorldUICameraRotation() const override { return worldUiCameraRotation; }
+
+  void SetCameras(Engine::Handle<Engine::Camera> world, Engine::Handle<Engine::Camera> worldUi) {
+    camera = std::move(world);
+    worldUICamera = std::move(worldUi);
+  }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  ORVANE_REFLECTED;
+  Engine::Handle<Engine::Camera> camera;
+  Engine::Handle<Engine::Camera> worldUICamera;
+  Engine::Handle<Engine::Transform> cameraTransform;
+  glm::quat worldCameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::quat worldUiCameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+}  // namespace Orvane::Game::Cameras

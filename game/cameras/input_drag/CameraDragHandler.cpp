@@ -1,0 +1,78 @@
+#include "game/cameras/input_drag/CameraDragHandler.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/geometry/SmoothDamp.h"
+#include "engine/input/EventSystem.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::InputDrag::CameraDragHandler, "CameraDragHandler") {
+  using C = Orvane::Game::Cameras::InputDrag::CameraDragHandler;
+  r.Field("dragCamera", &C::dragCamera).Tooltip("empty: the camera on the same object");
+  r.Field("dragSpeed", &C::dragSpeed).Min(0);
+  r.Field("dragSmoothTime", &C::dragSmoothTime).Min(0);
+}
+
+namespace Orvane::Game::Cameras::InputDrag {
+
+void CameraDragHandler::Start() {
+  if (!dragCamera) {
+    dragCamera = GetComponent<Engine::Camera>();
+    if (!dragCamera) Engine::Log::Error("CameraDragHandler on {} needs a camera on its object", GetGameObject().Path());
+  }
+  Engine::Camera& camera = dragCamera.Get();
+  cameraTransform = camera.GetTransform();
+  cameraPlane = Engine::Plane(cameraTransform->Forward(), cameraTransform->Position());
+  const float height = 2.0f * camera.OrthographicSize();
+  originZoomSize = glm::vec2(height * camera.Aspect(), height);
+}
+
+void CameraDragHandler::SetDragBounds(const Engine::Bounds& bounds, glm::vec3 dragPlaneNormal) {
+  dragBounds = bounds;
+  dragBoundsPlane = Engine::Plane(dragPlaneNormal, bounds.center);
+}
+
+glm::vec3 CameraDragHandler::PointerPosition(const Engine::Input::PointerEventData& eventData) const {
+  // The primary pointer as the input system sees it, not as the event carried it.
+  if (const auto* events = Engine::Input::EventSystem::Current()) return glm::vec3(events->PointerPosition(), 0.0f);
+  return glm::vec3(eventData.position, 0.0f);
+}
+
+void CameraDragHandler::OnDragStart(const Engine::Input::PointerEventData& eventData) {
+  previousDragPos = PointerPosition(eventData);
+  camDragTargetPos = cameraTransform ? cameraTransform->Position() : GetTransform().Position();
+}
+
+void CameraDragHandler::OnDrag(const Engine::Input::PointerEventData& eventData) {
+  const glm::vec3 p = PointerPosition(eventData);
+  const glm::vec3 delta = p - previousDragPos;
+  previousDragPos = p;
+  if (!cameraTransform) return;
+  // Screen pixels run downwards; the viewport's y is turned to run upwards, so that a finger
+  // moving up moves the camera down and the world up with the finger.
+  const glm::vec2 down = dragCamera->ScreenToViewportPoint(glm::vec2(delta));
+  const glm::vec2 v(down.x, -down.y);
+  const glm::vec3 localOffset(-v.x * originZoomSize.x, -v.y * originZoomSize.y, 0.0f);
+  const glm::vec3 worldOffset = cameraTransform->Rotation() * (cameraTransform->LossyScale() * localOffset);
+  if (camDragTargetPos) *camDragTargetPos += worldOffset;
+}
+
+void CameraDragHandler::OnDragEnd(const Engine::Input::PointerEventData&) {}
+
+void CameraDragHandler::Update() {
+  if (!camDragTargetPos || !cameraTransform) return;
+  const glm::vec3 goal = ClampDragPos(*camDragTargetPos);
+  cameraTransform->SetPosition(Engine::SmoothDamp(cameraTransform->Position(), goal, dragVelocity, dragSmoothTime,
+                                                  dragSpeed, Engine::Time::DeltaTime()));
+}
+
+glm::vec3 CameraDragHandler::ClampDragPos(glm::vec3 targetPos) const {
+  const glm::vec3 forward = cameraTransform->Forward();
+  float enter = 0.0f;
+  dragBoundsPlane.Raycast(Engine::Render::Ray{targetPos, forward}, enter);
+  const glm::vec3 point = targetPos + forward * enter;
+  if (dragBounds.Contains(point)) return targetPos;
+  return cameraPlane.ClosestPointOnPlane(dragBounds.ClosestPoint(point));
+}
+
+}  // namespace Orvane::Game::Cameras::InputDrag

@@ -1,0 +1,74 @@
+#include "game/cameras/input_drag/CameraDragPanel.h"
+
+#include "engine/DebugDraw.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/input/EventSystem.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::InputDrag::CameraDragPanel, "CameraDragPanel") {
+  using C = Orvane::Game::Cameras::InputDrag::CameraDragPanel;
+  r.Field("localDragBounds", &C::localDragBounds);
+  r.Field("dragPlaneNormal", &C::dragPlaneNormal);
+}
+
+namespace Orvane::Game::Cameras::InputDrag {
+
+void CameraDragPanel::Init(ICameraDragListener& listener) {
+  dragListener = &listener;
+  if (auto* component = dynamic_cast<Engine::Component*>(&listener))
+    dragListenerLife = component;
+  else
+    dragListenerLife.Reset();
+}
+
+ICameraDragListener* CameraDragPanel::Listener() const {
+  if (dragListenerLife.IsSet() && !dragListenerLife) return nullptr;
+  return dragListener;
+}
+
+void CameraDragPanel::Start() {
+  if (ICameraDragListener* listener = Listener()) {
+    const Engine::Bounds world{GetTransform().TransformPoint(localDragBounds.center), localDragBounds.size};
+    listener->SetDragBounds(world, dragPlaneNormal);
+  }
+}
+
+void CameraDragPanel::Update() {
+  if (!Engine::Application::IsEditor() || !Engine::DebugDraw::IsEnabled()) return;
+  Engine::DebugDraw::WireBox(GetTransform().TransformPoint(localDragBounds.center), localDragBounds.size,
+                             glm::vec4(0.2f, 0.8f, 1.0f, 1.0f));
+}
+
+void CameraDragPanel::OnBeginDrag(const Engine::Input::PointerEventData& eventData) {
+  if (ICameraDragListener* listener = Listener()) listener->OnDragStart(eventData);
+}
+
+void CameraDragPanel::OnDrag(const Engine::Input::PointerEventData& eventData) {
+  if (ICameraDragListener* listener = Listener()) listener->OnDrag(eventData);
+}
+
+void CameraDragPanel::OnEndDrag(const Engine::Input::PointerEventData& eventData) {
+  if (ICameraDragListener* listener = Listener()) listener->OnDragEnd(eventData);
+}
+
+void CameraDragPanel::OnPointerClick(const Engine::Input::PointerEventData& eventData) {
+  if (eventData.dragging) return;
+  clickRaycastResults.clear();
+  auto* events = Engine::Input::EventSystem::Current();
+  if (!events) return;
+  events->RaycastAll(eventData.position, clickRaycastResults);
+  const Engine::GameObject* own = &GetGameObject();
+  for (const Engine::Input::RaycastResult& hit : clickRaycastResults) {
+    Engine::GameObject* object = hit.gameObject.TryGet();
+    if (!object || object == own) continue;
+    for (const auto& component : object->Components()) {
+      auto* behaviour = dynamic_cast<Engine::Behaviour*>(component.get());
+      auto* handler = dynamic_cast<Engine::Input::IPointerClickHandler*>(component.get());
+      if (!handler || !component->IsAlive() || (behaviour && !behaviour->IsActiveAndEnabled())) continue;
+      handler->OnPointerClick(eventData);
+      break;
+    }
+  }
+}
+
+}  // namespace Orvane::Game::Cameras::InputDrag
