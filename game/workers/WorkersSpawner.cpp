@@ -78,7 +78,7 @@ void WorkersSpawner::DebugTrySpawnUnit() { TrySpawnUnit(); }
 
 void WorkersSpawner::SpawnUnit() {
   const glm::vec3 position = GetUnitSpawnPoint();
-  diContainer->InstantiatePrefab(workerPrefab.Get(), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+  diContainer->InstantiatePrefab(workerPrefab.Root(), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                  GetGameObject().Parent());
 }
 

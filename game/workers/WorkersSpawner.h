@@ -16,8 +16,10 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
+#include "engine/TemplateRef.h"
 #include "engine/Transform.h"
 #include "game/resources_system/ResourcesStorage.h"
+#include "game/workers/Worker.h"
 
 namespace Orvane::Game::Workers {
 
@@ -54,7 +56,7 @@ class WorkersSpawner : public Engine::Behaviour {
     std::int32_t initialCost = 100;
     float expPower = 2.0f;
     std::vector<std::int32_t> predefinedCosts;
-    Engine::Handle<Engine::GameObject> workerPrefab;
+    Engine::TemplateRef<Worker> workerPrefab;
     std::vector<Engine::Handle<Engine::Transform>> spawnPoints;
   };
   // Level data set up in code (tests, generated levels).
@@ -80,7 +82,7 @@ class WorkersSpawner : public Engine::Behaviour {
   std::int32_t initialCost = 100;
   float expPower = 2.0f;
   std::vector<std::int32_t> predefinedCosts;
-  Engine::Handle<Engine::GameObject> workerPrefab;
+  Engine::TemplateRef<Worker> workerPrefab;
   std::vector<Engine::Handle<Engine::Transform>> spawnPoints;
 
   std::int32_t predefinedIteration = -1;

@@ -2,6 +2,11 @@
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
+void DescribeRecord(Engine::RecordFields<StoreHouseCellUpgradeInfo>& r) {
+  r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1);
+  r.Field("model", &StoreHouseCellUpgradeInfo::model);
+}
+
 void StoreHouseCellUpgradeInfo::UpdateModel(std::int32_t currenLevel) const {
   if (Engine::GameObject* shown = model.TryGet()) shown->SetActive(level == currenLevel);
 }

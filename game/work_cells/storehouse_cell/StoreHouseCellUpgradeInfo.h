@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/ValueTraits.h"
+#include "engine/RecordFields.h"
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
@@ -19,16 +19,7 @@ struct StoreHouseCellUpgradeInfo {
   void UpdateModel(std::int32_t currenLevel) const;
 };
 
-}  // namespace Orvane::Game::WorkCells::StorehouseCell
+// Level data: `{level: 2, model: "@Models/Level2"}`, the level at least 1.
+void DescribeRecord(Engine::RecordFields<StoreHouseCellUpgradeInfo>& r);
 
-namespace Orvane::Engine {
-// The model is a reference into the storehouse's own tree, so a copied storehouse points at
-// its own copy of the model.
-template <>
-struct ValueTraits<Game::WorkCells::StorehouseCell::StoreHouseCellUpgradeInfo> {
-  static std::string Describe() { return "StoreHouseCellUpgradeInfo"; }
-  static void Remap(Game::WorkCells::StorehouseCell::StoreHouseCellUpgradeInfo& value, const RemapTable& table) {
-    ValueTraits<Handle<GameObject>>::Remap(value.model, table);
-  }
-};
-}  // namespace Orvane::Engine
+}  // namespace Orvane::Game::WorkCells::StorehouseCell

@@ -61,7 +61,7 @@ void StorehouseCell::SpawnManager() {
                              " found no Level among its parents; expected one to parent the manager unit");
   // No rotation: the manager faces its own way. Nothing may move it before its first update,
   // where its position becomes the storage point of its cycles.
-  managerUnit = diContainer->InstantiatePrefab(managerPrefab.Get(), collectPoint->Position(),
+  managerUnit = diContainer->InstantiatePrefab(managerPrefab.Root(), collectPoint->Position(),
                                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level->GetGameObject());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/TemplateRef.h"
 #include "engine/Registration.h"
 #include "engine/Transform.h"
 #include "game/work_cells/BaseWorkCell.h"
@@ -66,7 +67,7 @@ class StorehouseCell : public BaseWorkCell {
 
   struct Settings {
     Engine::Handle<Engine::Transform> collectPoint;
-    Engine::Handle<Engine::GameObject> managerPrefab;
+    Engine::TemplateRef<> managerPrefab;
     Engine::Handle<UI::Widgets::StoreHouseCellUi> uiWidget;
     std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
     Engine::Handle<WorkingCells::ElevatorState> elevatorState;
@@ -90,7 +91,7 @@ class StorehouseCell : public BaseWorkCell {
   std::int32_t MaxLevel() const;
 
   Engine::Handle<Engine::Transform> collectPoint;
-  Engine::Handle<Engine::GameObject> managerPrefab;
+  Engine::TemplateRef<> managerPrefab;
   Engine::Handle<UI::Widgets::StoreHouseCellUi> uiWidget;
   std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
   Engine::Handle<WorkingCells::ElevatorState> elevatorState;

@@ -21,6 +21,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/TemplateRef.h"
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
@@ -30,7 +31,7 @@ struct StorehouseCellBlueprint {
   // The level of each model, in order.
   std::vector<std::int32_t> levels{1, 2, 3};
   // Empty: the storehouse has no manager.
-  Engine::Handle<Engine::GameObject> managerPrefab;
+  Engine::TemplateRef<> managerPrefab;
 
   std::unique_ptr<Engine::GameObject> Build() const;
 };

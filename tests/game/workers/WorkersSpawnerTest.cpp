@@ -8,7 +8,9 @@
 
 #include "engine/Json.h"
 #include "engine/StateDump.h"
+#include "game/workers/WorkerBlueprint.h"
 #include "game/workers/WorkersSpawner.h"
+#include "game/workers/common/WorkerDragger.h"
 #include "support/game/CellLevel.h"
 
 namespace Orvane::Testing {
@@ -54,12 +56,12 @@ class SpawnerLevel {
   explicit SpawnerLevel(std::vector<std::int32_t> predefinedCosts = {10, 20}, std::int32_t initialCost = 100,
                         float expPower = 1.5f) {
     level.AddStorehouse({0, 1});
-    workerTemplate->CreateChild("Model");
+    level.AddWorldCamera();
     WorkersSpawner::Settings settings;
     settings.initialCost = initialCost;
     settings.expPower = expPower;
     settings.predefinedCosts = std::move(predefinedCosts);
-    settings.workerPrefab = *workerTemplate;
+    settings.workerPrefab = Engine::TemplateRef<Game::Workers::Worker>("worker", *workerTemplate);
     for (int i = 0; i < 3; ++i) {
       Engine::GameObject& point = level.Root().CreateChild("SpawnPoint_" + std::to_string(i));
       point.GetTransform().SetPosition(points[static_cast<std::size_t>(i)]);
@@ -79,7 +81,7 @@ class SpawnerLevel {
     return found;
   }
 
-  std::unique_ptr<Engine::GameObject> workerTemplate = std::make_unique<Engine::GameObject>("Worker");
+  std::unique_ptr<Engine::GameObject> workerTemplate = Game::Workers::WorkerBlueprint{}.Build();
   const std::vector<glm::vec3> points{{-1.0f, 5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}, {1.0f, 5.0f, 0.0f}};
   mutable CellLevel level;
   WorkersSpawner* spawner = nullptr;
@@ -132,7 +134,8 @@ TEST(WorkersSpawner, SpawnPointsAreUsedInTurn) {
   for (std::size_t i = 0; i < workers.size(); ++i) {
     EXPECT_EQ(workers[i]->GetTransform().Position(), setup.points[expectedPoints[i]]) << "worker " << i;
     EXPECT_EQ(workers[i]->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_NE(workers[i]->FindChild("Model"), nullptr);
+    EXPECT_NE(workers[i]->GetComponent<Game::Workers::Common::WorkerDragger>(), nullptr);
+    EXPECT_FALSE(workers[i]->GetComponent<Game::Workers::Worker>()->HasWorkingCell());
   }
 }
 

@@ -85,6 +85,16 @@ Game::Workers::Worker& CellLevel::AddWorker() {
   return worker;
 }
 
+Engine::Camera& CellLevel::AddWorldCamera() {
+  Engine::GameObject& cameras = scene->CreateObject("Cameras");
+  cameras.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto& camera = cameras.AddComponent<Engine::Camera>();
+  auto& distributor = cameras.AddComponent<Game::Cameras::CamerasDistributor>();
+  distributor.SetCameras(camera, camera);
+  container->BindInstance<Game::Cameras::CamerasDistributor>(distributor);
+  return camera;
+}
+
 void CellLevel::RunFrames(int count, float seconds) {
   for (int i = 0; i < count; ++i) scene->RunFrame(seconds);
 }

@@ -12,7 +12,9 @@
 
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "engine/scene_render/Camera.h"
 #include "game/ILevel.h"
+#include "game/cameras/CamerasDistributor.h"
 #include "game/maps/ICellLookup.h"
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -66,6 +68,9 @@ class CellLevel {
   // Builds the map over the cells added so far, binds it and the gold storage, injects the level.
   void Compose();
   Game::Workers::Worker& AddWorker();
+  // A world camera at (0, 0, -10) looking along +Z, handed out by a camera distributor bound in
+  // the container (workers' draggers need it). Call before Compose.
+  Engine::Camera& AddWorldCamera();
 
   void RunFrames(int count, float seconds = FRAME);
   // Runs whole frames of `frame` seconds until `seconds` of game time have passed.
