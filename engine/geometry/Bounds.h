@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/RecordFields.h"
+
 namespace Orvane::Engine {
 
 struct Bounds {
@@ -24,5 +26,8 @@ struct Bounds {
 
   bool operator==(const Bounds&) const = default;
 };
+
+// Level data give a box as {center: [x, y, z], size: [x, y, z]}.
+void DescribeRecord(RecordFields<Bounds>& r);
 
 }  // namespace Orvane::Engine

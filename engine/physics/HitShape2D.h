@@ -4,6 +4,7 @@
 // and scale: poses are brought up to date by Sync, which every query through this class runs
 // first, so a query always sees the transforms as they are at that moment. `layer` names the
 // hit layer (empty: the object's own layer). Queries report the HitShape2D components.
+#include "engine/EnumTraits.h"
 #include <cstdint>
 #include <span>
 #include <string>
@@ -66,3 +67,9 @@ class HitShape2D : public Behaviour {
 };
 
 }  // namespace Orvane::Engine
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::HitShapeKind> {
+  using E = Orvane::Engine::HitShapeKind;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Box, "Box"}, {E::Circle, "Circle"}};
+};

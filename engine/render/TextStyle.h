@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/EnumTraits.h"
 #include "engine/Color.h"
 
 namespace Orvane::Engine::Render {
@@ -19,3 +20,15 @@ struct TextStyle {
 };
 
 }  // namespace Orvane::Engine::Render
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::Render::HorizontalAlignment> {
+  using E = Orvane::Engine::Render::HorizontalAlignment;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Left, "Left"}, {E::Center, "Center"}, {E::Right, "Right"}};
+};
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::Render::VerticalAlignment> {
+  using E = Orvane::Engine::Render::VerticalAlignment;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Top, "Top"}, {E::Middle, "Middle"}, {E::Bottom, "Bottom"}};
+};

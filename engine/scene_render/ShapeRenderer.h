@@ -5,6 +5,7 @@
 // is centred on the edge). Rectangles use `size` about `offset`; circles `radius` about
 // `offset`; rounded rectangles round their corners by `cornerRadius`; lines are `lineWidth`
 // wide. All lengths are local units.
+#include "engine/EnumTraits.h"
 #include <cstdint>
 #include <vector>
 
@@ -63,3 +64,9 @@ class ShapeRenderer : public Renderer {
 };
 
 }  // namespace Orvane::Engine
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::ShapeKind> {
+  using E = Orvane::Engine::ShapeKind;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Rect, "Rect"}, {E::RoundedRect, "RoundedRect"}, {E::Circle, "Circle"}, {E::Polygon, "Polygon"}, {E::Line, "Line"}};
+};

@@ -6,6 +6,7 @@
 // own RectTransform's size delta (local units) is its rectangle, drawn by `worldCamera` (empty:
 // the camera of highest depth that draws the canvas's layer). Screen canvases draw after the
 // world, in `sortOrder` (higher on top); world canvases before them.
+#include "engine/EnumTraits.h"
 #include <cstdint>
 
 #include <glm/vec2.hpp>
@@ -52,3 +53,15 @@ class UiCanvas : public Behaviour {
 };
 
 }  // namespace Orvane::Engine::UI
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::UI::CanvasRenderMode> {
+  using E = Orvane::Engine::UI::CanvasRenderMode;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::ScreenSpace, "ScreenSpace"}, {E::WorldSpace, "WorldSpace"}};
+};
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::UI::CanvasScaleMode> {
+  using E = Orvane::Engine::UI::CanvasScaleMode;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Expand, "Expand"}, {E::MatchWidthOrHeight, "MatchWidthOrHeight"}};
+};

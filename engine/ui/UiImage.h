@@ -2,6 +2,7 @@
 // A filled rectangle (rounded by `cornerRadius` reference units) or the image at `imagePath`,
 // tinted by the colour. With `fillMethod` Horizontal only the `fillAmount` share of the
 // rectangle is drawn, growing from `fillOrigin`: the look of a progress bar.
+#include "engine/EnumTraits.h"
 #include <cstdint>
 #include <string>
 
@@ -40,3 +41,15 @@ class UiImage : public UiGraphic {
 };
 
 }  // namespace Orvane::Engine::UI
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::UI::ImageFillMethod> {
+  using E = Orvane::Engine::UI::ImageFillMethod;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::None, "None"}, {E::Horizontal, "Horizontal"}};
+};
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::Engine::UI::ImageFillOrigin> {
+  using E = Orvane::Engine::UI::ImageFillOrigin;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Left, "Left"}, {E::Right, "Right"}};
+};

@@ -59,8 +59,8 @@ TEST(CellsScenario, AWorkerDigsTheTunnelThenTheBoughtMineIsBuiltMinedAndCollecte
   EXPECT_FALSE(top.BuildTunnelState().IsActive());
   level.RunFrames(1);
   EXPECT_FALSE(miner.IsPickaxeShown()) << "nothing to do until the mine is bought";
-  auto& helper = level.AddWorker();
-  EXPECT_TRUE(right.TryPlaceWorker(helper));
+  auto& neighbourMiner = level.AddWorker();
+  EXPECT_TRUE(right.TryPlaceWorker(neighbourMiner));
   level.RunFrames(1);
   EXPECT_TRUE(top.RightBridgeState().IsActive()) << "the right neighbour digs";
 

@@ -1,0 +1,176 @@
+#include "game/workers/manager/ManagerUnit.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/StateDump.h"
+#include "game/maps/Map.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/workers/manager/ManagerUnitNavigation.h"
+#include "game/workers/manager/PathFollower2D.h"
+
+using Orvane::Game::Workers::Common::BaseUnit;
+using Orvane::Game::Workers::Manager::ManagerUnit;
+
+ORVANE_REGISTER_COMPONENT(ManagerUnit, "ManagerUnit") {
+  r.Base<BaseUnit>();
+  r.Field("currentGoldAmount", &ManagerUnit::currentGoldAmount).Tooltip("carried now; set while the game runs");
+  r.Field("currentGoldCapacity", &ManagerUnit::currentGoldCapacity).Tooltip("capacity of the current level; set while the game runs");
+  r.Field("levelsInfo", &ManagerUnit::levelsInfo);
+  r.Field("elevatorState", &ManagerUnit::elevatorState);
+  r.Field("checkCellsToVisitSecondsDelay", &ManagerUnit::checkCellsToVisitSecondsDelay);
+  r.Field("cellSizeErrorFactor", &ManagerUnit::cellSizeErrorFactor).Range(0.0, 1.0);
+  r.Button("Upgrade To Next Level", &ManagerUnit::UpgradeToNextLevel);
+}
+
+namespace Orvane::Game::Workers::Manager {
+
+namespace {
+
+void CollectManagers(const Engine::GameObject& object, std::vector<const ManagerUnit*>& found) {
+  for (const ManagerUnit* unit : object.GetComponentsInChildren<ManagerUnit>()) found.push_back(unit);
+}
+
+void WriteManagerSection(Engine::JsonWriter& out, Engine::Scene& scene) {
+  std::vector<const ManagerUnit*> managers;
+  for (const auto& root : scene.Roots()) CollectManagers(*root, managers);
+  if (managers.empty()) {
+    out.Null();
+    return;
+  }
+  const ManagerUnit& unit = *managers.front();
+  const glm::vec3 position = unit.GetTransform().Position();
+  out.BeginObject();
+  out.Key("path").String(unit.GetGameObject().Path());
+  out.Key("level").Integer(unit.CurrentLevel());
+  out.Key("position").BeginArray().Number(position.x).Number(position.y).Number(position.z).EndArray();
+  out.Key("gold").Integer(unit.CurrentGoldAmount());
+  out.Key("capacity").Integer(unit.CurrentGoldCapacity());
+  out.Key("movingByPath").Bool(unit.IsMovingByPath());
+  out.EndObject();
+}
+
+const Engine::StateDumpSection managerSection("manager", &WriteManagerSection);
+
+}  // namespace
+
+ManagerUnit::ManagerUnit(const ManagerUnit& other)
+    : BaseUnit(other),
+      currentGoldAmount(other.currentGoldAmount),
+      currentGoldCapacity(other.currentGoldCapacity),
+      levelsInfo(other.levelsInfo),
+      elevatorState(other.elevatorState),
+      checkCellsToVisitSecondsDelay(other.checkCellsToVisitSecondsDelay),
+      cellSizeErrorFactor(other.cellSizeErrorFactor) {}
+
+ManagerUnit::~ManagerUnit() = default;
+
+void ManagerUnit::Configure(const Settings& settings) {
+  levelsInfo = settings.levelsInfo;
+  elevatorState = settings.elevatorState;
+  checkCellsToVisitSecondsDelay = settings.checkCellsToVisitSecondsDelay;
+  cellSizeErrorFactor = settings.cellSizeErrorFactor;
+}
+
+void ManagerUnit::Init(Maps::Map& map, ResourcesSystem::ResourcesStorage& storage) {
+  cellsMap = &map;
+  resourcesStorage = &storage;
+}
+
+bool ManagerUnit::IsMovingByPath() const { return pathFollower && pathFollower->IsMovingByPath(); }
+
+void ManagerUnit::Start() {
+  InitLevelsInfoDict();
+  InitPathFollower();
+  InitLevelInfo();
+  InitNavigation();
+}
+
+void ManagerUnit::OnDestroy() {
+  // The cycle may outlive this unit by a frame or two: it must not call back into it, and its
+  // walk ends with the unit.
+  if (navigation) {
+    navigation->CellVisited.Unsubscribe();
+    navigation->CycleCompleted.Clear();
+  }
+  if (pathFollower) {
+    pathFollower->MovingStateUpdated.Clear();
+    pathFollower->Stop();
+  }
+}
+
+void ManagerUnit::InitLevelsInfoDict() {
+  if (levelsInfo.empty())
+    throw std::logic_error("ManagerUnit of " + GetGameObject().Path() + " needs at least one entry in levelsInfo");
+  infoByLevel.clear();
+  maxLevel = levelsInfo.front().level;
+  for (const ManagerLevelInfo& info : levelsInfo) maxLevel = std::max(maxLevel, info.level);
+  for (std::size_t i = 0; i < levelsInfo.size(); ++i) infoByLevel.emplace(levelsInfo[i].level, i);
+}
+
+void ManagerUnit::InitPathFollower() {
+  pathFollower = std::make_shared<PathFollower2D>(GetTransform());
+  pathFollower->MovingStateUpdated.Subscribe([this] { UpdateVisualsState(); });
+}
+
+void ManagerUnit::InitLevelInfo() { UpgradeToLevel(1); }
+
+void ManagerUnit::InitNavigation() {
+  if (!cellsMap) throw std::logic_error("ManagerUnit of " + GetGameObject().Path() + " was not given the map (Init)");
+  navigation = std::make_shared<ManagerUnitNavigation>(GetTransform(), pathFollower, *cellsMap, cellSizeErrorFactor,
+                                                       static_cast<float>(checkCellsToVisitSecondsDelay));
+  navigation->CellVisited.Subscribe([this](WorkCells::WorkingCell& cell) { return CollectGoldFromCell(cell); });
+  navigation->CycleCompleted.Subscribe([this] { WithdrawAllCollectedGold(); });
+  navigation->StartNavigationProcess();
+}
+
+void ManagerUnit::UpgradeToNextLevel() { UpgradeToLevel(currentLevel + 1); }
+
+void ManagerUnit::UpgradeToLevel(std::int32_t targetLevel) {
+  if (infoByLevel.empty()) InitLevelsInfoDict();
+  currentLevel = std::min(maxLevel, targetLevel);
+  for (ManagerLevelInfo& info : levelsInfo) info.UpdateModel(currentLevel);
+  const auto found = infoByLevel.find(currentLevel);
+  if (found == infoByLevel.end())
+    throw std::out_of_range("ManagerUnit of " + GetGameObject().Path() + " has no entry for level " +
+                            std::to_string(currentLevel) + " in levelsInfo (every level from 1 to " +
+                            std::to_string(maxLevel) + " is expected)");
+  currentLevelInfo = found->second;
+  const ManagerLevelInfo& info = levelsInfo[currentLevelInfo];
+  currentGoldCapacity = info.goldStorageCapacity;
+  if (pathFollower) pathFollower->UpdateMovingSpeed(info.movementSpeed);
+  UpdateVisualsState();
+}
+
+ManagerLevelInfo& ManagerUnit::CurrentLevelInfo() { return levelsInfo.at(currentLevelInfo); }
+
+void ManagerUnit::UpdateVisualsState() {
+  const bool moving = pathFollower && pathFollower->IsMovingByPath();
+  const bool horizontal = pathFollower && pathFollower->IsMovingHorizontally();
+  CurrentLevelInfo().ChangeWalkingState(moving, horizontal,
+                                        pathFollower ? pathFollower->MovementDirection() : glm::vec3(0.0f));
+  if (Engine::GameObject* visual = elevatorState.TryGet()) visual->SetActive(moving && !horizontal);
+}
+
+bool ManagerUnit::CollectGoldFromCell(WorkCells::WorkingCell& cell) {
+  const std::int32_t free = currentGoldCapacity - currentGoldAmount;
+  if (free <= 0) return false;
+  currentGoldAmount += cell.MiningState().WithdrawGold(free);
+  return currentGoldAmount < currentGoldCapacity;
+}
+
+void ManagerUnit::WithdrawAllCollectedGold() {
+  CurrentLevelInfo().ResetWalkingState();
+  resourcesStorage->AddGold(currentGoldAmount);
+  currentGoldAmount = 0;
+}
+
+void ManagerUnit::DrawDebugInfo() const {
+  if (navigation) navigation->DrawDebugInfo();
+}
+
+}  // namespace Orvane::Game::Workers::Manager

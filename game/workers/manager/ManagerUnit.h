@@ -1,0 +1,108 @@
+#pragma once
+// The automatic gold carrier. The storehouse creates it at its collect point; on its first
+// update it sets up its levels, its path follower and its visiting cycle, and from then on it
+// walks the shaft: at each visited mine it takes as much of the pile as its free capacity
+// allows, and back at the storage point it hands its whole load to the gold account.
+//
+// Levels bring their own speed, capacity, model and animation controller; they start at 1 and
+// only rise (UpgradeToNextLevel, clamped to the highest). The level table must hold every
+// level from 1 to the highest. The unit must still stand where it was created when it first
+// updates: that place becomes the storage point of every cycle.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "game/workers/common/BaseUnit.h"
+#include "game/workers/manager/ManagerLevelInfo.h"
+
+namespace Orvane::Game::Maps {
+class Map;
+}
+namespace Orvane::Game::ResourcesSystem {
+class ResourcesStorage;
+}
+namespace Orvane::Game::WorkCells {
+class WorkingCell;
+}
+
+namespace Orvane::Game::Workers::Manager {
+
+class PathFollower2D;
+class ManagerUnitNavigation;
+
+class ManagerUnit : public Common::BaseUnit {
+ public:
+  ManagerUnit() = default;
+  // A copy takes the settings; it carries no gold and has no cycle.
+  ManagerUnit(const ManagerUnit& other);
+  ~ManagerUnit() override;
+
+  void Init(Maps::Map& map, ResourcesSystem::ResourcesStorage& resourcesStorage);
+
+  // One level up, clamped to the highest; the storehouse upgrade and the editor button call it.
+  void UpgradeToNextLevel();
+
+  // Editor drawing while the unit is selected: the cycle's graph and current path.
+  void DrawDebugInfo() const;
+  void OnDrawGizmosSelected() override { DrawDebugInfo(); }
+
+  std::int32_t CurrentLevel() const { return currentLevel; }
+  std::int32_t MaxLevel() const { return maxLevel; }
+  std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
+  std::int32_t CurrentGoldCapacity() const { return currentGoldCapacity; }
+  bool IsMovingByPath() const;
+  const std::vector<ManagerLevelInfo>& LevelsInfo() const { return levelsInfo; }
+  // Null before the first update.
+  PathFollower2D* PathFollower() const { return pathFollower.get(); }
+  ManagerUnitNavigation* Navigation() const { return navigation.get(); }
+
+  struct Settings {
+    std::vector<ManagerLevelInfo> levelsInfo;
+    Engine::Handle<Engine::GameObject> elevatorState;
+    std::int32_t checkCellsToVisitSecondsDelay = 2;
+    float cellSizeErrorFactor = 0.1f;
+  };
+  // Level data set up in code (tests, generated levels).
+  void Configure(const Settings& settings);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+
+  void InitLevelsInfoDict();
+  void InitPathFollower();
+  void InitLevelInfo();
+  void InitNavigation();
+  void UpgradeToLevel(std::int32_t targetLevel);
+  void UpdateVisualsState();
+  bool CollectGoldFromCell(WorkCells::WorkingCell& cell);
+  void WithdrawAllCollectedGold();
+  ManagerLevelInfo& CurrentLevelInfo();
+
+  std::int32_t currentGoldAmount = 0;
+  std::int32_t currentGoldCapacity = 0;
+  std::vector<ManagerLevelInfo> levelsInfo;
+  Engine::Handle<Engine::GameObject> elevatorState;
+  std::int32_t checkCellsToVisitSecondsDelay = 2;
+  float cellSizeErrorFactor = 0.1f;
+
+  Maps::Map* cellsMap = nullptr;
+  ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
+  std::shared_ptr<PathFollower2D> pathFollower;
+  std::shared_ptr<ManagerUnitNavigation> navigation;
+  // Level number to its entry's place in levelsInfo; the first entry of a level wins.
+  std::map<std::int32_t, std::size_t> infoByLevel;
+  std::int32_t maxLevel = 1;
+  std::size_t currentLevelInfo = 0;
+  std::int32_t currentLevel = 1;
+};
+
+}  // namespace Orvane::Game::Workers::Manager

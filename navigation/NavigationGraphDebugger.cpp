@@ -1,0 +1,130 @@
+#include "navigation/NavigationGraphDebugger.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "navigation/GraphDebugDrawing.h"
+
+using Orvane::Navigation::NavigationGraphDebugger;
+
+ORVANE_REGISTER_COMPONENT(NavigationGraphDebugger, "NavigationGraphDebugger") {
+  r.Field("points", &NavigationGraphDebugger::points);
+  r.Field("cellSize", &NavigationGraphDebugger::cellSize);
+  r.Field("starPathPointIndex", &NavigationGraphDebugger::starPathPointIndex);
+  r.Field("endPathPointIndexes", &NavigationGraphDebugger::endPathPointIndexes);
+  // Set apart from the graph's settings: it belongs to the walking test.
+  r.Header(" ").Field("pathIndexToMoveBy", &NavigationGraphDebugger::pathIndexToMoveBy);
+  r.Field("objectToMove", &NavigationGraphDebugger::objectToMove);
+  r.Field("moveSpeed", &NavigationGraphDebugger::moveSpeed);
+  r.Button("Build Shortest Path Graph", &NavigationGraphDebugger::GetShortestPath);
+  r.Button("Clear Graph", &NavigationGraphDebugger::ClearGraph);
+  r.Button("Move unit by path", &NavigationGraphDebugger::MoveUnitByPath);
+}
+
+namespace Orvane::Navigation {
+
+namespace {
+constexpr float POINT_RADIUS = 0.05f;
+}
+
+NavigationGraphDebugger::NavigationGraphDebugger(const NavigationGraphDebugger& other)
+    : Behaviour(other),
+      points(other.points),
+      cellSize(other.cellSize),
+      starPathPointIndex(other.starPathPointIndex),
+      endPathPointIndexes(other.endPathPointIndexes),
+      pathIndexToMoveBy(other.pathIndexToMoveBy),
+      objectToMove(other.objectToMove),
+      moveSpeed(other.moveSpeed) {}
+
+void NavigationGraphDebugger::Configure(const Settings& settings) {
+  points = settings.points;
+  cellSize = settings.cellSize;
+  starPathPointIndex = settings.starPathPointIndex;
+  endPathPointIndexes = settings.endPathPointIndexes;
+  pathIndexToMoveBy = settings.pathIndexToMoveBy;
+  objectToMove = settings.objectToMove;
+  moveSpeed = settings.moveSpeed;
+}
+
+glm::vec2 NavigationGraphDebugger::PointAt(std::int32_t index) const {
+  const auto last = static_cast<std::int32_t>(points.size()) - 1;
+  return points[static_cast<std::size_t>(std::clamp(index, 0, last))];
+}
+
+void NavigationGraphDebugger::GenerateStartEndPoints() {
+  if (points.empty()) return;
+  pathStartPoint = PointAt(starPathPointIndex);
+  pathEndPoints.clear();
+  for (const std::int32_t index : endPathPointIndexes) pathEndPoints.push_back(PointAt(index));
+}
+
+void NavigationGraphDebugger::GetShortestPath() {
+  ClearGraph();
+  GenerateStartEndPoints();
+  if (objectToMove) {
+    pathFollower = std::make_unique<Game::Workers::Manager::PathFollower2D>(objectToMove.Get());
+    pathFollower->UpdateMovingSpeed(moveSpeed);
+  }
+  navigationGraph = std::make_unique<NavigationGraph>(cellSize, static_cast<int>(points.size()));
+  shortestPaths = navigationGraph->GetShortestPaths(points, pathStartPoint, pathEndPoints);
+}
+
+void NavigationGraphDebugger::ClearGraph() {
+  if (shortestPaths) shortestPaths->clear();
+  if (navigationGraph) navigationGraph->ClearGraph();
+  pathStartPoint = glm::vec2(0.0f);
+  pathEndPoints.clear();
+  pathFollower.reset();
+  shortestPaths.reset();
+  navigationGraph.reset();
+}
+
+void NavigationGraphDebugger::MoveUnitByPath() {
+  if (!shortestPaths || !pathFollower || shortestPaths->empty()) return;
+  const auto last = static_cast<std::int32_t>(shortestPaths->size()) - 1;
+  unitPathIndex = std::clamp(pathIndexToMoveBy, 0, last);
+  pathFollower->MoveByPath((*shortestPaths)[static_cast<std::size_t>(unitPathIndex)]).Forget();
+}
+
+void NavigationGraphDebugger::OnDestroy() {
+  // A walk in progress ends with its object: the follower stops its segment before it goes.
+  pathFollower.reset();
+}
+
+void NavigationGraphDebugger::DrawDebugInfo() {
+  if (!Engine::Application::IsEditor()) return;
+  DrawBasicPoints();
+  DrawDesiredPathPoints();
+  DrawNodeGraph();
+  DrawShortestPaths();
+}
+
+void NavigationGraphDebugger::DrawBasicPoints() {
+  for (const glm::vec2 point : points) GraphDebugDrawing::DrawPoint(point, POINT_RADIUS, GraphDebugDrawing::YELLOW);
+}
+
+void NavigationGraphDebugger::DrawStartEndPoints() {
+  GraphDebugDrawing::DrawPoint(pathStartPoint, POINT_RADIUS, GraphDebugDrawing::BLUE);
+  for (const glm::vec2 point : pathEndPoints) GraphDebugDrawing::DrawPoint(point, POINT_RADIUS, GraphDebugDrawing::MAGENTA);
+}
+
+void NavigationGraphDebugger::DrawDesiredPathPoints() {
+  GenerateStartEndPoints();
+  DrawStartEndPoints();
+}
+
+void NavigationGraphDebugger::DrawNodeGraph() {
+  if (navigationGraph) GraphDebugDrawing::DrawNodeGraph(*navigationGraph);
+}
+
+void NavigationGraphDebugger::DrawShortestPaths() {
+  if (!shortestPaths) return;
+  DrawStartEndPoints();
+  for (std::size_t i = 0; i < shortestPaths->size(); ++i) {
+    const bool walked = static_cast<std::int32_t>(i) == unitPathIndex;
+    GraphDebugDrawing::DrawPathLines((*shortestPaths)[i], walked ? GraphDebugDrawing::WHITE : GraphDebugDrawing::MAGENTA);
+  }
+}
+
+}  // namespace Orvane::Navigation
