@@ -6,6 +6,7 @@
 
 #include "game/Level.h"
 #include "game/maps/Map.h"
+#include "game/workers/manager/ManagerUnit.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
@@ -61,8 +62,9 @@ void StorehouseCell::SpawnManager() {
                              " found no Level among its parents; expected one to parent the manager unit");
   // No rotation: the manager faces its own way. Nothing may move it before its first update,
   // where its position becomes the storage point of its cycles.
-  managerUnit = diContainer->InstantiatePrefab(managerPrefab.Root(), collectPoint->Position(),
-                                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level->GetGameObject());
+  Engine::GameObject& created = diContainer->InstantiatePrefab(
+      managerPrefab.Root(), collectPoint->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level->GetGameObject());
+  managerUnit = created.GetComponent<Workers::Manager::ManagerUnit>();
 }
 
 std::int32_t StorehouseCell::MaxLevel() const {
@@ -93,8 +95,9 @@ void StorehouseCell::OnPointerClick() {
 void StorehouseCell::UpgradeStorageToNextLevel() {
   if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
   UpgradeToLevel(currentLevel + 1);
-  // The manager's own level rises here too, by one and clamped to its highest; its level
-  // table is independent of the storehouse's.
+  // The manager's table is independent of the storehouse's: it rises by one, clamped to its
+  // own highest level.
+  if (Workers::Manager::ManagerUnit* manager = managerUnit.TryGet()) manager->UpgradeToNextLevel();
 }
 
 }  // namespace Orvane::Game::WorkCells::StorehouseCell

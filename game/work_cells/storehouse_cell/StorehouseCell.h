@@ -32,6 +32,9 @@ class RightBridgeState;
 namespace Orvane::UI::Widgets {
 class StoreHouseCellUi;
 }
+namespace Orvane::Game::Workers::Manager {
+class ManagerUnit;
+}
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
@@ -61,13 +64,13 @@ class StorehouseCell : public BaseWorkCell {
   UI::Widgets::StoreHouseCellUi& UiWidget() const;
   // 0 before the first update, then from 1 to the highest level.
   std::int32_t CurrentLevel() const { return currentLevel; }
-  // The manager unit's object; null until the first update, and when no template is set.
-  Engine::GameObject* ManagerUnit() const { return managerUnit.TryGet(); }
+  // Null until the first update, and when no manager template is set.
+  Workers::Manager::ManagerUnit* ManagerUnit() const { return managerUnit.TryGet(); }
   const std::vector<StoreHouseCellUpgradeInfo>& UpgradeInfo() const { return upgradeInfo; }
 
   struct Settings {
     Engine::Handle<Engine::Transform> collectPoint;
-    Engine::TemplateRef<> managerPrefab;
+    Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
     Engine::Handle<UI::Widgets::StoreHouseCellUi> uiWidget;
     std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
     Engine::Handle<WorkingCells::ElevatorState> elevatorState;
@@ -91,13 +94,13 @@ class StorehouseCell : public BaseWorkCell {
   std::int32_t MaxLevel() const;
 
   Engine::Handle<Engine::Transform> collectPoint;
-  Engine::TemplateRef<> managerPrefab;
+  Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
   Engine::Handle<UI::Widgets::StoreHouseCellUi> uiWidget;
   std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
   Engine::Handle<WorkingCells::ElevatorState> elevatorState;
   Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
   Engine::Container* diContainer = nullptr;
-  Engine::Handle<Engine::GameObject> managerUnit;
+  Engine::Handle<Workers::Manager::ManagerUnit> managerUnit;
   std::int32_t currentLevel = 0;
 };
 

@@ -23,6 +23,10 @@
 #include "engine/Object.h"
 #include "engine/TemplateRef.h"
 
+namespace Orvane::Game::Workers::Manager {
+class ManagerUnit;
+}
+
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
 struct StorehouseCellBlueprint {
@@ -31,7 +35,7 @@ struct StorehouseCellBlueprint {
   // The level of each model, in order.
   std::vector<std::int32_t> levels{1, 2, 3};
   // Empty: the storehouse has no manager.
-  Engine::TemplateRef<> managerPrefab;
+  Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
 
   std::unique_ptr<Engine::GameObject> Build() const;
 };

@@ -4,36 +4,51 @@
 #include <string>
 #include <vector>
 
-#include "engine/Registration.h"
 #include "game/Level.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
+#include "game/workers/manager/ManagerUnit.h"
 #include "support/LogCapture.h"
 #include "support/game/CellLevel.h"
 #include "ui/widgets/StoreHouseCellUi.h"
-
-namespace Orvane::Testing {
-
-// Stands in for the manager unit's template: records that the container injected it.
-class InjectionProbe : public Engine::Behaviour {
- public:
-  void Init(Game::ResourcesSystem::ResourcesStorage&) { injected = true; }
-  bool injected = false;
-
- protected:
-  bool WantsUpdate() const override { return false; }
-};
-
-}  // namespace Orvane::Testing
-
-ORVANE_REGISTER_COMPONENT(Orvane::Testing::InjectionProbe, "StorehouseTestInjectionProbe") {}
 
 namespace Orvane::Testing {
 namespace {
 
 using Game::WorkCells::StorehouseCell::StorehouseCell;
 using Game::WorkCells::StorehouseCell::StorehouseCellBlueprint;
+using Game::Workers::Manager::ManagerLevelInfo;
+using Game::Workers::Manager::ManagerUnit;
+
+// A manager template whose level table ends at 2, turned about Y.
+std::unique_ptr<Engine::GameObject> ManagerTemplate() {
+  auto root = std::make_unique<Engine::GameObject>("Manager");
+  root->GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+  Engine::GameObject& model1 = root->CreateChild("Model_1");
+  Engine::GameObject& model2 = root->CreateChild("Model_2");
+  ManagerUnit::Settings settings;
+  settings.levelsInfo = {ManagerLevelInfo{1, 4.0f, 10, model1, nullptr, {}},
+                         ManagerLevelInfo{2, 8.0f, 20, model2, nullptr, {}}};
+  settings.elevatorState = root->CreateChild("Elevator");
+  root->AddComponent<ManagerUnit>().Configure(settings);
+  return root;
+}
+
+// A level whose root carries the Level behaviour, with a storehouse whose levels end at 3 and
+// whose manager's end at 2.
+struct ManagedStorehouse {
+  ManagedStorehouse() {
+    level.Root().AddComponent<Game::Level>();
+    StorehouseCellBlueprint blueprint;
+    blueprint.managerPrefab = Engine::TemplateRef<ManagerUnit>("manager", *managerTemplate);
+    storehouse = &level.AddStorehouse({0, 1}, blueprint);
+    level.Compose();
+  }
+  std::unique_ptr<Engine::GameObject> managerTemplate = ManagerTemplate();
+  CellLevel level;
+  StorehouseCell* storehouse = nullptr;
+};
 
 StorehouseCellBlueprint WithLevels(std::vector<std::int32_t> levels) {
   StorehouseCellBlueprint blueprint;
@@ -134,25 +149,31 @@ TEST(StorehouseCell, InjectionHidesItsStagesAndEachShowsWhenItsOwnNeighbourDigs)
 }
 
 TEST(StorehouseCell, CreatesTheManagerThroughTheContainerAtItsCollectPointUnderTheLevel) {
-  auto managerTemplate = std::make_unique<Engine::GameObject>("Manager");
-  managerTemplate->GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
-  managerTemplate->AddComponent<InjectionProbe>();
-  CellLevel level;
-  level.Root().AddComponent<Game::Level>();
-  StorehouseCellBlueprint blueprint;
-  blueprint.managerPrefab = Engine::TemplateRef<>("manager", *managerTemplate);
-  StorehouseCell& storehouse = level.AddStorehouse({0, 1}, blueprint);
-  level.Compose();
-  EXPECT_EQ(storehouse.ManagerUnit(), nullptr) << "created on the first update";
-  level.RunFrames(1);
+  ManagedStorehouse setup;
+  EXPECT_EQ(setup.storehouse->ManagerUnit(), nullptr) << "created on the first update";
+  setup.level.RunFrames(1);
 
-  Engine::GameObject* manager = storehouse.ManagerUnit();
+  ManagerUnit* manager = setup.storehouse->ManagerUnit();
   ASSERT_NE(manager, nullptr);
-  const glm::vec3 collectPoint = storehouse.GetGameObject().FindChild("CollectPoint")->GetTransform().Position();
+  const glm::vec3 collectPoint =
+      setup.storehouse->GetGameObject().FindChild("CollectPoint")->GetTransform().Position();
   EXPECT_EQ(manager->GetTransform().Position(), collectPoint);
   EXPECT_EQ(manager->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  EXPECT_EQ(manager->Parent(), &level.Root());
-  EXPECT_TRUE(manager->GetComponent<InjectionProbe>()->injected);
+  EXPECT_EQ(manager->GetGameObject().Parent(), &setup.level.Root());
+  EXPECT_EQ(manager->CurrentLevel(), 1);
+}
+
+TEST(StorehouseCell, UpgradesRaiseTheManagerUntilItsOwnHighestLevelWhileTheStorehouseGoesOn) {
+  ManagedStorehouse setup;
+  setup.level.RunFrames(2);
+  ManagerUnit& manager = *setup.storehouse->ManagerUnit();
+  ASSERT_TRUE(TapAndPress(*setup.storehouse));
+  EXPECT_EQ(setup.storehouse->CurrentLevel(), 2);
+  EXPECT_EQ(manager.CurrentLevel(), 2);
+  ASSERT_TRUE(TapAndPress(*setup.storehouse));
+  EXPECT_EQ(setup.storehouse->CurrentLevel(), 3);
+  EXPECT_EQ(ShownModels(*setup.storehouse), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(manager.CurrentLevel(), 2);
 }
 
 TEST(StorehouseCell, WithoutAManagerTemplateThereIsNoManager) {
