@@ -12,19 +12,20 @@ namespace Orvane::UI::Widgets {
 
 void StoreHouseCellUi::ResetStateView() {
   GetGameObject().SetActive(true);
-  upgradeButton->SetActive(false);
+  upgradeButton->GetGameObject().SetActive(false);
 }
 
 void StoreHouseCellUi::ShowUpgradeButton(std::function<void()> onClickCallback) {
   // The first request stands, with its callback.
-  if (upgradeButton->ActiveSelf()) return;
-  upgradeButton->SetActive(true);
+  Engine::GameObject& buttonObject = upgradeButton->GetGameObject();
+  if (buttonObject.ActiveSelf()) return;
+  buttonObject.SetActive(true);
   // One-shot: the handler removes itself first, so a callback that asks for the button again
   // attaches a fresh handler.
   auto id = std::make_shared<Engine::SubscriptionId>(0);
-  *id = upgradeButtonClicked.Subscribe([this, id, callback = std::move(onClickCallback)] {
-    upgradeButtonClicked.Unsubscribe(*id);
-    upgradeButton->SetActive(false);
+  *id = upgradeButton->OnClick.Subscribe([this, id, callback = std::move(onClickCallback)] {
+    upgradeButton->OnClick.Unsubscribe(*id);
+    upgradeButton->GetGameObject().SetActive(false);
     if (callback) callback();
   });
 }

@@ -3,8 +3,6 @@
 // drives it: it resets the widget on its first update and, when tapped while a next level
 // exists, asks for the button with its upgrade as the callback.
 //
-// The widget keeps whether the button shows and the button's click listeners; drawing reads
-// that state, and a press of the drawn button calls PressUpgradeButton.
 #include <cstddef>
 #include <functional>
 
@@ -12,13 +10,14 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
+#include "engine/ui/UiButton.h"
 
 namespace Orvane::UI::Widgets {
 
 class StoreHouseCellUi : public Engine::Behaviour {
  public:
   StoreHouseCellUi() = default;
-  // A copy takes the settings; listeners stay with the original.
+  // A copy takes the settings.
   StoreHouseCellUi(const StoreHouseCellUi& other) : Behaviour(other), upgradeButton(other.upgradeButton) {}
 
   // Widget shown, upgrade button hidden.
@@ -27,21 +26,20 @@ class StoreHouseCellUi : public Engine::Behaviour {
   // `onClickCallback`. While the button shows, a further request changes nothing.
   void ShowUpgradeButton(std::function<void()> onClickCallback);
 
-  // The upgrade button was pressed: runs its click listeners.
-  void PressUpgradeButton() { upgradeButtonClicked.Raise(); }
+  // Runs the button's click listeners, as a press of it does.
+  void PressUpgradeButton() { upgradeButton->OnClick.Raise(); }
 
-  bool IsUpgradeButtonShown() const { return upgradeButton->ActiveSelf(); }
-  std::size_t UpgradeButtonListenerCount() const { return upgradeButtonClicked.SubscriberCount(); }
+  bool IsUpgradeButtonShown() const { return upgradeButton->GetGameObject().ActiveSelf(); }
+  std::size_t UpgradeButtonListenerCount() const { return upgradeButton->OnClick.SubscriberCount(); }
 
-  void SetUpgradeButton(Engine::GameObject& button) { upgradeButton = button; }
+  void SetUpgradeButton(Engine::UI::UiButton& button) { upgradeButton = button; }
 
  protected:
   bool WantsUpdate() const override { return false; }
 
  private:
   ORVANE_REFLECTED;
-  Engine::Handle<Engine::GameObject> upgradeButton;
-  Engine::Event<> upgradeButtonClicked;
+  Engine::Handle<Engine::UI::UiButton> upgradeButton;
 };
 
 }  // namespace Orvane::UI::Widgets

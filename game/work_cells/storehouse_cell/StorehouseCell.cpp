@@ -85,7 +85,7 @@ bool StorehouseCell::CanUpgrade(std::int32_t targetLevel) const {
   return currentLevel != std::min(MaxLevel(), targetLevel);
 }
 
-void StorehouseCell::OnPointerClick() {
+void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
   // currentLevel never passes the highest level, which is an int32 itself, so the step fits
   // unless the highest level is the largest int32; then there is nothing above it either.
   if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;

@@ -19,6 +19,7 @@
 #include "engine/TemplateRef.h"
 #include "engine/Registration.h"
 #include "engine/Transform.h"
+#include "engine/input/IPointerClickHandler.h"
 #include "game/work_cells/BaseWorkCell.h"
 #include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"
 
@@ -38,7 +39,7 @@ class ManagerUnit;
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
-class StorehouseCell : public BaseWorkCell {
+class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickHandler {
  public:
   StorehouseCell() = default;
   // A copy takes the settings; it has no manager and no level yet.
@@ -55,9 +56,9 @@ class StorehouseCell : public BaseWorkCell {
   // cell's index. The map is not kept.
   void Init(Engine::Container& diContainer, Maps::Map& map);
 
-  // The player tapped the cell: offers the upgrade button while a next level exists. Whether
-  // the pointer was dragging plays no part.
-  void OnPointerClick();
+  // The player tapped the cell (through the 2D hit shape on its object): offers the upgrade
+  // button while a next level exists. Whether the pointer was dragging plays no part.
+  void OnPointerClick(const Engine::Input::PointerEventData& eventData) override;
 
   WorkingCells::ElevatorState& ElevatorState() const;
   WorkingCells::RightBridgeState& RightBridgeState() const;

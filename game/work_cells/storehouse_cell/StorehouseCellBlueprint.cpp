@@ -1,5 +1,6 @@
 #include "game/work_cells/storehouse_cell/StorehouseCellBlueprint.h"
 
+#include "engine/physics/HitShape2D.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
@@ -22,6 +23,8 @@ std::unique_ptr<Engine::GameObject> StorehouseCellBlueprint::Build() const {
   const float floorY = -h * 0.35f;
   auto cellObject = std::make_unique<Engine::GameObject>(name);
   auto& cell = cellObject->AddComponent<StorehouseCell>();
+  // Taps reach the storehouse through this shape.
+  cellObject->AddComponent<Engine::HitShape2D>().SetBox(cellSize);
 
   StorehouseCell::Settings settings;
   settings.managerPrefab = managerPrefab;
@@ -42,7 +45,7 @@ std::unique_ptr<Engine::GameObject> StorehouseCellBlueprint::Build() const {
 
   Engine::GameObject& widgetObject = Child(*cellObject, "Widget", glm::vec3(0.0f, h * 0.3f, 0.0f));
   auto& widget = widgetObject.AddComponent<UI::Widgets::StoreHouseCellUi>();
-  widget.SetUpgradeButton(Child(widgetObject, "UpgradeButton"));
+  widget.SetUpgradeButton(Child(widgetObject, "UpgradeButton").AddComponent<Engine::UI::UiButton>());
   settings.uiWidget = widget;
 
   cell.Configure(settings);

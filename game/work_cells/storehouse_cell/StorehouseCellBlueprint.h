@@ -3,7 +3,7 @@
 // generated levels build the storehouse from it. The tree is a template (outside any scene):
 // copy it into a scene and inject it like any other template.
 //
-//   <name>                       StorehouseCell
+//   <name>                       StorehouseCell, HitShape2D (a box of the cell's size)
 //     CollectPoint
 //     Models
 //       Level_<n> ...            one per entry of `levels`

@@ -65,7 +65,7 @@ std::vector<bool> ShownModels(const StorehouseCell& storehouse) {
 
 // A tap and, if the button showed, its press.
 bool TapAndPress(StorehouseCell& storehouse) {
-  storehouse.OnPointerClick();
+  storehouse.OnPointerClick({});
   if (!storehouse.UiWidget().IsUpgradeButtonShown()) return false;
   storehouse.UiWidget().PressUpgradeButton();
   return true;
@@ -112,8 +112,8 @@ TEST(StorehouseCell, ASecondTapWhileTheButtonShowsAddsNoSecondUpgrade) {
   StorehouseCell& storehouse = level.AddStorehouse({0, 1}, WithLevels({1, 2, 3}));
   level.Compose();
   level.RunFrames(1);
-  storehouse.OnPointerClick();
-  storehouse.OnPointerClick();
+  storehouse.OnPointerClick({});
+  storehouse.OnPointerClick({});
   EXPECT_EQ(storehouse.UiWidget().UpgradeButtonListenerCount(), 1u);
   storehouse.UiWidget().PressUpgradeButton();
   EXPECT_EQ(storehouse.CurrentLevel(), 2);
