@@ -42,6 +42,7 @@ class WorkersSpawner : public Engine::Behaviour {
 
   bool CanSpawn() const { return canSpawn; }
   std::int32_t SpawnCost() const { return spawnCost; }
+  const std::vector<Engine::Handle<Engine::Transform>>& SpawnPoints() const { return spawnPoints; }
 
   // Buys one worker when the cached availability allows it: the worker is created, the next
   // price drawn, and the price paid removed from the gold storage. The gold is not checked again.

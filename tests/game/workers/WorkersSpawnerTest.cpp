@@ -8,6 +8,7 @@
 
 #include "engine/Json.h"
 #include "engine/StateDump.h"
+#include "engine/level/LevelChecks.h"
 #include "game/workers/WorkerBlueprint.h"
 #include "game/workers/WorkersSpawner.h"
 #include "game/workers/common/WorkerDragger.h"
@@ -154,6 +155,24 @@ TEST(WorkersSpawner, TheDumpShowsThePriceAndTheAvailability) {
   EXPECT_EQ(dump["spawner"]["cost"].AsInteger(), 20);
   EXPECT_FALSE(dump["spawner"]["canSpawn"].AsBool());
   EXPECT_EQ(dump["gold"].AsInteger(), 5);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
+
+namespace Orvane::Testing {
+namespace {
+
+TEST(WorkersSpawnerLevelCheck, ASpawnerWithoutSpawnPointsIsALevelFault) {
+  Engine::LoadedLevel level;
+  level.sceneFile = "levels/x/scene.yaml";
+  auto root = std::make_unique<Engine::GameObject>("Level");
+  root->CreateChild("Spawner").AddComponent<WorkersSpawner>();
+  level.roots.push_back(std::move(root));
+  Engine::LevelErrors errors;
+  Engine::LevelChecks::Run(level, errors);
+  ASSERT_EQ(errors.Count(), 1u);
+  EXPECT_NE(errors.Lines()[0].find("expected at least one spawn point"), std::string::npos) << errors.Lines()[0];
 }
 
 }  // namespace
