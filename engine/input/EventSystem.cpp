@@ -84,9 +84,8 @@ void EventSystem::Send(GameObject* object, Call call) {
 
 Camera* EventSystem::WorldCamera() const {
   if (Camera* chosen = worldCamera.TryGet()) return chosen;
-  auto& found = const_cast<std::vector<Camera*>&>(cameras);
-  Camera::CollectActive(scene, found);
-  return found.empty() ? nullptr : found.front();
+  Camera::CollectActive(scene, cameras);
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 GameObject* EventSystem::DragReceiver() const { return dragReceiver.TryGet(); }

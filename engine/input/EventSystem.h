@@ -115,7 +115,7 @@ class EventSystem {
 
   UI::UiTree tree;
   std::vector<PointerEvent> events;
-  std::vector<Camera*> cameras;
+  mutable std::vector<Camera*> cameras;
   std::vector<const UI::UiNode*> interfaceHits;
   std::vector<RayHit> boxHits;
   std::vector<Handle<Behaviour>> receivers;

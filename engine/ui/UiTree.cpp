@@ -117,6 +117,8 @@ void UiTree::Build(Scene& scene, glm::vec2 screenSize, std::span<Camera* const> 
   }
 
   // Screen rectangles of what is shown now; what is no longer shown is marked so.
+  for (const auto& old : shownBefore)
+    if (RectTransform* rect = old.TryGet()) rect->SetScreenRect(rect->ScreenRect(), false);
   for (const UiNode& node : nodes)
     if (node.rectTransform) {
       const glm::vec2 a = node.toScreen * glm::vec3(node.rect.x, node.rect.y, 1.0f);
@@ -127,10 +129,6 @@ void UiTree::Build(Scene& scene, glm::vec2 screenSize, std::span<Camera* const> 
       const glm::vec2 high = glm::max(glm::max(a, b), glm::max(c, d));
       node.rectTransform->SetScreenRect(Rect{low.x, low.y, high.x - low.x, high.y - low.y}, true);
     }
-  for (const auto& old : shownBefore)
-    if (RectTransform* rect = old.TryGet())
-      if (std::none_of(shownNow.begin(), shownNow.end(), [&](const auto& h) { return h.Unchecked() == rect; }))
-        rect->SetScreenRect(rect->ScreenRect(), false);
   shownBefore.swap(shownNow);
 }
 
