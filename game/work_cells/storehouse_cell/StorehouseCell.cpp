@@ -1,20 +1,103 @@
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 
-#include "engine/Registration.h"
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "game/Level.h"
+#include "game/maps/Map.h"
+#include "game/workers/manager/ManagerUnit.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
+#include "game/work_cells/working_cells/RightBridgeState.h"
+#include "ui/widgets/StoreHouseCellUi.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
 using Orvane::Game::WorkCells::StorehouseCell::StorehouseCell;
 
 ORVANE_REGISTER_COMPONENT(StorehouseCell, "StorehouseCell") {
   r.Base<BaseWorkCell>();
+  r.Field("collectPoint", &StorehouseCell::collectPoint);
+  r.Field("managerPrefab", &StorehouseCell::managerPrefab);
+  r.Field("uiWidget", &StorehouseCell::uiWidget);
+  r.Field("upgradeInfo", &StorehouseCell::upgradeInfo).Tooltip("one entry per level, at least one; levels from 1");
   r.Header("States").Field("elevatorState", &StorehouseCell::elevatorState);
+  r.Field("rightBridgeState", &StorehouseCell::rightBridgeState);
 }
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
 WorkingCells::ElevatorState& StorehouseCell::ElevatorState() const { return elevatorState.Get(); }
-void StorehouseCell::SetElevatorState(WorkingCells::ElevatorState& state) { elevatorState = state; }
+WorkingCells::RightBridgeState& StorehouseCell::RightBridgeState() const { return rightBridgeState.Get(); }
+UI::Widgets::StoreHouseCellUi& StorehouseCell::UiWidget() const { return uiWidget.Get(); }
+
+void StorehouseCell::Configure(const Settings& settings) {
+  collectPoint = settings.collectPoint;
+  managerPrefab = settings.managerPrefab;
+  uiWidget = settings.uiWidget;
+  upgradeInfo = settings.upgradeInfo;
+  elevatorState = settings.elevatorState;
+  rightBridgeState = settings.rightBridgeState;
+}
+
+void StorehouseCell::Init(Engine::Container& container, Maps::Map& map) {
+  diContainer = &container;
+  elevatorState->GetGameObject().SetActive(false);
+  rightBridgeState->GetGameObject().SetActive(false);
+  elevatorState->SetupForStorehouseCell(map.GetIndexesByCell(*this));
+  rightBridgeState->SetupForStorehouseCell(map.GetIndexesByCell(*this));
+}
+
+void StorehouseCell::Start() {
+  uiWidget->ResetStateView();
+  SpawnManager();
+  UpgradeToLevel(1);
+}
+
+void StorehouseCell::SpawnManager() {
+  if (!managerPrefab.IsSet()) return;
+  Level* level = GetComponentInParent<Level>();
+  if (!level)
+    throw std::runtime_error("StorehouseCell on " + GetGameObject().Describe() +
+                             " found no Level among its parents; expected one to parent the manager unit");
+  // No rotation: the manager faces its own way. Nothing may move it before its first update,
+  // where its position becomes the storage point of its cycles.
+  Engine::GameObject& created = diContainer->InstantiatePrefab(
+      managerPrefab.Root(), collectPoint->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level->GetGameObject());
+  managerUnit = created.GetComponent<Workers::Manager::ManagerUnit>();
+}
+
+std::int32_t StorehouseCell::MaxLevel() const {
+  if (upgradeInfo.empty())
+    throw std::runtime_error("StorehouseCell on " + GetGameObject().Describe() +
+                             " has no upgradeInfo; expected at least one level");
+  std::int32_t highest = std::numeric_limits<std::int32_t>::min();
+  for (const auto& info : upgradeInfo) highest = std::max(highest, info.Level());
+  return highest;
+}
+
+void StorehouseCell::UpgradeToLevel(std::int32_t targetLevel) {
+  currentLevel = std::min(MaxLevel(), targetLevel);
+  for (const auto& info : upgradeInfo) info.UpdateModel(currentLevel);
+}
+
+bool StorehouseCell::CanUpgrade(std::int32_t targetLevel) const {
+  return currentLevel != std::min(MaxLevel(), targetLevel);
+}
+
+void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
+  // currentLevel never passes the highest level, which is an int32 itself, so the step fits
+  // unless the highest level is the largest int32; then there is nothing above it either.
+  if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
+  if (CanUpgrade(currentLevel + 1)) uiWidget->ShowUpgradeButton([this] { UpgradeStorageToNextLevel(); });
+}
+
+void StorehouseCell::UpgradeStorageToNextLevel() {
+  if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
+  UpgradeToLevel(currentLevel + 1);
+  // The manager's table is independent of the storehouse's: it rises by one, clamped to its
+  // own highest level.
+  if (Workers::Manager::ManagerUnit* manager = managerUnit.TryGet()) manager->UpgradeToNextLevel();
+}
 
 }  // namespace Orvane::Game::WorkCells::StorehouseCell

@@ -1,27 +1,108 @@
 #pragma once
 // The top cell of the level, where the shaft begins. Working cells beside it accept workers.
-// Its elevator stage carries the top of the shaft, the point the manager's graph starts from.
-#include "engine/Object.h"
-#include "engine/Registration.h"
-#include "game/work_cells/BaseWorkCell.h"
+// It carries the top of the shaft (its own elevator stage, whose point the manager's graph
+// starts from) and a bridge towards its right-hand neighbour; each of the two shows itself once
+// its own condition holds. On its first update it creates the manager unit at its collect point,
+// the storage point of the manager's cycles.
+//
+// It has levels, from 1 up to the highest level of upgradeInfo, only upward: a tap offers the
+// upgrade button while a next level exists, and each press raises the storehouse (switching its
+// model) and the manager by one. An upgrade costs nothing. The storehouse keeps no gold.
+#include <cstdint>
+#include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/TemplateRef.h"
+#include "engine/Registration.h"
+#include "engine/Transform.h"
+#include "engine/input/IPointerClickHandler.h"
+#include "game/work_cells/BaseWorkCell.h"
+#include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"
+
+namespace Orvane::Game::Maps {
+class Map;
+}
 namespace Orvane::Game::WorkCells::WorkingCells {
 class ElevatorState;
+class RightBridgeState;
+}  // namespace Orvane::Game::WorkCells::WorkingCells
+namespace Orvane::UI::Widgets {
+class StoreHouseCellUi;
+}
+namespace Orvane::Game::Workers::Manager {
+class ManagerUnit;
 }
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
-class StorehouseCell : public BaseWorkCell {
+class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickHandler {
  public:
+  StorehouseCell() = default;
+  // A copy takes the settings; it has no manager and no level yet.
+  StorehouseCell(const StorehouseCell& other)
+      : BaseWorkCell(other),
+        collectPoint(other.collectPoint),
+        managerPrefab(other.managerPrefab),
+        uiWidget(other.uiWidget),
+        upgradeInfo(other.upgradeInfo),
+        elevatorState(other.elevatorState),
+        rightBridgeState(other.rightBridgeState) {}
+
+  // Hides both stages whatever the scene says, and starts their storehouse variants with this
+  // cell's index. The map is not kept.
+  void Init(Engine::Container& diContainer, Maps::Map& map);
+
+  // The player tapped the cell (through the 2D hit shape on its object): offers the upgrade
+  // button while a next level exists. Whether the pointer was dragging plays no part.
+  void OnPointerClick(const Engine::Input::PointerEventData& eventData) override;
+
   WorkingCells::ElevatorState& ElevatorState() const;
-  void SetElevatorState(WorkingCells::ElevatorState& state);
+  WorkingCells::RightBridgeState& RightBridgeState() const;
+  UI::Widgets::StoreHouseCellUi& UiWidget() const;
+  // 0 before the first update, then from 1 to the highest level.
+  std::int32_t CurrentLevel() const { return currentLevel; }
+  // Null until the first update, and when no manager template is set.
+  Workers::Manager::ManagerUnit* ManagerUnit() const { return managerUnit.TryGet(); }
+  const std::vector<StoreHouseCellUpgradeInfo>& UpgradeInfo() const { return upgradeInfo; }
+
+  struct Settings {
+    Engine::Handle<Engine::Transform> collectPoint;
+    Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
+    Engine::Handle<UI::Widgets::StoreHouseCellUi> uiWidget;
+    std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
+    Engine::Handle<WorkingCells::ElevatorState> elevatorState;
+    Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
+  };
+  // Level data set up in code (tests, generated levels).
+  void Configure(const Settings& settings);
 
  protected:
+  // The first update: widget reset, manager created, level 1.
+  void Start() override;
   bool WantsUpdate() const override { return false; }
 
  private:
   ORVANE_REFLECTED;
+  void SpawnManager();
+  void UpgradeStorageToNextLevel();
+  bool CanUpgrade(std::int32_t targetLevel) const;
+  void UpgradeToLevel(std::int32_t targetLevel);
+  // The highest level of upgradeInfo, taken afresh on every call.
+  std::int32_t MaxLevel() const;
+
+  Engine::Handle<Engine::Transform> collectPoint;
+  Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
+  Engine::Handle<UI::Widgets::StoreHouseCellUi> uiWidget;
+  std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
   Engine::Handle<WorkingCells::ElevatorState> elevatorState;
+  Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
+  Engine::Container* diContainer = nullptr;
+  Engine::Handle<Workers::Manager::ManagerUnit> managerUnit;
+  std::int32_t currentLevel = 0;
 };
 
 }  // namespace Orvane::Game::WorkCells::StorehouseCell

@@ -44,10 +44,13 @@ CellLevel::~CellLevel() {
   container.reset();
 }
 
-Game::WorkCells::StorehouseCell::StorehouseCell& CellLevel::AddStorehouse(glm::ivec2 index) {
-  Engine::GameObject& object = root->CreateChild("Storehouse");
-  object.GetTransform().SetPosition(lookup.ConvertCellIndexToCellWorldPosition(index));
-  auto& cell = object.AddComponent<Game::WorkCells::StorehouseCell::StorehouseCell>();
+Game::WorkCells::StorehouseCell::StorehouseCell& CellLevel::AddStorehouse(
+    glm::ivec2 index, Game::WorkCells::StorehouseCell::StorehouseCellBlueprint blueprint) {
+  blueprint.cellSize = lookup.CellSize();
+  const auto prototype = blueprint.Build();
+  Engine::GameObject& object =
+      scene->Instantiate(*prototype, lookup.ConvertCellIndexToCellWorldPosition(index), glm::quat(1, 0, 0, 0), root);
+  auto& cell = *object.GetComponent<Game::WorkCells::StorehouseCell::StorehouseCell>();
   lookup.Place(index, object);
   level->Add(cell);
   return cell;
@@ -80,6 +83,16 @@ Game::Workers::Worker& CellLevel::AddWorker() {
   worker.Configure(switcher, pickaxe);
   container->InjectGameObject(object);
   return worker;
+}
+
+Engine::Camera& CellLevel::AddWorldCamera() {
+  Engine::GameObject& cameras = scene->CreateObject("Cameras");
+  cameras.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto& camera = cameras.AddComponent<Engine::Camera>();
+  auto& distributor = cameras.AddComponent<Game::Cameras::CamerasDistributor>();
+  distributor.SetCameras(camera, camera);
+  container->BindInstance<Game::Cameras::CamerasDistributor>(distributor);
+  return camera;
 }
 
 void CellLevel::RunFrames(int count, float seconds) {

@@ -12,13 +12,16 @@
 
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "engine/scene_render/Camera.h"
 #include "game/ILevel.h"
+#include "game/cameras/CamerasDistributor.h"
 #include "game/maps/ICellLookup.h"
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/WorkingCellBlueprint.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/storehouse_cell/StorehouseCellBlueprint.h"
 #include "game/workers/Worker.h"
 
 namespace Orvane::Testing {
@@ -59,11 +62,15 @@ class CellLevel {
   explicit CellLevel(int columns = 3, glm::vec2 cellSize = {4.0f, 2.0f});
   ~CellLevel();
 
-  Game::WorkCells::StorehouseCell::StorehouseCell& AddStorehouse(glm::ivec2 index);
+  Game::WorkCells::StorehouseCell::StorehouseCell& AddStorehouse(
+      glm::ivec2 index, Game::WorkCells::StorehouseCell::StorehouseCellBlueprint blueprint = {});
   Game::WorkCells::WorkingCell& AddWorkingCell(glm::ivec2 index, Game::WorkCells::WorkingCellBlueprint blueprint = {});
   // Builds the map over the cells added so far, binds it and the gold storage, injects the level.
   void Compose();
   Game::Workers::Worker& AddWorker();
+  // A world camera at (0, 0, -10) looking along +Z, handed out by a camera distributor bound in
+  // the container (workers' draggers need it). Call before Compose.
+  Engine::Camera& AddWorldCamera();
 
   void RunFrames(int count, float seconds = FRAME);
   // Runs whole frames of `frame` seconds until `seconds` of game time have passed.
@@ -73,6 +80,9 @@ class CellLevel {
   Game::Maps::Map& GetMap() { return *map; }
   Game::ResourcesSystem::ResourcesStorage& Gold() { return *storage; }
   TestLevel& Level() { return *level; }
+  Engine::Container& GetContainer() { return *container; }
+  Engine::GameObject& Root() { return *root; }
+  glm::vec3 CellPosition(glm::ivec2 index) const { return lookup.ConvertCellIndexToCellWorldPosition(index); }
 
  private:
   std::unique_ptr<Engine::Scene> scene;

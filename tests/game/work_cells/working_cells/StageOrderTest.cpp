@@ -104,12 +104,13 @@ TEST(StageOrder, DestroyingAWaitingStageEndsItsWaitQuietly) {
   WorkingCell& cell = level.AddWorkingCell({0, 0});
   level.Compose();
   level.RunFrames(1);
-  // One wait per stage but the first: elevator, tunnel, ready tunnel, bridge, mine, mining.
-  EXPECT_EQ(level.GetScene().Tasks().WaitingCount(), 6u);
+  // One wait per stage but the first (elevator, tunnel, ready tunnel, bridge, mine, mining),
+  // and the storehouse's own elevator and bridge.
+  EXPECT_EQ(level.GetScene().Tasks().WaitingCount(), 8u);
   level.GetScene().Destroy(cell.ElevatorState().GetGameObject());
   level.GetScene().Destroy(cell.RightBridgeState().GetGameObject());
   level.RunFrames(2);
-  EXPECT_EQ(level.GetScene().Tasks().WaitingCount(), 4u);
+  EXPECT_EQ(level.GetScene().Tasks().WaitingCount(), 6u);
   ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
   level.RunFrames(2);
   EXPECT_TRUE(cell.BuildTunnelState().IsBuildingInProgress());

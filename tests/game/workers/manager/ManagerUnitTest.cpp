@@ -32,13 +32,8 @@ using Game::Workers::Manager::ManagerUnit;
 class TwoMines {
  public:
   TwoMines() {
-    auto& storehouse = level.AddStorehouse({0, 2});
-    Engine::GameObject& stage = storehouse.GetGameObject().CreateChild("ElevatorState");
-    Engine::GameObject& point = stage.CreateChild("ElevatorPoint");
-    point.GetTransform().SetLocalPosition({-1.6f, -0.7f, 0.0f});
-    auto& elevator = stage.AddComponent<Game::WorkCells::WorkingCells::ElevatorState>();
-    elevator.SetElevatorPoint(point.GetTransform());
-    storehouse.SetElevatorState(elevator);
+    // The storehouse's own elevator point stands 1.6 left of its centre and 0.7 below it.
+    level.AddStorehouse({0, 2});
 
     Game::WorkCells::WorkingCellBlueprint blueprint;
     blueprint.settings.secondsOpeningTunnelByOneWorker = 1;

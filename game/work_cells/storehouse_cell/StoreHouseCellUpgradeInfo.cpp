@@ -1,0 +1,14 @@
+#include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"
+
+namespace Orvane::Game::WorkCells::StorehouseCell {
+
+void DescribeRecord(Engine::RecordFields<StoreHouseCellUpgradeInfo>& r) {
+  r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1);
+  r.Field("model", &StoreHouseCellUpgradeInfo::model);
+}
+
+void StoreHouseCellUpgradeInfo::UpdateModel(std::int32_t currenLevel) const {
+  if (Engine::GameObject* shown = model.TryGet()) shown->SetActive(level == currenLevel);
+}
+
+}  // namespace Orvane::Game::WorkCells::StorehouseCell

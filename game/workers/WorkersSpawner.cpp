@@ -1,0 +1,118 @@
+#include "game/workers/WorkersSpawner.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/DebugDraw.h"
+#include "game/resources_system/ResourcesStorage.h"
+
+using Orvane::Game::Workers::WorkersSpawner;
+
+ORVANE_REGISTER_COMPONENT(WorkersSpawner, "WorkersSpawner") {
+  r.Header("Spawn cost settings").Field("initialCost", &WorkersSpawner::initialCost);
+  r.Field("expPower", &WorkersSpawner::expPower);
+  r.Field("predefinedCosts", &WorkersSpawner::predefinedCosts);
+  r.Field("workerPrefab", &WorkersSpawner::workerPrefab);
+  r.Field("spawnPoints", &WorkersSpawner::spawnPoints);
+  r.Button("Try Spawn Unit", &WorkersSpawner::DebugTrySpawnUnit);
+}
+
+namespace Orvane::Game::Workers {
+
+namespace {
+constexpr std::int32_t INT32_HIGHEST = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t INT32_LOWEST = std::numeric_limits<std::int32_t>::min();
+// 2^31: the first float above the 32-bit range (2^31 - 1 itself has no float).
+constexpr float INT32_END = 2147483648.0f;
+}  // namespace
+
+void WorkersSpawner::Init(Engine::Container& container, ResourcesSystem::ResourcesStorage& storage) {
+  diContainer = &container;
+  resourcesStorage = storage;
+}
+
+void WorkersSpawner::Configure(const Settings& settings) {
+  initialCost = settings.initialCost;
+  expPower = settings.expPower;
+  predefinedCosts = settings.predefinedCosts;
+  workerPrefab = settings.workerPrefab;
+  spawnPoints = settings.spawnPoints;
+}
+
+std::int32_t WorkersSpawner::ExponentialCost(std::int32_t initial, float power, std::int32_t exponent) {
+  const float exact = std::pow(power, static_cast<float>(exponent)) * static_cast<float>(initial);
+  // The default rounding mode rounds to nearest with ties to even.
+  const float rounded = std::nearbyint(exact);
+  // Converting a float outside the target's range is undefined, so the ends are taken here.
+  if (!(rounded < INT32_END)) return INT32_HIGHEST;  // also NaN
+  if (rounded < -INT32_END) return INT32_LOWEST;
+  return static_cast<std::int32_t>(rounded);
+}
+
+void WorkersSpawner::Start() {
+  goldSubscription = resourcesStorage->GoldValueChanged.Subscribe(
+      [this](const ResourcesSystem::ResourceChangeInfo& changeInfo) { OnResourceValueChanged(changeInfo); });
+  UpdateSpawnCostForNextIteration();
+  UpdateSpawnAvailability();
+}
+
+void WorkersSpawner::OnDestroy() {
+  // The storage may be gone first when the whole scene ends.
+  if (auto* storage = resourcesStorage.TryGet(); storage && goldSubscription != 0)
+    storage->GoldValueChanged.Unsubscribe(goldSubscription);
+  goldSubscription = 0;
+}
+
+bool WorkersSpawner::TrySpawnUnit() {
+  if (!canSpawn) return false;
+  SpawnUnit();
+  const std::int32_t paid = spawnCost;
+  UpdateSpawnCostForNextIteration();
+  // The change event refreshes the availability against the new price.
+  resourcesStorage->RemoveGold(paid);
+  return true;
+}
+
+void WorkersSpawner::DebugTrySpawnUnit() { TrySpawnUnit(); }
+
+void WorkersSpawner::SpawnUnit() {
+  const glm::vec3 position = GetUnitSpawnPoint();
+  diContainer->InstantiatePrefab(workerPrefab.Root(), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                 GetGameObject().Parent());
+}
+
+glm::vec3 WorkersSpawner::GetUnitSpawnPoint() {
+  if (spawnPoints.empty())
+    throw std::runtime_error("WorkersSpawner on " + GetGameObject().Describe() +
+                             " has no spawn points; expected at least one in spawnPoints");
+  if (spawnsCount >= static_cast<std::int32_t>(spawnPoints.size())) spawnsCount = 0;
+  const glm::vec3 position = spawnPoints[static_cast<std::size_t>(spawnsCount)]->Position();
+  ++spawnsCount;
+  return position;
+}
+
+void WorkersSpawner::UpdateSpawnCostForNextIteration() {
+  // The counters stop at the top of their range; by then the price has long saturated.
+  if (predefinedIteration < INT32_HIGHEST) ++predefinedIteration;
+  if (predefinedIteration < static_cast<std::int64_t>(predefinedCosts.size())) {
+    spawnCost = predefinedCosts[static_cast<std::size_t>(predefinedIteration)];
+    return;
+  }
+  if (expIteration < INT32_HIGHEST) ++expIteration;
+  spawnCost = ExponentialCost(initialCost, expPower, expIteration);
+}
+
+void WorkersSpawner::OnResourceValueChanged(const ResourcesSystem::ResourceChangeInfo&) { UpdateSpawnAvailability(); }
+
+void WorkersSpawner::UpdateSpawnAvailability() {
+  canSpawn = resourcesStorage->HasEnoughGold(spawnCost);
+  SpawnAvailabilityChanged.Raise();
+}
+
+void WorkersSpawner::OnDrawGizmosSelected() {
+  for (const auto& point : spawnPoints)
+    if (point) Engine::DebugDraw::WireSphere(point->Position(), 0.1f, glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
+}
+
+}  // namespace Orvane::Game::Workers

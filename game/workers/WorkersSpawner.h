@@ -1,0 +1,99 @@
+#pragma once
+// Sells workers. The price of the next worker follows the fixed list first and then grows
+// exponentially (initialCost × expPower^n, n counting from 0 after the list); a purchase
+// creates the worker through the container at the next spawn point, in turn, and takes the
+// price from the gold storage. Whether the player can pay is cached in CanSpawn, refreshed on
+// every change of the balance, and announced through SpawnAvailabilityChanged.
+//
+// Until its first update the spawner reads a price of 0 and cannot spawn.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Container.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+#include "engine/TemplateRef.h"
+#include "engine/Transform.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "game/workers/Worker.h"
+
+namespace Orvane::Game::Workers {
+
+class WorkersSpawner : public Engine::Behaviour {
+ public:
+  // Raised after every availability update, whether or not CanSpawn changed.
+  Engine::Event<> SpawnAvailabilityChanged;
+
+  WorkersSpawner() = default;
+  // A copy takes the settings; its prices start again from the beginning.
+  WorkersSpawner(const WorkersSpawner& other)
+      : Behaviour(other),
+        initialCost(other.initialCost),
+        expPower(other.expPower),
+        predefinedCosts(other.predefinedCosts),
+        workerPrefab(other.workerPrefab),
+        spawnPoints(other.spawnPoints) {}
+
+  void Init(Engine::Container& diContainer, ResourcesSystem::ResourcesStorage& resourcesStorage);
+
+  bool CanSpawn() const { return canSpawn; }
+  std::int32_t SpawnCost() const { return spawnCost; }
+  const std::vector<Engine::Handle<Engine::Transform>>& SpawnPoints() const { return spawnPoints; }
+
+  // Buys one worker when the cached availability allows it: the worker is created, the next
+  // price drawn, and the price paid removed from the gold storage. The gold is not checked again.
+  bool TrySpawnUnit();
+
+  // initialCost × expPower^exponent in single precision, rounded to the nearest integer with
+  // ties to even. A value beyond the 32-bit range saturates at the nearer end (a price too high
+  // to represent stays unaffordable); a result that is not a number counts as too high.
+  static std::int32_t ExponentialCost(std::int32_t initialCost, float expPower, std::int32_t exponent);
+
+  struct Settings {
+    std::int32_t initialCost = 100;
+    float expPower = 2.0f;
+    std::vector<std::int32_t> predefinedCosts;
+    Engine::TemplateRef<Worker> workerPrefab;
+    std::vector<Engine::Handle<Engine::Transform>> spawnPoints;
+  };
+  // Level data set up in code (tests, generated levels).
+  void Configure(const Settings& settings);
+
+  void OnDrawGizmosSelected() override;
+
+ protected:
+  // The first update: listens to the balance, draws the first price and announces it.
+  void Start() override;
+  void OnDestroy() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  void SpawnUnit();
+  glm::vec3 GetUnitSpawnPoint();
+  void UpdateSpawnCostForNextIteration();
+  void OnResourceValueChanged(const ResourcesSystem::ResourceChangeInfo& changeInfo);
+  void UpdateSpawnAvailability();
+  void DebugTrySpawnUnit();
+
+  std::int32_t initialCost = 100;
+  float expPower = 2.0f;
+  std::vector<std::int32_t> predefinedCosts;
+  Engine::TemplateRef<Worker> workerPrefab;
+  std::vector<Engine::Handle<Engine::Transform>> spawnPoints;
+
+  std::int32_t predefinedIteration = -1;
+  std::int32_t expIteration = -1;
+  std::int32_t spawnsCount = 0;
+  Engine::Container* diContainer = nullptr;
+  Engine::Handle<ResourcesSystem::ResourcesStorage> resourcesStorage;
+  Engine::SubscriptionId goldSubscription = 0;
+  bool canSpawn = false;
+  std::int32_t spawnCost = 0;
+};
+
+}  // namespace Orvane::Game::Workers

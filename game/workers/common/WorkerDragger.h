@@ -1,0 +1,74 @@
+#pragma once
+// Moves a worker between working cells under the player's finger. The drag start takes the
+// worker out of the cell it stands in; while dragged it follows the finger in the world plane
+// Z = 0, keeping the offset at which it was grabbed and its own Z; on release it joins the
+// working cell under the finger if that cell accepts it, and otherwise goes back to where the
+// drag began and is offered to the cell standing there (whose answer is not looked at).
+//
+// Cells are found by the grid square containing a point: the start cell is the one in whose
+// square the worker stood, the target the one in whose square the finger is released.
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/geometry/Plane.h"
+#include "engine/input/IBeginDragHandler.h"
+#include "engine/input/IDragHandler.h"
+#include "engine/input/IEndDragHandler.h"
+
+namespace Orvane::Engine {
+class Camera;
+}
+namespace Orvane::Game::Maps {
+class Map;
+}
+namespace Orvane::Game::Cameras {
+class CamerasDistributor;
+}
+
+namespace Orvane::Game::Workers {
+class Worker;
+}
+
+namespace Orvane::Game::Workers::Common {
+
+class WorkerDragger : public Engine::Behaviour,
+                      public Engine::Input::IBeginDragHandler,
+                      public Engine::Input::IDragHandler,
+                      public Engine::Input::IEndDragHandler {
+ public:
+  WorkerDragger() = default;
+  // A copy takes the settings; it has no drag under way.
+  WorkerDragger(const WorkerDragger& other) : Behaviour(other), worker(other.worker) {}
+
+  // Stores both and fixes the drag plane: through the world origin with normal (0, 0, -1).
+  void Init(Maps::Map& map, Cameras::CamerasDistributor& camerasDistributor);
+
+  Engine::Camera& WorldCamera() const;
+
+  // Only the pointer's screen position is read from the events.
+  void OnBeginDrag(const Engine::Input::PointerEventData& eventData) override;
+  void OnDrag(const Engine::Input::PointerEventData& eventData) override;
+  void OnEndDrag(const Engine::Input::PointerEventData& eventData) override;
+
+  void SetWorker(Worker& value) { worker = value; }
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  // The point of the drag plane under a screen position (X, Y in pixels, Z = 0); where the ray
+  // misses the plane, the plane's point nearest the ray's origin.
+  glm::vec3 GetCursorWorldPosition(glm::vec3 cursorPosition) const;
+
+  Engine::Handle<Worker> worker;
+  Maps::Map* map = nullptr;
+  Engine::Plane plane;
+  glm::vec3 startDragPoint{0.0f};
+  glm::vec3 offsetBetweenCursorAndObj{0.0f};
+  Engine::Handle<Cameras::CamerasDistributor> camerasDistributor;
+};
+
+}  // namespace Orvane::Game::Workers::Common

@@ -1,0 +1,33 @@
+#include "ui/widgets/StoreHouseCellUi.h"
+
+#include <memory>
+
+using Orvane::UI::Widgets::StoreHouseCellUi;
+
+ORVANE_REGISTER_COMPONENT(StoreHouseCellUi, "StoreHouseCellUi") {
+  r.Field("upgradeButton", &StoreHouseCellUi::upgradeButton);
+}
+
+namespace Orvane::UI::Widgets {
+
+void StoreHouseCellUi::ResetStateView() {
+  GetGameObject().SetActive(true);
+  upgradeButton->GetGameObject().SetActive(false);
+}
+
+void StoreHouseCellUi::ShowUpgradeButton(std::function<void()> onClickCallback) {
+  // The first request stands, with its callback.
+  Engine::GameObject& buttonObject = upgradeButton->GetGameObject();
+  if (buttonObject.ActiveSelf()) return;
+  buttonObject.SetActive(true);
+  // One-shot: the handler removes itself first, so a callback that asks for the button again
+  // attaches a fresh handler.
+  auto id = std::make_shared<Engine::SubscriptionId>(0);
+  *id = upgradeButton->OnClick.Subscribe([this, id, callback = std::move(onClickCallback)] {
+    upgradeButton->OnClick.Unsubscribe(*id);
+    upgradeButton->GetGameObject().SetActive(false);
+    if (callback) callback();
+  });
+}
+
+}  // namespace Orvane::UI::Widgets

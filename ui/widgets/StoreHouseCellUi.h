@@ -1,0 +1,45 @@
+#pragma once
+// The storehouse's world-space widget: the button that upgrades the storehouse. The storehouse
+// drives it: it resets the widget on its first update and, when tapped while a next level
+// exists, asks for the button with its upgrade as the callback.
+//
+#include <cstddef>
+#include <functional>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+#include "engine/ui/UiButton.h"
+
+namespace Orvane::UI::Widgets {
+
+class StoreHouseCellUi : public Engine::Behaviour {
+ public:
+  StoreHouseCellUi() = default;
+  // A copy takes the settings.
+  StoreHouseCellUi(const StoreHouseCellUi& other) : Behaviour(other), upgradeButton(other.upgradeButton) {}
+
+  // Widget shown, upgrade button hidden.
+  void ResetStateView();
+  // Shows the button with a one-shot handler that hides the button, then calls
+  // `onClickCallback`. While the button shows, a further request changes nothing.
+  void ShowUpgradeButton(std::function<void()> onClickCallback);
+
+  // Runs the button's click listeners, as a press of it does.
+  void PressUpgradeButton() { upgradeButton->OnClick.Raise(); }
+
+  bool IsUpgradeButtonShown() const { return upgradeButton->GetGameObject().ActiveSelf(); }
+  std::size_t UpgradeButtonListenerCount() const { return upgradeButton->OnClick.SubscriberCount(); }
+
+  void SetUpgradeButton(Engine::UI::UiButton& button) { upgradeButton = button; }
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  Engine::Handle<Engine::UI::UiButton> upgradeButton;
+};
+
+}  // namespace Orvane::UI::Widgets
