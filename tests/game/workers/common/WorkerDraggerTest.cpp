@@ -86,7 +86,9 @@ TEST_P(WorkerDrops, EndInTheAcceptingCellOrBackWhereTheyWere) {
   DragShaft shaft;
   const glm::vec3 start = shaft.Square(c.standsIn) + glm::vec3(0.3f, -0.2f, -0.25f);
   Worker& worker = shaft.NewWorker(start);
-  if (!c.member.empty()) ASSERT_TRUE(shaft.Cell(c.member)->TryPlaceWorker(worker));
+  if (!c.member.empty()) {
+    ASSERT_TRUE(shaft.Cell(c.member)->TryPlaceWorker(worker));
+  }
   auto& dragger = *worker.GetComponent<WorkerDragger>();
 
   const glm::vec3 grab = shaft.Square(c.standsIn);
@@ -101,7 +103,9 @@ TEST_P(WorkerDrops, EndInTheAcceptingCellOrBackWhereTheyWere) {
   for (const auto& [name, cell] : shaft.cells)
     EXPECT_EQ(Holds(*cell, worker), name == c.endsIn) << "cell " << name;
   EXPECT_EQ(worker.HasWorkingCell(), !c.endsIn.empty());
-  if (!c.endsIn.empty()) EXPECT_EQ(worker.WorkingCell(), shaft.Cell(c.endsIn));
+  if (!c.endsIn.empty()) {
+    EXPECT_EQ(worker.WorkingCell(), shaft.Cell(c.endsIn));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
