@@ -6,7 +6,9 @@
 
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
+#include "engine/DebugDraw.h"
 #include "engine/Links.h"
+#include "engine/editor/Editor.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -25,7 +27,10 @@ using Engine::Render::WindowEventType;
 GameApp::GameApp(Options options) : options(std::move(options)) {}
 
 GameApp::~GameApp() {
-  // The scene goes first: its behaviours may still talk to the window's systems as they end.
+  // The editor and the scene go first: their objects may still talk to the window as they end.
+  editor.reset();
+  if (scene) scene->Clear();
+  session.reset();
   scene.reset();
 }
 
@@ -54,6 +59,7 @@ bool GameApp::Start() {
   Application::SetEditor(options.editor);
   Application::SetHeadless(options.headless);
   Engine::Links::SetHeadless(options.headless);
+  Engine::DebugDraw::SetEnabled(options.editor);
   Engine::Time::Reset();
   Engine::Time::SetTimeScale(options.timeScale);
 
@@ -78,14 +84,31 @@ bool GameApp::Start() {
 
   scene = std::make_unique<Engine::Scene>();
   SceneServices services{*window, *canvas, *pointer, *settings};
-  if (!SetUpScene(*scene, options, services)) {
+  session = SetUpScene(*scene, options, services);
+  if (!session) {
     exitCode = 1;
     return false;
+  }
+  if (options.editor) {
+    editor = std::make_unique<Engine::Editor>(*window, *scene);
+    window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
+    // The editor records debug drawing after the frame's updates and draws its windows on top.
+    auto drawGame = scene->drawPhase;
+    scene->drawPhase = [this, drawGame] {
+      editor->RecordGizmos();
+      if (drawGame) drawGame();
+      editor->Draw();
+      Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
+    };
   }
   // Window events and script steps become pointer input at the start of the frame.
   auto dispatch = scene->inputPhase;
   scene->inputPhase = [this, dispatch] {
     for (const auto& event : window->PollEvents()) {
+      // While the editor's windows hold the pointer, the game does not see it.
+      const bool pointerEvent = event.type == WindowEventType::PointerPressed ||
+                                event.type == WindowEventType::PointerMoved;
+      if (editor && pointerEvent && editor->WantsPointer()) continue;
       switch (event.type) {
         case WindowEventType::Quit: quit = true; break;
         case WindowEventType::PointerPressed: pointer->Press(event.position, event.source); break;

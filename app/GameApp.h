@@ -9,11 +9,13 @@
 
 #include "app/CommandLine.h"
 #include "app/IScriptTarget.h"
+#include "app/SceneSetup.h"
 #include "app/ScriptPlayer.h"
 
 namespace Orvane::Engine {
 class Scene;
 class SettingsStore;
+class Editor;
 namespace Render {
 class Window;
 class Canvas;
@@ -57,6 +59,8 @@ class GameApp final : public IScriptTarget {
   std::unique_ptr<Engine::Input::PointerInput> pointer;
   std::unique_ptr<Engine::SettingsStore> settings;
   std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<LevelSession> session;
+  std::unique_ptr<Engine::Editor> editor;  // editor mode only
   std::unique_ptr<ScriptPlayer> script;
   std::vector<std::string> screenshotsThisFrame;
   std::vector<std::string> dumpsThisFrame;

@@ -1,17 +1,19 @@
 #include "app/LevelCheck.h"
 
 #include <cstdio>
-#include <filesystem>
+
+#include "engine/level/LevelLoader.h"
 
 namespace Orvane::App {
 
 int ValidateLevelCommand(const std::string& folder) {
-  if (!std::filesystem::is_directory(folder)) {
-    std::fprintf(stderr, "%s: no such level folder\n", folder.c_str());
-    return 1;
+  const std::vector<std::string> errors = Engine::ValidateLevel(folder);
+  if (errors.empty()) {
+    std::printf("%s: ok\n", folder.c_str());
+    return 0;
   }
-  std::printf("%s: ok\n", folder.c_str());
-  return 0;
+  for (const auto& line : errors) std::fprintf(stderr, "%s\n", line.c_str());
+  return 1;
 }
 
 }  // namespace Orvane::App

@@ -2,6 +2,7 @@
 // Puts the level into a new scene and wires the systems around the frame loop: pointer events
 // in the input phase, drawing in the draw phase. Kept apart from the run loop so tests can build
 // the same scene headless.
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 
 namespace Orvane::Engine {
 class Scene;
+class SceneContext;
+class LoadedLevel;
 class SettingsStore;
 namespace Render {
 class Window;
@@ -30,8 +33,18 @@ struct SceneServices {
   Engine::SettingsStore& settings;
 };
 
-// Loads the level of `options` into `scene` and starts it. On failure prints why and returns false.
-bool SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
+// What a running level keeps besides its scene objects: the loaded data (it owns the
+// templates) and the container. Taken down after the scene's objects, before the scene.
+class LevelSession {
+ public:
+  LevelSession();
+  ~LevelSession();
+  std::unique_ptr<Engine::LoadedLevel> level;
+  std::unique_ptr<Engine::SceneContext> context;
+};
+
+// Loads the level of `options` into `scene` and starts it. On failure prints why and returns null.
+std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
 
 // The screen point of the scene object at `path`: the centre of its hit shape where it has
 // one, else its world position, through the world camera.

@@ -26,6 +26,10 @@ class Behaviour : public Component {
   // Cancelled when this behaviour is destroyed.
   CancellationToken GetCancellationTokenOnDestroy();
 
+  // The editor calls this after it changed one of this behaviour's settings; the plain game
+  // never does.
+  void SettingsEdited() { OnValidate(); }
+
  protected:
   Behaviour(const Behaviour& other) : Component(other), enabled(other.enabled) {}
 
@@ -35,6 +39,15 @@ class Behaviour : public Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+ public:
+  // Editor-only aids; the plain game never calls them. Debug drawing of every active behaviour,
+  // and of the selected object's behaviours only.
+  virtual void OnDrawGizmos() {}
+  virtual void OnDrawGizmosSelected() {}
+  // Editor validation: runs whenever a setting was edited in the editor.
+  virtual void OnValidate() {}
+
+ protected:
   // Whether Update is worth dispatching at all; behaviours without one skip the update list.
   virtual bool WantsUpdate() const { return true; }
 
@@ -47,6 +60,7 @@ class Behaviour : public Component {
   bool enabledActive = false;
   bool destroyed = false;
   bool registered = false;
+  bool updates = true;  // WantsUpdate(), asked once when the scene takes the behaviour in
   CancellationTokenSource destroySource;
 };
 

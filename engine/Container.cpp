@@ -101,25 +101,52 @@ GameObject& Container::InstantiatePrefab(const GameObject& templateObject, GameO
   return InstantiatePrefab(templateObject, t.LocalPosition(), t.LocalRotation(), parent);
 }
 
-void Container::Start() {
-  if (started) return;
-  started = true;
+void Container::CreateNonLazy() {
+  if (nonLazyCreated) return;
+  nonLazyCreated = true;
+  // Creating one may add bindings (a factory binding what it made); those are not NonLazy.
   for (std::size_t i = 0; i < bindings.size(); ++i)
     if (bindings[i].nonLazy) InstanceOf(bindings[i]);
+}
+
+void Container::Initialize() {
+  if (initialized) return;
+  CreateNonLazy();
+  initialized = true;
   const std::type_index initializable = typeid(IInitializable);
   const std::type_index tickable = typeid(ITickable);
-  for (std::size_t i = 0; i < bindings.size(); ++i) {
-    Binding& binding = bindings[i];
-    const auto& c = binding.contracts;
-    if (std::find(c.begin(), c.end(), tickable) != c.end())
-      tickables.emplace_back(i, static_cast<ITickable*>(Cast(binding, InstanceOf(binding), tickable)));
-  }
-  for (std::size_t i = 0; i < bindings.size(); ++i) {
-    Binding& binding = bindings[i];
-    const auto& c = binding.contracts;
-    if (std::find(c.begin(), c.end(), initializable) != c.end())
-      static_cast<IInitializable*>(Cast(binding, InstanceOf(binding), initializable))->Initialize();
-  }
+  auto has = [](const Binding& binding, std::type_index contract) {
+    return std::find(binding.contracts.begin(), binding.contracts.end(), contract) != binding.contracts.end();
+  };
+  // The list is fixed before any Initialize runs: bindings an Initialize adds at run time are
+  // cached instances, not members of the start-up.
+  const std::size_t count = bindings.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (has(bindings[i], tickable))
+      tickables.emplace_back(i, static_cast<ITickable*>(Cast(bindings[i], InstanceOf(bindings[i]), tickable)));
+  for (std::size_t i = 0; i < count; ++i)
+    if (has(bindings[i], initializable))
+      static_cast<IInitializable*>(Cast(bindings[i], InstanceOf(bindings[i]), initializable))->Initialize();
+}
+
+void Container::Start() {
+  CreateNonLazy();
+  Initialize();
+}
+
+void Container::BindComponentByClass(Component& component) {
+  const std::type_index type = typeid(component);
+  Binding binding;
+  binding.contracts.push_back(type);
+  binding.concrete = type;
+  binding.concreteName = std::string(TypeRegistry::NameOf(type));
+  // The address of the most derived object is the one a request for its class expects.
+  void* concrete = dynamic_cast<void*>(&component);
+  binding.instance = concrete;
+  binding.record = component.Record();
+  binding.create = [concrete](Container&) -> void* { return concrete; };
+  bindings.push_back(std::move(binding));
+  index[type].push_back(bindings.size() - 1);
 }
 
 void Container::Tick() {

@@ -58,6 +58,10 @@ std::string_view TypeNameOf() {
   static const std::string name = DemangledName(typeid(T).name());
   return name;
 }
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {};
 template <class M>
 struct InitTraits;
 template <class C, class... P>
@@ -198,8 +202,16 @@ class Container {
                                 const glm::quat& rotation, GameObject* parent);
   GameObject& InstantiatePrefab(const GameObject& templateObject, GameObject* parent = nullptr);
 
-  // Creates the single instances marked NonLazy, then calls Initialize on every initialisable
-  // in binding order.
+  // Binds a scene component by its own concrete class (the class it was created as), so that
+  // a scene can offer one of its objects to the container without an installer naming it.
+  void BindComponentByClass(Component& component);
+
+  // The start of the container, in two steps with the injection of the scene between them:
+  // CreateNonLazy creates the single instances marked NonLazy in binding order; Initialize then
+  // calls Initialize on every initialisable in binding order (once) and collects the tickables.
+  // Start does both at once, for containers without a scene to inject.
+  void CreateNonLazy();
+  void Initialize();
   void Start();
   // Ticks every tickable in binding order; the scene calls this once per frame.
   void Tick();
@@ -258,8 +270,8 @@ class Container {
       return static_cast<P>(*this);
     else if constexpr (std::is_pointer_v<P>)
       return &Resolve<Bare>();
-    else if constexpr (requires { typename Bare::element_type; } && std::is_same_v<Bare, Handle<typename Bare::element_type>>)
-      return Bare(Resolve<typename Bare::element_type>());
+    else if constexpr (Detail::IsHandle<Bare>::value)
+      return Bare(Resolve<std::remove_cvref_t<decltype(*std::declval<Bare>())>>());
     else
       return static_cast<P>(Resolve<Bare>());
   }
@@ -280,7 +292,8 @@ class Container {
   std::vector<Asker> asking;
   std::vector<std::shared_ptr<void>> ownedObjects;
   std::vector<std::pair<std::size_t, ITickable*>> tickables;
-  bool started = false;
+  bool nonLazyCreated = false;
+  bool initialized = false;
 };
 
 }  // namespace Orvane::Engine

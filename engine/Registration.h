@@ -9,13 +9,16 @@
 //
 // The macro stands at global scope. A class with private settings declares ORVANE_REFLECTED
 // in its body so the registration can reach them.
+#include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 #include <utility>
 
 #include "engine/Container.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ValueTraits.h"
+#include "engine/editor/InspectValue.h"
 
 namespace Orvane::Engine {
 
@@ -30,6 +33,40 @@ class MemberFieldAccess final : public FieldAccess {
   const V& Get(const Component& component) const { return static_cast<const C&>(component).*member; }
   void Remap(Component& component, const RemapTable& table) const override {
     ValueTraits<V>::Remap(Get(component), table);
+  }
+  bool Inspect(Component& component, const FieldInfo& field) const override {
+    return InspectValue(field.name.c_str(), Get(component), field);
+  }
+  bool IsLevelData() const override { return LevelValue<V>; }
+  bool Read(Component& component, const YAML::Node& node, const FieldInfo& field,
+            ValueReader& reader) const override {
+    if constexpr (LevelValue<V>) {
+      V& value = Get(component);
+      reader.BeginSlot(&value);
+      if (!ValueTraits<V>::Read(node, value, reader)) return false;
+      return CheckBounds(value, node, SettingBounds{field.min, field.max, field.above}, reader);
+    } else {
+      reader.Error(node, "a " + ValueTraits<V>::Describe() + " cannot be given in level data");
+      return false;
+    }
+  }
+  void Write(const Component& component, YAML::Emitter& out, const ValueWriter& writer) const override {
+    if constexpr (LevelValue<V>)
+      ValueTraits<V>::Write(out, Get(component), writer);
+    else
+      out << YAML::Null;
+  }
+  void WriteJson(const Component& component, JsonWriter& out, const ValueWriter& writer) const override {
+    if constexpr (LevelValue<V>)
+      ValueTraits<V>::WriteJson(out, Get(component), writer);
+    else
+      out.Null();
+  }
+  std::string Text(const Component& component) const {
+    if constexpr (LevelValue<V>)
+      return ValueText(Get(component));
+    else
+      return {};
   }
 
  private:
@@ -60,11 +97,31 @@ class ComponentRegistration {
     field.typeName = ValueTraits<V>::Describe();
     field.header = std::exchange(pendingHeader, std::string());
     field.access = std::make_shared<MemberFieldAccess<C, V>>(member);
+    field.runtimeOnly = !LevelValue<V>;
     type.fields.push_back(std::move(field));
+    defaultTexts.push_back([member](const Component& probe) {
+      return MemberFieldAccess<C, V>(member).Text(probe);
+    });
     return *this;
+  }
+
+  // Writes each setting's default text from a freshly made component.
+  void RecordDefaults(const Component& probe) {
+    for (std::size_t i = 0; i < defaultTexts.size() && i < type.fields.size(); ++i)
+      type.fields[i].defaultText = defaultTexts[i](probe);
   }
   ComponentRegistration& Min(double value) {
     Last().min = value;
+    return *this;
+  }
+  // Values must be greater than `value` (not equal): capacities and times above 0.
+  ComponentRegistration& Above(double value) {
+    Last().above = value;
+    return *this;
+  }
+  // Shown by the inspector but not level data: the loader refuses to set it.
+  ComponentRegistration& RuntimeOnly() {
+    Last().runtimeOnly = true;
     return *this;
   }
   ComponentRegistration& Range(double low, double high) {
@@ -88,6 +145,7 @@ class ComponentRegistration {
   }
   ComponentType& type;
   std::string pendingHeader;
+  std::vector<std::function<std::string(const Component&)>> defaultTexts;
 };
 
 template <class T>
@@ -106,6 +164,10 @@ bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<
   ComponentType& stored = TypeRegistry::Instance().Add(std::move(type));
   ComponentRegistration<T> registration(stored);
   describe(registration);
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    T probe{};
+    registration.RecordDefaults(probe);
+  }
   return true;
 }
 

@@ -22,15 +22,20 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-  // The scene ends: every object is destroyed (OnDisable, OnDestroy), then waiting tasks unwind.
+  Clear();
+  if (current == this) current = nullptr;
+}
+
+void Scene::Clear() {
   for (auto& root : roots) root->MarkDestroyedRecursive();
   for (auto& root : roots) TearDown(*root);
   behaviours.clear();
   registering.clear();
   toStart.clear();
   tasks.CancelAll();
+  tweens.KillAll();
   roots.clear();
-  if (current == this) current = nullptr;
+  destroyQueue.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -81,7 +86,7 @@ void Scene::RunUpdatePhase() {
   const std::size_t count = behaviours.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = behaviours[i];
-    if (!behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
+    if (!behaviour->updates || !behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
     Call(*behaviour, "Update", [&] { behaviour->Update(); });
   }
   if (tickPhase) tickPhase();
@@ -136,6 +141,7 @@ void Scene::TearDown(GameObject& object) {
 void Scene::Register(Behaviour& behaviour) {
   if (behaviour.registered) return;
   behaviour.registered = true;
+  behaviour.updates = behaviour.WantsUpdate();
   registering.push_back(&behaviour);
 }
 
@@ -156,6 +162,20 @@ void Scene::RefreshBehaviour(Behaviour& behaviour) {
   } else {
     Call(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
   }
+}
+
+void Scene::DrawGizmos(GameObject* selected) {
+  if (!Application::IsEditor()) return;
+  const std::size_t count = behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = behaviours[i];
+    if (behaviour->enabledActive && !behaviour->destroyed)
+      Call(*behaviour, "OnDrawGizmos", [&] { behaviour->OnDrawGizmos(); });
+  }
+  if (!selected || !selected->IsAlive()) return;
+  for (Behaviour* behaviour : selected->GetComponentsInChildren<Behaviour>(false))
+    if (behaviour->enabledActive && !behaviour->destroyed)
+      Call(*behaviour, "OnDrawGizmosSelected", [&] { behaviour->OnDrawGizmosSelected(); });
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {

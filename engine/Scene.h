@@ -27,6 +27,11 @@ class Scene {
 
   static Scene* Current() { return current; }
 
+  // Ends the scene's content: every object is destroyed (OnDisable, OnDestroy) and every waiting
+  // task unwinds. The scene itself stays usable, so the services around it can be taken down
+  // after its objects and before it.
+  void Clear();
+
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   // Takes a whole object tree into the scene (under `parent`, or as a root); its behaviours
   // wake in tree order.
@@ -54,6 +59,10 @@ class Scene {
   std::function<void()> drawPhase;
 
   std::size_t BehaviourCount() const { return behaviours.size(); }
+
+  // Editor mode only: records the debug drawing of every active behaviour, and of `selected`'s
+  // behaviours (its subtree's) as the selected object. Does nothing outside the editor.
+  void DrawGizmos(GameObject* selected);
 
  private:
   friend class GameObject;

@@ -15,10 +15,19 @@
 
 #include "engine/Component.h"
 
+namespace YAML {
+class Node;
+class Emitter;
+}  // namespace YAML
+
 namespace Orvane::Engine {
 
 class Container;
 class GameObject;
+class JsonWriter;
+class ValueReader;
+class ValueWriter;
+struct FieldInfo;
 
 // Old object records to their copies, for re-pointing references inside a copied tree.
 class RemapTable {
@@ -39,6 +48,15 @@ class FieldAccess {
   virtual ~FieldAccess() = default;
   // Re-points references that point inside a copied tree to the copies.
   virtual void Remap(Component& component, const RemapTable& table) const = 0;
+  // The editor's inspector row for this setting; true when the designer changed it.
+  virtual bool Inspect(Component& component, const struct FieldInfo& field) const = 0;
+  // False for kinds of value that level data cannot hold.
+  virtual bool IsLevelData() const = 0;
+  // Reads the setting from level data, within the field's bounds; problems go to `reader`.
+  virtual bool Read(Component& component, const YAML::Node& node, const FieldInfo& field,
+                    ValueReader& reader) const = 0;
+  virtual void Write(const Component& component, YAML::Emitter& out, const ValueWriter& writer) const = 0;
+  virtual void WriteJson(const Component& component, JsonWriter& out, const ValueWriter& writer) const = 0;
 };
 
 struct FieldInfo {
@@ -47,7 +65,10 @@ struct FieldInfo {
   std::string header;    // editor group header, empty for none
   std::optional<double> min;
   std::optional<double> max;
+  std::optional<double> above;  // exclusive lower bound: "expected an integer above 0"
   std::string tooltip;
+  std::string defaultText;   // the value a new component has, as level data writes it
+  bool runtimeOnly = false;  // shown by the inspector, never read from level data
   std::shared_ptr<const FieldAccess> access;
 };
 

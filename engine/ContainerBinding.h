@@ -1,0 +1,22 @@
+#pragma once
+// Makes one component of the scene known to the container by its own class, the way a scene
+// offers an object that no installer names (the scene's single screen switcher, say). It is a
+// scene installer, so it binds in the scene's installer order.
+#include "engine/Installer.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+
+namespace Orvane::Engine {
+
+class ContainerBinding : public MonoInstaller {
+ public:
+  void SetComponent(Component& value) { component = Handle<Component>(value); }
+  // Throws MissingObjectError when the setting is empty or its component is gone.
+  void InstallBindings(Container& container) override;
+
+ private:
+  ORVANE_REFLECTED;
+  Handle<Component> component;
+};
+
+}  // namespace Orvane::Engine

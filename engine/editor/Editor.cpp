@@ -1,0 +1,139 @@
+#include "engine/editor/Editor.h"
+
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include "engine/Behaviour.h"
+#include "engine/Scene.h"
+#include "engine/TypeRegistry.h"
+#include "engine/render/Window.h"
+
+namespace Orvane::Engine {
+
+Editor::Editor(Render::Window& window, Scene& scene) : window(window), scene(scene) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;  // the editor keeps no layout file next to the game
+  ImGui::StyleColorsDark();
+  // Headless runs have no system window: the editor draws into the offscreen frame only.
+  if (window.SdlWindow()) ImGui_ImplSDL2_InitForSDLRenderer(window.SdlWindow());
+  ImGui_ImplSDLRenderer_Init(window.Renderer());
+}
+
+Editor::~Editor() {
+  ImGui_ImplSDLRenderer_Shutdown();
+  if (window.SdlWindow()) ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void Editor::ProcessEvent(const SDL_Event& event) {
+  if (window.SdlWindow()) ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+bool Editor::WantsPointer() const { return ImGui::GetIO().WantCaptureMouse; }
+
+void Editor::RecordGizmos() { scene.DrawGizmos(selected.TryGet()); }
+
+void Editor::Draw() {
+  ImGui_ImplSDLRenderer_NewFrame();
+  if (window.SdlWindow()) {
+    ImGui_ImplSDL2_NewFrame();
+  } else {
+    ImGuiIO& io = ImGui::GetIO();
+    const glm::ivec2 size = window.PixelSize();
+    io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
+    io.DeltaTime = 1.0f / 60.0f;
+  }
+  ImGui::NewFrame();
+
+  ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(260, 360), ImGuiCond_FirstUseEver);
+  if (ImGui::Begin("Objects")) {
+    // Drawing may select or create objects; walk the roots as they stand now.
+    std::vector<GameObject*> roots;
+    for (const auto& root : scene.Roots()) roots.push_back(root.get());
+    for (GameObject* root : roots) DrawTree(*root);
+  }
+  ImGui::End();
+
+  ImGui::SetNextWindowPos(ImVec2(8, 380), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(320, 420), ImGuiCond_FirstUseEver);
+  if (ImGui::Begin("Inspector")) DrawInspector();
+  ImGui::End();
+
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Editor::DrawTree(GameObject& object) {
+  ImGui::PushID(&object);
+  ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
+  if (object.ChildCount() == 0) flags |= ImGuiTreeNodeFlags_Leaf;
+  if (selected.TryGet() == &object) flags |= ImGuiTreeNodeFlags_Selected;
+  if (!object.ActiveInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.55f, 0.55f, 0.55f, 1));
+  const bool open = ImGui::TreeNodeEx(object.Name().c_str(), flags);
+  if (!object.ActiveInHierarchy()) ImGui::PopStyleColor();
+  if (ImGui::IsItemClicked()) selected = &object;
+  if (open) {
+    std::vector<GameObject*> children;
+    for (const auto& child : object.Children()) children.push_back(child.get());
+    for (GameObject* child : children) DrawTree(*child);
+    ImGui::TreePop();
+  }
+  ImGui::PopID();
+}
+
+void Editor::DrawInspector() {
+  if (saveLevel && ImGui::Button("Save level")) status = saveLevel();
+  if (!status.empty()) ImGui::TextWrapped("%s", status.c_str());
+  GameObject* object = selected.TryGet();
+  if (!object) {
+    ImGui::TextDisabled("Select an object");
+    return;
+  }
+  ImGui::Text("%s", object->Path().c_str());
+  bool active = object->ActiveSelf();
+  if (ImGui::Checkbox("Active", &active)) object->SetActive(active);
+  Transform& transform = object->GetTransform();
+  glm::vec3 position = transform.LocalPosition();
+  if (ImGui::DragFloat3("Position", &position.x, 0.05f)) transform.SetLocalPosition(position);
+  glm::vec3 euler = transform.LocalEulerAngles();
+  if (ImGui::DragFloat3("Rotation", &euler.x, 0.5f)) transform.SetLocalEulerAngles(euler);
+  glm::vec3 scale = transform.LocalScale();
+  if (ImGui::DragFloat3("Scale", &scale.x, 0.05f)) transform.SetLocalScale(scale);
+  const auto components = object->Components();
+  for (const auto& component : components)
+    if (component->IsAlive()) DrawComponent(*component);
+}
+
+void Editor::DrawComponent(Component& component) {
+  ImGui::PushID(&component);
+  if (ImGui::CollapsingHeader(std::string(component.TypeName()).c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
+    if (const ComponentType* type = TypeRegistry::Instance().Find(typeid(component))) {
+      bool changed = false;
+      for (const FieldInfo* field : type->AllFields()) {
+        if (!field->header.empty()) {
+          ImGui::Spacing();
+          ImGui::TextColored(ImVec4(0.9f, 0.8f, 0.45f, 1), "%s", field->header.c_str());
+          ImGui::Separator();
+        }
+        if (field->access) changed |= field->access->Inspect(component, *field);
+      }
+      if (changed)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->SettingsEdited();
+      for (const EditorButton* button : type->AllButtons())
+        if (ImGui::Button(button->label.c_str())) {
+          try {
+            button->run(component);
+            status.clear();
+          } catch (const std::exception& error) {
+            status = button->label + " failed: " + error.what();
+          }
+        }
+    }
+  }
+  ImGui::PopID();
+}
+
+}  // namespace Orvane::Engine

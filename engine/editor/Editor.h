@@ -1,0 +1,55 @@
+#pragma once
+// The game "inside the editor" (`--editor`): an object tree, an inspector that shows each
+// component's settings under the headers, ranges and minimums of the type registry (edits apply
+// live), the classes' editor buttons, and the selected object's debug drawing. Only created in
+// editor mode; the plain game never runs any of it.
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+
+namespace Orvane::Engine {
+
+class Scene;
+class GameObject;
+class Component;
+namespace Render {
+class Window;
+}
+
+class Editor {
+ public:
+  Editor(Render::Window& window, Scene& scene);
+  ~Editor();
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  // Feed every raw window event; the game should ignore pointer input while WantsPointer().
+  void ProcessEvent(const SDL_Event& event);
+  bool WantsPointer() const;
+
+  // Records the debug drawing of the scene (and of the selection) for this frame.
+  void RecordGizmos();
+  // Draws the editor's windows over the frame; call after the game's drawing, before presenting.
+  void Draw();
+
+  GameObject* Selected() const { return selected.TryGet(); }
+  void Select(GameObject* object) { selected = object; }
+
+  // "Save level": writes the edited settings back to the level files; returns a message.
+  std::function<std::string()> saveLevel;
+
+ private:
+  void DrawTree(GameObject& object);
+  void DrawInspector();
+  void DrawComponent(Component& component);
+
+  Render::Window& window;
+  Scene& scene;
+  Handle<GameObject> selected;
+  std::string status;
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,47 @@
+#pragma once
+// Checks on a whole loaded level that game modules add, run by validation after a clean load
+// ("a storehouse exists", "every cell lies on the grid"). A module registers its check once,
+// from a static initialiser in its own source file:
+//
+//   [[maybe_unused]] static const bool storehouseCheck = Orvane::Engine::LevelChecks::Register(
+//       "storehouse exists", [](const LoadedLevel& level, LevelCheckReport& report) {
+//         if (!HasStorehouse(level)) report.Error("the level has no StoreHouseCell");
+//       });
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/level/LevelError.h"
+#include "engine/level/LoadedLevel.h"
+
+namespace Orvane::Engine {
+
+class LevelCheckReport {
+ public:
+  LevelCheckReport(const LoadedLevel& level, LevelErrors& errors) : level(level), errors(errors) {}
+
+  // A fault at `object`, reported at the place it was written, about `setting`
+  // ("WorkingCell.priceBuildMine"; empty for the object itself).
+  void Error(const GameObject& object, std::string setting, std::string message);
+  // A fault of the level as a whole, reported against its scene file.
+  void Error(std::string message);
+
+ private:
+  const LoadedLevel& level;
+  LevelErrors& errors;
+};
+
+using LevelCheck = std::function<void(const LoadedLevel&, LevelCheckReport&)>;
+
+class LevelChecks {
+ public:
+  // Adds a check, or replaces the check of that name. Returns true, for static initialisers.
+  static bool Register(std::string name, LevelCheck check);
+  static bool Unregister(std::string_view name);
+  static std::vector<std::string> Names();
+  // Runs every check in registration order; a check that throws is reported as a fault.
+  static void Run(const LoadedLevel& level, LevelErrors& errors);
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,36 @@
+#include "engine/level/LoadedLevel.h"
+
+#include "engine/Scene.h"
+#include "engine/level/ObjectPath.h"
+
+namespace Orvane::Engine {
+
+GameObject* LoadedLevel::FindTemplate(std::string_view name) const {
+  auto it = templates.find(name);
+  return it == templates.end() ? nullptr : it->second.get();
+}
+
+GameObject* LoadedLevel::Find(std::string_view path) const {
+  const auto found = FindByPath(ReferenceScope{&roots, nullptr}, path);
+  return found.size() == 1 ? found.front() : nullptr;
+}
+
+const SourcePlace* LoadedLevel::PlaceOf(const Object& object) const {
+  auto it = places.find(object.Record());
+  return it == places.end() ? nullptr : &it->second;
+}
+
+void LoadedLevel::SetPlace(const Object& object, SourcePlace place) { places[object.Record()] = std::move(place); }
+
+std::vector<GameObject*> LoadedLevel::AddTo(Scene& scene) {
+  std::vector<GameObject*> added;
+  added.reserve(roots.size());
+  // Taken out first: adding wakes behaviours, and none of them may see a half-moved list.
+  std::vector<std::unique_ptr<GameObject>> moving = std::move(roots);
+  roots.clear();
+  for (auto& root : moving)
+    if (root) added.push_back(&scene.Add(std::move(root)));
+  return added;
+}
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,67 @@
+#pragma once
+// The behaviour at the root of the level template. When its object is created it gathers every
+// cell under its cells root, so the list is complete before anything in the level is injected.
+// In the game the level draws nothing; its debug settings serve the editor's drawing only.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Container.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/Transform.h"
+#include "game/ILevel.h"
+#include "game/grids/Grid2D.h"
+#include "game/work_cells/BaseWorkCell.h"
+
+namespace Orvane::Game {
+
+class Level : public Engine::Behaviour, public ILevel {
+ public:
+  // Creates the level from its template: a copy at the template's own position and rotation
+  // with no parent, bound as the ILevel and its grid as the Grid2D (both cached instances),
+  // then injected as a whole tree. Created once per scene start.
+  class Factory : public Engine::IFactory<Level> {
+   public:
+    void Init(Engine::Container& container, Level& levelPrefab);
+    Level& Create() override;
+
+   private:
+    Engine::Container* container = nullptr;
+    Engine::Handle<Level> levelPrefab;
+  };
+
+  Level() = default;
+  // A copy takes the settings; its cells are gathered when it is created.
+  Level(const Level& other)
+      : Behaviour(other),
+        ILevel(),
+        workingCellsRoot(other.workingCellsRoot),
+        grid2D(other.grid2D),
+        isShowOnlySelectLevel(other.isShowOnlySelectLevel),
+        isShowSpeedMining(other.isShowSpeedMining),
+        offsetShowSpeedMining(other.offsetShowSpeedMining),
+        colorShowSpeedMining(other.colorShowSpeedMining) {}
+
+  Engine::Transform& Root() const override { return GetTransform(); }
+  const std::vector<Engine::Handle<WorkCells::BaseWorkCell>>& Cells() const override { return cells; }
+  // The level's grid; throws MissingObjectError when the level names none.
+  Grids::Grid2D& Grid() const { return grid2D.Get(); }
+
+ protected:
+  void Awake() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  Engine::Handle<Engine::Transform> workingCellsRoot;
+  Engine::Handle<Grids::Grid2D> grid2D;
+  bool isShowOnlySelectLevel = false;
+  bool isShowSpeedMining = false;
+  glm::vec3 offsetShowSpeedMining{0.0f};
+  glm::vec4 colorShowSpeedMining{1.0f};
+  std::vector<Engine::Handle<WorkCells::BaseWorkCell>> cells;
+};
+
+}  // namespace Orvane::Game

@@ -1,0 +1,9 @@
+#include "game/Main.h"
+
+#include "engine/Time.h"
+
+namespace Orvane {
+
+void Main::Initialize() { Engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE); }
+
+}  // namespace Orvane

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Container.h"
+
+namespace Orvane {
+
+// Fixes the engine's frame rate when the container initialises.
+class Main : public Engine::IInitializable {
+ public:
+  static constexpr int TARGET_FRAME_RATE = 60;
+  void Initialize() override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/Installer.h"
+
+namespace Orvane::Composition {
+
+// Binds what the game needs before anything else: the frame-rate object, created at start.
+class BootstrapInstaller : public Engine::MonoInstaller {
+ public:
+  void InstallBindings(Engine::Container& container) override;
+};
+
+}  // namespace Orvane::Composition

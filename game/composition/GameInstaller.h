@@ -1,0 +1,31 @@
+#pragma once
+// Binds the game proper. Its bindings, in this order (the order is the initialise order):
+//   1. the level template, supplied only to the level factory;
+//   2. the level factory, single, on first request;
+//   3. the gold storage, single, a new scene object from its template, at start;
+//   4. the camera holder, by its interfaces and class, the scene's own, at start;
+//   5. GamePlay, by its interfaces (initialise and tick), single, at start;
+//   6. the map, single, on first request (it needs the level, so only once the level exists);
+//   7. the consent manager, by its interfaces and class, single, at start.
+// Bindings 4, 6 and 7 take their places in this order together with the camera holder, the map
+// and the consent manager; the scene's camera holder is then a third setting, `camerasDistributor`.
+#include "engine/Installer.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "game/Level.h"
+#include "game/resources_system/ResourcesStorage.h"
+
+namespace Orvane::Composition {
+
+class GameInstaller : public Engine::MonoInstaller {
+ public:
+  // Throws MissingObjectError naming the template when either template setting is empty.
+  void InstallBindings(Engine::Container& container) override;
+
+ private:
+  ORVANE_REFLECTED;
+  Engine::Handle<Game::Level> levelPrefab;
+  Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
+};
+
+}  // namespace Orvane::Composition

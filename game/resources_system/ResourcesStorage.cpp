@@ -1,0 +1,39 @@
+#include "game/resources_system/ResourcesStorage.h"
+
+#include <algorithm>
+#include <limits>
+
+ORVANE_REGISTER_COMPONENT(Orvane::Game::ResourcesSystem::ResourcesStorage, "ResourcesStorage") {
+  r.Field("initialGoldValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::initialGoldValue);
+  r.Field("currentGoldValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::currentGoldValue);
+  r.Field("debugGoldChangeValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::debugGoldChangeValue);
+  r.Button("Debug Change Gold Value", &Orvane::Game::ResourcesSystem::ResourcesStorage::DebugGoldChangeValue);
+}
+
+namespace Orvane::Game::ResourcesSystem {
+
+void ResourcesStorage::Awake() {
+  // At creation there are normally no listeners yet; displays read the balance when they start.
+  currentGoldValue = initialGoldValue;
+  GoldValueChanged.Raise(ResourceChangeInfo(initialGoldValue, initialGoldValue));
+}
+
+void ResourcesStorage::OnValidate() {
+  // Edited settings: let the displays refresh from the balance as it stands.
+  GoldValueChanged.Raise(ResourceChangeInfo(currentGoldValue, currentGoldValue));
+}
+
+void ResourcesStorage::AddGold(std::int32_t amount) { ChangeTo(std::int64_t{currentGoldValue} + amount); }
+
+void ResourcesStorage::RemoveGold(std::int32_t amount) { ChangeTo(std::int64_t{currentGoldValue} - amount); }
+
+void ResourcesStorage::DebugGoldChangeValue() { AddGold(debugGoldChangeValue); }
+
+void ResourcesStorage::ChangeTo(std::int64_t newValue) {
+  const std::int32_t oldValue = currentGoldValue;
+  currentGoldValue = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      newValue, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  GoldValueChanged.Raise(ResourceChangeInfo(oldValue, currentGoldValue));
+}
+
+}  // namespace Orvane::Game::ResourcesSystem

@@ -1,0 +1,52 @@
+#pragma once
+// The player's gold. The balance changes only through AddGold and RemoveGold (and the creation
+// step, which sets it to the initial value); every change stores the new balance first and then
+// raises GoldValueChanged once with the value before and after, so listeners read the new
+// balance from the storage while the event runs.
+//
+// The balance is a 32-bit signed amount that may go negative (a mine purchase does not check
+// it). It never wraps: a change that would pass either end of the 32-bit range stops at that
+// end, and the event carries the value actually stored.
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Registration.h"
+#include "game/resources_system/ResourceChangeInfo.h"
+
+namespace Orvane::Game::ResourcesSystem {
+
+class ResourcesStorage : public Engine::Behaviour {
+ public:
+  Engine::Event<ResourceChangeInfo> GoldValueChanged;
+
+  ResourcesStorage() = default;
+  // A copy (an object made from a template) takes the settings, not the listeners.
+  ResourcesStorage(const ResourcesStorage& other)
+      : Behaviour(other),
+        initialGoldValue(other.initialGoldValue),
+        currentGoldValue(other.currentGoldValue),
+        debugGoldChangeValue(other.debugGoldChangeValue) {}
+
+  void AddGold(std::int32_t amount);
+  // Never refuses: callers check HasEnoughGold first where they want to.
+  void RemoveGold(std::int32_t amount);
+  bool HasEnoughGold(std::int32_t amount) const { return currentGoldValue >= amount; }
+  std::int32_t GetGoldValue() const { return currentGoldValue; }
+
+ protected:
+  void Awake() override;
+  void OnValidate() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  void DebugGoldChangeValue();
+  void ChangeTo(std::int64_t newValue);
+
+  std::int32_t initialGoldValue = 0;
+  std::int32_t currentGoldValue = 0;
+  std::int32_t debugGoldChangeValue = 0;
+};
+
+}  // namespace Orvane::Game::ResourcesSystem

@@ -1,0 +1,5 @@
+#include "game/work_cells/BaseWorkCell.h"
+
+#include "engine/Registration.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Game::WorkCells::BaseWorkCell, "BaseWorkCell") {}

@@ -1,0 +1,22 @@
+#include "utils/DelayToShowObject.h"
+
+#include "engine/Awaitables.h"
+#include "engine/GameObject.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::Utils::DelayToShowObject, "DelayToShowObject") {
+  r.Field("delaySecond", &Orvane::Utils::DelayToShowObject::delaySecond);
+}
+
+namespace Orvane::Utils {
+
+void DelayToShowObject::Start() {
+  GetGameObject().SetActive(false);
+  ShowAfterDelay().Forget();
+}
+
+Engine::Task<> DelayToShowObject::ShowAfterDelay() {
+  co_await Engine::Delay(delaySecond, Engine::Timing::Early, GetCancellationTokenOnDestroy());
+  GetGameObject().SetActive(true);
+}
+
+}  // namespace Orvane::Utils
