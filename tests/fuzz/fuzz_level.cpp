@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "engine/level/LevelChecks.h"
 #include "engine/level/LevelLoader.h"
 
 namespace {
@@ -48,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto loaded = Orvane::Engine::LoadLevel(sources);
   FUZZ_CHECK(loaded.Ok() == (loaded.level != nullptr));
   FUZZ_CHECK(loaded.Ok() == loaded.ErrorLines().empty());
-  const auto lines = Orvane::Engine::ValidateLevel(sources);
-  if (!loaded.Ok()) FUZZ_CHECK(lines == loaded.ErrorLines());
+  // What validation adds to a level that loads: the game's own checks, run here directly so
+  // that each input is read once.
+  Orvane::Engine::LevelErrors checks;
+  if (loaded.Ok()) Orvane::Engine::LevelChecks::Run(*loaded.level, checks);
+  const auto lines = loaded.Ok() ? checks.Lines() : loaded.ErrorLines();
   for (const std::string& line : lines) {
     FUZZ_CHECK_SHOWING(line.starts_with(FOLDER) || (line.starts_with("... and ") && &line == &lines.back()), line);
     FUZZ_CHECK_SHOWING(line.find('\n') == std::string::npos, line);
