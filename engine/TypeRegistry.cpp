@@ -77,7 +77,8 @@ std::unique_ptr<GameObject> CopyObjects(const GameObject& original, RemapTable& 
   table.Add(original, *copy);
   table.Add(original.GetTransform(), copy->GetTransform());
   for (const auto& component : original.Components()) {
-    const ComponentType* type = TypeRegistry::Instance().Find(typeid(*component));
+    const Component& held = *component;
+    const ComponentType* type = TypeRegistry::Instance().Find(typeid(held));
     if (!type || !type->clone)
       throw std::logic_error("cannot copy " + component->Describe() + ": its class is not registered");
     std::shared_ptr<Component> clone = type->clone(*component);

@@ -1,13 +1,35 @@
 #include "engine/level/LevelError.h"
 
+#include <string_view>
+
 namespace Orvane::Engine {
+namespace {
+
+// Names and values in a fault come from the level's bytes (and the YAML reader's messages quote
+// them): control bytes are written as \xNN so that one fault stays one line.
+void AppendPrintable(std::string& text, std::string_view part) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  for (const char c : part) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      text += "\\x";
+      text += HEX[byte >> 4];
+      text += HEX[byte & 0xf];
+    } else {
+      text += c;
+    }
+  }
+}
+
+}  // namespace
 
 std::string LevelError::ToString() const {
-  std::string text = file;
+  std::string text;
+  AppendPrintable(text, file);
   if (line > 0) text += ":" + std::to_string(line) + ":" + std::to_string(column);
-  if (!objectPath.empty()) text += ": " + objectPath;
-  if (!setting.empty()) text += ": " + setting;
-  text += ": " + message;
+  if (!objectPath.empty()) AppendPrintable(text += ": ", objectPath);
+  if (!setting.empty()) AppendPrintable(text += ": ", setting);
+  AppendPrintable(text += ": ", message);
   return text;
 }
 

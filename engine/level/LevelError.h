@@ -2,7 +2,7 @@
 // One fault found in level data, and the capped list of them that one load gathers. A fault
 // reads "levels/x/scene.yaml:41:7: Level/Cells/Cell_1_-3: WorkingCell.goldStorageCapacity:
 // expected an integer above 0, got -5"; parts that do not apply (no line, no object, no
-// setting) are left out.
+// setting) are left out. Control bytes in any part are shown as \xNN: a fault is always one line.
 #include <cstddef>
 #include <string>
 #include <vector>
