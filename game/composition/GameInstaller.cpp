@@ -9,6 +9,7 @@
 ORVANE_REGISTER_COMPONENT(Orvane::Composition::GameInstaller, "GameInstaller") {
   r.Field("levelPrefab", &Orvane::Composition::GameInstaller::levelPrefab);
   r.Field("resourcesStoragePrefab", &Orvane::Composition::GameInstaller::resourcesStoragePrefab);
+  r.Field("camerasDistributor", &Orvane::Composition::GameInstaller::camerasDistributor);
 }
 
 namespace Orvane::Composition {
@@ -21,7 +22,14 @@ void GameInstaller::InstallBindings(Engine::Container& container) {
   container.Bind<Game::Level::Factory>().AsSingle();
   // 3. The container takes the storage behaviour on the new object.
   container.Bind<ResourcesStorage>().FromComponentInNewPrefab(resourcesStoragePrefab->GetGameObject()).AsSingle().NonLazy();
-  // 4. The camera holder's place.
+  // 4.
+  if (camerasDistributor) {
+    using Game::Cameras::CamerasDistributor;
+    container.BindInterfacesAndSelfTo<CamerasDistributor, Game::Cameras::ICamerasSpecification>()
+        .FromInstance(camerasDistributor.Get())
+        .AsSingle()
+        .NonLazy();
+  }
   // 5.
   container.BindInterfacesTo<Game::GamePlay, Engine::IInitializable, Engine::ITickable>().AsSingle().NonLazy();
   // 6. Built on first request: the grid and the level exist only once the level is created.

@@ -7,12 +7,12 @@
 //   5. GamePlay, by its interfaces (initialise and tick), single, at start;
 //   6. the map, single, on first request (it needs the level, so only once the level exists);
 //   7. the consent manager, by its interfaces and class, single, at start.
-// Bindings 4, 6 and 7 take their places in this order together with the camera holder, the map
-// and the consent manager; the scene's camera holder is then a third setting, `camerasDistributor`.
+// The consent manager's binding takes its place once the consent manager binds through here.
 #include "engine/Installer.h"
 #include "engine/Object.h"
 #include "engine/Registration.h"
 #include "game/Level.h"
+#include "game/cameras/CamerasDistributor.h"
 #include "game/resources_system/ResourcesStorage.h"
 
 namespace Orvane::Composition {
@@ -26,6 +26,8 @@ class GameInstaller : public Engine::MonoInstaller {
   ORVANE_REFLECTED;
   Engine::Handle<Game::Level> levelPrefab;
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
+  // The scene's own camera holder; empty leaves the camera holder unbound.
+  Engine::Handle<Game::Cameras::CamerasDistributor> camerasDistributor;
 };
 
 }  // namespace Orvane::Composition

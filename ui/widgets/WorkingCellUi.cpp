@@ -8,11 +8,24 @@ using Orvane::UI::Widgets::WorkingCellUi;
 
 ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   r.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::miningStateViewRoot);
+  r.Field("storageCapacityText", &WorkingCellUi::storageCapacityText);
   r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat);
+  r.Field("storageFill", &WorkingCellUi::storageFill);
   r.Header("Tunnel state view").Field("tunnelStateViewRoot", &WorkingCellUi::tunnelStateViewRoot);
+  r.Field("labelPriceBuildMine", &WorkingCellUi::labelPriceBuildMine);
+  r.Field("buildMineButton", &WorkingCellUi::buildMineButton);
 }
 
 namespace Orvane::UI::Widgets {
+
+void WorkingCellUi::Awake() {
+  if (buildMineButton) buttonSubscription = buildMineButton->OnClick.Subscribe([this] { PressBuildMineButton(); });
+}
+
+void WorkingCellUi::OnDestroy() {
+  if (buttonSubscription != 0 && buildMineButton) buildMineButton->OnClick.Unsubscribe(buttonSubscription);
+  buttonSubscription = 0;
+}
 
 void WorkingCellUi::ResetStateView() {
   GetGameObject().SetActive(true);
@@ -22,8 +35,10 @@ void WorkingCellUi::ResetStateView() {
 
 void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) {
   miningStateViewRoot->SetActive(true);
-  storageCapacityText = fmt::format(fmt::runtime(storageCapacityTextFormat), currentAmount, maxCapacity);
-  storageFill = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
+  storageCapacityValue = fmt::format(fmt::runtime(storageCapacityTextFormat), currentAmount, maxCapacity);
+  storageFillValue = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
+  if (storageCapacityText) storageCapacityText->SetText(storageCapacityValue);
+  if (storageFill) storageFill->SetValue(storageFillValue);
 }
 
 bool WorkingCellUi::IsBuildMineButtonShown() const { return tunnelStateViewRoot->ActiveSelf(); }
@@ -41,7 +56,8 @@ void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, s
     tunnelStateViewRoot->SetActive(false);
     if (callback) callback();
   });
-  labelPriceBuildMine = fmt::format("{}", priceBuildMine);
+  priceBuildMineValue = fmt::format("{}", priceBuildMine);
+  if (labelPriceBuildMine) labelPriceBuildMine->SetText(priceBuildMineValue);
 }
 
 }  // namespace Orvane::UI::Widgets
