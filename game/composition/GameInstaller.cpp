@@ -5,6 +5,7 @@
 #include "game/GamePlay.h"
 #include "game/grids/Grid2D.h"
 #include "game/maps/Map.h"
+#include "game/player_consent/PlayerConsentManager.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Composition::GameInstaller, "GameInstaller") {
   r.Field("levelPrefab", &Orvane::Composition::GameInstaller::levelPrefab);
@@ -28,7 +29,8 @@ void GameInstaller::InstallBindings(Engine::Container& container) {
   container.Bind<Game::Maps::Map>().AsSingle().FromMethod([](Engine::Container& c) {
     return &c.Own(std::make_shared<Game::Maps::Map>(c.Resolve<Game::Grids::Grid2D>(), c.Resolve<Game::ILevel>()));
   });
-  // 7. The consent manager's place.
+  // 7. After GamePlay, so that the consent popup opens over the game screen.
+  container.BindInterfacesAndSelfTo<Game::PlayerConsent::PlayerConsentManager, Engine::IInitializable>().AsSingle().NonLazy();
 }
 
 }  // namespace Orvane::Composition

@@ -1,5 +1,7 @@
 #include "game/player_consent/PlayerConsentManager.h"
 
+#include "engine/Log.h"
+
 #include "ui/popups/PlayerConsentPopup.h"
 
 namespace Orvane::Game::PlayerConsent {
@@ -14,6 +16,12 @@ void PlayerConsentManager::Init(UI::ScreensSystem::ScreenSwitcher* screenManager
 }
 
 void PlayerConsentManager::Initialize() {
+  // A scene without a screen switcher or an app without a settings store has no one to ask.
+  if (!settingsStore || !screenManager) {
+    Engine::Log::Warning("PlayerConsentManager: no {} to ask for consent with; not asking",
+                         settingsStore ? "screen switcher" : "settings store");
+    return;
+  }
   if (settingsStore->HasKey(PLAYER_CONSENT_KEY)) return;
   screenManager->ShowScreen<PlayerConsentPopup>(PlayerConsentPopupData([this] { OnPlayerConsentGiven(); }));
 }
