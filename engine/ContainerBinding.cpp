@@ -1,7 +1,6 @@
 #include "engine/ContainerBinding.h"
 
-#include <unordered_map>
-#include <vector>
+#include "engine/Container.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ContainerBinding, "ContainerBinding") {
   r.Field("component", &ContainerBinding::component);
@@ -9,25 +8,6 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::ContainerBinding, "ContainerBinding") 
 
 namespace Orvane::Engine {
 
-namespace {
-
-// A function-local table: AlsoAs declarations in other files may run before this file's
-// statics are built.
-std::unordered_map<std::type_index, std::vector<ContainerBinding::ContractBinder>>& ExtraContracts() {
-  static std::unordered_map<std::type_index, std::vector<ContainerBinding::ContractBinder>> table;
-  return table;
-}
-
-}  // namespace
-
-void ContainerBinding::AddContracts(std::type_index type, ContractBinder binder) { ExtraContracts()[type].push_back(binder); }
-
-void ContainerBinding::InstallBindings(Container& container) {
-  Component& target = component.Get();
-  container.BindComponentByClass(target);
-  const auto found = ExtraContracts().find(typeid(target));
-  if (found == ExtraContracts().end()) return;
-  for (const ContractBinder binder : found->second) binder(container, target);
-}
+void ContainerBinding::InstallBindings(Container& container) { container.BindComponentByClass(component.Get()); }
 
 }  // namespace Orvane::Engine

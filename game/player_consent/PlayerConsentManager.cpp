@@ -1,7 +1,5 @@
 #include "game/player_consent/PlayerConsentManager.h"
 
-#include "engine/Log.h"
-
 #include "ui/popups/PlayerConsentPopup.h"
 
 namespace Orvane::Game::PlayerConsent {
@@ -16,12 +14,8 @@ void PlayerConsentManager::Init(UI::ScreensSystem::ScreenSwitcher* screenManager
 }
 
 void PlayerConsentManager::Initialize() {
-  // A scene without a screen switcher or an app without a settings store has no one to ask.
-  if (!settingsStore || !screenManager) {
-    Engine::Log::Warning("PlayerConsentManager: no {} to ask for consent with; not asking",
-                         settingsStore ? "screen switcher" : "settings store");
-    return;
-  }
+  // Without a store there is nowhere to keep the answer, and without screens no way to ask.
+  if (!settingsStore || !screenManager) return;
   if (settingsStore->HasKey(PLAYER_CONSENT_KEY)) return;
   screenManager->ShowScreen<PlayerConsentPopup>(PlayerConsentPopupData([this] { OnPlayerConsentGiven(); }));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ContainerBinding.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Registration.h"
@@ -14,12 +13,6 @@ ORVANE_REGISTER_COMPONENT(Orvane::UI::ScreensSystem::ScreenSwitcher, "ScreenSwit
   r.Field("screensRoot", &ScreenSwitcher::screensRoot);
   r.Field("screenPrefabs", &ScreenSwitcher::screenPrefabs);
 }
-
-// The game start asks for the screen opener: a scene that offers its switcher through a
-// ContainerBinding offers it under that interface too.
-static const Orvane::Engine::ContainerBinding::AlsoAs<Orvane::UI::ScreensSystem::ScreenSwitcher,
-                                                      Orvane::Game::IGameScreenOpener>
-    OFFERED_AS_SCREEN_OPENER;
 
 namespace Orvane::UI::ScreensSystem {
 
