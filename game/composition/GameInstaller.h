@@ -7,10 +7,12 @@
 //   5. GamePlay, by its interfaces (initialise and tick), single, at start;
 //   6. the map, single, on first request (it needs the level, so only once the level exists);
 //   7. the consent manager, by its interfaces and class, single, at start.
-// The consent manager's binding takes its place once the consent manager binds through here.
+// Bindings 4, 6 and 7 take their places in this order together with the camera holder, the map
+// and the consent manager; the scene's camera holder is then a third setting, `camerasDistributor`.
 #include "engine/Installer.h"
 #include "engine/Object.h"
 #include "engine/Registration.h"
+#include "engine/TemplateRef.h"
 #include "game/Level.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -24,9 +26,9 @@ class GameInstaller : public Engine::MonoInstaller {
 
  private:
   ORVANE_REFLECTED;
-  Engine::Handle<Game::Level> levelPrefab;
-  Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
-  // The scene's own camera holder; empty leaves the camera holder unbound.
+  Engine::TemplateRef<Game::Level> levelPrefab;
+  Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
+  // Empty: the scene has no camera holder, and nothing that needs one may be created.
   Engine::Handle<Game::Cameras::CamerasDistributor> camerasDistributor;
 };
 

@@ -8,23 +8,23 @@ using Orvane::UI::Widgets::WorkingCellUi;
 
 ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   r.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::miningStateViewRoot);
-  r.Field("storageCapacityText", &WorkingCellUi::storageCapacityText);
+  r.Field("storageCapacityText", &WorkingCellUi::storageCapacityText).Tooltip("empty: the amount is not drawn");
   r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat);
-  r.Field("storageFill", &WorkingCellUi::storageFill);
+  r.Field("storageFill", &WorkingCellUi::storageFill).Tooltip("empty: the fill is not drawn");
   r.Header("Tunnel state view").Field("tunnelStateViewRoot", &WorkingCellUi::tunnelStateViewRoot);
-  r.Field("labelPriceBuildMine", &WorkingCellUi::labelPriceBuildMine);
-  r.Field("buildMineButton", &WorkingCellUi::buildMineButton);
+  r.Field("labelPriceBuildMine", &WorkingCellUi::labelPriceBuildMine).Tooltip("empty: the price is not drawn");
+  r.Field("buildMineButton", &WorkingCellUi::buildMineButton).Tooltip("empty: the button is pressed only from code");
 }
 
 namespace Orvane::UI::Widgets {
 
 void WorkingCellUi::Awake() {
-  if (buildMineButton) buttonSubscription = buildMineButton->OnClick.Subscribe([this] { PressBuildMineButton(); });
+  if (Engine::UI::UiButton* button = buildMineButton.TryGet())
+    buildMineButtonSubscription = button->OnClick.Subscribe([this] { PressBuildMineButton(); });
 }
 
 void WorkingCellUi::OnDestroy() {
-  if (buttonSubscription != 0 && buildMineButton) buildMineButton->OnClick.Unsubscribe(buttonSubscription);
-  buttonSubscription = 0;
+  if (Engine::UI::UiButton* button = buildMineButton.TryGet()) button->OnClick.Unsubscribe(buildMineButtonSubscription);
 }
 
 void WorkingCellUi::ResetStateView() {
@@ -37,8 +37,8 @@ void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::i
   miningStateViewRoot->SetActive(true);
   storageCapacityValue = fmt::format(fmt::runtime(storageCapacityTextFormat), currentAmount, maxCapacity);
   storageFillValue = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
-  if (storageCapacityText) storageCapacityText->SetText(storageCapacityValue);
-  if (storageFill) storageFill->SetValue(storageFillValue);
+  if (Engine::UI::UiText* label = storageCapacityText.TryGet()) label->SetText(storageCapacityValue);
+  if (Engine::UI::UiSlider* slider = storageFill.TryGet()) slider->SetValue(storageFillValue);
 }
 
 bool WorkingCellUi::IsBuildMineButtonShown() const { return tunnelStateViewRoot->ActiveSelf(); }
@@ -57,7 +57,7 @@ void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, s
     if (callback) callback();
   });
   priceBuildMineValue = fmt::format("{}", priceBuildMine);
-  if (labelPriceBuildMine) labelPriceBuildMine->SetText(priceBuildMineValue);
+  if (Engine::UI::UiText* label = labelPriceBuildMine.TryGet()) label->SetText(priceBuildMineValue);
 }
 
 }  // namespace Orvane::UI::Widgets

@@ -3,9 +3,8 @@
 // tunnel is ready, the button that buys the mine. The cell and its mining stage drive it.
 //
 // The widget keeps what its views show (texts, fill, which roots are shown) and the buy-mine
-// button's click listeners. The labels, the slider and the button are optional: when set, the
-// widget writes its texts and fill into them, and a click of the button presses the buy-mine
-// button as PressBuildMineButton does.
+// button's click listeners. Its labels and its slider are optional: when set, the widget writes
+// its texts and fill into them; a press of the drawn button calls PressBuildMineButton.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,9 +56,9 @@ class WorkingCellUi : public Engine::Behaviour {
   }
 
  protected:
+  bool WantsUpdate() const override { return false; }
   void Awake() override;
   void OnDestroy() override;
-  bool WantsUpdate() const override { return false; }
 
  private:
   ORVANE_REFLECTED;
@@ -70,13 +69,14 @@ class WorkingCellUi : public Engine::Behaviour {
   Engine::Handle<Engine::UI::UiSlider> storageFill;
   Engine::Handle<Engine::GameObject> tunnelStateViewRoot;
   Engine::Handle<Engine::UI::UiText> labelPriceBuildMine;
-  Engine::Handle<Engine::UI::UiButton> buildMineButton;
-
   std::string storageCapacityValue;
   float storageFillValue = 0.0f;
   std::string priceBuildMineValue;
+  // Optional: the drawn buy-mine button, kept inside the tunnel view so that it can be pressed
+  // only while the view shows; its clicks press the buy-mine button.
+  Engine::Handle<Engine::UI::UiButton> buildMineButton;
+  Engine::SubscriptionId buildMineButtonSubscription = 0;
   Engine::Event<> buildMineButtonClicked;
-  Engine::SubscriptionId buttonSubscription = 0;
 };
 
 }  // namespace Orvane::UI::Widgets
