@@ -9,6 +9,7 @@
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/input/EventSystem.h"
+#include "engine/physics/BoxHitShape3D.h"
 #include "engine/physics/HitShape2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene_render/Camera.h"
@@ -61,6 +62,7 @@ std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view pa
   if (!object) return std::nullopt;
   glm::vec3 point = object->GetTransform().Position();
   if (auto* shape = object->GetComponent<Engine::HitShape2D>()) point = shape->WorldCenter();
+  else if (auto* box = object->GetComponent<Engine::BoxHitShape3D>()) point = box->WorldBox().center;
   Engine::Camera* camera = Engine::Input::EventSystem::Current() ? Engine::Input::EventSystem::Current()->WorldCamera()
                                                                  : nullptr;
   if (!camera) return glm::vec2(point.x, point.y);
