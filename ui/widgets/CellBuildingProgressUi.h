@@ -39,6 +39,13 @@ class CellBuildingProgressUi : public Engine::Behaviour {
   // only when above 0, every part but the seconds followed by a blank.
   static void FormatTimeLeft(std::int32_t seconds, std::string& out);
 
+  // Level data set up in code (tests, generated levels); `label` may be null.
+  void Configure(Game::WorkCells::WorkingCell& cell, Engine::GameObject& view, Engine::UI::UiText* label) {
+    workingCell = cell;
+    progressStateView = view;
+    progressText = label ? Engine::Handle<Engine::UI::UiText>(*label) : Engine::Handle<Engine::UI::UiText>();
+  }
+
   // The text last written: "" before any and when no time is left.
   const std::string& Text() const { return text; }
 
