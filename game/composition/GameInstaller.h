@@ -12,7 +12,9 @@
 #include "engine/Installer.h"
 #include "engine/Object.h"
 #include "engine/Registration.h"
+#include "engine/TemplateRef.h"
 #include "game/Level.h"
+#include "game/cameras/CamerasDistributor.h"
 #include "game/resources_system/ResourcesStorage.h"
 
 namespace Orvane::Composition {
@@ -24,8 +26,10 @@ class GameInstaller : public Engine::MonoInstaller {
 
  private:
   ORVANE_REFLECTED;
-  Engine::Handle<Game::Level> levelPrefab;
-  Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
+  Engine::TemplateRef<Game::Level> levelPrefab;
+  Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
+  // Empty: the scene has no camera holder, and nothing that needs one may be created.
+  Engine::Handle<Game::Cameras::CamerasDistributor> camerasDistributor;
 };
 
 }  // namespace Orvane::Composition

@@ -147,6 +147,10 @@ void WorkingCell::OnPointerClick() {
   if (MiningState().IsActive()) MiningState().CollectGoldManually();
 }
 
+void WorkingCell::OnPointerClick(const Engine::Input::PointerEventData& eventData) {
+  if (!eventData.dragging) OnPointerClick();
+}
+
 void WorkingCell::BuyMine() {
   // The balance is not compared with the price: the purchase always succeeds.
   resourcesStorage->RemoveGold(priceBuildMine);

@@ -10,9 +10,19 @@ ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   r.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::miningStateViewRoot);
   r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat);
   r.Header("Tunnel state view").Field("tunnelStateViewRoot", &WorkingCellUi::tunnelStateViewRoot);
+  r.Field("buildMineButton", &WorkingCellUi::buildMineButton).Tooltip("empty: the button is pressed only from code");
 }
 
 namespace Orvane::UI::Widgets {
+
+void WorkingCellUi::Awake() {
+  if (Engine::UI::UiButton* button = buildMineButton.TryGet())
+    buildMineButtonSubscription = button->OnClick.Subscribe([this] { PressBuildMineButton(); });
+}
+
+void WorkingCellUi::OnDestroy() {
+  if (Engine::UI::UiButton* button = buildMineButton.TryGet()) button->OnClick.Unsubscribe(buildMineButtonSubscription);
+}
 
 void WorkingCellUi::ResetStateView() {
   GetGameObject().SetActive(true);

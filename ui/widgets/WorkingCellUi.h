@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
+#include "engine/ui/UiButton.h"
 
 namespace Orvane::UI::Widgets {
 
@@ -24,7 +25,8 @@ class WorkingCellUi : public Engine::Behaviour {
       : Behaviour(other),
         miningStateViewRoot(other.miningStateViewRoot),
         storageCapacityTextFormat(other.storageCapacityTextFormat),
-        tunnelStateViewRoot(other.tunnelStateViewRoot) {}
+        tunnelStateViewRoot(other.tunnelStateViewRoot),
+        buildMineButton(other.buildMineButton) {}
 
   // Widget shown, its mining and tunnel views hidden.
   void ResetStateView();
@@ -50,6 +52,8 @@ class WorkingCellUi : public Engine::Behaviour {
 
  protected:
   bool WantsUpdate() const override { return false; }
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   ORVANE_REFLECTED;
@@ -60,6 +64,10 @@ class WorkingCellUi : public Engine::Behaviour {
   float storageFill = 0.0f;
   Engine::Handle<Engine::GameObject> tunnelStateViewRoot;
   std::string labelPriceBuildMine;
+  // Optional: the drawn buy-mine button, kept inside the tunnel view so that it can be pressed
+  // only while the view shows; its clicks press the buy-mine button.
+  Engine::Handle<Engine::UI::UiButton> buildMineButton;
+  Engine::SubscriptionId buildMineButtonSubscription = 0;
   Engine::Event<> buildMineButtonClicked;
 };
 
