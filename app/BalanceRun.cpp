@@ -172,7 +172,9 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   }
   GreedyPlayer player(*scene, report);
   const int totalSeconds = static_cast<int>(options.minutes * 60.0f);
-  double gameTime = 0.0;
+  // The cells set up their stages on their first update; the player starts after it.
+  scene->RunFrame(static_cast<float>(FRAME_SECONDS));
+  double gameTime = FRAME_SECONDS * BALANCE_TIME_SCALE;
   int second = 0;
   player.Sample(0);
   if (!report.samples.empty()) report.startGold = report.samples.front().gold;

@@ -121,7 +121,7 @@ const std::vector<OptionEntry>& OptionTable() {
          options.minutes = *minutes;
          return std::nullopt;
        }},
-      {"--out", "DIR", "balance: write balance.csv, balance.md and balance.png into DIR (default balance)",
+      {"--out", "DIR", "balance: write balance.csv, balance.md and balance.png into DIR (default out/balance)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "an output folder";
          options.out = std::string(value);

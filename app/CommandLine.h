@@ -40,7 +40,7 @@ struct Options {
   bool editor = false;
   // For `balance`: game minutes to play, and the folder its table and plot go to.
   float minutes = 40.0f;
-  std::string out = "balance";
+  std::string out = "out/balance";
 
   bool operator==(const Options&) const = default;
 };
