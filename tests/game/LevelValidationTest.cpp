@@ -93,6 +93,9 @@ const std::vector<BrokenLevel> BROKEN_LEVELS = {
      {"levels/x/scene.yaml:2:5: Level: Level.grid2D: expected the level's Grid2D"}},
     {"NoStorehouseAmongTheCells", "workingCellsRoot: \"@Level/Cells\"", "workingCellsRoot: \"@Level/Cells/Cell_0_0\"",
      {"levels/x/scene.yaml:2:5: Level: Level.workingCellsRoot: expected a StorehouseCell among the level's cells"}},
+    {"GridWithoutRowsAndFlatCells", "gridSize: [3, 2], cellSize: [2, 2, 1]", "gridSize: [3, 0], cellSize: [2, 0, 1]",
+     {"levels/x/scene.yaml:2:5: Level: Grid2D.gridSize: expected at least one column and one row, got [3, 0]",
+      "levels/x/scene.yaml:2:5: Level: Grid2D.cellSize: expected a width and a height above 0, got [2, 0]"}},
     {"StorehouseAboveTheGrid", "gridSize: [3, 2]", "gridSize: [3, 1]",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: position: expected a place on the level's grid "
       "(columns -1..1, rows 0..0), stands in cell (0, 1)"}},
