@@ -12,7 +12,9 @@
 #include "engine/Installer.h"
 #include "engine/Object.h"
 #include "engine/Registration.h"
+#include "engine/TemplateRef.h"
 #include "game/Level.h"
+#include "game/cameras/CamerasDistributor.h"
 #include "game/resources_system/ResourcesStorage.h"
 
 namespace Orvane::Composition {
@@ -21,11 +23,16 @@ class GameInstaller : public Engine::MonoInstaller {
  public:
   // Throws MissingObjectError naming the template when either template setting is empty.
   void InstallBindings(Engine::Container& container) override;
+  // The level data as loaded, for validation: null where the level names nothing.
+  const Game::Level* LevelPrefab() const { return levelPrefab.Get(); }
+  const Game::ResourcesSystem::ResourcesStorage* ResourcesStoragePrefab() const { return resourcesStoragePrefab.Get(); }
 
  private:
   ORVANE_REFLECTED;
-  Engine::Handle<Game::Level> levelPrefab;
-  Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
+  Engine::TemplateRef<Game::Level> levelPrefab;
+  Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
+  // Empty: the scene has no camera holder, and nothing that needs one may be created.
+  Engine::Handle<Game::Cameras::CamerasDistributor> camerasDistributor;
 };
 
 }  // namespace Orvane::Composition

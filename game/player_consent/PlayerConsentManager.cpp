@@ -14,6 +14,8 @@ void PlayerConsentManager::Init(UI::ScreensSystem::ScreenSwitcher* screenManager
 }
 
 void PlayerConsentManager::Initialize() {
+  // Without a store there is nowhere to keep the answer, and without screens no way to ask.
+  if (!settingsStore || !screenManager) return;
   if (settingsStore->HasKey(PLAYER_CONSENT_KEY)) return;
   screenManager->ShowScreen<PlayerConsentPopup>(PlayerConsentPopupData([this] { OnPlayerConsentGiven(); }));
 }

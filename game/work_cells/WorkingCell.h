@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/input/IPointerClickHandler.h"
 #include "engine/Registration.h"
 #include "game/work_cells/BaseWorkCell.h"
 
@@ -39,7 +40,7 @@ class MiningState;
 
 namespace Orvane::Game::WorkCells {
 
-class WorkingCell : public BaseWorkCell {
+class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHandler {
  public:
   static constexpr std::size_t STATES_COUNT = 7;
 
@@ -58,6 +59,8 @@ class WorkingCell : public BaseWorkCell {
   // The player tapped the cell: with the tunnel ready and the mine not being built, offer the
   // mine; with mining shown, collect the pile. Both checks run on every tap.
   void OnPointerClick();
+  // A tap that reaches the cell through its hit shape; the end of a drag is no tap.
+  void OnPointerClick(const Engine::Input::PointerEventData& eventData) override;
 
   const std::vector<Engine::Handle<Workers::Worker>>& Workers() const { return workers; }
   WorkingCells::NotActivatedState& NotActivatedState() const;
@@ -70,6 +73,8 @@ class WorkingCell : public BaseWorkCell {
   UI::Widgets::WorkingCellUi& UiWidget() const;
   // A fresh array of the seven stages, in the order of the stage sequence.
   std::array<WorkingCells::BaseState*, STATES_COUNT> States() const;
+  // The stage at `index` of the sequence as the level data name it; null where they name none.
+  WorkingCells::BaseState* TryState(std::size_t index) const;
 
   std::int32_t PriceBuildMine() const { return priceBuildMine; }
   std::int32_t SecondsOpeningTunnelByOneWorker() const { return secondsOpeningTunnelByOneWorker; }

@@ -5,6 +5,14 @@
 
 namespace Orvane::Game::Workers::Manager {
 
+void DescribeRecord(Engine::RecordFields<ManagerLevelInfo>& r) {
+  r.Field("level", &ManagerLevelInfo::level).Min(1);
+  r.Field("movementSpeed", &ManagerLevelInfo::movementSpeed).Above(0);
+  r.Field("goldStorageCapacity", &ManagerLevelInfo::goldStorageCapacity).Min(0);
+  r.Field("model", &ManagerLevelInfo::model);
+  r.Field("animator", &ManagerLevelInfo::animator);
+}
+
 void ManagerLevelInfo::UpdateModel(std::int32_t currentLevel) {
   Engine::GameObject* object = model.TryGet();
   if (!object) return;

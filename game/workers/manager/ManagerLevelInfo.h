@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/RecordFields.h"
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
@@ -41,5 +42,10 @@ struct ManagerLevelInfo {
  private:
   void SetWalking(bool walking);
 };
+
+// Level data give a level as {level: 2, movementSpeed: 1.5, goldStorageCapacity: 80,
+// model: "@Models/Level2", animator: "@Models/Level2:WorkerAnimatorSwitcher"}; the resting
+// rotation is read from the model at run time.
+void DescribeRecord(Engine::RecordFields<ManagerLevelInfo>& r);
 
 }  // namespace Orvane::Game::Workers::Manager

@@ -117,10 +117,9 @@ class GameComposition : public ::testing::Test {
     GameObject& installers = scene.CreateObject("Installers");
     installers.AddComponent<BootstrapInstaller>();
     auto& game = installers.AddComponent<GameInstaller>();
-    Setting<Handle<Game::Level>>(game, "levelPrefab") = Handle<Game::Level>(levelTemplate->GetComponent<Game::Level>());
-    Setting<Handle<Game::ResourcesSystem::ResourcesStorage>>(game, "resourcesStoragePrefab") =
-        Handle<Game::ResourcesSystem::ResourcesStorage>(
-            storageTemplate->GetComponent<Game::ResourcesSystem::ResourcesStorage>());
+    Setting<Engine::TemplateRef<Game::Level>>(game, "levelPrefab") = Engine::TemplateRef<Game::Level>("level", *levelTemplate);
+    Setting<Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage>>(game, "resourcesStoragePrefab") =
+        Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage>("resources_storage", *storageTemplate);
     installers.AddComponent<Engine::SceneAssetInstallers>().SetInstallers({GameConfigInstaller::FILE_NAME});
     context.AddAssetInstaller(std::make_unique<ScreenProbeInstaller>(screen));
   }
@@ -178,15 +177,27 @@ TEST_F(GameComposition, WithoutAnyoneToShowTheGameScreenTheSceneDoesNotStart) {
   Engine::Scene bare;
   GameObject& installers = bare.CreateObject("Installers");
   auto& game = installers.AddComponent<GameInstaller>();
-  Setting<Handle<Game::Level>>(game, "levelPrefab") = Handle<Game::Level>(levelTemplate->GetComponent<Game::Level>());
-  Setting<Handle<Game::ResourcesSystem::ResourcesStorage>>(game, "resourcesStoragePrefab") =
-      Handle<Game::ResourcesSystem::ResourcesStorage>(storageTemplate->GetComponent<Game::ResourcesSystem::ResourcesStorage>());
+  Setting<Engine::TemplateRef<Game::Level>>(game, "levelPrefab") = Engine::TemplateRef<Game::Level>("level", *levelTemplate);
+  Setting<Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage>>(game, "resourcesStoragePrefab") =
+      Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage>("resources_storage", *storageTemplate);
   Engine::SceneContext bareContext(bare);
   try {
     bareContext.Start();
     FAIL() << "started";
   } catch (const Engine::ResolveError& error) {
     EXPECT_STREQ(error.what(), "missing binding: GamePlay asked for IGameScreenOpener, which nothing binds");
+  }
+}
+
+TEST(GameInstallerTemplates, AMissingTemplateStopsTheStartNamingTheSetting) {
+  Engine::Scene bare;
+  bare.CreateObject("Installers").AddComponent<GameInstaller>();
+  Engine::SceneContext bareContext(bare);
+  try {
+    bareContext.Start();
+    FAIL() << "started";
+  } catch (const Engine::MissingObjectError& error) {
+    EXPECT_STREQ(error.what(), "GameInstaller: levelPrefab: expected a template whose root has a Level, got none");
   }
 }
 

@@ -1,0 +1,33 @@
+// The dump's "camera" section: the world camera's position, from the first active camera
+// holder of the scene; null when there is none.
+#include "engine/Scene.h"
+#include "engine/StateDump.h"
+#include "game/cameras/CamerasDistributor.h"
+
+namespace Orvane::Game::Cameras {
+namespace {
+
+CamerasDistributor* FindDistributor(const Engine::GameObject& object) {
+  if (!object.ActiveInHierarchy()) return nullptr;
+  if (auto* distributor = object.GetComponent<CamerasDistributor>()) return distributor;
+  for (const auto& child : object.Children())
+    if (auto* found = FindDistributor(*child)) return found;
+  return nullptr;
+}
+
+const Engine::StateDumpSection CAMERA_SECTION("camera", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+  CamerasDistributor* distributor = nullptr;
+  for (const auto& root : scene.Roots())
+    if ((distributor = FindDistributor(*root))) break;
+  if (!distributor) {
+    json.Null();
+    return;
+  }
+  const glm::vec3 position = distributor->WorldCamera().GetGameObject().GetTransform().Position();
+  json.BeginObject();
+  json.Key("position").BeginArray().Number(position.x).Number(position.y).Number(position.z).EndArray();
+  json.EndObject();
+});
+
+}  // namespace
+}  // namespace Orvane::Game::Cameras

@@ -1,0 +1,23 @@
+#pragma once
+// Offers the scene's own single objects to the container under the interfaces their users ask
+// for: the screen switcher as itself and as the game screen opener, the camera drag handler as
+// the drag panel's listener. Either setting may be empty; its bindings are then left out.
+#include "engine/Installer.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "game/cameras/input_drag/CameraDragHandler.h"
+#include "ui/screens_system/ScreenSwitcher.h"
+
+namespace Orvane::Composition {
+
+class SceneBindingsInstaller : public Engine::MonoInstaller {
+ public:
+  void InstallBindings(Engine::Container& container) override;
+
+ private:
+  ORVANE_REFLECTED;
+  Engine::Handle<UI::ScreensSystem::ScreenSwitcher> screenSwitcher;
+  Engine::Handle<Game::Cameras::InputDrag::CameraDragHandler> cameraDragHandler;
+};
+
+}  // namespace Orvane::Composition

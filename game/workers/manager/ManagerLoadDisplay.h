@@ -1,0 +1,51 @@
+#pragma once
+// Shows what the manager carries: a text "amount/capacity" and a fill (a transform whose local
+// Y scale goes from 0, empty, to its rest scale, full), refreshed every frame after the unit's
+// own changes. The fill's object is hidden while the load is 0. Any part may be left unset.
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/Transform.h"
+
+namespace Orvane::Engine {
+class TextRenderer;
+}
+
+namespace Orvane::Game::Workers::Manager {
+
+class ManagerUnit;
+
+class ManagerLoadDisplay : public Engine::Behaviour {
+ public:
+  struct Parts {
+    Engine::Handle<ManagerUnit> manager;
+    Engine::Handle<Engine::TextRenderer> text;
+    Engine::Handle<Engine::Transform> fill;
+  };
+  void Configure(const Parts& parts);
+
+  // Shows `amount` of `capacity` at once; Update does this with the manager's values.
+  void Show(std::int32_t amount, std::int32_t capacity);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  ORVANE_REFLECTED;
+
+  Engine::Handle<ManagerUnit> manager;
+  Engine::Handle<Engine::TextRenderer> text;
+  Engine::Handle<Engine::Transform> fill;
+
+  bool restCaptured = false;
+  glm::vec3 fillRestScale{1.0f};
+  std::int32_t shownAmount = -1;
+  std::int32_t shownCapacity = -1;
+};
+
+}  // namespace Orvane::Game::Workers::Manager
