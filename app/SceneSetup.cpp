@@ -14,6 +14,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/scene_render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Orvane::App {
 
@@ -60,6 +61,8 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {
   Engine::GameObject* object = scene.Find(path);
   if (!object) return std::nullopt;
+  // Interface rectangles are screen pixels already.
+  if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) return rect->ScreenRect().Center();
   glm::vec3 point = object->GetTransform().Position();
   if (auto* shape = object->GetComponent<Engine::HitShape2D>()) point = shape->WorldCenter();
   else if (auto* box = object->GetComponent<Engine::BoxHitShape3D>()) point = box->WorldBox().center;

@@ -52,8 +52,9 @@ class LevelSession {
 // Loads the level of `options` into `scene` and starts it. On failure prints why and returns null.
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
 
-// The screen point of the scene object at `path`: the centre of its hit shape (2D, else 3D box)
-// where it has one, else its world position, through the world camera.
+// The screen point of the scene object at `path`: the centre of an interface element's last
+// laid-out rectangle, else the centre of its hit shape (2D or 3D box) where it has one, else its
+// world position, through the world camera.
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path);
 
 }  // namespace Orvane::App
