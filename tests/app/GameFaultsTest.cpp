@@ -79,14 +79,20 @@ TEST_F(GameFaultsTest, ASaveOntoAFullDiskIsRefusedWithOneWarningWhileTheGameRuns
   EXPECT_EQ(Engine::ParseJsonOrThrow(ReadFile(dump))["gold"].AsInteger(), 90);
 }
 
-TEST_F(GameFaultsTest, AReadOnlyDataFolderIsReportedOnceAndTheGameRunsOnInMemory) {
+TEST_F(GameFaultsTest, AReadOnlyDataFolderIsReportedOnceAndTheGameRunsOnWithWhatItHolds) {
   const fs::path data = root / "data";
   ScopedTmpfs disk(data, 16 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "a read-only disk needs mounting, refused: " << disk.Refusal();
   WriteFile(data / "settings.txt", SAVED_SETTINGS);
   ASSERT_TRUE(disk.MakeReadOnly());
-  const GameRun run = RunGame({"--headless", "--frames", "30", "--level", "levels/tiny", "--data-dir", data.string()});
+  const fs::path dump = root / "after.json";
+  const GameRun run = RunGame({"--headless", "--frames", "30", "--level", "tests/levels/shaft", "--data-dir",
+                               data.string(), "--dump", dump.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
+  // The consent given in an earlier run still counts: the notice is not shown again.
+  const Engine::JsonValue after = Engine::ParseJsonOrThrow(ReadFile(dump));
+  ASSERT_EQ(after["screens"].Size(), 1u);
+  EXPECT_EQ(after["screens"][0].AsString(), "GameScreen");
   EXPECT_EQ(run.output, "[warning] settings folder '" + data.string() +
                             "' cannot be written (Read-only file system); settings are kept in memory only and will "
                             "not be kept\n");
