@@ -10,10 +10,12 @@
 #include "engine/level/LevelSaver.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/input/EventSystem.h"
+#include "engine/physics/BoxHitShape3D.h"
 #include "engine/physics/HitShape2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/scene_render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Orvane::App {
 
@@ -65,8 +67,11 @@ std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& sc
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {
   Engine::GameObject* object = scene.Find(path);
   if (!object) return std::nullopt;
+  // Interface rectangles are screen pixels already.
+  if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) return rect->ScreenRect().Center();
   glm::vec3 point = object->GetTransform().Position();
   if (auto* shape = object->GetComponent<Engine::HitShape2D>()) point = shape->WorldCenter();
+  else if (auto* box = object->GetComponent<Engine::BoxHitShape3D>()) point = box->WorldBox().center;
   Engine::Camera* camera = Engine::Input::EventSystem::Current() ? Engine::Input::EventSystem::Current()->WorldCamera()
                                                                  : nullptr;
   if (!camera) return glm::vec2(point.x, point.y);

@@ -57,8 +57,9 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
 // folder and returns the line to show.
 std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& scene);
 
-// The screen point of the scene object at `path`: the centre of its hit shape where it has
-// one, else its world position, through the world camera.
+// The screen point of the scene object at `path`: the centre of an interface element's last
+// laid-out rectangle, else the centre of its hit shape (2D or 3D box) where it has one, else its
+// world position, through the world camera.
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path);
 
 }  // namespace Orvane::App

@@ -158,6 +158,8 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : folder(std::move(fo
   if (::access(this->folder.c_str(), W_OK | X_OK) != 0) {
     Log::Warning("settings folder '{}' cannot be written ({}); {}", this->folder.string(), ErrorText(errno),
                  MEMORY_ONLY);
+    // What an earlier run saved is still worth reading: the player keeps it for this run.
+    Load();
     return;
   }
   persistent = true;

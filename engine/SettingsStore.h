@@ -12,7 +12,8 @@
 // flushed): a kill at any moment leaves the old file or the new one. A file that cannot be read
 // or is damaged is reported with one warning, set aside as "settings.txt.damaged-<n>" (never
 // deleted) and the store starts empty, as on a first run. A folder that cannot be created or
-// written is reported with one warning; the store then works in memory and keeps nothing.
+// written is reported with one warning; the store then works in memory and keeps nothing new
+// (a file already in a folder that is only unwritable is still read).
 #include <cstdint>
 #include <filesystem>
 #include <map>

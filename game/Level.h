@@ -48,6 +48,9 @@ class Level : public Engine::Behaviour, public ILevel {
   const std::vector<Engine::Handle<WorkCells::BaseWorkCell>>& Cells() const override { return cells; }
   // The level's grid; throws MissingObjectError when the level names none.
   Grids::Grid2D& Grid() const { return grid2D.Get(); }
+  // The level data as loaded, for validation: null where the level names nothing.
+  Grids::Grid2D* TryGrid() const { return grid2D.TryGet(); }
+  Engine::Transform* WorkingCellsRoot() const { return workingCellsRoot.TryGet(); }
 
  protected:
   void Awake() override;

@@ -124,7 +124,7 @@ void NavigationGraph::SortNodesByHeight() {
   });
 }
 
-bool NavigationGraph::AreNeighbours(glm::vec2 a, glm::vec2 b) const {
+bool NavigationGraph::AreNeighbours(glm::vec2 a, glm::vec2 b, glm::vec2 cellSize) noexcept {
   const float dx = std::abs(b.x - a.x);
   const float dy = std::abs(b.y - a.y);
   const bool onOneRowOrColumn = dx <= ALIGNMENT_TOLERANCE || dy <= ALIGNMENT_TOLERANCE;
@@ -151,7 +151,7 @@ bool NavigationGraph::TryFindNeighboursForNode(int index) {
                                    [&](double height, int node) { return height < heightOf(node); });
   neighbourCandidates.clear();
   for (; from != to; ++from)
-    if (*from != index && AreNeighbours(position, graphNodes[static_cast<std::size_t>(*from)].Position()))
+    if (*from != index && AreNeighbours(position, graphNodes[static_cast<std::size_t>(*from)].Position(), cellSize))
       neighbourCandidates.push_back(*from);
   std::sort(neighbourCandidates.begin(), neighbourCandidates.end());
 

@@ -33,6 +33,8 @@ class NavigationGraph {
                            ShortestPathSearch search = ShortestPathSearch::BinaryHeap);
 
   glm::vec2 CellSize() const { return cellSize; }
+  // The joining rule: on one row or one column and at most one cell apart on both axes.
+  static bool AreNeighbours(glm::vec2 a, glm::vec2 b, glm::vec2 cellSize) noexcept;
   // The nodes of the last build; a node's place here is the number its edges use for it.
   std::span<const GraphNode> GraphNodes() const { return graphNodes; }
   // Looks a point up by exact equality; `nodeIndex` is -1 when it is not in the graph.
@@ -68,7 +70,6 @@ class NavigationGraph {
   // Joins the node at `index` with its neighbours among all nodes, in list order, until it is
   // full. Expects the height order of FindNeighboursForNewGraphNodes to be current.
   bool TryFindNeighboursForNode(int index);
-  bool AreNeighbours(glm::vec2 a, glm::vec2 b) const;
   void SortNodesByHeight();
   void DeleteNodesWithoutEdges(int previousNodesCount);
   void SearchWithBinaryHeap(int startNodeIndex);

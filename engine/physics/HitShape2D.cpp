@@ -91,11 +91,21 @@ void HitShape2D::Create() {
   placedAngle = std::atan2(right.y, right.x);
   const glm::vec3 scale = t.LossyScale();
   placedScale = glm::vec2(scale.x, scale.y);
-  const ShapePose pose{glm::vec2(placedPosition), placedAngle, placedScale};
-  if (kind == HitShapeKind::Circle)
-    id = World().CreateCircle(CircleShape{radius, offset}, ResolvedLayer(), this, pose);
-  else
-    id = World().CreateBox(BoxShape{size, offset, 0.0f}, ResolvedLayer(), this, pose);
+  id = CreateIn(World(), this);
+}
+
+std::optional<int> HitShape2D::HitLayer() const {
+  if (layer.empty()) return GetGameObject().Layer();
+  return Layers::Shared().IndexOf(layer);
+}
+
+ShapeId HitShape2D::CreateIn(PhysicsWorld2D& world, void* userData) const {
+  const Transform& t = GetTransform();
+  const glm::vec3 right = t.Right();
+  const glm::vec3 scale = t.LossyScale();
+  const ShapePose pose{glm::vec2(t.Position()), std::atan2(right.y, right.x), glm::vec2(scale.x, scale.y)};
+  if (kind == HitShapeKind::Circle) return world.CreateCircle(CircleShape{radius, offset}, ResolvedLayer(), userData, pose);
+  return world.CreateBox(BoxShape{size, offset, 0.0f}, ResolvedLayer(), userData, pose);
 }
 
 void HitShape2D::Destroy() {

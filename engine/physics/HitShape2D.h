@@ -6,6 +6,7 @@
 // hit layer (empty: the object's own layer). Queries report the HitShape2D components.
 #include "engine/EnumTraits.h"
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ class HitShape2D : public Behaviour {
   // The world centre of the shape (its offset carried by the transform).
   glm::vec3 WorldCenter() const;
   ShapeId Id() const { return id; }
+  // The layer this shape is hit on: its `layer` name's, else its object's; nullopt for a name
+  // that no layer has.
+  std::optional<int> HitLayer() const;
+  // Puts a copy of this shape, placed as its transform stands now, into `world`, a world of the
+  // caller's (level checks ask what a loaded level's shapes cover without starting it). Throws
+  // std::invalid_argument for a layer name that no layer has.
+  ShapeId CreateIn(PhysicsWorld2D& world, void* userData) const;
 
  protected:
   void OnEnable() override;

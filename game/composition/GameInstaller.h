@@ -23,6 +23,9 @@ class GameInstaller : public Engine::MonoInstaller {
  public:
   // Throws MissingObjectError naming the template when either template setting is empty.
   void InstallBindings(Engine::Container& container) override;
+  // The level data as loaded, for validation: null where the level names nothing.
+  const Game::Level* LevelPrefab() const { return levelPrefab.TryGet(); }
+  const Game::ResourcesSystem::ResourcesStorage* ResourcesStoragePrefab() const { return resourcesStoragePrefab.TryGet(); }
 
  private:
   ORVANE_REFLECTED;

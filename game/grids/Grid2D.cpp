@@ -19,7 +19,7 @@ GridGeometry Grid2D::Geometry() const {
   return GridGeometry{gridSize, glm::vec2(cellSize.x, cellSize.y), GetTransform().Position()};
 }
 
-std::uint32_t Grid2D::LayerMask() const {
+std::uint32_t Grid2D::ObjectLayerMask() const {
   std::uint32_t mask = 0;
   for (const auto& name : objectLayerMask)
     if (auto index = Engine::Layers::Shared().IndexOf(name)) mask |= Engine::Layers::Bit(*index);
@@ -42,7 +42,7 @@ int Grid2D::UnsafeTryGetCollidersByPosition(const glm::vec3& point) const {
   if (isDrawDebugRaycast)
     Utils::DebugDraw::DrawCircle2D(glm::vec2(point.x, point.y), 0.1f, 32, glm::vec4(1, 0, 0, 1), 3.0f, false);
   hitsBuffer.fill(nullptr);
-  return Engine::HitShape2D::OverlapPoint(glm::vec2(point.x, point.y), LayerMask(), hitsBuffer);
+  return Engine::HitShape2D::OverlapPoint(glm::vec2(point.x, point.y), ObjectLayerMask(), hitsBuffer);
 }
 
 bool Grid2D::TryGetColliderByIndex(glm::ivec2 index, Engine::HitShape2D*& collider) const {

@@ -34,6 +34,8 @@ class Grid2D : public Engine::Behaviour, public Maps::ICellLookup {
 
   glm::vec2 CellSize() const override { return {cellSize.x, cellSize.y}; }
   glm::ivec2 GridSize() const { return gridSize; }
+  // The layers the overlap query sees; names that no layer has add nothing.
+  std::uint32_t ObjectLayerMask() const;
 
   bool IsIndexOutBorder(glm::ivec2 index) const { return Geometry().IsIndexOutBorder(index); }
   glm::ivec2 ClampIndexBySize(glm::ivec2 index) const { return Geometry().ClampIndexBySize(index); }
@@ -77,7 +79,6 @@ class Grid2D : public Engine::Behaviour, public Maps::ICellLookup {
  private:
   ORVANE_REFLECTED;
   GridGeometry Geometry() const;
-  std::uint32_t LayerMask() const;
   // The overlap query at `point` unchanged; returns how many hit shapes it found (at most 2).
   int UnsafeTryGetCollidersByPosition(const glm::vec3& point) const;
   template <class T>

@@ -15,12 +15,14 @@ namespace Orvane::Game::ResourcesSystem {
 void ResourcesStorage::Awake() {
   // At creation there are normally no listeners yet; displays read the balance when they start.
   currentGoldValue = initialGoldValue;
-  GoldValueChanged.Raise(ResourceChangeInfo(initialGoldValue, initialGoldValue));
+  raisedChangeTotal = 0;
+  raisedChangeCount = 0;
+  Raise(ResourceChangeInfo(initialGoldValue, initialGoldValue));
 }
 
 void ResourcesStorage::OnValidate() {
   // Edited settings: let the displays refresh from the balance as it stands.
-  GoldValueChanged.Raise(ResourceChangeInfo(currentGoldValue, currentGoldValue));
+  Raise(ResourceChangeInfo(currentGoldValue, currentGoldValue));
 }
 
 void ResourcesStorage::AddGold(std::int32_t amount) { ChangeTo(std::int64_t{currentGoldValue} + amount); }
@@ -33,7 +35,13 @@ void ResourcesStorage::ChangeTo(std::int64_t newValue) {
   const std::int32_t oldValue = currentGoldValue;
   currentGoldValue = static_cast<std::int32_t>(std::clamp<std::int64_t>(
       newValue, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-  GoldValueChanged.Raise(ResourceChangeInfo(oldValue, currentGoldValue));
+  Raise(ResourceChangeInfo(oldValue, currentGoldValue));
+}
+
+void ResourcesStorage::Raise(ResourceChangeInfo change) {
+  raisedChangeTotal += std::int64_t{change.NewValue} - change.OldValue;
+  ++raisedChangeCount;
+  GoldValueChanged.Raise(change);
 }
 
 }  // namespace Orvane::Game::ResourcesSystem

@@ -33,6 +33,12 @@ class ResourcesStorage : public Engine::Behaviour {
   void RemoveGold(std::int32_t amount);
   bool HasEnoughGold(std::int32_t amount) const { return currentGoldValue >= amount; }
   std::int32_t GetGoldValue() const { return currentGoldValue; }
+  std::int32_t GetInitialGoldValue() const { return initialGoldValue; }
+  // The sum of NewValue - OldValue over every GoldValueChanged raised since creation, and how
+  // many were raised: the initial value plus the sum is the balance, unless something changed
+  // the balance without telling its listeners.
+  std::int64_t RaisedChangeTotal() const { return raisedChangeTotal; }
+  std::int64_t RaisedChangeCount() const { return raisedChangeCount; }
 
  protected:
   void Awake() override;
@@ -43,10 +49,13 @@ class ResourcesStorage : public Engine::Behaviour {
   ORVANE_REFLECTED;
   void DebugGoldChangeValue();
   void ChangeTo(std::int64_t newValue);
+  void Raise(ResourceChangeInfo change);
 
   std::int32_t initialGoldValue = 0;
   std::int32_t currentGoldValue = 0;
   std::int32_t debugGoldChangeValue = 0;
+  std::int64_t raisedChangeTotal = 0;
+  std::int64_t raisedChangeCount = 0;
 };
 
 }  // namespace Orvane::Game::ResourcesSystem

@@ -1,5 +1,7 @@
 // The dump's "gold" section: the balance of the scene's gold storage (the first active one);
-// null when there is none.
+// null when there is none. Its "goldChanges" section tells how that balance came about: the
+// initial value, the number of change events raised and the sum of their changes, so a reader
+// checks that initial + sum == gold.
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -15,13 +17,28 @@ ResourcesStorage* FindStorage(const Engine::GameObject& object) {
   return nullptr;
 }
 
-const Engine::StateDumpSection GOLD_SECTION("gold", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+ResourcesStorage* FindStorage(Engine::Scene& scene) {
   for (const auto& root : scene.Roots())
-    if (ResourcesStorage* storage = FindStorage(*root)) {
-      json.Integer(storage->GetGoldValue());
-      return;
-    }
-  json.Null();
+    if (ResourcesStorage* storage = FindStorage(*root)) return storage;
+  return nullptr;
+}
+
+const Engine::StateDumpSection GOLD_SECTION("gold", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+  if (ResourcesStorage* storage = FindStorage(scene)) json.Integer(storage->GetGoldValue());
+  else json.Null();
+});
+
+const Engine::StateDumpSection GOLD_CHANGES_SECTION("goldChanges", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+  ResourcesStorage* storage = FindStorage(scene);
+  if (!storage) {
+    json.Null();
+    return;
+  }
+  json.BeginObject();
+  json.Key("initial").Integer(storage->GetInitialGoldValue());
+  json.Key("events").Integer(storage->RaisedChangeCount());
+  json.Key("sum").Integer(storage->RaisedChangeTotal());
+  json.EndObject();
 });
 
 }  // namespace

@@ -91,6 +91,19 @@ std::array<WorkingCells::BaseState*, WorkingCell::STATES_COUNT> WorkingCell::Sta
           &rightBridgeState.Get(),  &buildingMineState.Get(), &miningState.Get()};
 }
 
+WorkingCells::BaseState* WorkingCell::TryState(std::size_t index) const {
+  switch (index) {
+    case 0: return notActivatedState.TryGet();
+    case 1: return elevatorState.TryGet();
+    case 2: return buildTunnelState.TryGet();
+    case 3: return readyTunnelState.TryGet();
+    case 4: return rightBridgeState.TryGet();
+    case 5: return buildingMineState.TryGet();
+    case 6: return miningState.TryGet();
+    default: return nullptr;
+  }
+}
+
 void WorkingCell::Start() {
   uiWidget->ResetStateView();
   // Every stage is hidden by its set-up and then starts its own behaviour, in sequence order;

@@ -73,6 +73,8 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   UI::Widgets::WorkingCellUi& UiWidget() const;
   // A fresh array of the seven stages, in the order of the stage sequence.
   std::array<WorkingCells::BaseState*, STATES_COUNT> States() const;
+  // The stage at `index` of the sequence as the level data name it; null where they name none.
+  WorkingCells::BaseState* TryState(std::size_t index) const;
 
   std::int32_t PriceBuildMine() const { return priceBuildMine; }
   std::int32_t SecondsOpeningTunnelByOneWorker() const { return secondsOpeningTunnelByOneWorker; }

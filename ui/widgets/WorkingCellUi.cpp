@@ -8,8 +8,11 @@ using Orvane::UI::Widgets::WorkingCellUi;
 
 ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   r.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::miningStateViewRoot);
+  r.Field("storageCapacityText", &WorkingCellUi::storageCapacityText).Tooltip("empty: the amount is not drawn");
   r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat);
+  r.Field("storageFill", &WorkingCellUi::storageFill).Tooltip("empty: the fill is not drawn");
   r.Header("Tunnel state view").Field("tunnelStateViewRoot", &WorkingCellUi::tunnelStateViewRoot);
+  r.Field("labelPriceBuildMine", &WorkingCellUi::labelPriceBuildMine).Tooltip("empty: the price is not drawn");
   r.Field("buildMineButton", &WorkingCellUi::buildMineButton).Tooltip("empty: the button is pressed only from code");
 }
 
@@ -32,8 +35,10 @@ void WorkingCellUi::ResetStateView() {
 
 void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) {
   miningStateViewRoot->SetActive(true);
-  storageCapacityText = fmt::format(fmt::runtime(storageCapacityTextFormat), currentAmount, maxCapacity);
-  storageFill = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
+  storageCapacityValue = fmt::format(fmt::runtime(storageCapacityTextFormat), currentAmount, maxCapacity);
+  storageFillValue = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
+  if (Engine::UI::UiText* label = storageCapacityText.TryGet()) label->SetText(storageCapacityValue);
+  if (Engine::UI::UiSlider* slider = storageFill.TryGet()) slider->SetValue(storageFillValue);
 }
 
 bool WorkingCellUi::IsBuildMineButtonShown() const { return tunnelStateViewRoot->ActiveSelf(); }
@@ -51,7 +56,8 @@ void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, s
     tunnelStateViewRoot->SetActive(false);
     if (callback) callback();
   });
-  labelPriceBuildMine = fmt::format("{}", priceBuildMine);
+  priceBuildMineValue = fmt::format("{}", priceBuildMine);
+  if (Engine::UI::UiText* label = labelPriceBuildMine.TryGet()) label->SetText(priceBuildMineValue);
 }
 
 }  // namespace Orvane::UI::Widgets

@@ -3,8 +3,8 @@
 // tunnel is ready, the button that buys the mine. The cell and its mining stage drive it.
 //
 // The widget keeps what its views show (texts, fill, which roots are shown) and the buy-mine
-// button's click listeners; drawing reads that state, and a press of the drawn button calls
-// PressBuildMineButton.
+// button's click listeners. Its labels and its slider are optional: when set, the widget writes
+// its texts and fill into them; a press of the drawn button calls PressBuildMineButton.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiSlider.h"
+#include "engine/ui/UiText.h"
 
 namespace Orvane::UI::Widgets {
 
@@ -24,8 +26,11 @@ class WorkingCellUi : public Engine::Behaviour {
   WorkingCellUi(const WorkingCellUi& other)
       : Behaviour(other),
         miningStateViewRoot(other.miningStateViewRoot),
+        storageCapacityText(other.storageCapacityText),
         storageCapacityTextFormat(other.storageCapacityTextFormat),
+        storageFill(other.storageFill),
         tunnelStateViewRoot(other.tunnelStateViewRoot),
+        labelPriceBuildMine(other.labelPriceBuildMine),
         buildMineButton(other.buildMineButton) {}
 
   // Widget shown, its mining and tunnel views hidden.
@@ -39,9 +44,9 @@ class WorkingCellUi : public Engine::Behaviour {
   // The buy-mine button was pressed: runs its click listeners.
   void PressBuildMineButton() { buildMineButtonClicked.Raise(); }
 
-  const std::string& StorageCapacityText() const { return storageCapacityText; }
-  float StorageFill() const { return storageFill; }
-  const std::string& LabelPriceBuildMine() const { return labelPriceBuildMine; }
+  const std::string& StorageCapacityText() const { return storageCapacityValue; }
+  float StorageFill() const { return storageFillValue; }
+  const std::string& LabelPriceBuildMine() const { return priceBuildMineValue; }
   bool IsBuildMineButtonShown() const;
   std::size_t BuildMineButtonListenerCount() const { return buildMineButtonClicked.SubscriberCount(); }
 
@@ -59,11 +64,14 @@ class WorkingCellUi : public Engine::Behaviour {
   ORVANE_REFLECTED;
 
   Engine::Handle<Engine::GameObject> miningStateViewRoot;
-  std::string storageCapacityText;
+  Engine::Handle<Engine::UI::UiText> storageCapacityText;
   std::string storageCapacityTextFormat = "{0}/{1}";
-  float storageFill = 0.0f;
+  Engine::Handle<Engine::UI::UiSlider> storageFill;
   Engine::Handle<Engine::GameObject> tunnelStateViewRoot;
-  std::string labelPriceBuildMine;
+  Engine::Handle<Engine::UI::UiText> labelPriceBuildMine;
+  std::string storageCapacityValue;
+  float storageFillValue = 0.0f;
+  std::string priceBuildMineValue;
   // Optional: the drawn buy-mine button, kept inside the tunnel view so that it can be pressed
   // only while the view shows; its clicks press the buy-mine button.
   Engine::Handle<Engine::UI::UiButton> buildMineButton;

@@ -27,10 +27,10 @@ class PlacementPoints : public Engine::Behaviour {
 
   // Level data set up in code (tests, generated levels).
   void SetTransformsPoints(std::vector<Engine::Handle<Engine::Transform>> points) { transformsPoints = std::move(points); }
+  const std::vector<Engine::Handle<Engine::Transform>>& TransformsPoints() const { return transformsPoints; }
 
  protected:
   bool WantsUpdate() const override { return false; }
-  const std::vector<Engine::Handle<Engine::Transform>>& TransformsPoints() const { return transformsPoints; }
   // A new list with one new point per transform, in order; the cache is left alone.
   PlacePointList GenerateAllPoints() const;
   // Editor-only drawing of the points.

@@ -68,6 +68,10 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
   // Null until the first update, and when no manager template is set.
   Workers::Manager::ManagerUnit* ManagerUnit() const { return managerUnit.TryGet(); }
   const std::vector<StoreHouseCellUpgradeInfo>& UpgradeInfo() const { return upgradeInfo; }
+  // The level data as loaded, for validation: null where the level names nothing.
+  Engine::Transform* CollectPoint() const { return collectPoint.TryGet(); }
+  const Engine::TemplateRef<Workers::Manager::ManagerUnit>& ManagerPrefab() const { return managerPrefab; }
+  WorkingCells::ElevatorState* TryElevatorState() const { return elevatorState.TryGet(); }
 
   struct Settings {
     Engine::Handle<Engine::Transform> collectPoint;

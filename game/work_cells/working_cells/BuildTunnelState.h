@@ -33,6 +33,9 @@ class BuildTunnelState : public BaseState {
   // Worker-seconds dug over the seconds one worker needs; not clamped.
   float CurrentPercent() const;
   float PastTimeOpening() const { return pastTimeOpening; }
+  // The level data as loaded, for validation: null where the level names nothing.
+  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent* WorkersPositions() const { return workersPositions.TryGet(); }
+  Utils::PlacingObjects::PlacementPoints* BufferPoints() const { return bufferPoints.TryGet(); }
 
   struct Layout {
     Engine::Handle<Common::OpenerBackground> openerBackground;

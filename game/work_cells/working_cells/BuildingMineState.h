@@ -31,6 +31,9 @@ class BuildingMineState : public BaseState {
   float CurrentPercent() const;
   float PastTimeOpening() const { return pastTimeOpening; }
 
+  // The level data as loaded, for validation: null where the level names nothing.
+  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent* WorkersPositions() const { return workersPositions.TryGet(); }
+
   struct Layout {
     Engine::Handle<Common::OpenerBackground> openerBackground;
     Engine::Handle<Utils::PlacingObjects::HorizontalPlacementPointsWithPercent> workersPositions;

@@ -30,6 +30,8 @@ class ElevatorState : public BaseState {
   glm::vec2 ElevatorPoint() const;
 
   void SetElevatorPoint(Engine::Transform& point) { elevatorPoint = point; }
+  // Null where the level names no point.
+  Engine::Transform* ElevatorPointTransform() const { return elevatorPoint.TryGet(); }
 
  protected:
   void OnDestroy() override;

@@ -43,6 +43,9 @@ class MiningState : public BaseState {
   std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
   // World X and Y of the point where the manager unit collects the pile.
   glm::vec2 CollectPoint() const;
+  // The level data as loaded, for validation: null where the level names nothing.
+  Engine::Transform* CollectPointTransform() const { return collectPoint.TryGet(); }
+  Utils::PlacingObjects::PlacementPoints* WorkersPoints() const { return workersPoints.TryGet(); }
 
   struct Layout {
     float delayBeforeStartMining = 0.0f;

@@ -57,6 +57,7 @@ class ManagerUnit : public Common::BaseUnit {
   std::int32_t CurrentGoldCapacity() const { return currentGoldCapacity; }
   bool IsMovingByPath() const;
   const std::vector<ManagerLevelInfo>& LevelsInfo() const { return levelsInfo; }
+  float CellSizeErrorFactor() const { return cellSizeErrorFactor; }
   // Null before the first update.
   PathFollower2D* PathFollower() const { return pathFollower.get(); }
   ManagerUnitNavigation* Navigation() const { return navigation.get(); }

@@ -189,6 +189,18 @@ TEST_F(GameComposition, WithoutAnyoneToShowTheGameScreenTheSceneDoesNotStart) {
   }
 }
 
+TEST(GameInstallerTemplates, AMissingTemplateStopsTheStartNamingTheSetting) {
+  Engine::Scene bare;
+  bare.CreateObject("Installers").AddComponent<GameInstaller>();
+  Engine::SceneContext bareContext(bare);
+  try {
+    bareContext.Start();
+    FAIL() << "started";
+  } catch (const Engine::MissingObjectError& error) {
+    EXPECT_STREQ(error.what(), "GameInstaller: levelPrefab: expected a template whose root has a Level, got none");
+  }
+}
+
 TEST(GameConfigInstallerAsset, IsOfferedUnderItsMenuEntryWithItsDefaultFileName) {
   const Engine::InstallerAssetType* type = Engine::InstallerAssets::Find("GameConfigInstaller");
   ASSERT_NE(type, nullptr);

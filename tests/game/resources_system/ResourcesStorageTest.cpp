@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
+#include "engine/StateDump.h"
 #include "engine/TypeRegistry.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "support/Settings.h"
@@ -141,6 +143,29 @@ TEST(GoldStorage, TheEditorCommandAddsTheDebugAmountAndAnEditRefreshesTheListene
   buttons[0]->run(storage);
   storage.SettingsEdited();
   EXPECT_EQ(seen, (std::vector<ResourceChangeInfo>{ResourceChangeInfo(10, -15), ResourceChangeInfo(-15, -15)}));
+}
+
+TEST(GoldStorage, TheDumpCountsEveryRaisedChangeSoThatInitialPlusTheirSumIsTheBalance) {
+  Engine::Scene scene;
+  ResourcesStorage& storage = CreateStorage(scene, 100);
+  std::int64_t heard = 0;
+  storage.GoldValueChanged += [&](ResourceChangeInfo info) { heard += std::int64_t{info.NewValue} - info.OldValue; };
+  storage.AddGold(40);
+  storage.RemoveGold(300);
+  storage.AddGold(MAX);
+  storage.AddGold(MAX);  // stops at the top: the change counted is the one stored
+  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(Engine::StateDump::Write(scene));
+  EXPECT_EQ(dump["gold"].AsInteger(), MAX);
+  EXPECT_EQ(dump["goldChanges"]["initial"].AsInteger(), 100);
+  EXPECT_EQ(dump["goldChanges"]["events"].AsInteger(), 5);  // the creation's own event and four changes
+  EXPECT_EQ(dump["goldChanges"]["sum"].AsInteger(), std::int64_t{MAX} - 100);
+  EXPECT_EQ(heard, std::int64_t{MAX} - 100);
+}
+
+TEST(GoldStorage, TheDumpHasNoGoldChangesWithoutAStorage) {
+  Engine::Scene scene;
+  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(Engine::StateDump::Write(scene));
+  EXPECT_TRUE(dump["goldChanges"].IsNull());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/ui/UiButton.h"
+#include "support/Settings.h"
 #include "ui/widgets/WorkingCellUi.h"
 
 namespace Orvane::UI::Widgets {
@@ -49,6 +51,25 @@ TEST(WorkingCellUi, ShowsThePileAgainstItsCapacity) {
   EXPECT_TRUE(widget.ui->GetGameObject().FindChild("MiningStateView")->ActiveSelf());
   widget.ui->ResetStateView();
   EXPECT_FALSE(widget.ui->GetGameObject().FindChild("MiningStateView")->ActiveSelf());
+}
+
+TEST(WorkingCellUi, AClickOfItsDrawnButtonPressesTheBuyMineButton) {
+  Engine::Scene scene;
+  Engine::GameObject& object = scene.CreateObject("Widget");
+  object.SetActive(false);
+  auto& ui = object.AddComponent<WorkingCellUi>();
+  Engine::GameObject& tunnelView = object.CreateChild("TunnelStateView");
+  auto& button = tunnelView.CreateChild("BuildMineButton").AddComponent<Engine::UI::UiButton>();
+  ui.SetViewRoots(object.CreateChild("MiningStateView"), tunnelView);
+  Orvane::Testing::Setting<Engine::Handle<Engine::UI::UiButton>>(ui, "buildMineButton") = Engine::Handle<Engine::UI::UiButton>(button);
+  object.SetActive(true);
+  ui.ResetStateView();
+
+  int bought = 0;
+  ui.ShowBuildMineButton([&] { ++bought; }, 50);
+  button.OnClick.Raise();
+  EXPECT_EQ(bought, 1);
+  EXPECT_FALSE(ui.IsBuildMineButtonShown());
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Keeps a flat drawing (shapes in its local X-Y plane) facing the screen while its unit turns
+// about Y to look where it goes. A unit looks along its parent's +Z; looking toward +X (a quarter
+// turn) or straight at the screen, the drawing shows as authored, facing right; looking toward
+// -X it shows mirrored in X, facing left. Each update it sets its object's world rotation to
+// none and the sign of its local X scale; near-zero X keeps the last facing.
+#include "engine/Behaviour.h"
+#include "engine/Registration.h"
+
+namespace Orvane::Engine {
+
+class ScreenFacing : public Behaviour {
+ public:
+  bool FacesLeft() const { return facesLeft; }
+  // Applies the facing at once; Update calls it.
+  void Refresh();
+
+ protected:
+  void Update() override { Refresh(); }
+
+ private:
+  ORVANE_REFLECTED;
+  bool facesLeft = false;
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,47 @@
+#include "game/LoadedLevelCells.h"
+
+#include "engine/level/LevelChecks.h"
+#include "game/work_cells/storehouse_cell/StorehouseCell.h"
+
+namespace Orvane::Game {
+namespace {
+
+void Collect(const Engine::GameObject& root, std::vector<LoadedLevelCells>& out) {
+  for (const Level* level : root.GetComponentsInChildren<Level>()) {
+    LoadedLevelCells entry;
+    entry.level = level;
+    if (const Engine::Transform* cellsRoot = level->WorkingCellsRoot())
+      for (const WorkCells::BaseWorkCell* cell :
+           cellsRoot->GetGameObject().GetComponentsInChildren<WorkCells::BaseWorkCell>(true))
+        entry.cells.push_back(cell);
+    out.push_back(std::move(entry));
+  }
+}
+
+// A level needs to name its cells and its grid; the other checks pass over what is missing.
+[[maybe_unused]] const bool LEVEL_SETTINGS_CHECK = Engine::LevelChecks::Register(
+    "levels name their cells and grid", [](const Engine::LoadedLevel& loaded, Engine::LevelCheckReport& report) {
+      for (const LoadedLevelCells& entry : FindLoadedLevels(loaded)) {
+        const Engine::GameObject& object = entry.level->GetGameObject();
+        if (!entry.level->WorkingCellsRoot())
+          report.Error(object, "Level.workingCellsRoot", "expected the object that holds the level's cells");
+        if (!entry.level->TryGrid()) report.Error(object, "Level.grid2D", "expected the level's Grid2D");
+      }
+    });
+
+}  // namespace
+
+const WorkCells::StorehouseCell::StorehouseCell* LoadedLevelCells::Storehouse() const {
+  for (const WorkCells::BaseWorkCell* cell : cells)
+    if (const auto* storehouse = dynamic_cast<const WorkCells::StorehouseCell::StorehouseCell*>(cell)) return storehouse;
+  return nullptr;
+}
+
+std::vector<LoadedLevelCells> FindLoadedLevels(const Engine::LoadedLevel& level) {
+  std::vector<LoadedLevelCells> levels;
+  for (const auto& root : level.roots) Collect(*root, levels);
+  for (const auto& [name, root] : level.templates) Collect(*root, levels);
+  return levels;
+}
+
+}  // namespace Orvane::Game

@@ -1,0 +1,192 @@
+// Every bad input of the README's "Bad input" table, run through the real executable: the game
+// says what the table says, exits with the code it gives, and the README holds the row as the
+// table here writes it. A change of message changes both places or fails here.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "support/RunGame.h"
+
+namespace Orvane::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+constexpr std::string_view SAVED_SETTINGS = "orvane-settings 1\nPlayerConsent=1\nend 1 8e03ef2925f198fe\n";
+
+struct BadInput {
+  const char* file;   // as the table names it; DIR is the folder the case runs in
+  const char* wrong;  // what was wrong with it
+  std::function<void(const fs::path& dir)> make;
+  std::vector<std::string> arguments;  // DIR stands for the case's folder
+  int exitCode;
+  const char* said;  // the whole output, one line, DIR for the case's folder
+  bool setAside = false;  // the damaged settings file is kept beside the new one
+};
+
+const std::vector<std::string> RUN_WITH_DATA{"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir",
+                                             "DIR/data"};
+
+std::vector<std::string> Level(const char* folder) { return {"--headless", "--frames", "3", "--level", folder}; }
+
+std::function<void(const fs::path&)> Settings(std::string bytes) {
+  return [bytes](const fs::path& dir) { WriteFile(dir / "data" / "settings.txt", bytes); };
+}
+
+std::function<void(const fs::path&)> Scene(std::string yaml) {
+  return [yaml](const fs::path& dir) {
+    fs::copy("levels/tiny", dir / "level", fs::copy_options::recursive);
+    WriteFile(dir / "level" / "scene.yaml", yaml);
+  };
+}
+
+std::function<void(const fs::path&)> Script(std::string steps) {
+  return [steps](const fs::path& dir) { WriteFile(dir / "script.txt", steps); };
+}
+
+const auto NOTHING = [](const fs::path&) {};
+
+std::vector<BadInput> Cases() {
+  const std::string saved(SAVED_SETTINGS);
+  std::string changed = saved;
+  changed.replace(changed.find("=1"), 2, "=7");
+  return {
+      {"settings.txt", "cut short in the middle of a line", Settings(saved.substr(0, saved.size() - 4)), RUN_WITH_DATA,
+       0, "[warning] settings file 'DIR/data/settings.txt' is damaged: the file ends in the middle of a line (cut short?)"
+       "; it was set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+      {"settings.txt", "empty", Settings(""), RUN_WITH_DATA, 0,
+       "[warning] settings file 'DIR/data/settings.txt' is damaged: the file is empty; it was set aside as "
+       "'settings.txt.damaged-1' and the settings start empty", true},
+      {"settings.txt", "a value changed by hand", Settings(changed), RUN_WITH_DATA, 0,
+       "[warning] settings file 'DIR/data/settings.txt' is damaged: the checksum does not match the contents; it was "
+       "set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+      {"settings.txt", "written by another version", Settings("orvane-settings 2\nend 0 0000000000000000\n"),
+       RUN_WITH_DATA, 0,
+       "[warning] settings file 'DIR/data/settings.txt' is damaged: version '2' is not supported (expected "
+       "'orvane-settings 1'); it was set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+      {"settings.txt", "a folder", [](const fs::path& dir) { fs::create_directories(dir / "data" / "settings.txt"); },
+       RUN_WITH_DATA, 0,
+       "[warning] settings file 'DIR/data/settings.txt' is a folder, not a file; it was set aside as "
+       "'settings.txt.damaged-1' and the settings start empty", true},
+      {"settings.txt", "a named pipe",
+       [](const fs::path& dir) {
+         fs::create_directories(dir / "data");
+         ::mkfifo((dir / "data" / "settings.txt").c_str(), 0644);
+       },
+       RUN_WITH_DATA, 0,
+       "[warning] settings file 'DIR/data/settings.txt' is not a regular file; it was set aside as "
+       "'settings.txt.damaged-1' and the settings start empty", true},
+      {"settings.txt", "a link to itself",
+       [](const fs::path& dir) {
+         fs::create_directories(dir / "data");
+         fs::create_symlink("settings.txt", dir / "data" / "settings.txt");
+       },
+       RUN_WITH_DATA, 0,
+       "[warning] settings file 'DIR/data/settings.txt' cannot be read (Too many levels of symbolic links); it was "
+       "set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+      {"--data-dir", "inside a plain file", [](const fs::path& dir) { WriteFile(dir / "plain", "x"); },
+       {"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir", "DIR/plain/data"}, 0,
+       "[warning] settings folder 'DIR/plain/data' cannot be created (Not a directory); settings are kept in memory "
+       "only and will not be kept"},
+      {"--level", "no such folder", NOTHING, Level("DIR/level"), 1, "DIR/level: no such level folder"},
+      {"scene.yaml", "missing", [](const fs::path& dir) { fs::create_directories(dir / "level"); }, Level("DIR/level"),
+       1, "DIR/level/scene.yaml: the level folder has no scene file"},
+      {"scene.yaml", "a brace left open", Scene("objects:\n  - Camera: {position: [0, 0, -10]\n"), Level("DIR/level"), 1,
+       "DIR/level/scene.yaml:3:1: syntax error: end of map flow not found"},
+      {"scene.yaml", "a misspelt template", Scene("objects:\n  - Cell: {template: cel}\n"), Level("DIR/level"), 1,
+       "DIR/level/scene.yaml:2:22: Cell: template: unknown template 'cel'; did you mean 'cell'?"},
+      {"scene.yaml", "a word for a number", Scene("objects:\n  - Camera: {position: [0, x, -10]}\n"), Level("DIR/level"),
+       1, "DIR/level/scene.yaml:2:28: Camera: position: expected a number, got x"},
+      {"scene.yaml", "a misspelt component", Scene("objects:\n  - Camera: {components: {Camra: {}}}\n"),
+       Level("DIR/level"), 1, "DIR/level/scene.yaml:2:27: Camera: unknown component 'Camra'; did you mean 'Camera'?"},
+      {"scene.yaml", "a setting out of its bounds",
+       Scene("objects:\n  - Camera: {components: {Camera: {orthographicSize: -1}}}\n"), Level("DIR/level"), 1,
+       "DIR/level/scene.yaml:2:54: Camera: Camera.orthographicSize: expected a number of at least 0.0001, got -1"},
+      {"templates/cell.yaml", "two roots",
+       [](const fs::path& dir) {
+         fs::copy("levels/tiny", dir / "level", fs::copy_options::recursive);
+         WriteFile(dir / "level" / "templates" / "cell.yaml", "Cell: {}\nOther: {}\n");
+       },
+       Level("DIR/level"), 1,
+       "DIR/level/templates/cell.yaml:1:1: expected an object written as 'Name: {...}', got a map"},
+      {"--script", "no such file", NOTHING,
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
+       "orvane: --script: cannot read 'DIR/script.txt'"},
+      {"--script", "a step without its position", Script("wait 1\ndrag abc\n"),
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
+       "DIR/script.txt:2: drag: expected a position (X Y or @PATH), got 'abc'"},
+      {"--script", "a path to no object", Script("tap @Nowhere\n"),
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 1,
+       "DIR/script.txt:1: tap: no scene object at @Nowhere"},
+      {"--dump", "in a folder that does not exist", NOTHING,
+       {"--headless", "--frames", "3", "--level", "levels/tiny", "--dump", "DIR/none/dump.json"}, 1,
+       "orvane: cannot write the dump to 'DIR/none/dump.json': creating the temporary file failed (No such file or "
+       "directory)"},
+      {"--screenshot", "in a folder that does not exist", NOTHING,
+       {"--headless", "--frames", "3", "--level", "levels/tiny", "--screenshot", "DIR/none/shot.png"}, 1,
+       "[error] Could not write the screenshot 'DIR/none/shot.png': Couldn't open DIR/none/shot.png"},
+      {"--frames", "not a number", NOTHING, {"--frames", "abc"}, 2,
+       "orvane: --frames: expected a whole number above 0, got 'abc'"},
+      {"--time-scale", "too fast", NOTHING, {"--time-scale", "5000"}, 2,
+       "orvane: --time-scale: expected a number above 0 and at most 1000, got '5000'"},
+  };
+}
+
+std::string Replace(std::string text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The README's row for a case.
+std::string Row(const BadInput& c) {
+  return fmt::format("| `{}` | {} | {} | `{}` |", c.file, c.wrong, c.exitCode, c.said);
+}
+
+TEST(BadInputTable, EveryBadInputIsToldAsTheTableSaysAndLosesNoFile) {
+  std::string pattern = (fs::path(::testing::TempDir()) / "orvane-bad-input-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  int index = 0;
+  for (const BadInput& c : Cases()) {
+    SCOPED_TRACE(Row(c));
+    const fs::path dir = root / std::to_string(index++);
+    fs::create_directories(dir);
+    c.make(dir);
+    std::vector<std::string> arguments;
+    for (const auto& argument : c.arguments) arguments.push_back(Replace(argument, "DIR", dir.string()));
+    const GameRun run = RunGame(arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_EQ(Replace(run.output, dir.string(), "DIR"), std::string(c.said) + "\n");
+    if (c.setAside) {
+      EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "data" / "settings.txt.damaged-1")));
+    }
+  }
+  fs::remove_all(root);
+}
+
+TEST(BadInputTable, TheReadmeListsEveryCase) {
+  const std::string readme = ReadFile("README.md");
+  ASSERT_NE(readme.find("## Bad input"), std::string::npos);
+  for (const BadInput& c : Cases()) EXPECT_NE(readme.find(Row(c) + "\n"), std::string::npos) << Row(c);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

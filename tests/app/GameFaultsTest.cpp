@@ -1,0 +1,162 @@
+// The real executable meeting faults of its surroundings: a data folder that is full or cannot
+// be written, a level that changes after it was validated, images that are missing, a drag cut
+// short by the end of the run or by a request to quit. Each ends in a clear message and either a
+// running game or a clean exit, and loses no file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/RunGame.h"
+#include "support/ScopedTmpfs.h"
+
+namespace Orvane::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::size_t Occurrences(const std::string& text, std::string_view part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A valid settings file as an earlier run saved it.
+constexpr std::string_view SAVED_SETTINGS = "orvane-settings 1\nPlayerConsent=1\nend 1 8e03ef2925f198fe\n";
+
+class GameFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "orvane-game-faults-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  // A copy of the tiny level to change at will.
+  fs::path CopyTinyLevel() {
+    const fs::path level = root / "level";
+    fs::copy("levels/tiny", level, fs::copy_options::recursive);
+    return level;
+  }
+
+  fs::path root;
+};
+
+TEST_F(GameFaultsTest, ADataFolderOnAFullDiskStillRunsTheGameAndKeepsTheSavedFile) {
+  const fs::path data = root / "data";
+  ScopedTmpfs disk(data, 16 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "a full disk needs mounting, refused: " << disk.Refusal();
+  WriteFile(data / "settings.txt", SAVED_SETTINGS);
+  disk.Fill(data / "filler");
+  const GameRun run = RunGame({"--headless", "--frames", "30", "--level", "levels/tiny", "--data-dir", data.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(ReadFile(data / "settings.txt"), SAVED_SETTINGS);
+}
+
+TEST_F(GameFaultsTest, AReadOnlyDataFolderIsReportedOnceAndTheGameRunsOnInMemory) {
+  const fs::path data = root / "data";
+  ScopedTmpfs disk(data, 16 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "a read-only disk needs mounting, refused: " << disk.Refusal();
+  WriteFile(data / "settings.txt", SAVED_SETTINGS);
+  ASSERT_TRUE(disk.MakeReadOnly());
+  const GameRun run = RunGame({"--headless", "--frames", "30", "--level", "levels/tiny", "--data-dir", data.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "[warning] settings folder '" + data.string() +
+                            "' cannot be written (Read-only file system); settings are kept in memory only and will "
+                            "not be kept\n");
+  EXPECT_EQ(ReadFile(data / "settings.txt"), SAVED_SETTINGS);
+}
+
+TEST_F(GameFaultsTest, ALevelChangedAfterItWasValidatedIsReportedAgainAndNothingOfItRuns) {
+  const fs::path level = CopyTinyLevel();
+  const GameRun validated = RunGame({"validate", level.string()});
+  ASSERT_EQ(validated.exitCode, 0) << validated.output;
+  ASSERT_EQ(validated.output, level.string() + ": ok\n");
+
+  std::string scene = ReadFile(level / "scene.yaml");
+  const std::string good = "{template: cell, position: [0, -2.5, 0]}";
+  ASSERT_NE(scene.find(good), std::string::npos);
+  scene.replace(scene.find(good), good.size(), "{template: cel, position: [0, -2.5, 0]}");
+  WriteFile(level / "scene.yaml", scene);
+  fs::remove(level / "templates" / "cell.yaml");
+  WriteFile(level / "templates" / "cell.yaml", "Cell: {children: [");
+
+  const fs::path dump = root / "dump.json";
+  const GameRun run = RunGame({"--headless", "--frames", "5", "--level", level.string(), "--dump", dump.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find(level.string() + "/templates/cell.yaml:1:"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("template 'cel'"), std::string::npos) << run.output;
+  // Not one frame ran: a frame of a half-loaded level would have written the dump.
+  EXPECT_FALSE(fs::exists(dump));
+  EXPECT_EQ(run.output, RunGame({"validate", level.string()}).output);
+}
+
+TEST_F(GameFaultsTest, AMissingImageIsWarnedAboutOnceAndTheGameRunsOn) {
+  const fs::path level = CopyTinyLevel();
+  WriteFile(level / "scene.yaml", R"(objects:
+  - Camera: {position: [0, 0, -10], components: {Camera: {orthographicSize: 5}}}
+  - Ore: {components: {SpriteRenderer: {imagePath: "missing/ore.png", size: [2, 2]}}}
+  - Gem: {position: [1, 1, 0], components: {SpriteRenderer: {imagePath: "missing/ore.png"}}}
+)");
+  const GameRun run = RunGame({"--headless", "--frames", "10", "--level", level.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Occurrences(run.output, "[warning] Image file 'missing/ore.png' could not be loaded"), 1u) << run.output;
+  EXPECT_EQ(Occurrences(run.output, "\n"), 1u) << run.output;
+}
+
+TEST_F(GameFaultsTest, ADragStillHeldWhenTheRunEndsEndsTheSceneCleanly) {
+  const fs::path script = root / "drag.txt";
+  WriteFile(script, "press 270 700\nmove 270 600\nmove 270 300\nwait 30\n");
+  const GameRun run =
+      RunGame({"--headless", "--frames", "20", "--level", "levels/tiny", "--script", script.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+}
+
+TEST_F(GameFaultsTest, AQuitRequestInTheMiddleOfADragEndsTheGameCleanly) {
+  const fs::path script = root / "drag.txt";
+  const fs::path marker = root / "dragging.json";
+  // The dump tells the test that the pointer is down and has moved; then the run waits.
+  WriteFile(script, "press 270 700\nmove 270 600\nmove 270 400\ndump " + marker.string() + "\nwait 100000\n");
+  const fs::path output = root / "output.txt";
+  const std::string binary = GameBinary();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string outputPath = output.string();
+    const std::string scriptPath = script.string();
+    std::freopen(outputPath.c_str(), "w", stdout);
+    ::dup2(STDOUT_FILENO, STDERR_FILENO);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::execl(binary.c_str(), binary.c_str(), "--headless", "--level", "levels/tiny", "--script", scriptPath.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  while (!fs::exists(marker) && ::waitpid(child, &status, WNOHANG) == 0) ::usleep(10'000);
+  ASSERT_TRUE(fs::exists(marker)) << ReadFile(output);
+  // A window's close button and a terminal's SIGTERM both arrive as a request to quit.
+  ::kill(child, SIGTERM);
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+  EXPECT_EQ(ReadFile(output), "");
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/Awaitables.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Scene.h"
+#include "engine/StateDump.h"
+#include "engine/Task.h"
+#include "engine/tween/SceneTweens.h"
+
+namespace Orvane::Engine {
+namespace {
+
+Task<void> WaitFor(const bool& go) {
+  co_await WaitUntil([&go] { return go; });
+}
+
+using Counts = std::pair<std::int64_t, std::int64_t>;
+
+TEST(SchedulingDump, CountsWaitingTasksAndPlayingTweensAndDropsThemWhenTheyEnd) {
+  Scene scene;
+  scene.Tasks().MakeCurrent();
+  const auto counts = [&] {
+    const JsonValue dump = ParseJsonOrThrow(StateDump::Write(scene));
+    return std::pair(dump["tasks"]["waiting"].AsInteger(), dump["tweens"]["active"].AsInteger());
+  };
+  EXPECT_EQ(counts(), Counts(0, 0));
+
+  bool go = false;
+  WaitFor(go).Forget();
+  WaitFor(go).Forget();
+  GameObject& mover = scene.CreateObject("Mover");
+  SceneTweens::Move(mover.GetTransform(), glm::vec3(1, 0, 0), 0.05f);
+  EXPECT_EQ(counts(), Counts(2, 1));
+
+  go = true;
+  for (int frame = 0; frame < 10; ++frame) scene.RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(counts(), Counts(0, 0));
+}
+
+}  // namespace
+}  // namespace Orvane::Engine

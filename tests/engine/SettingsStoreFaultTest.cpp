@@ -1,0 +1,160 @@
+// The settings store on a disk that fills up, turns read-only, or whose process is stopped in
+// the middle of saving: the game is told once, keeps going, and no saved file is lost or torn.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/SettingsStore.h"
+#include "support/LogCapture.h"
+#include "support/ScopedTmpfs.h"
+
+namespace Orvane::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class SettingsStoreFaultTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "orvane-faults-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    folder = root / "data";
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  // Saves one value the way a previous run left it.
+  void SaveFirstRun() {
+    SettingsStore store(folder);
+    store.SetInt("PlayerConsent", 1);
+    ASSERT_TRUE(store.Save());
+    saved = ReadFile(folder / "settings.txt");
+  }
+  // Values too many to fit in what is left of the disk.
+  static void Grow(SettingsStore& store) {
+    for (int i = 0; i < 400; ++i) store.SetInt("Key" + std::to_string(i), i);
+  }
+  void ExpectTheFirstRunsFileIntact() {
+    EXPECT_EQ(ReadFile(folder / "settings.txt"), saved);
+    EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
+    Testing::LogCapture log;
+    EXPECT_EQ(SettingsStore(folder).GetInt("PlayerConsent", 0), 1);
+    EXPECT_TRUE(log.Lines().empty());
+  }
+
+  fs::path root;
+  fs::path folder;
+  std::string saved;
+};
+
+TEST_F(SettingsStoreFaultTest, AFullDiskRefusesTheSaveWithOneWarningAndKeepsTheOldFile) {
+  Testing::ScopedTmpfs disk(folder, 16 * 1024);
+  if (disk.Mounted()) {
+    SaveFirstRun();
+    disk.Fill(folder / "filler");
+    SettingsStore store(folder);
+    Grow(store);
+    Testing::LogCapture log;
+    EXPECT_FALSE(store.Save());
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(log.Warnings()[0], fmt::format("settings could not be saved to '{}': writing failed (No space left on "
+                                             "device)",
+                                             (folder / "settings.txt").string()));
+    // The values live on in memory, and a save goes through once there is room again.
+    EXPECT_EQ(store.GetInt("Key399", 0), 399);
+    ExpectTheFirstRunsFileIntact();
+    fs::remove(folder / "filler");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(folder).GetInt("Key399", 0), 399);
+    return;
+  }
+  // Without the right to mount, a file size limit makes the write fail the same way.
+  SaveFirstRun();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(saved.size()), static_cast<rlim_t>(saved.size())};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    SettingsStore store(folder);
+    Grow(store);
+    ::_exit(store.Save() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save went through, status " << status;
+  ExpectTheFirstRunsFileIntact();
+}
+
+TEST_F(SettingsStoreFaultTest, AReadOnlyFolderStillGivesTheSavedValuesAndWorksInMemory) {
+  Testing::ScopedTmpfs disk(folder, 16 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "a read-only disk needs mounting, refused: " << disk.Refusal();
+  SaveFirstRun();
+  ASSERT_TRUE(disk.MakeReadOnly());
+  Testing::LogCapture log;
+  SettingsStore store(folder);
+  EXPECT_EQ(log.Warnings(), std::vector<std::string>{fmt::format(
+                                "settings folder '{}' cannot be written (Read-only file system); settings are kept "
+                                "in memory only and will not be kept",
+                                folder.string())});
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("PlayerConsent", 0), 1);
+  store.SetInt("PlayerConsent", 0);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(ReadFile(folder / "settings.txt"), saved);
+}
+
+TEST_F(SettingsStoreFaultTest, ATerminationInTheMiddleOfSavingLeavesTheOldOrTheNewFileNeverATornOne) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    SettingsStore store(folder);
+    for (std::int32_t round = 1; round < 1'000'000; ++round) {
+      // Every save differs in length too, so a torn file could not pass for a whole one.
+      store.SetInt("Counter", round);
+      store.SetInt(fmt::format("Key{}", round % 97), round);
+      if (!store.Save()) ::_exit(1);
+      if (::write(pipeEnds[1], &round, sizeof round) != sizeof round) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  ::close(pipeEnds[1]);
+  std::int32_t lastSaved = 0;
+  while (lastSaved < 60 && ::read(pipeEnds[0], &lastSaved, sizeof lastSaved) == sizeof lastSaved) {
+  }
+  ::kill(child, SIGTERM);
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(lastSaved, 60);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "child status " << status;
+
+  const SettingsParseResult parsed = ParseSettings(ReadFile(folder / "settings.txt"));
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  const std::int32_t counter = parsed.values.at("Counter");
+  EXPECT_GE(counter, lastSaved);
+  EXPECT_EQ(parsed.values.at(fmt::format("Key{}", counter % 97)), counter);
+  Testing::LogCapture log;
+  EXPECT_EQ(SettingsStore(folder).GetInt("Counter", 0), counter);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace Orvane::Engine
