@@ -24,8 +24,8 @@ class GameInstaller : public Engine::MonoInstaller {
   // Throws MissingObjectError naming the template when either template setting is empty.
   void InstallBindings(Engine::Container& container) override;
   // The level data as loaded, for validation: null where the level names nothing.
-  const Game::Level* LevelPrefab() const { return levelPrefab.TryGet(); }
-  const Game::ResourcesSystem::ResourcesStorage* ResourcesStoragePrefab() const { return resourcesStoragePrefab.TryGet(); }
+  const Game::Level* LevelPrefab() const { return levelPrefab.Get(); }
+  const Game::ResourcesSystem::ResourcesStorage* ResourcesStoragePrefab() const { return resourcesStoragePrefab.Get(); }
 
  private:
   ORVANE_REFLECTED;
