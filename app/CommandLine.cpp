@@ -114,6 +114,19 @@ const std::vector<OptionEntry>& OptionTable() {
          return std::nullopt;
        }},
       {"--editor", "", "run inside the editor: inspector and editor-only debug drawing", Flag(&Options::editor)},
+      {"--minutes", "M", "balance: play M minutes of game time (default 40)",
+       [](Options& options, std::string_view value) -> std::optional<std::string> {
+         auto minutes = ParseFloat(value);
+         if (!minutes || *minutes <= 0.0f || *minutes > 1440.0f) return "a number of minutes above 0 and at most 1440";
+         options.minutes = *minutes;
+         return std::nullopt;
+       }},
+      {"--out", "DIR", "balance: write balance.csv, balance.md and balance.png into DIR (default out/balance)",
+       [](Options& options, std::string_view value) -> std::optional<std::string> {
+         if (value.empty()) return "an output folder";
+         options.out = std::string(value);
+         return std::nullopt;
+       }},
       {"--help", "", "show this text and exit", nullptr},
   };
   return table;
@@ -200,6 +213,10 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
       }
       continue;
     }
+    if (argument == "balance" && options.command == Command::Run) {
+      options.command = Command::Balance;
+      continue;
+    }
     fail(fmt::format("{}: unexpected argument, expected an option or 'validate DIR'", QuotedText(argument)));
   }
 
@@ -229,6 +246,7 @@ std::string UsageText() {
   std::string text =
       "Usage: orvane [options]\n"
       "       orvane validate DIR   check the level in folder DIR without running it\n"
+      "       orvane balance        play the level headless with a greedy player; gold over time\n"
       "\n"
       "Options:\n";
   for (const OptionEntry& entry : OptionTable()) {

@@ -19,6 +19,7 @@ struct ScreenSize {
 enum class Command {
   Run,       // play the level, in a window or headless
   Validate,  // check the level's data and exit
+  Balance,   // play the level headless with a greedy player and write its gold over time
 };
 
 struct Options {
@@ -37,6 +38,9 @@ struct Options {
   std::optional<std::string> dataDir;
   ScreenSize size;
   bool editor = false;
+  // For `balance`: game minutes to play, and the folder its table and plot go to.
+  float minutes = 40.0f;
+  std::string out = "out/balance";
 
   bool operator==(const Options&) const = default;
 };

@@ -91,6 +91,7 @@ bool GameApp::Start() {
   }
   if (options.editor) {
     editor = std::make_unique<Engine::Editor>(*window, *scene);
+    editor->saveLevel = [this] { return SaveEditedLevel(*session, *scene); };
     window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
     // The editor records debug drawing after the frame's updates and draws its windows on top.
     auto drawGame = scene->drawPhase;

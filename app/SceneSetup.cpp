@@ -7,6 +7,7 @@
 #include "engine/SceneContext.h"
 #include "engine/SettingsStore.h"
 #include "engine/level/LevelLoader.h"
+#include "engine/level/LevelSaver.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/BoxHitShape3D.h"
@@ -56,6 +57,11 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
     return nullptr;
   }
   return session;
+}
+
+std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& scene) {
+  if (!session.level) return "not saved: no level is loaded";
+  return Engine::SaveLevel(session.level->folder, scene).message;
 }
 
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {

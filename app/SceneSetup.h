@@ -4,6 +4,7 @@
 // the same scene headless.
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -51,6 +52,10 @@ class LevelSession {
 
 // Loads the level of `options` into `scene` and starts it. On failure prints why and returns null.
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
+
+// The editor's "Save level": writes the settings edited in `scene` back to the session's level
+// folder and returns the line to show.
+std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& scene);
 
 // The screen point of the scene object at `path`: the centre of an interface element's last
 // laid-out rectangle, else the centre of its hit shape (2D or 3D box) where it has one, else its

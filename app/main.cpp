@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/LevelCheck.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
       break;
   }
   if (parsed.options.command == Command::Validate) return ValidateLevelCommand(parsed.options.level);
+  if (parsed.options.command == Command::Balance) return BalanceCommand(parsed.options);
   GameApp app(parsed.options);
   return app.Run();
 }

@@ -28,6 +28,14 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
          o.command = Command::Validate;
          o.level = "levels/x";
        })},
+      {{"balance", "--level", "levels/tiny", "--minutes", "30", "--out=out/b"},
+       With([](Options& o) {
+         o.command = Command::Balance;
+         o.level = "levels/tiny";
+         o.minutes = 30.0f;
+         o.out = "out/b";
+       })},
+      {{"balance"}, With([](Options& o) { o.command = Command::Balance; })},
       {{"--headless", "--seconds", "2.5"},
        With([](Options& o) {
          o.headless = true;
@@ -74,6 +82,8 @@ struct BadLine {
 TEST(CommandLine, RejectsABadLineWithExitCodeTwoAndOneLineNamingTheOptionAndWhatWasExpected) {
   const std::vector<BadLine> cases = {
       {{"--frames", "abc"}, "orvane: --frames: expected a whole number above 0, got 'abc'"},
+      {{"balance", "--minutes", "0"}, "orvane: --minutes: expected a number of minutes above 0 and at most 1440, got '0'"},
+      {{"balance", "--out="}, "orvane: --out: expected an output folder, got ''"},
       {{"--frames=0"}, "orvane: --frames: expected a whole number above 0, got '0'"},
       {{"--frames", "-3"}, "orvane: --frames: expected a whole number above 0, got '-3'"},
       {{"--frames", "1.5"}, "orvane: --frames: expected a whole number above 0, got '1.5'"},

@@ -1,0 +1,34 @@
+#pragma once
+// Writing settings edited in a running scene back to the level's scene file.
+//
+// The level folder is read again as it is on disk now; every component setting of a scene
+// object whose value differs from what that reading gives is written into the scene file where
+// the object was written: into the object's own `components:` block, or into the `set:`
+// overrides of the template instance it came from. Values already written are replaced in
+// place, new ones are added as a line (block maps) or an entry (flow maps), so comments and
+// layout stay; where neither fits, the whole file is written out cleanly. The new text must load
+// without errors before it replaces the file, which happens atomically (temporary file in the
+// same folder, flushed, renamed).
+#include <string>
+#include <vector>
+
+namespace Orvane::Engine {
+
+class Scene;
+
+struct LevelSaveResult {
+  bool ok = false;
+  std::string message;                // one line for the editor's status
+  std::vector<std::string> changes;   // "Level/Cells/Cell_0_0: WorkingCell.priceBuildMine: 250"
+  bool rewritten = false;             // true when the file was written out cleanly, comments lost
+};
+
+// Saves the scene's settings that differ from the level folder's files. Objects made at run
+// time (not in the files) and settings that level data cannot hold are left out.
+LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene);
+
+// Replaces `path` with `text`: a temporary file beside it, flushed to disk, renamed over it.
+// False with `error` set when any step fails; the old file is then untouched.
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+
+}  // namespace Orvane::Engine

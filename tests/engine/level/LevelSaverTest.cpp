@@ -1,0 +1,230 @@
+#include "engine/level/LevelSaver.h"
+
+#include <gtest/gtest.h>
+#include <yaml-cpp/yaml.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Scene.h"
+#include "engine/TypeRegistry.h"
+#include "engine/level/LevelError.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/level/ValueReader.h"
+#include "LevelSourcesFixture.h"
+#include "LevelTestComponents.h"
+
+namespace Orvane::Engine {
+namespace {
+
+using Testing::CELL_TEMPLATE;
+
+// The tiny level's shape with settings on it: a plain object in both map styles, instances with
+// and without overrides, and comments that a save must keep.
+const char* const SCENE = R"(# A small level for saving.
+objects:
+  - Camera: {position: [0, 0, -10]}
+  - Level:
+      children:
+        - Bank:  # the bank keeps its gold
+            components:
+              ProbeCell: {price: 100, capacity: 5}  # price of the bank
+        - Vault:
+            components:
+              ProbeCell:
+                price: 7   # seven
+                label: "old"
+        - Cells:
+            children:
+              - Cell_0_0: {template: cell, position: [0, 0, 0]}
+              - Cell_0_-1:
+                  template: cell
+                  position: [0, -2.5, 0]
+                  set:
+                    ProbeCell.price: 300   # dearer
+              - Cell_1_-1: {template: cell, set: {active: false}}
+)";
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class LevelSaver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("orvane-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "templates");
+    std::ofstream(folder / "scene.yaml") << SCENE;
+    std::ofstream(folder / "templates" / "cell.yaml") << CELL_TEMPLATE;
+    Load();
+  }
+  void TearDown() override {
+    scene.Clear();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Load() {
+    scene.Clear();
+    LevelLoadResult loaded = LoadLevel(folder);
+    ASSERT_TRUE(loaded.Ok()) << (loaded.ErrorLines().empty() ? "" : loaded.ErrorLines().front());
+    level = std::move(loaded.level);
+    level->AddTo(scene);
+  }
+
+  Component& ComponentAt(const std::string& path, const std::string& className) {
+    GameObject* object = scene.Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    for (const auto& component : object->Components())
+      if (TypeRegistry::Instance().Find(typeid(*component))->name == className) return *component;
+    throw std::runtime_error("no " + className + " on " + path);
+  }
+
+  // Changes a setting the way the inspector does: through the registry's access to it.
+  void Edit(const std::string& path, const std::string& className, const std::string& field, const std::string& value) {
+    Component& component = ComponentAt(path, className);
+    const FieldInfo* info = TypeRegistry::Instance().Find(typeid(component))->FindField(field);
+    ASSERT_NE(info, nullptr);
+    LevelErrors errors;
+    ValueReader reader(errors, "edit");
+    ASSERT_TRUE(info->access->Read(component, YAML::Load(value), *info, reader));
+  }
+
+  std::string Text() const { return ReadText(folder / "scene.yaml"); }
+
+  std::filesystem::path folder;
+  std::unique_ptr<LoadedLevel> level;
+  Scene scene;
+};
+
+TEST_F(LevelSaver, WritesEachEditedSettingWhereTheFileHoldsItAndKeepsEverythingElse) {
+  struct Case {
+    std::string path, className, field, value, lineAfter;
+  };
+  const std::vector<Case> cases = {
+      {"Level/Bank", "ProbeCell", "price", "250", "              ProbeCell: {price: 250, capacity: 5}  # price of the bank\n"},
+      {"Level/Bank", "ProbeCell", "open", "true", "              ProbeCell: {price: 100, capacity: 5, open: true}  # price of the bank\n"},
+      {"Level/Vault", "ProbeCell", "price", "8", "                price: 8   # seven\n"},
+      {"Level/Vault", "ProbeCell", "label", "new one", "                label: \"new one\"\n"},
+      {"Level/Vault", "ProbeCell", "capacity", "3", "                capacity: 3\n                price: 7   # seven\n"},
+      {"Level/Cells/Cell_0_-1", "ProbeCell", "price", "400", "                    ProbeCell.price: 400   # dearer\n"},
+      {"Level/Cells/Cell_0_0", "ProbeCell", "price", "120",
+       "              - Cell_0_0: {template: cell, position: [0, 0, 0], set: {ProbeCell.price: 120}}\n"},
+      {"Level/Cells/Cell_1_-1/Stages/Mining", "ProbeMiningState", "delay", "3.5",
+       "              - Cell_1_-1: {template: cell, set: {active: false, Stages/Mining: {ProbeMiningState.delay: 3.5}}}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " " + c.field);
+    SetUp();
+    Edit(c.path, c.className, c.field, c.value);
+    const LevelSaveResult saved = SaveLevel(folder.string(), scene);
+    EXPECT_TRUE(saved.ok) << saved.message;
+    EXPECT_FALSE(saved.rewritten);
+    ASSERT_EQ(saved.changes.size(), 1u) << saved.message;
+    const std::string text = Text();
+    EXPECT_NE(text.find(c.lineAfter), std::string::npos) << text;
+    for (const char* comment : {"# A small level for saving.", "# the bank keeps its gold", "# dearer"})
+      EXPECT_NE(text.find(comment), std::string::npos) << comment;
+
+    // The saved file loads and holds the new value.
+    Load();
+    Component& reloaded = ComponentAt(c.path, c.className);
+    YAML::Emitter written;
+    TypeRegistry::Instance().Find(typeid(reloaded))->FindField(c.field)->access->Write(reloaded, written, ValueWriter());
+    EXPECT_EQ(YAML::Load(written.c_str()).as<std::string>(), c.value);
+  }
+}
+
+TEST_F(LevelSaver, SavesSeveralEditsAtOnceAndASecondSaveFindsNothingLeft) {
+  Edit("Level/Bank", "ProbeCell", "price", "11");
+  Edit("Level/Bank", "ProbeCell", "capacity", "12");
+  Edit("Level/Cells/Cell_0_0", "ProbeCell", "price", "13");
+  Edit("Level/Cells/Cell_0_0/Stages/Mining", "ProbeMiningState", "delay", "4");
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene);
+  EXPECT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(saved.changes.size(), 4u);
+  EXPECT_NE(Text().find("ProbeCell: {price: 11, capacity: 12}  # price of the bank"), std::string::npos) << Text();
+  EXPECT_NE(Text().find("Cell_0_0: {template: cell, position: [0, 0, 0], set: {ProbeCell.price: 13, "
+                        "Stages/Mining: {ProbeMiningState.delay: 4}}}"),
+            std::string::npos)
+      << Text();
+
+  const LevelSaveResult again = SaveLevel(folder.string(), scene);
+  EXPECT_TRUE(again.ok);
+  EXPECT_TRUE(again.changes.empty());
+  EXPECT_EQ(again.message, "nothing to save: " + folder.string() + "/scene.yaml already holds every setting");
+}
+
+TEST_F(LevelSaver, AnObjectWithNoSettingsWrittenGetsAComponentsEntry) {
+  // A component written with no settings gains its first one in its own map.
+  std::ofstream(folder / "scene.yaml") << "objects:\n  - Box:\n      position: [1, 2, 3]\n      components: {ProbeStorage: {}}\n";
+  Load();
+  Edit("Box", "ProbeStorage", "gold", "9");
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene);
+  EXPECT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(Text(), "objects:\n  - Box:\n      position: [1, 2, 3]\n      components: {ProbeStorage: {gold: 9}}\n");
+}
+
+TEST(LevelFileWriting, ReplacesTheFileAndLeavesNoTemporaryBehind) {
+  const auto folder = std::filesystem::temp_directory_path() / "orvane-atomic-write";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "scene.yaml";
+  std::ofstream(file) << "old";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "new text\n", error)) << error;
+  EXPECT_EQ(ReadText(file), "new text\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  EXPECT_FALSE(WriteFileAtomically((folder / "missing" / "scene.yaml").string(), "x", error));
+  EXPECT_NE(error.find("missing/scene.yaml"), std::string::npos) << error;
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Orvane::Engine
+
+namespace Orvane::Engine {
+namespace {
+
+// The game's own components on a copy of a real level: only the edited setting is written,
+// every reference and list reads back the same and stays untouched.
+TEST(LevelSaverOnAGameLevel, WritesOnlyTheEditedSettingOfACopiedLevel) {
+  const auto folder = std::filesystem::temp_directory_path() / "orvane-save-shaft";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
+  const std::string before = ReadText(folder / "scene.yaml");
+  {
+    LevelLoadResult loaded = LoadLevel(folder);
+    ASSERT_TRUE(loaded.Ok());
+    Scene scene;
+    loaded.level->AddTo(scene);
+    Component* spawner = nullptr;
+    for (const auto& component : scene.Find("Spawner")->Components())
+      if (TypeRegistry::Instance().Find(typeid(*component))->name == "WorkersSpawner") spawner = component.get();
+    ASSERT_NE(spawner, nullptr);
+    const FieldInfo* field = TypeRegistry::Instance().Find(typeid(*spawner))->FindField("initialCost");
+    LevelErrors errors;
+    ValueReader reader(errors, "edit");
+    ASSERT_TRUE(field->access->Read(*spawner, YAML::Load("25"), *field, reader));
+
+    const LevelSaveResult saved = SaveLevel(folder.string(), scene);
+    EXPECT_TRUE(saved.ok) << saved.message;
+    ASSERT_EQ(saved.changes.size(), 1u) << saved.message;
+    EXPECT_EQ(saved.changes.front(), "Spawner: WorkersSpawner.initialCost: 25");
+    scene.Clear();
+  }
+  std::string expected = before;
+  const auto at = expected.find("initialCost: 10");
+  ASSERT_NE(at, std::string::npos);
+  expected.replace(at, 15, "initialCost: 25");
+  EXPECT_EQ(ReadText(folder / "scene.yaml"), expected);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Orvane::Engine
