@@ -187,3 +187,44 @@ TEST(LevelFileWriting, ReplacesTheFileAndLeavesNoTemporaryBehind) {
 
 }  // namespace
 }  // namespace Orvane::Engine
+
+namespace Orvane::Engine {
+namespace {
+
+// The game's own components on a copy of a real level: only the edited setting is written,
+// every reference and list reads back the same and stays untouched.
+TEST(LevelSaverOnAGameLevel, WritesOnlyTheEditedSettingOfACopiedLevel) {
+  const auto folder = std::filesystem::temp_directory_path() / "orvane-save-shaft";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
+  const std::string before = ReadText(folder / "scene.yaml");
+  {
+    LevelLoadResult loaded = LoadLevel(folder);
+    ASSERT_TRUE(loaded.Ok());
+    Scene scene;
+    loaded.level->AddTo(scene);
+    Component* spawner = nullptr;
+    for (const auto& component : scene.Find("Spawner")->Components())
+      if (TypeRegistry::Instance().Find(typeid(*component))->name == "WorkersSpawner") spawner = component.get();
+    ASSERT_NE(spawner, nullptr);
+    const FieldInfo* field = TypeRegistry::Instance().Find(typeid(*spawner))->FindField("initialCost");
+    LevelErrors errors;
+    ValueReader reader(errors, "edit");
+    ASSERT_TRUE(field->access->Read(*spawner, YAML::Load("25"), *field, reader));
+
+    const LevelSaveResult saved = SaveLevel(folder.string(), scene);
+    EXPECT_TRUE(saved.ok) << saved.message;
+    ASSERT_EQ(saved.changes.size(), 1u) << saved.message;
+    EXPECT_EQ(saved.changes.front(), "Spawner: WorkersSpawner.initialCost: 25");
+    scene.Clear();
+  }
+  std::string expected = before;
+  const auto at = expected.find("initialCost: 10");
+  ASSERT_NE(at, std::string::npos);
+  expected.replace(at, 15, "initialCost: 25");
+  EXPECT_EQ(ReadText(folder / "scene.yaml"), expected);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Orvane::Engine
