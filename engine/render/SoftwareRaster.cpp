@@ -43,14 +43,21 @@ void SoftwareRaster::Span(int y, float left, float right) {
     std::fill(row + from, row + to, packed);
     return;
   }
+  // Each channel is (source * alpha + destination * (255 - alpha) + 127) / 255, and the alpha
+  // channel alpha + (destination * (255 - alpha) + 127) / 255, which is the same sum with the
+  // source at 255. Two channels share a 32-bit word in 16-bit lanes: a lane's sum is at most
+  // 255 * 255, so nothing carries into the next lane, and (t + (t >> 8)) >> 8 with t = x + 128
+  // equals (x + 127) / 255 for every such x.
   const Uint32 keep = 255 - alpha;
+  const Uint32 sourceRb = (premultiplied[0] << 16) + premultiplied[2] + 0x00800080u;
+  const Uint32 sourceAg = ((alpha * 255) << 16) + premultiplied[1] + 0x00800080u;
   for (int x = from; x < to; ++x) {
     const Uint32 d = row[x];
-    const Uint32 r = (premultiplied[0] + ((d >> 16) & 0xFF) * keep + 127) / 255;
-    const Uint32 g = (premultiplied[1] + ((d >> 8) & 0xFF) * keep + 127) / 255;
-    const Uint32 b = (premultiplied[2] + (d & 0xFF) * keep + 127) / 255;
-    const Uint32 a = alpha + ((d >> 24) * keep + 127) / 255;
-    row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    Uint32 rb = (d & 0x00FF00FFu) * keep + sourceRb;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    Uint32 ag = ((d >> 8) & 0x00FF00FFu) * keep + sourceAg;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    row[x] = ag | rb;
   }
 }
 
