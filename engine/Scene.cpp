@@ -12,6 +12,7 @@ namespace Orvane::Engine {
 
 Scene::Scene() {
   behaviours.reserve(1024);
+  updating.reserve(1024);
   registering.reserve(256);
   toStart.reserve(256);
   starting.reserve(256);
@@ -30,6 +31,7 @@ void Scene::Clear() {
   for (auto& root : roots) root->MarkDestroyedRecursive();
   for (auto& root : roots) TearDown(*root);
   behaviours.clear();
+  updating.clear();
   registering.clear();
   toStart.clear();
   tasks.CancelAll();
@@ -68,6 +70,8 @@ void Scene::Call(Behaviour& behaviour, const char* what, Callback&& callback) {
 void Scene::RunStartPhase() {
   if (!registering.empty()) {
     behaviours.insert(behaviours.end(), registering.begin(), registering.end());
+    for (Behaviour* behaviour : registering)
+      if (behaviour->updates) updating.push_back(behaviour);
     registering.clear();
   }
   // Behaviours activated by a Start run in this same phase.
@@ -83,10 +87,10 @@ void Scene::RunStartPhase() {
 }
 
 void Scene::RunUpdatePhase() {
-  const std::size_t count = behaviours.size();
+  const std::size_t count = updating.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = behaviours[i];
-    if (!behaviour->updates || !behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
+    Behaviour* behaviour = updating[i];
+    if (!behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
     Call(*behaviour, "Update", [&] { behaviour->Update(); });
   }
   if (tickPhase) tickPhase();
@@ -99,6 +103,7 @@ void Scene::RunDestroyPhase() {
     destroying.swap(destroyQueue);
     for (GameObject* object : destroying) TearDown(*object);
     std::erase_if(behaviours, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
+    std::erase_if(updating, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
     std::erase_if(registering, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
     std::erase_if(toStart, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
     // Only objects whose parent survives are released; the others go with their parent.
@@ -224,6 +229,7 @@ void Scene::DestroyImmediate(GameObject& object) {
   object.MarkDestroyedRecursive();
   TearDown(object);
   std::erase_if(behaviours, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
+  std::erase_if(updating, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
   std::erase_if(registering, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
   std::erase_if(toStart, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
   std::erase(destroyQueue, &object);

@@ -82,6 +82,9 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<Behaviour*> behaviours;    // creation order; null where destroyed until flushed
+  // The behaviours that want Update, in the same order: the update phase walks only these, so
+  // the many behaviours without a per-frame update cost nothing per frame.
+  std::vector<Behaviour*> updating;
   std::vector<Behaviour*> registering;   // created since the last start phase
   std::vector<Behaviour*> toStart;
   std::vector<Behaviour*> starting;

@@ -4,6 +4,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/GameObject.h"
 
@@ -18,15 +19,26 @@ GameObject& Transform::GetGameObject() const {
 
 std::string Transform::Describe() const { return "Transform of '" + owner->Path() + "'"; }
 
+namespace {
+// Bit for bit, so that -0 replaces 0 and a NaN is always taken as a change.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::SetLocalPosition(const glm::vec3& value) {
+  if (Same(value, localPosition)) return;
   localPosition = value;
   Invalidate();
 }
 void Transform::SetLocalRotation(const glm::quat& value) {
+  if (Same(value, localRotation)) return;
   localRotation = value;
   Invalidate();
 }
 void Transform::SetLocalScale(const glm::vec3& value) {
+  if (Same(value, localScale)) return;
   localScale = value;
   Invalidate();
 }
@@ -55,22 +67,40 @@ glm::vec3 Transform::LocalEulerAngles() const {
   return glm::degrees(glm::vec3(x, y, z));
 }
 
-const glm::mat4& Transform::LocalToWorldMatrix() const {
-  if (dirty) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    localToWorld = parent ? parent->LocalToWorldMatrix() * local : local;
-    dirty = false;
+void Transform::Refresh() const {
+  // A clean transform has clean ancestors (see Invalidate), so the parent's values are current.
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                          glm::scale(glm::mat4(1.0f), localScale);
+  if (parent) {
+    localToWorld = parent->LocalToWorldMatrix() * local;
+    worldRotation = glm::normalize(parent->worldRotation * localRotation);
+  } else {
+    localToWorld = local;
+    worldRotation = localRotation;
   }
+  dirty = false;
+  inverseDirty = true;
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+  if (dirty) Refresh();
   return localToWorld;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+  if (dirty) Refresh();
+  if (inverseDirty) {
+    worldToLocal = glm::inverse(localToWorld);
+    inverseDirty = false;
+  }
+  return worldToLocal;
+}
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
 glm::quat Transform::Rotation() const {
-  return parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+  if (dirty) Refresh();
+  return worldRotation;
 }
 
 glm::vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }

@@ -1,6 +1,8 @@
 #pragma once
-// Position, rotation and scale of a scene object relative to its parent. World values are
-// derived from the parent chain and cached; a change invalidates the cache of the whole subtree.
+// Position, rotation and scale of a scene object relative to its parent. World values (matrix,
+// rotation, inverse matrix) are derived from the parent chain and cached; a change invalidates
+// the cache of the whole subtree, and setting a value a transform already has changes nothing,
+// so code that places objects every frame costs little while they stand still.
 // The forward axis is +Z, up is +Y, right is +X.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -61,6 +63,7 @@ class Transform final : public Object {
   friend class GameObject;
   friend class Scene;
   void Invalidate();
+  void Refresh() const;
   void AttachChild(Transform& child, std::size_t index);
   void DetachChild(Transform& child);
 
@@ -71,7 +74,10 @@ class Transform final : public Object {
   glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale{1.0f};
   mutable glm::mat4 localToWorld{1.0f};
+  mutable glm::mat4 worldToLocal{1.0f};
+  mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool dirty = true;
+  mutable bool inverseDirty = true;
 };
 
 }  // namespace Orvane::Engine

@@ -28,6 +28,7 @@ const char* TypeName(AnimatorParameterType type) {
 
 Animator::Animator() {
   parameters.reserve(8);
+  parameterNames.reserve(8);
   AddParameter("Idle", AnimatorParameterType::Trigger);
   AddParameter("Move", AnimatorParameterType::Trigger);
   AddParameter("Mining", AnimatorParameterType::Trigger);
@@ -42,7 +43,8 @@ void Animator::AddParameter(std::string_view name, AnimatorParameterType type, f
   if (HasParameter(id)) return;
   float value = defaultValue;
   if (type != AnimatorParameterType::Float) value = defaultValue != 0.0f ? 1.0f : 0.0f;
-  parameters.push_back({id, type, value, std::string(name)});
+  parameters.push_back({id, type, value});
+  parameterNames.emplace_back(name);
 }
 
 bool Animator::HasParameter(ParameterId id) const noexcept {
@@ -53,7 +55,8 @@ const Animator::Parameter* Animator::Find(ParameterId id, AnimatorParameterType 
   for (const Parameter& parameter : parameters) {
     if (parameter.id != id) continue;
     if (parameter.type == type) return &parameter;
-    Log::Warning("Animator parameter '{}' is a {}, not a {} ({} ignored)", parameter.name, TypeName(parameter.type),
+    Log::Warning("Animator parameter '{}' is a {}, not a {} ({} ignored)",
+                 parameterNames[static_cast<std::size_t>(&parameter - parameters.data())], TypeName(parameter.type),
                  TypeName(type), operation);
     return nullptr;
   }

@@ -93,7 +93,6 @@ class Animator {
     ParameterId id;
     AnimatorParameterType type;
     float value;  // floats; 1 or 0 for bools and triggers
-    std::string name;
   };
 
   Parameter* Find(ParameterId id, AnimatorParameterType type, const char* operation);
@@ -102,7 +101,9 @@ class Animator {
   void Enter(AnimatorState next);
   void ComputePose();
 
+  // The names sit apart from the values, so the lookups made every frame read a few bytes.
   std::vector<Parameter> parameters;
+  std::vector<std::string> parameterNames;  // by the index of the parameter
   AnimatorState state = AnimatorState::Idle;
   bool walkingByBool = false;
   float stateTime = 0.0f;

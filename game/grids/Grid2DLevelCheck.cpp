@@ -1,5 +1,6 @@
-// Level validation of the grid's cells: every cell of a level stands on its own cell of the
-// level's grid, and carries a hit shape that the grid's lookup finds at that cell's centre.
+// Level validation of the grid and its cells: the grid has cells of a size above 0, and every
+// cell of a level stands on its own cell of the level's grid and carries a hit shape that the
+// grid's lookup finds at that cell's centre.
 #include <fmt/format.h>
 
 #include <map>
@@ -22,6 +23,24 @@ std::string RangeText(const Grid2D& grid) {
   const glm::ivec2 low = grid.ClampIndexBySize({INT32_MIN, INT32_MIN});
   const glm::ivec2 high = grid.ClampIndexBySize({INT32_MAX, INT32_MAX});
   return fmt::format("columns {}..{}, rows {}..{}", low.x, high.x, low.y, high.y);
+}
+
+// The conversions divide by the cell size and the range needs at least one cell.
+bool CheckSizes(const Grid2D& grid, Engine::LevelCheckReport& report) {
+  bool valid = true;
+  const glm::ivec2 size = grid.GridSize();
+  if (!(size.x >= 1 && size.y >= 1)) {
+    report.Error(grid.GetGameObject(), "Grid2D.gridSize",
+                 fmt::format("expected at least one column and one row, got [{}, {}]", size.x, size.y));
+    valid = false;
+  }
+  const glm::vec2 cellSize = grid.CellSize();
+  if (!(cellSize.x > 0.0f && cellSize.y > 0.0f)) {
+    report.Error(grid.GetGameObject(), "Grid2D.cellSize",
+                 fmt::format("expected a width and a height above 0, got [{}, {}]", cellSize.x, cellSize.y));
+    valid = false;
+  }
+  return valid;
 }
 
 void CheckPlaces(const Grid2D& grid, const LoadedLevelCells& entry, Engine::LevelCheckReport& report) {
@@ -86,7 +105,7 @@ void CheckHitShapes(const Grid2D& grid, const LoadedLevelCells& entry, Engine::L
     "cells lie on the grid", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
       for (const LoadedLevelCells& entry : FindLoadedLevels(level)) {
         const Grid2D* grid = entry.level->TryGrid();
-        if (!grid) continue;
+        if (!grid || !CheckSizes(*grid, report)) continue;
         CheckPlaces(*grid, entry, report);
         CheckHitShapes(*grid, entry, report);
       }

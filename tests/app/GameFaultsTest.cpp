@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Json.h"
 #include "support/RunGame.h"
 #include "support/ScopedTmpfs.h"
 
@@ -56,26 +57,42 @@ class GameFaultsTest : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(GameFaultsTest, ADataFolderOnAFullDiskStillRunsTheGameAndKeepsTheSavedFile) {
+TEST_F(GameFaultsTest, ASaveOntoAFullDiskIsRefusedWithOneWarningWhileTheGameRunsOnAndKeepsTheOldFile) {
   const fs::path data = root / "data";
   ScopedTmpfs disk(data, 16 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "a full disk needs mounting, refused: " << disk.Refusal();
-  WriteFile(data / "settings.txt", SAVED_SETTINGS);
+  // An earlier run kept a setting but was never asked for consent, so accepting now saves.
+  const std::string earlier = "orvane-settings 1\nVolume=3\nend 1 9e1cba8613cbf58b\n";
+  WriteFile(data / "settings.txt", earlier);
   disk.Fill(data / "filler");
-  const GameRun run = RunGame({"--headless", "--frames", "30", "--level", "levels/tiny", "--data-dir", data.string()});
+  const fs::path script = root / "accept.txt";
+  const fs::path dump = root / "after.json";
+  WriteFile(script, "wait 0.2\ntap 270 666\nwait 1\ntap 270 860\nwait 0.5\ndump " + dump.string() + "\n");
+  const GameRun run = RunGame({"--headless", "--level", "tests/levels/shaft", "--data-dir", data.string(), "--script",
+                               script.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(ReadFile(data / "settings.txt"), SAVED_SETTINGS);
+  EXPECT_EQ(run.output, "[warning] settings could not be saved to '" + (data / "settings.txt").string() +
+                            "': writing failed (No space left on device)\n");
+  EXPECT_EQ(ReadFile(data / "settings.txt"), earlier);
+  EXPECT_FALSE(fs::exists(data / "settings.txt.tmp"));
+  // The game went on after the refused save: the tap on the spawn button bought a worker.
+  EXPECT_EQ(Engine::ParseJsonOrThrow(ReadFile(dump))["gold"].AsInteger(), 90);
 }
 
-TEST_F(GameFaultsTest, AReadOnlyDataFolderIsReportedOnceAndTheGameRunsOnInMemory) {
+TEST_F(GameFaultsTest, AReadOnlyDataFolderIsReportedOnceAndTheGameRunsOnWithWhatItHolds) {
   const fs::path data = root / "data";
   ScopedTmpfs disk(data, 16 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "a read-only disk needs mounting, refused: " << disk.Refusal();
   WriteFile(data / "settings.txt", SAVED_SETTINGS);
   ASSERT_TRUE(disk.MakeReadOnly());
-  const GameRun run = RunGame({"--headless", "--frames", "30", "--level", "levels/tiny", "--data-dir", data.string()});
+  const fs::path dump = root / "after.json";
+  const GameRun run = RunGame({"--headless", "--frames", "30", "--level", "tests/levels/shaft", "--data-dir",
+                               data.string(), "--dump", dump.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
+  // The consent given in an earlier run still counts: the notice is not shown again.
+  const Engine::JsonValue after = Engine::ParseJsonOrThrow(ReadFile(dump));
+  ASSERT_EQ(after["screens"].Size(), 1u);
+  EXPECT_EQ(after["screens"][0].AsString(), "GameScreen");
   EXPECT_EQ(run.output, "[warning] settings folder '" + data.string() +
                             "' cannot be written (Read-only file system); settings are kept in memory only and will "
                             "not be kept\n");
@@ -119,20 +136,32 @@ TEST_F(GameFaultsTest, AMissingImageIsWarnedAboutOnceAndTheGameRunsOn) {
   EXPECT_EQ(Occurrences(run.output, "\n"), 1u) << run.output;
 }
 
-TEST_F(GameFaultsTest, ADragStillHeldWhenTheRunEndsEndsTheSceneCleanly) {
+// Accepts the consent notice, buys a worker and picks it up, then holds it over the shaft.
+std::string HoldAWorker(const fs::path& dump) {
+  return "wait 0.2\ntap 270 666\nwait 1\ntap 270 860\nwait 0.5\npress @Worker\nmove 250 300\nmove 270 480\n"
+         "wait 0.2\ndump " + dump.string() + "\n";
+}
+
+TEST_F(GameFaultsTest, AWorkerStillHeldWhenTheRunEndsEndsTheSceneCleanly) {
   const fs::path script = root / "drag.txt";
-  WriteFile(script, "press 270 700\nmove 270 600\nmove 270 300\nwait 30\n");
-  const GameRun run =
-      RunGame({"--headless", "--frames", "20", "--level", "levels/tiny", "--script", script.string()});
+  const fs::path held = root / "held.json";
+  WriteFile(script, HoldAWorker(held) + "wait 30\n");
+  const GameRun run = RunGame({"--headless", "--seconds", "3", "--level", "tests/levels/shaft", "--data-dir",
+                               (root / "data").string(), "--script", script.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output, "");
+  // The dump was taken with the worker in the hand, away from where it was bought.
+  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(ReadFile(held));
+  ASSERT_EQ(dump["workers"].Size(), 1u);
+  EXPECT_NE(dump["workers"][0]["position"][1].AsNumber(), 4.3);
 }
 
 TEST_F(GameFaultsTest, AQuitRequestInTheMiddleOfADragEndsTheGameCleanly) {
   const fs::path script = root / "drag.txt";
   const fs::path marker = root / "dragging.json";
-  // The dump tells the test that the pointer is down and has moved; then the run waits.
-  WriteFile(script, "press 270 700\nmove 270 600\nmove 270 400\ndump " + marker.string() + "\nwait 100000\n");
+  // The dump tells the test that the worker is in the hand; then the run waits.
+  WriteFile(script, HoldAWorker(marker) + "wait 100000\n");
+  const std::string dataPath = (root / "data").string();
   const fs::path output = root / "output.txt";
   const std::string binary = GameBinary();
   const pid_t child = ::fork();
@@ -143,8 +172,8 @@ TEST_F(GameFaultsTest, AQuitRequestInTheMiddleOfADragEndsTheGameCleanly) {
     std::freopen(outputPath.c_str(), "w", stdout);
     ::dup2(STDOUT_FILENO, STDERR_FILENO);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::execl(binary.c_str(), binary.c_str(), "--headless", "--level", "levels/tiny", "--script", scriptPath.c_str(),
-            static_cast<char*>(nullptr));
+    ::execl(binary.c_str(), binary.c_str(), "--headless", "--level", "tests/levels/shaft", "--data-dir",
+            dataPath.c_str(), "--script", scriptPath.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   int status = 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -67,11 +68,18 @@ TEST(RealWindow, DraggingTheMousePansTheCameraAndClickingAcceptClosesTheConsent)
   VirtualDisplay display;
   if (!display.Started()) GTEST_SKIP() << "Xvfb could not start a virtual display";
   ShaftRun run;
+  // The X11 driver loads system libraries (D-Bus, GL) that keep allocations until exit; in a
+  // sanitizer build the leak check would report them, not the game. Headless runs keep it.
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  const std::string windowAsanOptions = std::string(asanOptions ? asanOptions : "") + ":detect_leaks=0";
   // --seconds only bounds the run; it ends, writing its dump, when it is asked to quit.
   const pid_t game = StartProgram(GameBinary(),
                                   {"--level", ShaftRun::LEVEL, "--data-dir", run.DataDir(), "--dump", run.Path("end.json"),
                                    "--seconds", "60"},
-                                  {{"DISPLAY", display.Name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}},
+                                  {{"DISPLAY", display.Name()},
+                                   {"SDL_VIDEODRIVER", "x11"},
+                                   {"SDL_AUDIODRIVER", "dummy"},
+                                   {"ASAN_OPTIONS", windowAsanOptions}},
                                   run.Path("game.log"));
   const std::string window = display.Input({"search", "--sync", "--onlyvisible", "--pid", std::to_string(game)});
   ASSERT_FALSE(window.empty());

@@ -93,6 +93,9 @@ const std::vector<BrokenLevel> BROKEN_LEVELS = {
      {"levels/x/scene.yaml:2:5: Level: Level.grid2D: expected the level's Grid2D"}},
     {"NoStorehouseAmongTheCells", "workingCellsRoot: \"@Level/Cells\"", "workingCellsRoot: \"@Level/Cells/Cell_0_0\"",
      {"levels/x/scene.yaml:2:5: Level: Level.workingCellsRoot: expected a StorehouseCell among the level's cells"}},
+    {"GridWithoutRowsAndFlatCells", "gridSize: [3, 2], cellSize: [2, 2, 1]", "gridSize: [3, 0], cellSize: [2, 0, 1]",
+     {"levels/x/scene.yaml:2:5: Level: Grid2D.gridSize: expected at least one column and one row, got [3, 0]",
+      "levels/x/scene.yaml:2:5: Level: Grid2D.cellSize: expected a width and a height above 0, got [2, 0]"}},
     {"StorehouseAboveTheGrid", "gridSize: [3, 2]", "gridSize: [3, 1]",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: position: expected a place on the level's grid "
       "(columns -1..1, rows 0..0), stands in cell (0, 1)"}},
@@ -134,9 +137,6 @@ const std::vector<BrokenLevel> BROKEN_LEVELS = {
     {"StorehouseWithoutCollectPoint", "collectPoint: \"@Level/Cells/Storehouse/Storage\"", "collectPoint: ~",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: StorehouseCell.collectPoint: expected the point where "
       "the manager unit starts"}},
-    {"StorehouseWithoutManager", "managerPrefab: manager", "managerPrefab: ~",
-     {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: StorehouseCell.managerPrefab: expected the template of "
-      "the manager unit"}},
     {"ElevatorPointsTooFarApart", CELL_LINE, CellWith("{Points/Elevator: {position: [0, -0.5, 0]}}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: ElevatorState.elevatorPoint: expected a chain of "
       "elevator points on one row or column at most 2.20 x 2.20 apart to the storehouse's at (0.00, 1.00), "
@@ -150,6 +150,12 @@ const std::vector<BrokenLevel> BROKEN_LEVELS = {
 
 TEST(LevelValidation, AWholeSmallLevelPassesEveryCheck) {
   EXPECT_EQ(Engine::ValidateLevel(Sources(SCENE)), std::vector<std::string>{});
+}
+
+TEST(LevelValidation, AStorehouseWithoutAManagerTemplateRunsWithoutAManager) {
+  std::string scene = SCENE;
+  scene.replace(scene.find("managerPrefab: manager"), 22, "managerPrefab: ~");
+  EXPECT_EQ(Engine::ValidateLevel(Sources(scene)), std::vector<std::string>{});
 }
 
 class BrokenLevelTest : public testing::TestWithParam<BrokenLevel> {};

@@ -8,10 +8,11 @@ bool WorkerPlaceTable::Same(const Engine::Handle<Worker>& handle, const Worker& 
   return handle.RecordPtr() == worker.Record();
 }
 
-WorkerPlaceTable::PlacePointPtr WorkerPlaceTable::Find(const Worker& worker) const {
+const WorkerPlaceTable::PlacePointPtr& WorkerPlaceTable::Find(const Worker& worker) const {
+  static const PlacePointPtr NONE;
   for (const Entry& entry : entries)
     if (entry.used && Same(entry.worker, worker)) return entry.place;
-  return nullptr;
+  return NONE;
 }
 
 void WorkerPlaceTable::Add(Worker& worker, PlacePointPtr place) {

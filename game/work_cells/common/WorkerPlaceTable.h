@@ -19,8 +19,8 @@ class WorkerPlaceTable {
   using PlacePointPtr = Utils::PlacingObjects::PlacePointPtr;
   using Worker = Workers::Worker;
 
-  // The point the worker holds, or null.
-  PlacePointPtr Find(const Worker& worker) const;
+  // The point the worker holds, or null. The reference is valid until the table changes.
+  const PlacePointPtr& Find(const Worker& worker) const;
   bool Contains(const Worker& worker) const { return Find(worker) != nullptr; }
   void Add(Worker& worker, PlacePointPtr place);
   // The point of the last listed entry, or null when the table is empty.

@@ -1,6 +1,6 @@
 // Level validation of storehouses: every level has one; every storehouse, in the scene or in a
 // template, has at least one level, its collect point, its elevator point and its manager's
-// template.
+// template when it names one.
 #include "engine/level/LevelChecks.h"
 #include "game/LoadedLevelCells.h"
 #include "game/work_cells/WorkingCell.h"
@@ -23,12 +23,11 @@ void CheckStorehouses(const Engine::GameObject& root, Engine::LevelCheckReport& 
       report.Error(object, "StorehouseCell.elevatorState", "expected the storehouse's ElevatorState");
     else if (!elevator->ElevatorPointTransform())
       report.Error(elevator->GetGameObject(), "ElevatorState.elevatorPoint", "expected the top point of the shaft");
+    // A storehouse without a manager template runs without a manager; one it names must be one.
     const auto& manager = storehouse->ManagerPrefab();
-    if (!manager.Get())
+    if (!manager.Name().empty() && !manager.Get())
       report.Error(object, "StorehouseCell.managerPrefab",
-                   manager.Name().empty() ? "expected the template of the manager unit"
-                                          : "expected a template with a ManagerUnit at its root, got '" +
-                                                manager.Name() + "'");
+                   "expected a template with a ManagerUnit at its root, got '" + manager.Name() + "'");
   }
 }
 

@@ -132,10 +132,12 @@ void MiningState::Update() {
   // Every worker, the first included; points are never released in this stage.
   for (const auto& handle : workers) {
     Workers::Worker& worker = handle.Get();
-    PlacePointPtr point = workerPlaces.Find(worker);
+    // Read in place: no copy of the shared point, and no count of its owners, per worker per frame.
+    const Utils::PlacingObjects::PlacePoint* point = workerPlaces.Find(worker).get();
     if (!point && !workPositionPool->IsAllBusy()) {
-      point = workPositionPool->GetFreeItem();
-      workerPlaces.Add(worker, point);
+      PlacePointPtr free = workPositionPool->GetFreeItem();
+      point = free.get();
+      workerPlaces.Add(worker, std::move(free));
     }
     if (!point) continue;
     Engine::Transform& transform = worker.GetTransform();

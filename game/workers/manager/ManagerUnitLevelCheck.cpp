@@ -58,6 +58,7 @@ void CheckLevel(const LoadedLevelCells& entry, Engine::LevelCheckReport& report)
   const WorkCells::WorkingCells::ElevatorState* top = storehouse->TryElevatorState();
   if (!manager || !top || !top->ElevatorPointTransform()) return;  // reported by the storehouse's check
 
+  if (!(grid->CellSize().x > 0.0f && grid->CellSize().y > 0.0f)) return;  // reported by the grid's check
   const glm::vec2 cellSize = grid->CellSize() * (1.0f + manager->CellSizeErrorFactor());
   const std::string rule = fmt::format("on one row or column at most {:.2f} x {:.2f} apart", cellSize.x, cellSize.y);
 

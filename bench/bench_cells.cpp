@@ -1,0 +1,146 @@
+// The game's update work at scale: 1,000 working cells and 10,000 workers, every cell's tunnel
+// dug, its mine bought and built, and its ten workers mining. Measures one frame without
+// drawing (the aim is at most 2 ms) and the heap allocations of a steady frame (the aim is none).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Time.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "game/workers/WorkerBlueprint.h"
+#include "support/AllocationCounter.h"
+#include "support/game/CellLevel.h"
+#include "ui/widgets/WorkingCellUi.h"
+
+namespace {
+
+using namespace Orvane;
+using Game::WorkCells::WorkingCell;
+
+constexpr int COLUMNS = 10;
+constexpr int ROWS = 100;
+constexpr int WORKERS_PER_CELL = 10;
+constexpr float FRAME = 1.0f / 60.0f;
+// Set-up frames are long so the shaft opens quickly; the measured frames are the game's own.
+constexpr float SETUP_FRAME = 0.25f;
+constexpr int SETUP_FRAME_LIMIT = 5000;
+
+// The shaft below a storehouse: COLUMNS × ROWS working cells, each with its own ten workers,
+// all of them mining. Mining never fills a pile in any run this long.
+class MiningShaft {
+ public:
+  MiningShaft() : level(COLUMNS) {
+    level.AddWorldCamera();
+    level.AddStorehouse({0, 1});
+    Game::WorkCells::WorkingCellBlueprint cell;
+    cell.settings = {.priceBuildMine = 10,
+                     .goldIncomePerSecond = 1,
+                     .goldStorageCapacity = 2'000'000'000,
+                     .secondsOpeningTunnelByOneWorker = 1,
+                     .secondsOpeningMineByOneWorker = 1};
+    cell.delayBeforeStartMining = 0.5f;
+    cell.tunnelWorkPoints = WORKERS_PER_CELL;
+    cell.mineWorkPoints = WORKERS_PER_CELL;
+    cell.miningPoints = WORKERS_PER_CELL;
+    for (int y = 0; y > -ROWS; --y)
+      for (int x = 0; x < COLUMNS; ++x) cells.push_back(&level.AddWorkingCell({x, y}, cell));
+    level.Compose();
+    level.RunFrames(1, SETUP_FRAME);
+
+    const auto workerTemplate = Game::Workers::WorkerBlueprint{}.Build();
+    workers.reserve(cells.size() * WORKERS_PER_CELL);
+    for (std::size_t i = 0; i < cells.size() * WORKERS_PER_CELL; ++i) {
+      Engine::GameObject& object = level.GetContainer().InstantiatePrefab(*workerTemplate, &level.Root());
+      workers.push_back(object.GetComponent<Game::Workers::Worker>());
+    }
+
+    OpenEveryTunnel();
+    BuyEveryMine();
+    RunUntil("every cell mining", [](const WorkingCell& c) { return c.MiningState().IsMining(); });
+  }
+
+  Engine::Scene& Scene() { return level.GetScene(); }
+
+ private:
+  // A cell takes workers once a neighbour's tunnel lets them through, so the shaft fills row by
+  // row from the storehouse down as the tunnels open.
+  void OpenEveryTunnel() {
+    std::vector<bool> staffed(cells.size(), false);
+    std::size_t nextWorker = 0;
+    std::size_t staffedCount = 0;
+    for (int frame = 0; staffedCount < cells.size(); ++frame) {
+      if (frame > SETUP_FRAME_LIMIT) throw std::runtime_error("the shaft did not fill with workers");
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (staffed[i] || !cells[i]->TryPlaceWorker(*workers[nextWorker])) continue;
+        ++nextWorker;
+        for (int w = 1; w < WORKERS_PER_CELL; ++w) cells[i]->TryPlaceWorker(*workers[nextWorker++]);
+        staffed[i] = true;
+        ++staffedCount;
+      }
+      level.RunFrames(1, SETUP_FRAME);
+    }
+    RunUntil("every tunnel ready", [](const WorkingCell& c) { return c.ReadyTunnelState().IsReadyTunnel(); });
+  }
+
+  void BuyEveryMine() {
+    for (WorkingCell* cell : cells) {
+      cell->OnPointerClick();
+      cell->UiWidget().PressBuildMineButton();
+      if (!cell->IsBuyMine()) throw std::runtime_error("a cell refused its mine");
+    }
+  }
+
+  template <class Predicate>
+  void RunUntil(const char* what, Predicate done) {
+    for (int frame = 0;; ++frame) {
+      bool all = true;
+      for (const WorkingCell* cell : cells) all = all && done(*cell);
+      if (all) return;
+      if (frame > SETUP_FRAME_LIMIT) throw std::runtime_error(std::string("never reached: ") + what);
+      level.RunFrames(1, SETUP_FRAME);
+    }
+  }
+
+  Testing::CellLevel level;
+  std::vector<WorkingCell*> cells;
+  std::vector<Game::Workers::Worker*> workers;
+};
+
+MiningShaft& Shaft() {
+  static MiningShaft shaft;
+  return shaft;
+}
+
+// One frame of the frame loop with nothing drawn: input, tasks, starts, updates, tweens.
+void BM_MiningShaft_UpdateFrame(benchmark::State& state) {
+  Engine::Scene& scene = Shaft().Scene();
+  for (auto _ : state) scene.RunFrame(FRAME);
+  state.counters["behaviours"] = static_cast<double>(scene.BehaviourCount());
+}
+BENCHMARK(BM_MiningShaft_UpdateFrame)->Unit(benchmark::kMicrosecond);
+
+// Averaged over whole seconds of frames, so the once-a-second mining ticks of every cell count.
+void BM_MiningShaft_SteadyFrameAllocations(benchmark::State& state) {
+  Engine::Scene& scene = Shaft().Scene();
+  constexpr int FRAMES_PER_ITERATION = 120;
+  for (int i = 0; i < FRAMES_PER_ITERATION; ++i) scene.RunFrame(FRAME);
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = Bench::AllocationCount();
+    for (int i = 0; i < FRAMES_PER_ITERATION; ++i) scene.RunFrame(FRAME);
+    allocations += Bench::AllocationCount() - before;
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations() * FRAMES_PER_ITERATION);
+}
+BENCHMARK(BM_MiningShaft_SteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,155 @@
+// The shipped level as the player gets it, headless at phone size (540 × 960): a whole frame
+// with software drawing (aim: at most 5 ms), the update phase alone (aim: at most 0.2 ms), one
+// hour of game time at the highest time scale (aim: at most 5 s of wall time), and start-up to
+// the first frame drawn (aim: at most 300 ms). ORVANE_BENCH_LEVEL names another level folder.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "app/SceneSetup.h"
+#include "engine/FrameClock.h"
+#include "engine/Links.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Window.h"
+#include "support/LevelGenerator.h"
+
+namespace {
+
+using namespace Orvane;
+
+constexpr float FRAME = static_cast<float>(Engine::FrameClock::FIXED_STEP_SECONDS);
+
+std::string LevelFolder() {
+  if (const char* level = std::getenv("ORVANE_BENCH_LEVEL")) return level;
+  return std::string(ORVANE_SOURCE_DIR) + "/levels/default";
+}
+
+App::Options HeadlessOptions(const std::string& dataDir) {
+  App::Options options;
+  options.level = LevelFolder();
+  options.headless = true;
+  options.dataDir = dataDir;
+  return options;
+}
+
+// The running game without its run loop, built the way the executable builds it, so that a
+// benchmark can drive single frames.
+class RunningLevel {
+ public:
+  explicit RunningLevel(const App::Options& options) {
+    Engine::Application::SetEditor(false);
+    Engine::Application::SetHeadless(true);
+    Engine::Links::SetHeadless(true);
+    Engine::Time::Reset();
+    Engine::Time::SetTimeScale(options.timeScale);
+    Engine::Render::WindowSettings windowSettings;
+    windowSettings.width = options.size.width;
+    windowSettings.height = options.size.height;
+    windowSettings.headless = true;
+    window = std::make_unique<Engine::Render::Window>(windowSettings);
+    canvas = std::make_unique<Engine::Render::Canvas>(*window);
+    pointer = std::make_unique<Engine::Input::PointerInput>();
+    settings = std::make_unique<Engine::SettingsStore>(*options.dataDir);
+    scene = std::make_unique<Engine::Scene>();
+    App::SceneServices services{*window, *canvas, *pointer, *settings};
+    session = App::SetUpScene(*scene, options, services);
+    if (!session) throw std::runtime_error("the level " + options.level + " did not start");
+  }
+
+  ~RunningLevel() {
+    scene->Clear();
+    session.reset();
+    scene.reset();
+  }
+
+  void Frame() {
+    scene->RunFrame(FRAME);
+    window->Present();
+  }
+
+  Engine::Scene& Scene() { return *scene; }
+
+ private:
+  std::unique_ptr<Engine::Render::Window> window;
+  std::unique_ptr<Engine::Render::Canvas> canvas;
+  std::unique_ptr<Engine::Input::PointerInput> pointer;
+  std::unique_ptr<Engine::SettingsStore> settings;
+  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<App::LevelSession> session;
+};
+
+// A few seconds of play first, so the measured frames are steady ones.
+constexpr int WARM_UP_FRAMES = 180;
+
+void BM_DefaultLevel_WholeFrame(benchmark::State& state) {
+  Bench::TemporaryFolder data("orvane_bench_data");
+  RunningLevel level(HeadlessOptions(data.Path().string()));
+  for (int i = 0; i < WARM_UP_FRAMES; ++i) level.Frame();
+  for (auto _ : state) level.Frame();
+}
+BENCHMARK(BM_DefaultLevel_WholeFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DefaultLevel_UpdatePhase(benchmark::State& state) {
+  Bench::TemporaryFolder data("orvane_bench_data");
+  RunningLevel level(HeadlessOptions(data.Path().string()));
+  for (int i = 0; i < WARM_UP_FRAMES; ++i) level.Frame();
+  // Everything but the drawing; the drawing comes back for the level's teardown.
+  std::function<void()> draw = std::move(level.Scene().drawPhase);
+  level.Scene().drawPhase = nullptr;
+  for (auto _ : state) level.Scene().RunFrame(FRAME);
+  level.Scene().drawPhase = std::move(draw);
+}
+BENCHMARK(BM_DefaultLevel_UpdatePhase)->Unit(benchmark::kMicrosecond);
+
+// The executable's own run: `--headless --time-scale 1000 --seconds 3.6`, fixed 1/60 s steps.
+void BM_DefaultLevel_OneHourAtHighestTimeScale(benchmark::State& state) {
+  Bench::TemporaryFolder data("orvane_bench_data");
+  App::Options options = HeadlessOptions(data.Path().string());
+  options.timeScale = App::MAX_TIME_SCALE;
+  options.seconds = 3600.0f / App::MAX_TIME_SCALE;
+  for (auto _ : state) {
+    App::GameApp app(options);
+    if (app.Run() != 0) throw std::runtime_error("the hour-long run failed");
+  }
+}
+BENCHMARK(BM_DefaultLevel_OneHourAtHighestTimeScale)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From nothing to the first frame drawn: window, level load, scene start, one frame. The
+// teardown is not counted.
+void BM_DefaultLevel_StartUpToFirstFrame(benchmark::State& state) {
+  Bench::TemporaryFolder data("orvane_bench_data");
+  const App::Options options = HeadlessOptions(data.Path().string());
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    auto level = std::make_unique<RunningLevel>(options);
+    level->Frame();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    level.reset();
+  }
+}
+BENCHMARK(BM_DefaultLevel_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Headless drawing through SDL's dummy video driver, as the tests run it.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/SceneSetup.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/physics/BoxHitShape3D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Orvane::App {
+namespace {
+
+// Without an event system there is no world camera: world points come back as their X and Y.
+TEST(ScreenPointOf, AnInterfaceElementIsTappedAtTheCentreOfItsLaidOutRectangle) {
+  Engine::Scene scene;
+  Engine::GameObject& button = scene.CreateObject("Button");
+  button.GetTransform().SetLocalPosition({500.0f, 500.0f, 0.0f});
+  button.AddComponent<Engine::UI::RectTransform>().SetScreenRect(Engine::Rect{10.0f, 20.0f, 100.0f, 50.0f}, true);
+  const auto point = ScreenPointOf(scene, "Button");
+  ASSERT_TRUE(point.has_value());
+  EXPECT_FLOAT_EQ(point->x, 60.0f);
+  EXPECT_FLOAT_EQ(point->y, 45.0f);
+}
+
+TEST(ScreenPointOf, AUnitIsTappedAtTheCentreOfItsHitBoxAndAMissingPathAtNothing) {
+  Engine::Scene scene;
+  Engine::GameObject& unit = scene.CreateObject("Unit");
+  unit.GetTransform().SetLocalPosition({2.0f, -3.0f, 0.0f});
+  unit.AddComponent<Engine::BoxHitShape3D>().SetBox({0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f});
+  const auto point = ScreenPointOf(scene, "Unit");
+  ASSERT_TRUE(point.has_value());
+  EXPECT_FLOAT_EQ(point->x, 2.0f);
+  EXPECT_FLOAT_EQ(point->y, -2.5f);
+  EXPECT_FALSE(ScreenPointOf(scene, "Nobody").has_value());
+}
+
+}  // namespace
+}  // namespace Orvane::App

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/RunGame.h"
+
+namespace Orvane::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of a level folder of the source tree in a folder of its own, removed afterwards.
+class LevelCopy {
+ public:
+  LevelCopy(const std::string& level, const std::string& name)
+      : folder(fs::temp_directory_path() / ("orvane-validate-" + std::to_string(::getpid()) + "-" + name)) {
+    fs::remove_all(folder);
+    fs::copy(fs::path(ORVANE_SOURCE_DIR) / level, folder, fs::copy_options::recursive);
+  }
+  ~LevelCopy() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  // Changes the one place where `from` stands in `file` (relative to the level folder) to `to`.
+  void Break(const std::string& file, const std::string& from, const std::string& to) const {
+    std::ifstream in(folder / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    const auto at = content.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    ASSERT_EQ(content.find(from, at + 1), std::string::npos) << from << " stands more than once";
+    content.replace(at, from.size(), to);
+    std::ofstream(folder / file, std::ios::trunc) << content;
+  }
+  std::string Path() const { return folder.string(); }
+
+ private:
+  fs::path folder;
+};
+
+TEST(ValidateCommand, AcceptsTheLevelsOfTheSourceTree) {
+  for (const std::string level : {"levels/tiny", "levels/default", "tests/levels/shaft"}) {
+    LevelCopy copy(level, "whole");
+    const GameRun run = RunGame({"validate", copy.Path()});
+    EXPECT_EQ(run.exitCode, 0) << level << ":\n" << run.output;
+    EXPECT_EQ(run.output, copy.Path() + ": ok\n");
+  }
+}
+
+TEST(ValidateCommand, RefusesALevelWithABrokenValueNamingItsFileAndLine) {
+  LevelCopy copy("levels/tiny", "value");
+  copy.Break("scene.yaml", "position: [0, -2.5, 0]}", "position: [0, -2.5]}");
+  const GameRun run = RunGame({"validate", copy.Path()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, copy.Path() + "/scene.yaml:9:55: Level/Cells/Cell_0_-1: position: expected 3 numbers [x, y, z], got a list\n");
+}
+
+TEST(ValidateCommand, RefusesALevelWhoseCellStandsOffTheGridNamingItsFileAndLine) {
+  LevelCopy copy("tests/levels/shaft", "grid");
+  copy.Break("templates/level.yaml", "position: [0, -1, 0]", "position: [0, -3, 0]");
+  const GameRun run = RunGame({"validate", copy.Path()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, copy.Path() +
+                            "/templates/level.yaml:12:13: Level/Cells/Cell_0_0: position: expected a place on the "
+                            "level's grid (columns -1..1, rows 0..2), stands in cell (0, -1)\n");
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
