@@ -8,6 +8,7 @@
 #include "engine/FrameClock.h"
 #include "engine/DebugDraw.h"
 #include "engine/Links.h"
+#include "engine/TypeRegistry.h"
 #include "engine/editor/Editor.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -92,6 +93,9 @@ bool GameApp::Start() {
   if (options.editor) {
     editor = std::make_unique<Engine::Editor>(*window, *scene);
     editor->saveLevel = [this] { return SaveEditedLevel(*session, *scene); };
+    editor->settingEdited = [this](Engine::Component& component, const Engine::FieldInfo& field) {
+      session->editedSettings.emplace_back(Engine::Handle<Engine::Component>(&component), field.name);
+    };
     window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
     // The editor records debug drawing after the frame's updates and draws its windows on top.
     auto drawGame = scene->drawPhase;

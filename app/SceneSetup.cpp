@@ -61,7 +61,13 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
 
 std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& scene) {
   if (!session.level) return "not saved: no level is loaded";
-  return Engine::SaveLevel(session.level->folder, scene).message;
+  auto edited = [&session](const Engine::Component& live, const std::string& field) {
+    for (const auto& [component, name] : session.editedSettings)
+      if (component.TryGet() == &live && name == field) return true;
+    return false;
+  };
+  if (session.editedSettings.empty()) return "nothing to save: no setting was edited";
+  return Engine::SaveLevel(session.level->folder, scene, edited).message;
 }
 
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {

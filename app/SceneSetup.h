@@ -6,10 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "app/CommandLine.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace Orvane::Engine {
 class Scene;
@@ -48,6 +52,8 @@ class LevelSession {
   std::unique_ptr<Engine::SceneContext> context;
   std::unique_ptr<Engine::Input::EventSystem> events;
   std::unique_ptr<Engine::RenderSystem> rendering;
+  // Settings the designer changed in the editor, as (component, setting name); only these are saved.
+  std::vector<std::pair<Engine::Handle<Engine::Component>, std::string>> editedSettings;
 };
 
 // Loads the level of `options` into `scene` and starts it. On failure prints why and returns null.

@@ -118,7 +118,10 @@ void Editor::DrawComponent(Component& component) {
           ImGui::TextColored(ImVec4(0.9f, 0.8f, 0.45f, 1), "%s", field->header.c_str());
           ImGui::Separator();
         }
-        if (field->access) changed |= field->access->Inspect(component, *field);
+        if (field->access && field->access->Inspect(component, *field)) {
+          changed = true;
+          if (settingEdited) settingEdited(component, *field);
+        }
       }
       if (changed)
         if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->SettingsEdited();

@@ -40,6 +40,8 @@ class Editor {
 
   // "Save level": writes the edited settings back to the level files; returns a message.
   std::function<std::string()> saveLevel;
+  // Told of each setting the designer changed in the inspector.
+  std::function<void(Component&, const struct FieldInfo&)> settingEdited;
 
  private:
   void DrawTree(GameObject& object);

@@ -289,8 +289,8 @@ std::string PathFrom(const GameObject& ancestor, const GameObject& object) {
 
 class ChangeFinder {
  public:
-  ChangeFinder(const LoadedLevel& level, const Scene& scene, const YAML::Node& document)
-      : level(level), scene(scene), objects(FindKey(document, "objects")) {}
+  ChangeFinder(const LoadedLevel& level, const Scene& scene, const YAML::Node& document, const SavedSettingFilter& filter)
+      : level(level), scene(scene), filter(filter), objects(FindKey(document, "objects")) {}
 
   std::vector<Change> Run() {
     for (const auto& root : level.roots) Walk(*root);
@@ -350,6 +350,7 @@ class ChangeFinder {
       if (!counterpart || !type) continue;
       for (const FieldInfo* field : type->AllFields()) {
         if (field->runtimeOnly || !field->access || !field->access->IsLevelData()) continue;
+        if (filter && !filter(*counterpart, field->name)) continue;
         const std::string before = FlowText(*field->access, *component, freshWriter);
         const std::string after = FlowText(*field->access, *counterpart, liveWriter);
         if (before == after) continue;
@@ -375,6 +376,7 @@ class ChangeFinder {
 
   const LoadedLevel& level;
   const Scene& scene;
+  const SavedSettingFilter& filter;
   YAML::Node objects;
   std::map<std::pair<int, int>, bool> instances;
   std::vector<Change> changes;
@@ -416,7 +418,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   return true;
 }
 
-LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene) {
+LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const SavedSettingFilter& filter) {
   LevelSaveResult result;
   LevelErrors readErrors;
   LevelSources sources = ReadLevelFolder(folder, readErrors);
@@ -429,7 +431,7 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene) {
   std::string text = sources.scene.text;
   std::vector<Change> changes;
   try {
-    changes = ChangeFinder(*fresh.level, scene, YAML::Load(text)).Run();
+    changes = ChangeFinder(*fresh.level, scene, YAML::Load(text), filter).Run();
   } catch (const YAML::Exception& e) {
     result.message = "not saved: " + sources.scene.file + ": " + e.what();
     return result;

@@ -9,12 +9,18 @@
 // layout stay; where neither fits, the whole file is written out cleanly. The new text must load
 // without errors before it replaces the file, which happens atomically (temporary file in the
 // same folder, flushed, renamed).
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Orvane::Engine {
 
 class Scene;
+class Component;
+
+// Which settings of the running scene to save; a running game changes some settings itself
+// (texts it shows, references it injects), so the editor names only those the designer edited.
+using SavedSettingFilter = std::function<bool(const Component& live, const std::string& field)>;
 
 struct LevelSaveResult {
   bool ok = false;
@@ -25,7 +31,8 @@ struct LevelSaveResult {
 
 // Saves the scene's settings that differ from the level folder's files. Objects made at run
 // time (not in the files) and settings that level data cannot hold are left out.
-LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene);
+// With a filter, only the settings it accepts are compared and written.
+LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const SavedSettingFilter& filter = {});
 
 // Replaces `path` with `text`: a temporary file beside it, flushed to disk, renamed over it.
 // False with `error` set when any step fails; the old file is then untouched.

@@ -160,6 +160,17 @@ TEST_F(LevelSaver, SavesSeveralEditsAtOnceAndASecondSaveFindsNothingLeft) {
   EXPECT_EQ(again.message, "nothing to save: " + folder.string() + "/scene.yaml already holds every setting");
 }
 
+TEST_F(LevelSaver, AFilterKeepsChangesTheDesignerDidNotMakeOutOfTheFile) {
+  Edit("Level/Bank", "ProbeCell", "price", "21");
+  Edit("Level/Bank", "ProbeCell", "capacity", "22");
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene, [](const Component&, const std::string& field) {
+    return field == "price";
+  });
+  EXPECT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(saved.changes, std::vector<std::string>{"Level/Bank: ProbeCell.price: 21"});
+  EXPECT_NE(Text().find("ProbeCell: {price: 21, capacity: 5}"), std::string::npos) << Text();
+}
+
 TEST_F(LevelSaver, AnObjectWithNoSettingsWrittenGetsAComponentsEntry) {
   // A component written with no settings gains its first one in its own map.
   std::ofstream(folder / "scene.yaml") << "objects:\n  - Box:\n      position: [1, 2, 3]\n      components: {ProbeStorage: {}}\n";
