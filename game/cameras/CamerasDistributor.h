@@ -8,9 +8,16 @@
 #include "engine/Registration.h"
 #include "engine/Transform.h"
 #include "engine/scene_render/Camera.h"
-#include "game/cameras/ICamerasSpecification.h"
 
 namespace Orvane::Game::Cameras {
+
+// The rotations of the game's two cameras, refreshed every frame; the distributor answers it.
+class ICamerasSpecification {
+ public:
+  virtual ~ICamerasSpecification() = default;
+  virtual glm::quat WorldCameraRotation() const = 0;
+  virtual glm::quat WorldUICameraRotation() const = 0;
+};
 
 class CamerasDistributor : public Engine::Behaviour, public ICamerasSpecification {
  public:
