@@ -12,6 +12,7 @@
 
 #include "engine/SettingsStore.h"
 #include "support/LogCapture.h"
+#include "support/SavingChild.h"
 #include "support/ScopedTmpfs.h"
 
 namespace Orvane::Engine {
@@ -119,30 +120,9 @@ TEST_F(SettingsStoreFaultTest, AReadOnlyFolderStillGivesTheSavedValuesAndWorksIn
 }
 
 TEST_F(SettingsStoreFaultTest, ATerminationInTheMiddleOfSavingLeavesTheOldOrTheNewFileNeverATornOne) {
-  int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    SettingsStore store(folder);
-    for (std::int32_t round = 1; round < 1'000'000; ++round) {
-      // Every save differs in length too, so a torn file could not pass for a whole one.
-      store.SetInt("Counter", round);
-      store.SetInt(fmt::format("Key{}", round % 97), round);
-      if (!store.Save()) ::_exit(1);
-      if (::write(pipeEnds[1], &round, sizeof round) != sizeof round) ::_exit(1);
-    }
-    ::_exit(0);
-  }
-  ::close(pipeEnds[1]);
-  std::int32_t lastSaved = 0;
-  while (lastSaved < 60 && ::read(pipeEnds[0], &lastSaved, sizeof lastSaved) == sizeof lastSaved) {
-  }
-  ::kill(child, SIGTERM);
-  ::close(pipeEnds[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const Testing::InterruptedSaves run = Testing::InterruptSavingLoop(folder, 97, 60, SIGTERM);
+  const std::int32_t lastSaved = run.lastSaved;
+  const int status = run.status;
   ASSERT_EQ(lastSaved, 60);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "child status " << status;
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "support/LogCapture.h"
+#include "support/SavingChild.h"
 #include "support/ScopedEnvironment.h"
 
 namespace Orvane::Engine {
@@ -204,29 +205,7 @@ TEST_F(SettingsStoreTest, AValueSavedJustBeforeTheProcessIsKilledSurvives) {
 }
 
 TEST_F(SettingsStoreTest, AKillInTheMiddleOfSavingLeavesTheLastSavedFileIntact) {
-  int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    SettingsStore store(folder);
-    for (std::int32_t saved = 1; saved < 1'000'000; ++saved) {
-      store.SetInt("Counter", saved);
-      store.SetInt(fmt::format("Key{}", saved % 50), saved);
-      if (!store.Save()) ::_exit(1);
-      if (::write(pipeEnds[1], &saved, sizeof saved) != sizeof saved) ::_exit(1);
-    }
-    ::_exit(0);
-  }
-  ::close(pipeEnds[1]);
-  std::int32_t lastSaved = 0;
-  while (lastSaved < 40 && ::read(pipeEnds[0], &lastSaved, sizeof lastSaved) == sizeof lastSaved) {
-  }
-  ::kill(child, SIGKILL);
-  ::close(pipeEnds[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::int32_t lastSaved = Testing::InterruptSavingLoop(folder, 50, 40, SIGKILL).lastSaved;
   ASSERT_EQ(lastSaved, 40);
   Testing::LogCapture log;
   SettingsStore store(folder);
