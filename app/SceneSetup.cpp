@@ -27,6 +27,12 @@ LevelSession::~LevelSession() {
   level.reset();
 }
 
+void LevelSession::RecordMoved(Engine::GameObject& object) {
+  for (const auto& moved : movedObjects)
+    if (moved.TryGet() == &object) return;
+  movedObjects.emplace_back(&object);
+}
+
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services) {
   Engine::LevelLoadResult loaded = Engine::LoadLevel(options.level);
   if (!loaded.Ok()) {
@@ -66,8 +72,11 @@ std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& sc
       if (component.TryGet() == &live && name == field) return true;
     return false;
   };
-  if (session.editedSettings.empty()) return "nothing to save: no setting was edited";
-  return Engine::SaveLevel(session.level->folder, scene, edited).message;
+  std::vector<const Engine::GameObject*> moved;
+  for (const auto& object : session.movedObjects)
+    if (const Engine::GameObject* alive = object.TryGet()) moved.push_back(alive);
+  if (session.editedSettings.empty() && moved.empty()) return "nothing to save: nothing was edited";
+  return Engine::SaveLevel(session.level->folder, scene, edited, moved).message;
 }
 
 namespace {

@@ -54,13 +54,16 @@ class LevelSession {
   std::unique_ptr<Engine::RenderSystem> rendering;
   // Settings the designer changed in the editor, as (component, setting name); only these are saved.
   std::vector<std::pair<Engine::Handle<Engine::Component>, std::string>> editedSettings;
+  // Objects the designer moved, rotated or scaled in the editor; only their transforms are saved.
+  std::vector<Engine::Handle<Engine::GameObject>> movedObjects;
+  void RecordMoved(Engine::GameObject& object);
 };
 
 // Loads the level of `options` into `scene` and starts it. On failure prints why and returns null.
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
 
-// The editor's "Save level": writes the settings edited in `scene` back to the session's level
-// folder and returns the line to show.
+// The editor's "Save level": writes the settings and transforms edited in `scene` back to the
+// session's level folder and returns the line to show.
 std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& scene);
 
 // The screen point of the scene object at `path`: the centre of an interface element's last
