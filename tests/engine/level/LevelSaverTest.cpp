@@ -272,6 +272,19 @@ TEST_F(LevelSaver, AMovedObjectTheSceneFileCannotHoldIsNamedAndTheFileKept) {
   EXPECT_EQ(Text(), before);
 }
 
+TEST_F(LevelSaver, AChildNamedLikeAnObjectKeyOrWithADotIsWrittenFromDotSlash) {
+  std::ofstream(folder / "templates" / "odd.yaml") << "Odd:\n  children:\n    - scale: {}\n    - v1.2: {}\n";
+  std::ofstream(folder / "scene.yaml") << "objects:\n  - Odd: {template: odd}\n";
+  Load();
+  const GameObject& named = Move(scene, "Odd/scale", "position", {1.0f, 0.0f, 0.0f});
+  const GameObject& dotted = Move(scene, "Odd/v1.2", "position", {2.0f, 0.0f, 0.0f});
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene, {}, {&named, &dotted});
+  EXPECT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(Text(), "objects:\n  - Odd: {template: odd, set: {./scale: {position: [1, 0, 0]}, ./v1.2: {position: [2, 0, 0]}}}\n");
+  Load();
+  EXPECT_EQ(scene.Find("Odd/v1.2")->GetTransform().LocalPosition(), glm::vec3(2.0f, 0.0f, 0.0f));
+}
+
 TEST(LevelFileWriting, ReplacesTheFileAndLeavesNoTemporaryBehind) {
   const auto folder = std::filesystem::temp_directory_path() / "orvane-atomic-write";
   std::filesystem::remove_all(folder);
