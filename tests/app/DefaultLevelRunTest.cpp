@@ -1,0 +1,207 @@
+// Scripted runs of the real executable on the shipped level, read back from their dumps. Prices
+// and building times come from the level's own files, and waits are derived from them, so a
+// rebalanced level keeps these tests meaningful.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "ShaftRun.h"
+#include "engine/level/LevelLoader.h"
+#include "game/work_cells/WorkingCell.h"
+
+namespace Orvane::Testing {
+namespace {
+
+const std::string LEVEL = "levels/default";
+const std::string CONSENT_ACCEPT = "@UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton";
+const std::string SPAWN_BUTTON = "UiRoot/Canvas/SpawnButton";
+const std::string CELL = "Level/Cells/Cell_0_4";  // the cell just below the storehouse
+const std::string BUY_MINE_BUTTON = CELL + "/Widget/TunnelStateView/BuyMineButton";
+const std::vector<std::string> GAME_ONLY{"GameScreen"};
+
+// Headless frames are 1/60 s of real time; the time scale makes each cover this many times as
+// much game time, which keeps the runs short while every drag still spans several frames.
+constexpr int TIME_SCALE = 20;
+// Time for a bought worker to walk from the storehouse to the cell, with room to spare.
+constexpr int WALK_SECONDS = 10;
+
+// What the level's files say about a working cell.
+struct CellSettings {
+  std::int64_t priceBuildMine = 0;
+  std::int64_t capacity = 0;
+  int secondsTunnel = 0;  // by one worker
+  int secondsMine = 0;    // by one worker
+};
+
+// `path` is the cell's path in the running scene; its first name is the root of the scene
+// object or template (such as the level the game installs) that holds it.
+CellSettings ReadCellSettings(const std::string& level, std::string_view path) {
+  Engine::LevelLoadResult loaded = Engine::LoadLevel(level);
+  if (!loaded.Ok()) throw std::runtime_error(level + " does not load: " + loaded.ErrorLines().front());
+  const auto slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  const std::string_view rest = path.substr(slash + 1);
+  std::vector<const Engine::GameObject*> roots;
+  for (const auto& root : loaded.level->roots) roots.push_back(root.get());
+  for (const auto& [name, root] : loaded.level->templates) roots.push_back(root.get());
+  for (const Engine::GameObject* root : roots) {
+    if (root->Name() != rootName) continue;
+    const Engine::GameObject* object = root->FindChild(rest);
+    const auto* cell = object ? object->GetComponent<Game::WorkCells::WorkingCell>() : nullptr;
+    if (!cell) continue;
+    return {cell->PriceBuildMine(), cell->GoldStorageCapacity(), cell->SecondsOpeningTunnelByOneWorker(),
+            cell->SecondsOpeningMineByOneWorker()};
+  }
+  throw std::runtime_error(level + " has no working cell at '" + std::string(path) + "'");
+}
+
+std::string Wait(double seconds) { return fmt::format("wait {}", seconds); }
+
+std::vector<std::string> StagesWhere(const Engine::JsonValue& cell, const char* flag) {
+  std::vector<std::string> names;
+  for (const auto& [name, stage] : cell["stages"].Members())
+    if (stage[flag].AsBool()) names.push_back(name);
+  return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool ButtonVisible(const Engine::JsonValue& dump, const std::string& path) {
+  for (const auto& button : dump["buttons"].Items())
+    if (button["path"].AsString() == path) return button["visible"].AsBool();
+  return false;
+}
+
+std::int64_t Gold(const Engine::JsonValue& dump) { return dump["gold"].AsInteger(); }
+std::int64_t Events(const Engine::JsonValue& dump) { return dump["goldChanges"]["events"].AsInteger(); }
+
+// Accepts the notice and buys the first worker, dumping before and after the purchase.
+std::vector<std::string> OpeningSteps() {
+  return {"wait 0.2", "tap " + CONSENT_ACCEPT, "wait 2", "dump ready.json", "tap @" + SPAWN_BUTTON, "wait 1",
+          "dump bought.json"};
+}
+
+std::vector<std::string> WithTimeScale(std::vector<std::string> arguments) {
+  arguments.insert(arguments.end(), {"--time-scale", std::to_string(TIME_SCALE)});
+  return arguments;
+}
+
+TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFillsAHandTapCollectsAndTheManagerBringsGoldHome) {
+  const CellSettings settings = ReadCellSettings(LEVEL, CELL);
+  constexpr int DELIVERY_DUMPS = 60;  // one a second while the manager works alone
+
+  // The bought worker's path, from a run of the opening alone.
+  ShaftRun probe(LEVEL);
+  const GameRun probed = RunGame(WithTimeScale(probe.HeadlessArguments(probe.WriteScript(OpeningSteps()))));
+  ASSERT_EQ(probed.exitCode, 0) << probed.output;
+  ASSERT_EQ(probe.Dump("bought.json")["workers"].Size(), 1u);
+  const std::string worker = probe.Dump("bought.json")["workers"][0]["path"].AsString();
+
+  std::vector<std::string> script = OpeningSteps();
+  script.insert(script.end(), {
+      "drag @" + worker + " @" + CELL + " 2", "wait 1", "dump placed.json",
+      Wait(2 * settings.secondsTunnel + WALK_SECONDS), "dump tunnel.json",
+      "tap @" + CELL, "wait 0.5", "dump offered.json",
+      "tap @" + BUY_MINE_BUTTON, "wait 0.5", "dump bought_mine.json",
+      Wait(2 * settings.secondsMine + WALK_SECONDS), "dump full.json",
+      // The release of the tap collects; the dump is written at the end of that same frame.
+      "tap @" + CELL, "dump collected.json",
+  });
+  for (int i = 0; i < DELIVERY_DUMPS; ++i) script.insert(script.end(), {"wait 1", fmt::format("dump m{:02}.json", i)});
+
+  ShaftRun run(LEVEL);
+  const GameRun game = RunGame(WithTimeScale(run.HeadlessArguments(run.WriteScript(script))));
+  ASSERT_EQ(game.exitCode, 0) << game.output;
+
+  // The notice is gone and the spawn button shows; one purchase costs what the spawner asked.
+  const Engine::JsonValue ready = run.Dump("ready.json");
+  EXPECT_EQ(Screens(ready), GAME_ONLY);
+  ASSERT_TRUE(ButtonVisible(ready, SPAWN_BUTTON));
+  ASSERT_TRUE(ready["spawner"]["canSpawn"].AsBool());
+  EXPECT_EQ(ready["goldChanges"]["initial"].AsInteger() + ready["goldChanges"]["sum"].AsInteger(), Gold(ready));
+  const Engine::JsonValue bought = run.Dump("bought.json");
+  EXPECT_EQ(Gold(bought), Gold(ready) - ready["spawner"]["cost"].AsInteger());
+  EXPECT_EQ(Events(bought), Events(ready) + 1);
+  ASSERT_EQ(bought["workers"].Size(), 1u);
+  EXPECT_EQ(bought["workers"][0]["path"].AsString(), worker);
+  EXPECT_TRUE(bought["workers"][0]["cell"].IsNull());
+
+  // Dropped on the cell, the worker belongs to it and the elevator and the digging begin.
+  const Engine::JsonValue placed = run.Dump("placed.json");
+  const Engine::JsonValue& placedCell = Cell(placed, CELL);
+  ASSERT_EQ(placed["workers"].Size(), 1u);
+  EXPECT_EQ(placed["workers"][0]["cell"].AsString(), CELL);
+  ASSERT_EQ(placedCell["workers"].Size(), 1u);
+  EXPECT_EQ(placedCell["workers"][0].AsString(), worker);
+  EXPECT_EQ(StagesWhere(placedCell, "active"), (std::vector<std::string>{"ElevatorState", "BuildTunnelState"}));
+  EXPECT_FALSE(placedCell["isReadyTunnel"].AsBool());
+
+  const Engine::JsonValue tunnel = run.Dump("tunnel.json");
+  const Engine::JsonValue& tunnelCell = Cell(tunnel, CELL);
+  ASSERT_TRUE(tunnelCell["isReadyTunnel"].AsBool());
+  EXPECT_TRUE(Has(StagesWhere(tunnelCell, "completed"), "BuildTunnelState"));
+  EXPECT_TRUE(Has(StagesWhere(tunnelCell, "active"), "ReadyTunnelState"));
+  EXPECT_FALSE(tunnelCell["isBuyMine"].AsBool());
+  EXPECT_EQ(Gold(tunnel), Gold(bought));
+
+  // A tap on the ready cell offers the mine; buying it costs the cell's price.
+  const Engine::JsonValue offered = run.Dump("offered.json");
+  EXPECT_EQ(Screens(offered), GAME_ONLY);
+  ASSERT_TRUE(ButtonVisible(offered, BUY_MINE_BUTTON));
+  ASSERT_GE(Gold(offered), settings.priceBuildMine) << "the first mine should be affordable after one worker";
+  const Engine::JsonValue boughtMine = run.Dump("bought_mine.json");
+  const Engine::JsonValue& boughtMineCell = Cell(boughtMine, CELL);
+  EXPECT_EQ(Gold(boughtMine), Gold(offered) - settings.priceBuildMine);
+  EXPECT_EQ(Events(boughtMine), Events(offered) + 1);
+  EXPECT_TRUE(boughtMineCell["isBuyMine"].AsBool());
+  EXPECT_TRUE(Has(StagesWhere(boughtMineCell, "active"), "BuildingMineState"));
+  EXPECT_FALSE(ButtonVisible(boughtMine, BUY_MINE_BUTTON));
+
+  // Built, the mine fills its pile; a tap empties the pile into the storage.
+  const Engine::JsonValue full = run.Dump("full.json");
+  const Engine::JsonValue& fullCell = Cell(full, CELL);
+  EXPECT_TRUE(Has(StagesWhere(fullCell, "completed"), "BuildingMineState"));
+  EXPECT_TRUE(Has(StagesWhere(fullCell, "active"), "MiningState"));
+  const std::int64_t pile = fullCell["pile"].AsInteger();
+  ASSERT_GT(pile, 0);
+  EXPECT_LE(pile, settings.capacity);
+  // (Every object under the tap receives it, so a unit standing there also opens his screen.)
+  const Engine::JsonValue collected = run.Dump("collected.json");
+  EXPECT_EQ(Cell(collected, CELL)["pile"].AsInteger(), 0);
+  EXPECT_EQ(Gold(collected), Gold(full) + pile);
+  EXPECT_EQ(Events(collected), Events(full) + 1);
+
+  // Left alone, only the manager brings gold: each rise of the storage is the load he carried
+  // the second before, in one change event, and leaves him empty.
+  int deliveries = 0;
+  Engine::JsonValue before = collected;
+  for (int i = 0; i < DELIVERY_DUMPS; ++i) {
+    const std::string name = fmt::format("m{:02}.json", i);
+    SCOPED_TRACE(name);
+    Engine::JsonValue now = run.Dump(name);
+    EXPECT_GE(Gold(now), Gold(before));
+    if (Gold(now) != Gold(before)) {
+      ++deliveries;
+      EXPECT_GT(before["manager"]["gold"].AsInteger(), 0);
+      EXPECT_EQ(Gold(now) - Gold(before), before["manager"]["gold"].AsInteger());
+      EXPECT_EQ(now["manager"]["gold"].AsInteger(), 0);
+      EXPECT_EQ(Events(now), Events(before) + 1);
+    } else {
+      EXPECT_EQ(Events(now), Events(before));
+    }
+    before = std::move(now);
+  }
+  EXPECT_GE(deliveries, 1);
+  EXPECT_EQ(before["goldChanges"]["initial"].AsInteger() + before["goldChanges"]["sum"].AsInteger(), Gold(before));
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
