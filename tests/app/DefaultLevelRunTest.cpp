@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,8 @@ const std::vector<std::string> GAME_ONLY{"GameScreen"};
 // Headless frames are 1/60 s of real time; the time scale makes each cover this many times as
 // much game time, which keeps the runs short while every drag still spans several frames.
 constexpr int TIME_SCALE = 20;
-// Time for a bought worker to walk from the storehouse to the cell, with room to spare.
-constexpr int WALK_SECONDS = 10;
+// Room, on top of the building times, for a worker's walk to the cell and the mine's start delay.
+constexpr int MARGIN_SECONDS = 10;
 
 // What the level's files say about a working cell.
 struct CellSettings {
@@ -80,6 +81,22 @@ bool ButtonVisible(const Engine::JsonValue& dump, const std::string& path) {
   return false;
 }
 
+// The centre of the first visible button of `kind` whose path ends with `tail`.
+std::string ButtonCentre(const Engine::JsonValue& dump, const std::string& kind, const std::string& tail) {
+  for (const auto& button : dump["buttons"].Items()) {
+    if (button["kind"].AsString() != kind || !button["visible"].AsBool() || !button["path"].AsString().ends_with(tail))
+      continue;
+    const Engine::JsonValue& rect = button["rect"];
+    return fmt::format("{} {}", rect[0].AsNumber() + rect[2].AsNumber() / 2, rect[1].AsNumber() + rect[3].AsNumber() / 2);
+  }
+  throw std::runtime_error("no visible " + kind + " button ending with '" + tail + "'");
+}
+
+// The grid row of the cell at `path`.
+std::int64_t CellIndexRow(const Engine::JsonValue& dump, const std::string& path) {
+  return Cell(dump, path)["index"][1].AsInteger();
+}
+
 std::int64_t Gold(const Engine::JsonValue& dump) { return dump["gold"].AsInteger(); }
 std::int64_t Events(const Engine::JsonValue& dump) { return dump["goldChanges"]["events"].AsInteger(); }
 
@@ -94,24 +111,30 @@ std::vector<std::string> WithTimeScale(std::vector<std::string> arguments) {
   return arguments;
 }
 
+// Runs `script` on the level in a folder of its own and returns the dump it wrote as `name`.
+Engine::JsonValue ProbeDump(const std::vector<std::string>& script, const std::string& name) {
+  ShaftRun probe(LEVEL);
+  const GameRun run = RunGame(WithTimeScale(probe.HeadlessArguments(probe.WriteScript(script))));
+  if (run.exitCode != 0) throw std::runtime_error("the probe run failed: " + run.output);
+  return probe.Dump(name);
+}
+
 TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFillsAHandTapCollectsAndTheManagerBringsGoldHome) {
   const CellSettings settings = ReadCellSettings(LEVEL, CELL);
   constexpr int DELIVERY_DUMPS = 60;  // one a second while the manager works alone
 
   // The bought worker's path, from a run of the opening alone.
-  ShaftRun probe(LEVEL);
-  const GameRun probed = RunGame(WithTimeScale(probe.HeadlessArguments(probe.WriteScript(OpeningSteps()))));
-  ASSERT_EQ(probed.exitCode, 0) << probed.output;
-  ASSERT_EQ(probe.Dump("bought.json")["workers"].Size(), 1u);
-  const std::string worker = probe.Dump("bought.json")["workers"][0]["path"].AsString();
+  const Engine::JsonValue probed = ProbeDump(OpeningSteps(), "bought.json");
+  ASSERT_EQ(probed["workers"].Size(), 1u);
+  const std::string worker = probed["workers"][0]["path"].AsString();
 
   std::vector<std::string> script = OpeningSteps();
   script.insert(script.end(), {
       "drag @" + worker + " @" + CELL + " 2", "wait 1", "dump placed.json",
-      Wait(2 * settings.secondsTunnel + WALK_SECONDS), "dump tunnel.json",
+      Wait(2 * settings.secondsTunnel + MARGIN_SECONDS), "dump tunnel.json",
       "tap @" + CELL, "wait 0.5", "dump offered.json",
       "tap @" + BUY_MINE_BUTTON, "wait 0.5", "dump bought_mine.json",
-      Wait(2 * settings.secondsMine + WALK_SECONDS), "dump full.json",
+      Wait(2 * settings.secondsMine + MARGIN_SECONDS), "dump full.json",
       // The release of the tap collects; the dump is written at the end of that same frame.
       "tap @" + CELL, "dump collected.json",
   });
@@ -201,6 +224,75 @@ TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFills
   }
   EXPECT_GE(deliveries, 1);
   EXPECT_EQ(before["goldChanges"]["initial"].AsInteger() + before["goldChanges"]["sum"].AsInteger(), Gold(before));
+}
+
+TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsChangeEventsAddUpTo) {
+  const GameRun validated = RunGame({"validate", LEVEL});
+  EXPECT_EQ(validated.exitCode, 0) << validated.output;
+  EXPECT_EQ(validated.output, LEVEL + ": ok\n");
+
+  const Engine::JsonValue bought = ProbeDump(OpeningSteps(), "bought.json");
+  ASSERT_EQ(bought["workers"].Size(), 1u);
+  // The first worker: every drag below picks him up, wherever he is.
+  const std::string worker = "@" + bought["workers"][0]["path"].AsString();
+  // A tap on a cell reaches a worker passing there too, and his unit screen then covers the
+  // shaft: the play taps its close button, whose place a probe run shows.
+  std::vector<std::string> unitScript = OpeningSteps();
+  unitScript.insert(unitScript.end(), {"tap " + worker, "wait 1", "dump unit.json"});
+  const std::string closeUnitScreen = "tap " + ButtonCentre(ProbeDump(unitScript, "unit.json"), "UnitScreen", "/CloseButton");
+
+  // The cells next to the storehouse, the first a worker can reach.
+  std::vector<std::string> cells;
+  for (const auto& cell : bought["cells"].Items())
+    if (cell["kind"].AsString() == "working" && cell["index"][1].AsInteger() == CellIndexRow(bought, CELL))
+      cells.push_back(cell["path"].AsString());
+  ASSERT_FALSE(cells.empty());
+
+  constexpr double GAME_SECONDS = 600;
+  constexpr double ROUND_SECONDS = 6;
+  constexpr int CHECKS = 10;
+  const int rounds = static_cast<int>(GAME_SECONDS / ROUND_SECONDS);
+  std::vector<std::string> script{"wait 0.2", "tap " + CONSENT_ACCEPT, "wait 2"};
+  for (int round = 0; round < rounds; ++round) {
+    const std::string& cell = cells[static_cast<std::size_t>(round) % cells.size()];
+    script.insert(script.end(), {
+        "tap @" + SPAWN_BUTTON, "wait 1",
+        "drag " + worker + " @" + cell + " 1.5", "wait 0.5",
+        "tap @" + cell, "wait 0.5",
+        "tap @" + cell + "/Widget/TunnelStateView/BuyMineButton", "wait 0.5",
+        closeUnitScreen, "wait 0.5",
+        "tap @" + CELL, "wait 0.5",  // collects the first mine's pile
+        closeUnitScreen, "wait 0.5",
+    });
+    if (round % (rounds / CHECKS) == 0) script.push_back(fmt::format("dump r{:03}.json", round));
+  }
+
+  ShaftRun run(LEVEL);
+  constexpr int PLAY_TIME_SCALE = 30;
+  std::vector<std::string> arguments = run.HeadlessArguments(run.WriteScript(script));
+  // --seconds counts real frame time: the game time is that times the time scale.
+  arguments.insert(arguments.end(), {"--time-scale", std::to_string(PLAY_TIME_SCALE), "--seconds",
+                                     fmt::format("{}", GAME_SECONDS / PLAY_TIME_SCALE)});
+  const GameRun game = RunGame(arguments);
+  ASSERT_EQ(game.exitCode, 0) << game.output;
+
+  const auto addsUp = [](const Engine::JsonValue& dump) {
+    return dump["goldChanges"]["initial"].AsInteger() + dump["goldChanges"]["sum"].AsInteger() == Gold(dump);
+  };
+  for (int round = 0; round < rounds; round += rounds / CHECKS) {
+    const std::string name = fmt::format("r{:03}.json", round);
+    EXPECT_TRUE(addsUp(run.Dump(name))) << name;
+  }
+  const Engine::JsonValue end = run.Dump("end.json");
+  EXPECT_NEAR(end["time"].AsNumber(), GAME_SECONDS, 1.0);
+  EXPECT_TRUE(addsUp(end)) << end["goldChanges"].ToText() << " gold " << Gold(end);
+  // Workers and mines were bought, piles collected and delivered: a change event each.
+  EXPECT_GE(Events(end), rounds / 2);
+  EXPECT_GE(end["workers"].Size(), 2u);
+  std::size_t minesBought = 0;
+  for (const auto& cell : end["cells"].Items())
+    if (cell["kind"].AsString() == "working" && cell["isBuyMine"].AsBool()) ++minesBought;
+  EXPECT_GE(minesBought, 1u);
 }
 
 }  // namespace
