@@ -233,8 +233,10 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
 
   const Engine::JsonValue bought = ProbeDump(OpeningSteps(), "bought.json");
   ASSERT_EQ(bought["workers"].Size(), 1u);
-  // The first worker: every drag below picks him up, wherever he is.
   const std::string worker = "@" + bought["workers"][0]["path"].AsString();
+  // The newest worker of that name: the one just bought, or the last one when no purchase went
+  // through (he then moves on to the next cell).
+  const std::string newestWorker = worker + "[last]";
   // A tap on a cell reaches a worker passing there too, and his unit screen then covers the
   // shaft: the play taps its close button, whose place a probe run shows.
   std::vector<std::string> unitScript = OpeningSteps();
@@ -257,7 +259,7 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
     const std::string& cell = cells[static_cast<std::size_t>(round) % cells.size()];
     script.insert(script.end(), {
         "tap @" + SPAWN_BUTTON, "wait 1",
-        "drag " + worker + " @" + cell + " 1.5", "wait 0.5",
+        "drag " + newestWorker + " @" + cell + " 1.5", "wait 0.5",
         "tap @" + cell, "wait 0.5",
         "tap @" + cell + "/Widget/TunnelStateView/BuyMineButton", "wait 0.5",
         closeUnitScreen, "wait 0.5",
@@ -288,7 +290,8 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
   EXPECT_TRUE(addsUp(end)) << end["goldChanges"].ToText() << " gold " << Gold(end);
   // Workers and mines were bought, piles collected and delivered: a change event each.
   EXPECT_GE(Events(end), rounds / 2);
-  EXPECT_GE(end["workers"].Size(), 2u);
+  const auto& workers = end["workers"].Items();
+  EXPECT_GE(std::count_if(workers.begin(), workers.end(), [](const auto& w) { return !w["cell"].IsNull(); }), 2);
   std::size_t minesBought = 0;
   for (const auto& cell : end["cells"].Items())
     if (cell["kind"].AsString() == "working" && cell["isBuyMine"].AsBool()) ++minesBought;
