@@ -27,8 +27,11 @@ const std::string BUY_MINE_BUTTON = CELL + "/Widget/TunnelStateView/BuyMineButto
 const std::vector<std::string> GAME_ONLY{"GameScreen"};
 
 // Headless frames are 1/60 s of real time; the time scale makes each cover this many times as
-// much game time, which keeps the runs short while every drag still spans several frames.
+// much game time, which keeps the runs short while every drag still spans several frames. A
+// frame's cost is mostly drawing, so the screen is half the default size; the layout and the
+// script's object positions scale with it.
 constexpr int TIME_SCALE = 20;
+const std::vector<std::string> SMALL_SCREEN{"--size", "270x480"};
 // Room, on top of the building times, for a worker's walk to the cell and the mine's start delay.
 constexpr int MARGIN_SECONDS = 10;
 
@@ -106,15 +109,19 @@ std::vector<std::string> OpeningSteps() {
           "dump bought.json"};
 }
 
-std::vector<std::string> WithTimeScale(std::vector<std::string> arguments) {
-  arguments.insert(arguments.end(), {"--time-scale", std::to_string(TIME_SCALE)});
+// The arguments of a headless run of `script` in `run`'s folder, at `timeScale`, on the small screen.
+std::vector<std::string> FastArguments(const ShaftRun& run, const std::vector<std::string>& script,
+                                       int timeScale = TIME_SCALE) {
+  std::vector<std::string> arguments = run.HeadlessArguments(run.WriteScript(script));
+  arguments.insert(arguments.end(), {"--time-scale", std::to_string(timeScale)});
+  arguments.insert(arguments.end(), SMALL_SCREEN.begin(), SMALL_SCREEN.end());
   return arguments;
 }
 
 // Runs `script` on the level in a folder of its own and returns the dump it wrote as `name`.
 Engine::JsonValue ProbeDump(const std::vector<std::string>& script, const std::string& name) {
   ShaftRun probe(LEVEL);
-  const GameRun run = RunGame(WithTimeScale(probe.HeadlessArguments(probe.WriteScript(script))));
+  const GameRun run = RunGame(FastArguments(probe, script));
   if (run.exitCode != 0) throw std::runtime_error("the probe run failed: " + run.output);
   return probe.Dump(name);
 }
@@ -141,7 +148,7 @@ TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFills
   for (int i = 0; i < DELIVERY_DUMPS; ++i) script.insert(script.end(), {"wait 1", fmt::format("dump m{:02}.json", i)});
 
   ShaftRun run(LEVEL);
-  const GameRun game = RunGame(WithTimeScale(run.HeadlessArguments(run.WriteScript(script))));
+  const GameRun game = RunGame(FastArguments(run, script));
   ASSERT_EQ(game.exitCode, 0) << game.output;
 
   // The notice is gone and the spawn button shows; one purchase costs what the spawner asked.
@@ -271,10 +278,9 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
 
   ShaftRun run(LEVEL);
   constexpr int PLAY_TIME_SCALE = 30;
-  std::vector<std::string> arguments = run.HeadlessArguments(run.WriteScript(script));
+  std::vector<std::string> arguments = FastArguments(run, script, PLAY_TIME_SCALE);
   // --seconds counts real frame time: the game time is that times the time scale.
-  arguments.insert(arguments.end(), {"--time-scale", std::to_string(PLAY_TIME_SCALE), "--seconds",
-                                     fmt::format("{}", GAME_SECONDS / PLAY_TIME_SCALE)});
+  arguments.insert(arguments.end(), {"--seconds", fmt::format("{}", GAME_SECONDS / PLAY_TIME_SCALE)});
   const GameRun game = RunGame(arguments);
   ASSERT_EQ(game.exitCode, 0) << game.output;
 
