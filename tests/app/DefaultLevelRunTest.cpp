@@ -250,7 +250,7 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
   unitScript.insert(unitScript.end(), {"tap " + worker, "wait 1", "dump unit.json"});
   const std::string closeUnitScreen = "tap " + ButtonCentre(ProbeDump(unitScript, "unit.json"), "UnitScreen", "/CloseButton");
 
-  // The cells next to the storehouse, the first a worker can reach.
+  // The cells on the row of the one under the storehouse: those a worker reaches first.
   std::vector<std::string> cells;
   for (const auto& cell : bought["cells"].Items())
     if (cell["kind"].AsString() == "working" && cell["index"][1].AsInteger() == CellIndexRow(bought, CELL))
@@ -258,26 +258,29 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
   ASSERT_FALSE(cells.empty());
 
   constexpr double GAME_SECONDS = 600;
-  constexpr double ROUND_SECONDS = 6;
+  constexpr int PLAY_TIME_SCALE = 60;
+  // Each step of a round waits one frame of game time, so the play is as dense at any scale.
+  constexpr double FRAME = PLAY_TIME_SCALE / 60.0;
+  constexpr double ROUND_SECONDS = 14 * FRAME;  // its waits and the frames its taps take
   constexpr int CHECKS = 10;
   const int rounds = static_cast<int>(GAME_SECONDS / ROUND_SECONDS);
-  std::vector<std::string> script{"wait 0.2", "tap " + CONSENT_ACCEPT, "wait 2"};
+  const std::string waitFrame = Wait(FRAME);
+  std::vector<std::string> script{"wait 0.2", "tap " + CONSENT_ACCEPT, Wait(2 * FRAME)};
   for (int round = 0; round < rounds; ++round) {
     const std::string& cell = cells[static_cast<std::size_t>(round) % cells.size()];
     script.insert(script.end(), {
-        "tap @" + SPAWN_BUTTON, "wait 1",
-        "drag " + newestWorker + " @" + cell + " 1.5", "wait 0.5",
-        "tap @" + cell, "wait 0.5",
-        "tap @" + cell + "/Widget/TunnelStateView/BuyMineButton", "wait 0.5",
-        closeUnitScreen, "wait 0.5",
-        "tap @" + CELL, "wait 0.5",  // collects the first mine's pile
-        closeUnitScreen, "wait 0.5",
+        "tap @" + SPAWN_BUTTON, Wait(2 * FRAME),
+        fmt::format("drag {} @{} {}", newestWorker, cell, 3 * FRAME), waitFrame,
+        "tap @" + cell, waitFrame,
+        "tap @" + cell + "/Widget/TunnelStateView/BuyMineButton", waitFrame,
+        closeUnitScreen, waitFrame,
+        "tap @" + CELL, waitFrame,  // collects the first mine's pile
+        closeUnitScreen, waitFrame,
     });
     if (round % (rounds / CHECKS) == 0) script.push_back(fmt::format("dump r{:03}.json", round));
   }
 
   ShaftRun run(LEVEL);
-  constexpr int PLAY_TIME_SCALE = 30;
   std::vector<std::string> arguments = FastArguments(run, script, PLAY_TIME_SCALE);
   // --seconds counts real frame time: the game time is that times the time scale.
   arguments.insert(arguments.end(), {"--seconds", fmt::format("{}", GAME_SECONDS / PLAY_TIME_SCALE)});
