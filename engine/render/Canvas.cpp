@@ -188,6 +188,7 @@ void Canvas::DrawCircle(glm::vec2 centre, float radius, Color color, float thick
 }
 
 void Canvas::FillRing(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color) {
+  if (SoftwareRaster* direct = Direct()) return direct->FillRing(outer, inner, color);
   const SDL_Color c = ToSdl(color);
   const int n = static_cast<int>(outer.size());
   for (int i = 0; i < n; ++i) {
@@ -207,6 +208,10 @@ void Canvas::DrawLine(glm::vec2 from, glm::vec2 to, Color color, float thickness
   const float length = glm::length(along);
   if (length <= 0.0f) return;
   const glm::vec2 side = glm::vec2(-along.y, along.x) / length * (thickness * 0.5f);
+  if (SoftwareRaster* direct = Direct()) {
+    const glm::vec2 quad[4] = {from + side, to + side, to - side, from - side};
+    return direct->FillPolygon(quad, color);
+  }
   const SDL_Color c = ToSdl(color);
   AddVertex(from + side, c);
   AddVertex(to + side, c);
@@ -218,6 +223,7 @@ void Canvas::DrawLine(glm::vec2 from, glm::vec2 to, Color color, float thickness
 
 void Canvas::FillTriangles(std::span<const glm::vec2> triangleVertices, Color color) {
   if (Clipped() || color.a <= 0.0f) return;
+  if (SoftwareRaster* direct = Direct()) return direct->FillTriangles(triangleVertices, color);
   const SDL_Color c = ToSdl(color);
   const std::size_t count = triangleVertices.size() / 3 * 3;
   for (std::size_t i = 0; i < count; ++i) {
@@ -230,6 +236,7 @@ void Canvas::FillTriangles(std::span<const glm::vec2> triangleVertices, Color co
 void Canvas::FillPolygon(std::span<const glm::vec2> points, Color color) {
   const int n = static_cast<int>(points.size());
   if (Clipped() || n < 3 || color.a <= 0.0f) return;
+  if (SoftwareRaster* direct = Direct()) return direct->FillPolygon(points, color);
   const SDL_Color c = ToSdl(color);
   for (const glm::vec2& p : points) AddVertex(p, c);
   if (IsConvex(points)) {

@@ -6,8 +6,16 @@
 namespace Orvane::Engine::Render {
 namespace {
 
-// The first pixel whose centre is at or after `edge`.
-int FirstCovered(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+// Far beyond any surface, yet safe to convert to int.
+constexpr float FAR_AWAY = 1.0e6f;
+
+// The first pixel whose centre is at or after `edge`; coordinates far off the surface (or not
+// numbers) come out far off it too.
+int FirstCovered(float edge) {
+  if (!(edge > -FAR_AWAY)) return -static_cast<int>(FAR_AWAY);
+  if (!(edge < FAR_AWAY)) return static_cast<int>(FAR_AWAY);
+  return static_cast<int>(std::ceil(edge - 0.5f));
+}
 
 }  // namespace
 
@@ -91,6 +99,69 @@ void SoftwareRaster::FillRoundedRect(const Rect& rect, float radius, Color color
     if (centreY > rect.Bottom() - r) dy = centreY - (rect.Bottom() - r);
     const float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
     Span(y, rect.x + inset, rect.Right() - inset);
+  }
+}
+
+void SoftwareRaster::AddEdge(glm::vec2 a, glm::vec2 b) {
+  // Cut to whole pixels toward zero, as SDL's software geometry cuts its vertices, so that
+  // headless frames keep the look they had when SDL filled these shapes.
+  a = glm::vec2(std::trunc(std::clamp(a.x, -FAR_AWAY, FAR_AWAY)), std::trunc(std::clamp(a.y, -FAR_AWAY, FAR_AWAY)));
+  b = glm::vec2(std::trunc(std::clamp(b.x, -FAR_AWAY, FAR_AWAY)), std::trunc(std::clamp(b.y, -FAR_AWAY, FAR_AWAY)));
+  if (a.y == b.y) return;
+  // Ordered by y alone, so that two shapes sharing an edge compute the same crossings.
+  if (a.y > b.y) std::swap(a, b);
+  if (edges.empty()) {
+    edgesTop = a.y;
+    edgesBottom = b.y;
+  } else {
+    edgesTop = std::min(edgesTop, a.y);
+    edgesBottom = std::max(edgesBottom, b.y);
+  }
+  edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
+}
+
+void SoftwareRaster::AddOutline(std::span<const glm::vec2> points) {
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i < n; ++i) AddEdge(points[i], points[(i + 1) % n]);
+}
+
+void SoftwareRaster::FillEdges() {
+  if (edges.empty()) return;
+  const int top = std::max(FirstCovered(edgesTop), clip.y);
+  const int bottom = std::min(FirstCovered(edgesBottom), clip.y + clip.h);
+  for (int y = top; y < bottom; ++y) {
+    const float centre = static_cast<float>(y) + 0.5f;
+    crossings.clear();
+    for (const Edge& edge : edges)
+      if (edge.top <= centre && centre < edge.bottom) {
+        const float x = edge.x + (centre - edge.top) * edge.slope;
+        // Insertion keeps the few crossings of a row sorted.
+        crossings.push_back(x);
+        for (std::size_t i = crossings.size() - 1; i > 0 && crossings[i - 1] > x; --i) std::swap(crossings[i - 1], crossings[i]);
+      }
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) Span(y, crossings[i], crossings[i + 1]);
+  }
+  edges.clear();
+}
+
+void SoftwareRaster::FillPolygon(std::span<const glm::vec2> points, Color color) {
+  if (points.size() < 3 || !Begin(color)) return;
+  AddOutline(points);
+  FillEdges();
+}
+
+void SoftwareRaster::FillRing(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color) {
+  if (outer.size() < 3 || !Begin(color)) return;
+  AddOutline(outer);
+  if (inner.size() >= 3) AddOutline(inner);
+  FillEdges();
+}
+
+void SoftwareRaster::FillTriangles(std::span<const glm::vec2> vertices, Color color) {
+  if (!Begin(color)) return;
+  for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
+    AddOutline(vertices.subspan(i, 3));
+    FillEdges();
   }
 }
 
