@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Orvane::Engine::Render {
 namespace {
 
@@ -47,25 +51,54 @@ void SoftwareRaster::Span(int y, float left, float right) {
   const int to = std::min(FirstCovered(right), clip.x + clip.w);
   if (from >= to) return;
   Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+  Uint32* pixel = row + from;
+  Uint32* const end = row + to;
   if (alpha == 255) {
-    std::fill(row + from, row + to, packed);
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(packed));
+    for (; end - pixel >= 4; pixel += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), four);
+#endif
+    std::fill(pixel, end, packed);
     return;
   }
   // Each channel is (source * alpha + destination * (255 - alpha) + 127) / 255, and the alpha
   // channel alpha + (destination * (255 - alpha) + 127) / 255, which is the same sum with the
-  // source at 255. Two channels share a 32-bit word in 16-bit lanes: a lane's sum is at most
-  // 255 * 255, so nothing carries into the next lane, and (t + (t >> 8)) >> 8 with t = x + 128
-  // equals (x + 127) / 255 for every such x.
+  // source at 255. Every channel sum t = x + 128 is at most 255 * 255 + 128, which fits a 16-bit
+  // lane, and (t + (t >> 8)) >> 8 equals (x + 127) / 255 for every such x.
   const Uint32 keep = 255 - alpha;
+#if defined(__SSE2__)
+  {
+    // Two pixels per register in 16-bit lanes, in memory order blue, green, red, alpha.
+    const auto lane = [](Uint32 value) { return static_cast<short>(value); };
+    const __m128i source = _mm_set_epi16(lane(alpha * 255 + 128), lane(premultiplied[0] + 128),
+                                         lane(premultiplied[1] + 128), lane(premultiplied[2] + 128),
+                                         lane(alpha * 255 + 128), lane(premultiplied[0] + 128),
+                                         lane(premultiplied[1] + 128), lane(premultiplied[2] + 128));
+    const __m128i keepLanes = _mm_set1_epi16(lane(keep));
+    const __m128i zero = _mm_setzero_si128();
+    const auto blend = [&](__m128i destination) {
+      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(destination, keepLanes), source);
+      return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; end - pixel >= 4; pixel += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+      const __m128i low = blend(_mm_unpacklo_epi8(d, zero));
+      const __m128i high = blend(_mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
+    }
+  }
+#endif
+  // Without vector lanes, two channels share a 32-bit word in 16-bit lanes: a lane's sum stays
+  // below 65536, so nothing carries into the next lane.
   const Uint32 sourceRb = (premultiplied[0] << 16) + premultiplied[2] + 0x00800080u;
   const Uint32 sourceAg = ((alpha * 255) << 16) + premultiplied[1] + 0x00800080u;
-  for (int x = from; x < to; ++x) {
-    const Uint32 d = row[x];
+  for (; pixel < end; ++pixel) {
+    const Uint32 d = *pixel;
     Uint32 rb = (d & 0x00FF00FFu) * keep + sourceRb;
     rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
     Uint32 ag = ((d >> 8) & 0x00FF00FFu) * keep + sourceAg;
     ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    row[x] = ag | rb;
+    *pixel = ag | rb;
   }
 }
 
