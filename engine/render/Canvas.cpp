@@ -57,7 +57,10 @@ Canvas::Canvas(SDL_Renderer* renderer, CanvasSettings settings)
 }
 
 Canvas::Canvas(Window& window, CanvasSettings settings) : Canvas(window.Renderer(), std::move(settings)) {
-  if (SoftwareRaster::Supports(window.OffscreenSurface())) raster.emplace(window.OffscreenSurface());
+  if (SoftwareRaster::Supports(window.OffscreenSurface())) {
+    raster.emplace(window.OffscreenSurface());
+    texts.KeepCoverage(true);
+  }
 }
 
 SoftwareRaster* Canvas::Direct() {
@@ -316,12 +319,19 @@ void Canvas::LayoutText(std::string_view text, const TextStyle& style, const Rec
 void Canvas::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
   if (Clipped() || text.empty() || style.color.a <= 0.0f) return;
   LayoutText(text, style, box, std::max(1, static_cast<int>(std::lround(style.size))));
+  SoftwareRaster* direct = Direct();
   for (const Piece& piece : pieces) {
+    // Whole pixels keep glyphs crisp.
+    const float x = std::round(piece.x), y = std::round(piece.y);
+    if (direct && !piece.texture->coverage.empty() && std::abs(x) < 1.0e6f && std::abs(y) < 1.0e6f) {
+      direct->FillMask(piece.texture->coverage, piece.texture->width, piece.texture->height, static_cast<int>(x),
+                       static_cast<int>(y), piece.color);
+      continue;
+    }
     const SDL_Color c = ToSdl(piece.color);
     SDL_SetTextureColorMod(piece.texture->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(piece.texture->texture, c.a);
-    // Whole pixels keep glyphs crisp.
-    const SDL_FRect destination{std::round(piece.x), std::round(piece.y), static_cast<float>(piece.texture->width),
+    const SDL_FRect destination{x, y, static_cast<float>(piece.texture->width),
                                 static_cast<float>(piece.texture->height)};
     SDL_RenderCopyF(renderer, piece.texture->texture, nullptr, &destination);
   }

@@ -102,6 +102,39 @@ void SoftwareRaster::Span(int y, float left, float right) {
   }
 }
 
+void SoftwareRaster::FillMask(std::span<const std::uint8_t> mask, int width, int height, int x, int y, Color color) {
+  if (width <= 0 || height <= 0 || mask.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) ||
+      !Begin(color))
+    return;
+  const int left = std::max(x, clip.x), right = std::min(x + width, clip.x + clip.w);
+  const int top = std::max(y, clip.y), bottom = std::min(y + height, clip.y + clip.h);
+  const Uint32 r = (packed >> 16) & 0xFFu, g = (packed >> 8) & 0xFFu, b = packed & 0xFFu;
+  // Rounded the way SDL's blitter rounds a tinted texture, so that labels drawn here match the
+  // ones SDL draws: plain white at full alpha divides by 256, any other tint by 255, each term
+  // on its own.
+  const bool plain = packed == 0xFFFFFFFFu;
+  const auto mix = [plain](Uint32 source, Uint32 a, Uint32 destination) {
+    if (plain) return ((source * a) >> 8) + ((destination * (255 - a)) >> 8);
+    return source * a / 255 + destination * (255 - a) / 255;
+  };
+  for (int row = top; row < bottom; ++row) {
+    const std::uint8_t* coverage = mask.data() + static_cast<std::ptrdiff_t>(row - y) * width + (left - x);
+    Uint32* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(row) * surface->pitch) + left;
+    for (int column = left; column < right; ++column, ++pixel, ++coverage) {
+      const Uint32 a = plain ? *coverage : *coverage * alpha / 255;
+      if (a == 0) continue;
+      if (a == 255) {
+        *pixel = packed;
+        continue;
+      }
+      const Uint32 d = *pixel;
+      *pixel = (mix(255, a, d >> 24) << 24) | (mix(r, a, (d >> 16) & 0xFFu) << 16) | (mix(g, a, (d >> 8) & 0xFFu) << 8) |
+               mix(b, a, d & 0xFFu);
+    }
+  }
+}
+
 void SoftwareRaster::FillRect(const Rect& rect, Color color) {
   if (!Begin(color)) return;
   const int top = std::max(FirstCovered(rect.y), clip.y);

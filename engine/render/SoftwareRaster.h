@@ -39,6 +39,9 @@ class SoftwareRaster {
   // translucent colour blends twice. Triangles sharing an edge split its pixels without gap or
   // overlap.
   void FillTriangles(std::span<const glm::vec2> vertices, Color color);
+  // Paints `color` through an alpha mask (`width` × `height` bytes, row by row) whose top-left
+  // pixel lands on (x, y): each pixel blends with the colour's alpha times its mask value.
+  void FillMask(std::span<const std::uint8_t> mask, int width, int height, int x, int y, Color color);
 
  private:
   // A non-horizontal edge, from its upper end (smaller y) down: it crosses the rows whose
