@@ -81,6 +81,7 @@ glm::ivec2 Canvas::OutputSize() const {
 }
 
 void Canvas::Clear(Color color) {
+  if (SoftwareRaster* direct = Direct()) return direct->Clear(color);
   SDL_SetRenderDrawColor(renderer, color.RedByte(), color.GreenByte(), color.BlueByte(), color.AlphaByte());
   SDL_RenderClear(renderer);
 }

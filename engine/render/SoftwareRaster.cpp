@@ -34,6 +34,16 @@ void SoftwareRaster::SetClip(const SDL_Rect* area) {
   if (!area || !SDL_IntersectRect(area, &whole, &clip)) clip = area ? SDL_Rect{0, 0, 0, 0} : whole;
 }
 
+void SoftwareRaster::Clear(Color color) {
+  const SDL_Rect kept = clip;
+  SetClip(nullptr);
+  if (Begin(color.WithAlpha(1.0f))) {
+    packed = (static_cast<Uint32>(color.AlphaByte()) << 24) | (packed & 0x00FFFFFFu);
+    for (int y = 0; y < surface->h; ++y) Span(y, 0.0f, static_cast<float>(surface->w));
+  }
+  clip = kept;
+}
+
 bool SoftwareRaster::Begin(Color color) {
   alpha = color.AlphaByte();
   if (alpha == 0 || clip.w <= 0 || clip.h <= 0) return false;

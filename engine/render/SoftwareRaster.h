@@ -1,10 +1,11 @@
 #pragma once
 // Span filling straight into a 32-bit ARGB surface: rectangles, circles and rounded rectangles
-// row by row, and polygons, rings and triangle lists by scanline crossings. SDL's software
-// renderer fills these several times slower, and they are all of a frame's shapes; the headless
-// frame uses this path. A pixel is covered when its centre lies inside the shape (no
-// anti-aliasing, as SDL's software geometry draws), and translucent colours blend over the
-// surface the way SDL's blend mode does (source over), each pixel once per shape.
+// row by row, polygons, rings and triangle lists by scanline crossings, and alpha masks (labels).
+// SDL's software renderer paints these several times slower, and they are nearly all of a
+// frame's pixels; the headless frame uses this path. A pixel is covered when its centre lies
+// inside the shape (no anti-aliasing, as SDL's software geometry draws), and a translucent
+// colour blends over the surface source-over, rounded to the nearest shade, each pixel once per
+// shape.
 #include <SDL.h>
 
 #include <cstdint>
@@ -27,6 +28,9 @@ class SoftwareRaster {
 
   // Limits filling to `clip` (surface pixels); the whole surface when none.
   void SetClip(const SDL_Rect* clip);
+
+  // Sets every pixel of the surface to `color`, alpha included, whatever the clip.
+  void Clear(Color color);
 
   void FillRect(const Rect& rect, Color color);
   void FillCircle(glm::vec2 centre, float radius, Color color);

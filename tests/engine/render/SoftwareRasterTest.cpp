@@ -129,6 +129,16 @@ TEST_F(DirectAndSdlFrames, WhiteLabelsMatchSdlWithinOneShadeOfEachChannel) {
   EXPECT_LE(Compare().largest, 1);
 }
 
+TEST_F(DirectAndSdlFrames, ClearingSetsEveryPixelAlphaIncludedWhateverTheClip) {
+  PaintBoth([](Canvas& c) {
+    c.PushClip({10.0f, 10.0f, 20.0f, 20.0f});
+    c.Clear(Color::Parse("#33669980"));
+    c.PopClip();
+  });
+  EXPECT_EQ(Compare().pixels, 0);
+  EXPECT_EQ(directWindow.ReadPixels().At(500, 900), Color::Parse("#33669980"));
+}
+
 class SoftwareRasterTest : public testing::Test {
  protected:
   SoftwareRasterTest() { SDL_FillRect(surface, nullptr, 0xFF000000u); }
