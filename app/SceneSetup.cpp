@@ -70,8 +70,29 @@ std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& sc
   return Engine::SaveLevel(session.level->folder, scene, edited).message;
 }
 
+namespace {
+
+constexpr std::string_view LAST_OF_NAME = "[last]";
+
+// `PARENT/NAME[last]`: the last child called NAME, which for objects created in play (bought
+// workers) is the newest one.
+Engine::GameObject* FindLastOfName(Engine::Scene& scene, std::string_view path) {
+  path.remove_suffix(LAST_OF_NAME.size());
+  const auto slash = path.rfind('/');
+  if (slash == std::string_view::npos) return scene.Find(path);
+  Engine::GameObject* parent = scene.Find(path.substr(0, slash));
+  if (!parent) return nullptr;
+  const std::string_view name = path.substr(slash + 1);
+  const auto& children = parent->Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if ((*it)->Name() == name) return it->get();
+  return nullptr;
+}
+
+}  // namespace
+
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {
-  Engine::GameObject* object = scene.Find(path);
+  Engine::GameObject* object = path.ends_with(LAST_OF_NAME) ? FindLastOfName(scene, path) : scene.Find(path);
   if (!object) return std::nullopt;
   // Interface rectangles are screen pixels already.
   if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) return rect->ScreenRect().Center();

@@ -65,7 +65,8 @@ std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& sc
 
 // The screen point of the scene object at `path`: the centre of an interface element's last
 // laid-out rectangle, else the centre of its hit shape (2D or 3D box) where it has one, else its
-// world position, through the world camera.
+// world position, through the world camera. Where siblings share a name the path names the
+// first; `PATH[last]` names the last of them (the newest of the workers bought, say).
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path);
 
 }  // namespace Orvane::App
