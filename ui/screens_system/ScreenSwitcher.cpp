@@ -76,7 +76,8 @@ bool ScreenSwitcher::TryGetScreen(std::type_index type, BaseScreen<>*& screen) {
   Engine::GameObject* parent = screensRoot ? &screensRoot->GetGameObject() : nullptr;
   Engine::GameObject& copy = scene->Instantiate(templateObject, parent);
   for (const auto& component : copy.Components()) {
-    if (std::type_index(typeid(*component)) != type) continue;
+    const Engine::Component& held = *component;
+    if (std::type_index(typeid(held)) != type) continue;
     screen = static_cast<BaseScreen<>*>(component.get());
     break;
   }
