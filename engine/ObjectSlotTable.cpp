@@ -12,6 +12,7 @@ ObjectSlotTable::Slot ObjectSlotTable::Acquire() {
   }
   if (used == capacity) Grow();
   generations[used] = 0;
+  changes[used] = 0;
   return {used++, 0};
 }
 
@@ -24,14 +25,18 @@ void ObjectSlotTable::Release(Slot slot) noexcept {
 void ObjectSlotTable::Grow() {
   const std::uint32_t larger = std::max<std::uint32_t>(4096, capacity * 2);
   auto* moreGenerations = new std::uint32_t[larger];
+  auto* moreChanges = new std::uint32_t[larger];
   auto* moreFree = new std::uint32_t[larger];
   if (capacity > 0) {
     std::memcpy(moreGenerations, generations, sizeof(std::uint32_t) * used);
+    std::memcpy(moreChanges, changes, sizeof(std::uint32_t) * used);
     std::memcpy(moreFree, freeSlots, sizeof(std::uint32_t) * freeCount);
   }
   delete[] generations;
+  delete[] changes;
   delete[] freeSlots;
   generations = moreGenerations;
+  changes = moreChanges;
   freeSlots = moreFree;
   capacity = larger;
 }

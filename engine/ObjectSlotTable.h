@@ -5,6 +5,9 @@
 // without reading the target or anything allocated beside it. Handles are checked many times a
 // frame; a look-up touches four bytes of one contiguous array.
 //
+// Beside each generation sits a change count that the object's class may advance when its
+// values change (transforms do, see TransformStamp), read the same way.
+//
 // Slots are reused once their object is freed. The generation of a slot only ever grows, so a
 // handle to an earlier owner of a slot never matches a later one (short of 2^32 reuses of one
 // slot). The table is never freed: objects that outlive static destruction still find it.
@@ -29,10 +32,14 @@ class ObjectSlotTable {
 
   static bool IsCurrent(Slot slot) noexcept { return generations[slot.index] == slot.generation; }
 
+  static std::uint32_t Changes(Slot slot) noexcept { return changes[slot.index]; }
+  static void CountChange(Slot slot) noexcept { ++changes[slot.index]; }
+
  private:
   static void Grow();
 
   static inline std::uint32_t* generations = nullptr;
+  static inline std::uint32_t* changes = nullptr;
   static inline std::uint32_t* freeSlots = nullptr;  // the last freed is reused first
   static inline std::uint32_t used = 0;               // slots handed out at least once
   static inline std::uint32_t freeCount = 0;
