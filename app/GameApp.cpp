@@ -96,6 +96,7 @@ bool GameApp::Start() {
     editor->settingEdited = [this](Engine::Component& component, const Engine::FieldInfo& field) {
       session->editedSettings.emplace_back(Engine::Handle<Engine::Component>(&component), field.name);
     };
+    editor->transformEdited = [this](Engine::GameObject& object) { session->RecordMoved(object); };
     window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
     // The editor records debug drawing after the frame's updates and draws its windows on top.
     auto drawGame = scene->drawPhase;

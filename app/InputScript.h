@@ -9,7 +9,9 @@
 //   screenshot FILE | dump FILE
 //
 // A position POS is either two numbers `X Y` (screen pixels from the top left) or one word
-// `@PATH` naming a scene object, whose screen point is looked up when the step runs.
+// `@PATH` naming a scene object, whose screen point is looked up when the step runs. Of siblings
+// that share a name, `@PATH` names the first and `@PATH[last]` the last (the newest worker bought
+// is `@UiRoot/Worker[last]`).
 #include <glm/vec2.hpp>
 
 #include <optional>

@@ -27,6 +27,12 @@ LevelSession::~LevelSession() {
   level.reset();
 }
 
+void LevelSession::RecordMoved(Engine::GameObject& object) {
+  for (const auto& moved : movedObjects)
+    if (moved.TryGet() == &object) return;
+  movedObjects.emplace_back(&object);
+}
+
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services) {
   Engine::LevelLoadResult loaded = Engine::LoadLevel(options.level);
   if (!loaded.Ok()) {
@@ -66,12 +72,36 @@ std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& sc
       if (component.TryGet() == &live && name == field) return true;
     return false;
   };
-  if (session.editedSettings.empty()) return "nothing to save: no setting was edited";
-  return Engine::SaveLevel(session.level->folder, scene, edited).message;
+  std::vector<const Engine::GameObject*> moved;
+  for (const auto& object : session.movedObjects)
+    if (const Engine::GameObject* alive = object.TryGet()) moved.push_back(alive);
+  if (session.editedSettings.empty() && moved.empty()) return "nothing to save: nothing was edited";
+  return Engine::SaveLevel(session.level->folder, scene, edited, moved).message;
 }
 
+namespace {
+
+constexpr std::string_view LAST_OF_NAME = "[last]";
+
+// `PARENT/NAME[last]`: the last child called NAME, which for objects created in play (bought
+// workers) is the newest one.
+Engine::GameObject* FindLastOfName(Engine::Scene& scene, std::string_view path) {
+  path.remove_suffix(LAST_OF_NAME.size());
+  const auto slash = path.rfind('/');
+  if (slash == std::string_view::npos) return scene.Find(path);
+  Engine::GameObject* parent = scene.Find(path.substr(0, slash));
+  if (!parent) return nullptr;
+  const std::string_view name = path.substr(slash + 1);
+  const auto& children = parent->Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if ((*it)->Name() == name) return it->get();
+  return nullptr;
+}
+
+}  // namespace
+
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {
-  Engine::GameObject* object = scene.Find(path);
+  Engine::GameObject* object = path.ends_with(LAST_OF_NAME) ? FindLastOfName(scene, path) : scene.Find(path);
   if (!object) return std::nullopt;
   // Interface rectangles are screen pixels already.
   if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) return rect->ScreenRect().Center();

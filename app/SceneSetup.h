@@ -54,18 +54,22 @@ class LevelSession {
   std::unique_ptr<Engine::RenderSystem> rendering;
   // Settings the designer changed in the editor, as (component, setting name); only these are saved.
   std::vector<std::pair<Engine::Handle<Engine::Component>, std::string>> editedSettings;
+  // Objects the designer moved, rotated or scaled in the editor; only their transforms are saved.
+  std::vector<Engine::Handle<Engine::GameObject>> movedObjects;
+  void RecordMoved(Engine::GameObject& object);
 };
 
 // Loads the level of `options` into `scene` and starts it. On failure prints why and returns null.
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
 
-// The editor's "Save level": writes the settings edited in `scene` back to the session's level
-// folder and returns the line to show.
+// The editor's "Save level": writes the settings and transforms edited in `scene` back to the
+// session's level folder and returns the line to show.
 std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& scene);
 
 // The screen point of the scene object at `path`: the centre of an interface element's last
 // laid-out rectangle, else the centre of its hit shape (2D or 3D box) where it has one, else its
-// world position, through the world camera.
+// world position, through the world camera. Where siblings share a name the path names the
+// first; `PATH[last]` names the last of them (the newest of the workers bought, say).
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path);
 
 }  // namespace Orvane::App

@@ -96,12 +96,23 @@ void Editor::DrawInspector() {
   bool active = object->ActiveSelf();
   if (ImGui::Checkbox("Active", &active)) object->SetActive(active);
   Transform& transform = object->GetTransform();
+  bool moved = false;
   glm::vec3 position = transform.LocalPosition();
-  if (ImGui::DragFloat3("Position", &position.x, 0.05f)) transform.SetLocalPosition(position);
+  if (ImGui::DragFloat3("Position", &position.x, 0.05f)) {
+    transform.SetLocalPosition(position);
+    moved = true;
+  }
   glm::vec3 euler = transform.LocalEulerAngles();
-  if (ImGui::DragFloat3("Rotation", &euler.x, 0.5f)) transform.SetLocalEulerAngles(euler);
+  if (ImGui::DragFloat3("Rotation", &euler.x, 0.5f)) {
+    transform.SetLocalEulerAngles(euler);
+    moved = true;
+  }
   glm::vec3 scale = transform.LocalScale();
-  if (ImGui::DragFloat3("Scale", &scale.x, 0.05f)) transform.SetLocalScale(scale);
+  if (ImGui::DragFloat3("Scale", &scale.x, 0.05f)) {
+    transform.SetLocalScale(scale);
+    moved = true;
+  }
+  if (moved && transformEdited) transformEdited(*object);
   const auto components = object->Components();
   for (const auto& component : components)
     if (component->IsAlive()) DrawComponent(*component);

@@ -42,6 +42,8 @@ class Editor {
   std::function<std::string()> saveLevel;
   // Told of each setting the designer changed in the inspector.
   std::function<void(Component&, const struct FieldInfo&)> settingEdited;
+  // Told of each object whose position, rotation or scale the designer changed.
+  std::function<void(GameObject&)> transformEdited;
 
  private:
   void DrawTree(GameObject& object);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -14,22 +16,35 @@
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
 #include "engine/level/LevelLoader.h"
+#include "engine/level/ObjectPath.h"
 #include "engine/level/ValueWriter.h"
 
 namespace Orvane::Engine {
 namespace {
 
-// One setting to write: where its object was written, and what to write.
+const std::vector<std::string> TRANSFORM_KEYS = {"position", "rotation", "scale"};
+// The words an override map reads as the object's own; a child so named is written "./name".
+const std::vector<std::string> OBJECT_OWN_KEYS = {"layer", "active", "position", "rotation", "scale"};
+
+// One setting or transform key to write: where its object was written, and what to write.
 struct Change {
   int line = 0;             // the place of the object written in the file (1-based)
   int column = 0;
   std::string relativePath;  // from that object to the changed one; empty for itself
+  bool objectKey = false;    // `field` is the object's own key ("position"), not a component's
   std::string className;
   std::size_t classIndex = 0;  // the how-many-th component of its class on the object
   std::string field;
-  std::string value;  // in flow style
-  std::string shown;  // "Path: Class.field: value"
+  std::string value;    // in flow style
+  std::string uniform;  // a scale with three equal parts as one number, for files that write it so
+  std::string objectPath;  // the changed object's path, to read a transform back
+  glm::vec3 written{0.0f};  // the transform value as written, rounded
+  std::string shown;       // "Path: Class.field: value"
 };
+
+std::string ChangeKey(const Change& change) {
+  return change.objectKey ? change.field : change.className + "." + change.field;
+}
 
 struct ObjectEntry {
   YAML::Node item;  // the one-entry map "Name: body"
@@ -172,6 +187,16 @@ std::string KeyText(const std::string& key) {
   return key;
 }
 
+// A path inside an instance as an override key: a child named like the object's own keys, or
+// with a dot (which would read as `Class.setting`), is written from "./".
+std::string OverridePathKey(const std::string& relativePath) {
+  const std::string first = relativePath.substr(0, relativePath.find('/'));
+  if (relativePath.find('.') != std::string::npos ||
+      std::find(OBJECT_OWN_KEYS.begin(), OBJECT_OWN_KEYS.end(), first) != OBJECT_OWN_KEYS.end())
+    return "./" + relativePath;
+  return relativePath;
+}
+
 // The `Class: {...}` settings map of the component, in a map or a list of components.
 YAML::Node ComponentSettings(const YAML::Node& components, const std::string& className, std::size_t index) {
   if (components.IsMap()) return index == 0 ? FindKey(components, className) : YAML::Node(YAML::NodeType::Undefined);
@@ -185,11 +210,21 @@ YAML::Node ComponentSettings(const YAML::Node& components, const std::string& cl
 
 // Sets `key` in `map` (a settings map or an override map) by editing the text; false when the
 // text's shape does not allow it.
-bool SetInMap(std::string& text, const YAML::Node& map, const std::string& key, const std::string& value) {
+// A written one-number scale stays one number while the new scale is uniform (`uniform` set).
+bool SetInMap(std::string& text, const YAML::Node& map, const std::string& key, const std::string& value,
+              const std::string& uniform = {}) {
   if (!map.IsMap()) return false;
   if (const YAML::Node existing = FindKey(map, key); existing.IsDefined())
-    return ReplaceValue(text, existing, IsFlow(text, map), value);
+    return ReplaceValue(text, existing, IsFlow(text, map), !uniform.empty() && existing.IsScalar() ? uniform : value);
   return InsertEntry(text, map, KeyText(key) + ": " + value);
+}
+
+// The override map of the object at `relativePath` inside an instance, as written ("A/B" or "./A/B").
+YAML::Node OverridesOf(const YAML::Node& overrides, const std::string& relativePath) {
+  const std::string key = OverridePathKey(relativePath);
+  if (const YAML::Node found = FindKey(overrides, key); found.IsDefined()) return found;
+  if (key == relativePath) return FindKey(overrides, "./" + relativePath);
+  return YAML::Node(YAML::NodeType::Undefined);
 }
 
 bool EditText(std::string& text, const Change& change, std::string& problem) {
@@ -201,24 +236,28 @@ bool EditText(std::string& text, const Change& change, std::string& problem) {
   }
   const YAML::Node body = object->body;
   if (!body.IsMap()) return false;
-  const std::string settingKey = change.className + "." + change.field;
+  const std::string settingKey = ChangeKey(change);
   if (IsInstance(body)) {
-    if (change.classIndex != 0) {
+    if (!change.objectKey && change.classIndex != 0) {
       problem = "overrides reach only the first component of a class";
       return false;
     }
     const YAML::Node overrides = FindKey(body, "set");
     if (change.relativePath.empty()) {
+      // The copy's root: its key beside `template:`, unless `set:` holds it (which wins).
+      if (change.objectKey && !(overrides.IsMap() && FindKey(overrides, settingKey).IsDefined()))
+        return SetInMap(text, body, settingKey, change.value, change.uniform);
       if (!overrides.IsDefined()) return InsertEntry(text, body, "set: {" + KeyText(settingKey) + ": " + change.value + "}");
-      return SetInMap(text, overrides, settingKey, change.value);
+      return SetInMap(text, overrides, settingKey, change.value, change.uniform);
     }
+    const std::string pathKey = KeyText(OverridePathKey(change.relativePath));
     const std::string inner = "{" + KeyText(settingKey) + ": " + change.value + "}";
-    if (!overrides.IsDefined())
-      return InsertEntry(text, body, "set: {" + KeyText(change.relativePath) + ": " + inner + "}");
-    const YAML::Node child = FindKey(overrides, change.relativePath);
-    if (!child.IsDefined()) return SetInMap(text, overrides, change.relativePath, inner);
-    return SetInMap(text, child, settingKey, change.value);
+    if (!overrides.IsDefined()) return InsertEntry(text, body, "set: {" + pathKey + ": " + inner + "}");
+    const YAML::Node child = OverridesOf(overrides, change.relativePath);
+    if (!child.IsDefined()) return overrides.IsMap() && InsertEntry(text, overrides, pathKey + ": " + inner);
+    return SetInMap(text, child, settingKey, change.value, change.uniform);
   }
+  if (change.objectKey) return SetInMap(text, body, settingKey, change.value, change.uniform);
   const YAML::Node components = FindKey(body, "components");
   const std::string settings = "{" + KeyText(change.field) + ": " + change.value + "}";
   if (!components.IsDefined()) return InsertEntry(text, body, "components: {" + KeyText(change.className) + ": " + settings + "}");
@@ -237,10 +276,15 @@ bool EditTree(std::string& text, const Change& change, std::string& problem) {
   }
   YAML::Node body = object->item[object->name];
   const YAML::Node value = YAML::Load(change.value);
-  const std::string settingKey = change.className + "." + change.field;
+  const std::string settingKey = ChangeKey(change);
   if (IsInstance(body)) {
-    if (change.relativePath.empty()) body["set"][settingKey] = value;
-    else body["set"][change.relativePath][settingKey] = value;
+    const YAML::Node overrides = FindKey(body, "set");
+    const bool overridden = overrides.IsMap() && FindKey(overrides, settingKey).IsDefined();
+    if (change.relativePath.empty() && change.objectKey && !overridden) body[settingKey] = value;
+    else if (change.relativePath.empty()) body["set"][settingKey] = value;
+    else body["set"][OverridePathKey(change.relativePath)][settingKey] = value;
+  } else if (change.objectKey) {
+    body[settingKey] = value;
   } else {
     YAML::Node components = body["components"];
     if (components.IsSequence()) {
@@ -280,6 +324,45 @@ std::string FlowText(const FieldAccess& access, const Component& component, cons
   return out.c_str();
 }
 
+// Four decimals at most, so a dragged 0.1 is written "0.1" and not 0.100000001.
+float Tidy(float value) {
+  if (!std::isfinite(value)) return value;
+  const float rounded = static_cast<float>(std::round(static_cast<double>(value) * 1e4) / 1e4);
+  return rounded == 0.0f ? 0.0f : rounded;  // never "-0"
+}
+glm::vec3 Tidy(const glm::vec3& value) { return {Tidy(value.x), Tidy(value.y), Tidy(value.z)}; }
+std::string TidyNumber(float value) { return NumberText(Tidy(value)); }
+
+std::string TidyVector(const glm::vec3& value) {
+  return "[" + TidyNumber(value.x) + ", " + TidyNumber(value.y) + ", " + TidyNumber(value.z) + "]";
+}
+
+glm::vec3 TransformValue(const GameObject& object, const std::string& key) {
+  const Transform& transform = object.GetTransform();
+  if (key == "position") return transform.LocalPosition();
+  if (key == "rotation") return transform.LocalEulerAngles();
+  return transform.LocalScale();
+}
+
+// Whether the object, read back from a file, has the transform value written; rotations are
+// compared as turns, since one turn has more than one set of angles.
+bool Holds(const GameObject& object, const std::string& key, const glm::vec3& written) {
+  constexpr float TOLERANCE = 1e-3f;
+  if (key == "rotation") {
+    const glm::quat expected = Transform::EulerToQuaternion(written);
+    return std::abs(glm::dot(expected, object.GetTransform().LocalRotation())) > 1.0f - 1e-6f;
+  }
+  const glm::vec3 value = TransformValue(object, key);
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(value[i] - written[i]) > TOLERANCE * std::max(1.0f, std::abs(written[i]))) return false;
+  return true;
+}
+
+// The text a transform key of the object would be written with.
+std::string TransformText(const GameObject& object, const std::string& key) {
+  return TidyVector(TransformValue(object, key));
+}
+
 std::string PathFrom(const GameObject& ancestor, const GameObject& object) {
   std::string path;
   for (const GameObject* o = &object; o && o != &ancestor; o = o->Parent())
@@ -292,8 +375,10 @@ class ChangeFinder {
   ChangeFinder(const LoadedLevel& level, const Scene& scene, const YAML::Node& document, const SavedSettingFilter& filter)
       : level(level), scene(scene), filter(filter), objects(FindKey(document, "objects")) {}
 
-  std::vector<Change> Run() {
+  std::vector<Change> Run(const std::vector<const GameObject*>& moved, std::vector<std::string>& unsaved) {
     for (const auto& root : level.roots) Walk(*root);
+    for (const GameObject* live : moved)
+      if (live) CompareTransform(*live, unsaved);
     return std::move(changes);
   }
 
@@ -368,6 +453,44 @@ class ChangeFinder {
     }
   }
 
+  void CompareTransform(const GameObject& live, std::vector<std::string>& unsaved) {
+    const std::string path = live.Path();
+    const std::vector<GameObject*> found = FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, path);
+    if (found.empty()) {
+      unsaved.push_back(path + ": transform (made while the game runs; the level's files do not have it)");
+      return;
+    }
+    if (found.size() > 1 || scene.Find(path) != &live) {
+      unsaved.push_back(path + ": transform (another object has the same path)");
+      return;
+    }
+    const GameObject& fresh = *found.front();
+    const SourcePlace* place = level.PlaceOf(fresh);
+    if (!place || place->file != level.sceneFile) {
+      unsaved.push_back(path + ": transform (the scene file does not write it)");
+      return;
+    }
+    const GameObject& owner = Owner(fresh);
+    for (const std::string& key : TRANSFORM_KEYS) {
+      const std::string after = TransformText(live, key);
+      if (after == TransformText(fresh, key)) continue;
+      Change change;
+      change.line = level.PlaceOf(owner)->line;
+      change.column = level.PlaceOf(owner)->column;
+      change.relativePath = PathFrom(owner, fresh);
+      change.objectKey = true;
+      change.field = key;
+      change.value = after;
+      const glm::vec3 scale = live.GetTransform().LocalScale();
+      if (key == "scale" && TidyNumber(scale.x) == TidyNumber(scale.y) && TidyNumber(scale.x) == TidyNumber(scale.z))
+        change.uniform = TidyNumber(scale.x);
+      change.objectPath = path;
+      change.written = Tidy(TransformValue(live, key));
+      change.shown = path + ": " + key + ": " + after;
+      changes.push_back(std::move(change));
+    }
+  }
+
   static const Component* NthOfKind(const GameObject& object, std::type_index kind, std::size_t index) {
     for (const auto& component : object.Components())
       if (component->IsAlive() && std::type_index(typeid(*component)) == kind && index-- == 0) return component.get();
@@ -418,7 +541,18 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   return true;
 }
 
-LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const SavedSettingFilter& filter) {
+// The first transform change the loaded text does not hold, if any.
+const Change* UnheldTransform(const LoadedLevel& level, const std::vector<const Change*>& written) {
+  for (const Change* change : written) {
+    if (!change->objectKey) continue;
+    const auto found = FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, change->objectPath);
+    if (found.size() != 1 || !Holds(*found.front(), change->field, change->written)) return change;
+  }
+  return nullptr;
+}
+
+LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const SavedSettingFilter& filter,
+                          const std::vector<const GameObject*>& moved) {
   LevelSaveResult result;
   LevelErrors readErrors;
   LevelSources sources = ReadLevelFolder(folder, readErrors);
@@ -430,18 +564,20 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
   }
   std::string text = sources.scene.text;
   std::vector<Change> changes;
+  std::vector<std::string> skipped;
   try {
-    changes = ChangeFinder(*fresh.level, scene, YAML::Load(text), filter).Run();
+    changes = ChangeFinder(*fresh.level, scene, YAML::Load(text), filter).Run(moved, skipped);
   } catch (const YAML::Exception& e) {
     result.message = "not saved: " + sources.scene.file + ": " + e.what();
     return result;
   }
   if (changes.empty()) {
-    result.ok = true;
+    result.ok = skipped.empty();
     result.message = "nothing to save: " + sources.scene.file + " already holds every setting";
+    for (const auto& line : skipped) result.message += "; not saved: " + line;
     return result;
   }
-  std::vector<std::string> skipped;
+  std::vector<const Change*> written;
   for (const Change& change : changes) {
     std::string problem;
     try {
@@ -450,8 +586,10 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
         edited = EditTree(text, change, problem);
         result.rewritten = result.rewritten || edited;
       }
-      if (edited) result.changes.push_back(change.shown);
-      else skipped.push_back(change.shown + " (" + (problem.empty() ? "cannot be written there" : problem) + ")");
+      if (edited) {
+        result.changes.push_back(change.shown);
+        written.push_back(&change);
+      } else skipped.push_back(change.shown + " (" + (problem.empty() ? "cannot be written there" : problem) + ")");
     } catch (const YAML::Exception& e) {
       skipped.push_back(change.shown + " (" + e.what() + ")");
     }
@@ -463,13 +601,18 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
     result.message = "not saved: the edited file would not load: " + (lines.empty() ? std::string("?") : lines.front());
     return result;
   }
+  if (const Change* unheld = UnheldTransform(*check.level, written)) {
+    result.message = "not saved: the edited file would not hold " + unheld->shown +
+                     " (another entry of the file sets it too)";
+    return result;
+  }
   std::string error;
   if (!WriteFileAtomically((std::filesystem::path(folder) / "scene.yaml").string(), text, error)) {
     result.message = "not saved: " + error;
     return result;
   }
   result.ok = skipped.empty();
-  result.message = "saved " + std::to_string(result.changes.size()) + " setting(s) to " + sources.scene.file;
+  result.message = "saved " + std::to_string(result.changes.size()) + " change(s) to " + sources.scene.file;
   if (result.rewritten) result.message += " (written out whole; its comments are gone)";
   for (const auto& line : skipped) result.message += "; not saved: " + line;
   return result;

@@ -9,6 +9,12 @@
 // layout stay; where neither fits, the whole file is written out cleanly. The new text must load
 // without errors before it replaces the file, which happens atomically (temporary file in the
 // same folder, flushed, renamed).
+//
+// Transforms are saved only for the objects the caller names as moved: the object's own
+// `position`, `rotation` (Euler degrees) and `scale` keys, or, for an object copied from a
+// template, the instance's own keys (its root) or a `set:` entry for its path inside the copy.
+// Numbers are rounded to four decimals. A moved object that cannot be written is named in the
+// message; the whole save is refused when the edited file would not read back the new transform.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +23,7 @@ namespace Orvane::Engine {
 
 class Scene;
 class Component;
+class GameObject;
 
 // Which settings of the running scene to save; a running game changes some settings itself
 // (texts it shows, references it injects), so the editor names only those the designer edited.
@@ -25,14 +32,18 @@ using SavedSettingFilter = std::function<bool(const Component& live, const std::
 struct LevelSaveResult {
   bool ok = false;
   std::string message;                // one line for the editor's status
-  std::vector<std::string> changes;   // "Level/Cells/Cell_0_0: WorkingCell.priceBuildMine: 250"
+  std::vector<std::string> changes;   // "Level/Cells/Cell_0_0: WorkingCell.priceBuildMine: 250",
+                                      // "Level/Bank: position: [1, 2.5, 0]"
   bool rewritten = false;             // true when the file was written out cleanly, comments lost
 };
 
 // Saves the scene's settings that differ from the level folder's files. Objects made at run
 // time (not in the files) and settings that level data cannot hold are left out.
-// With a filter, only the settings it accepts are compared and written.
-LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const SavedSettingFilter& filter = {});
+// With a filter, only the settings it accepts are compared and written. The transforms of
+// `moved` (objects of `scene`, alive for the call) are written where they differ from the files;
+// no other transform is.
+LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const SavedSettingFilter& filter = {},
+                          const std::vector<const GameObject*>& moved = {});
 
 // Replaces `path` with `text`: a temporary file beside it, flushed to disk, renamed over it.
 // False with `error` set when any step fails; the old file is then untouched.

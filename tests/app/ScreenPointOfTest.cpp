@@ -33,5 +33,20 @@ TEST(ScreenPointOf, AUnitIsTappedAtTheCentreOfItsHitBoxAndAMissingPathAtNothing)
   EXPECT_FALSE(ScreenPointOf(scene, "Nobody").has_value());
 }
 
+TEST(ScreenPointOf, OfSiblingsSharingANameThePathNamesTheFirstAndTheLastWhenAsked) {
+  Engine::Scene scene;
+  Engine::GameObject& root = scene.CreateObject("UiRoot");
+  for (float x : {1.0f, 2.0f, 3.0f}) root.CreateChild("Worker").GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+  root.CreateChild("Spawner");
+  const auto first = ScreenPointOf(scene, "UiRoot/Worker");
+  const auto last = ScreenPointOf(scene, "UiRoot/Worker[last]");
+  ASSERT_TRUE(first.has_value());
+  ASSERT_TRUE(last.has_value());
+  EXPECT_FLOAT_EQ(first->x, 1.0f);
+  EXPECT_FLOAT_EQ(last->x, 3.0f);
+  EXPECT_FALSE(ScreenPointOf(scene, "UiRoot/Miner[last]").has_value());
+  EXPECT_FALSE(ScreenPointOf(scene, "Nowhere/Worker[last]").has_value());
+}
+
 }  // namespace
 }  // namespace Orvane::App

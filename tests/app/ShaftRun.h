@@ -1,13 +1,14 @@
 #pragma once
-// Runs of the executable on the small test shaft (tests/levels/shaft) in a temporary folder of
-// their own: scripts are written there, dumps read back from there, and the settings store
-// lives in its data folder unless a run is given another.
+// Runs of the executable on a level (the small test shaft, tests/levels/shaft, unless told
+// otherwise) in a temporary folder of their own: scripts are written there, dumps read back from
+// there, and the settings store lives in its data folder unless a run is given another.
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ class ShaftRun {
  public:
   static constexpr const char* LEVEL = "tests/levels/shaft";
 
-  ShaftRun() {
+  explicit ShaftRun(std::string level = LEVEL) : level(std::move(level)) {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvane-run-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
     folder = pattern;
@@ -59,10 +60,10 @@ class ShaftRun {
     return Path(name);
   }
 
-  // The arguments of a headless run of the shaft with this folder's settings and `script`,
+  // The arguments of a headless run of the level with this folder's settings and `script`,
   // dumping to `dump` at the end.
   std::vector<std::string> HeadlessArguments(const std::string& script, const std::string& dump = "end.json") const {
-    return {"--headless", "--level", LEVEL, "--data-dir", DataDir(), "--script", script, "--dump", Path(dump)};
+    return {"--headless", "--level", level, "--data-dir", DataDir(), "--script", script, "--dump", Path(dump)};
   }
 
   GameRun Run(const std::vector<std::string>& scriptLines, const std::string& dump = "end.json") const {
@@ -84,6 +85,7 @@ class ShaftRun {
   }
 
  private:
+  std::string level;
   std::filesystem::path folder;
 };
 

@@ -24,7 +24,7 @@ using Testing::CELL_TEMPLATE;
 // and without overrides, and comments that a save must keep.
 const char* const SCENE = R"(# A small level for saving.
 objects:
-  - Camera: {position: [0, 0, -10]}
+  - Camera: {position: [0, 0, -10], scale: 0.5}
   - Level:
       children:
         - Bank:  # the bank keeps its gold
@@ -179,6 +179,110 @@ TEST_F(LevelSaver, AnObjectWithNoSettingsWrittenGetsAComponentsEntry) {
   const LevelSaveResult saved = SaveLevel(folder.string(), scene);
   EXPECT_TRUE(saved.ok) << saved.message;
   EXPECT_EQ(Text(), "objects:\n  - Box:\n      position: [1, 2, 3]\n      components: {ProbeStorage: {gold: 9}}\n");
+}
+
+// A transform edit as the inspector makes it.
+GameObject& Move(Scene& scene, const std::string& path, const std::string& key, const glm::vec3& value) {
+  GameObject* object = scene.Find(path);
+  if (!object) throw std::runtime_error("no object " + path);
+  Transform& transform = object->GetTransform();
+  if (key == "position") transform.SetLocalPosition(value);
+  else if (key == "rotation") transform.SetLocalEulerAngles(value);
+  else transform.SetLocalScale(value);
+  return *object;
+}
+
+TEST_F(LevelSaver, WritesTheTransformOfAMovedObjectWhereTheFileHoldsItAndKeepsEverythingElse) {
+  struct Case {
+    std::string path, key;
+    glm::vec3 value;
+    std::string lineAfter;
+  };
+  const std::vector<Case> cases = {
+      {"Camera", "position", {0.10000234f, -2.5f, -10.0f}, "  - Camera: {position: [0.1, -2.5, -10], scale: 0.5}\n"},
+      {"Camera", "scale", glm::vec3(2.0f), "  - Camera: {position: [0, 0, -10], scale: 2}\n"},
+      {"Camera", "scale", {1.0f, 2.0f, 1.0f}, "  - Camera: {position: [0, 0, -10], scale: [1, 2, 1]}\n"},
+      {"Level/Bank", "position", {1.0f, 2.0f, 0.0f},
+       "        - Bank:  # the bank keeps its gold\n            position: [1, 2, 0]\n            components:\n"},
+      {"Level/Cells/Cell_0_-1", "position", {0.0f, -5.0f, 0.0f}, "                  position: [0, -5, 0]\n"},
+      {"Level/Cells/Cell_0_0", "rotation", {0.0f, 0.0f, 90.0f},
+       "              - Cell_0_0: {template: cell, position: [0, 0, 0], rotation: [0, 0, 90]}\n"},
+      {"Level/Cells/Cell_1_-1/Points/Collect", "position", {1.0f, 0.5f, 0.0f},
+       "              - Cell_1_-1: {template: cell, set: {active: false, Points/Collect: {position: [1, 0.5, 0]}}}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " " + c.key);
+    SetUp();
+    const GameObject& moved = Move(scene, c.path, c.key, c.value);
+    const LevelSaveResult saved = SaveLevel(folder.string(), scene, {}, {&moved});
+    EXPECT_TRUE(saved.ok) << saved.message;
+    EXPECT_FALSE(saved.rewritten);
+    ASSERT_EQ(saved.changes.size(), 1u) << saved.message;
+    const std::string text = Text();
+    EXPECT_NE(text.find(c.lineAfter), std::string::npos) << text;
+    for (const char* comment : {"# A small level for saving.", "# the bank keeps its gold", "# dearer"})
+      EXPECT_NE(text.find(comment), std::string::npos) << comment;
+
+    Load();
+    const Transform& reloaded = scene.Find(c.path)->GetTransform();
+    const glm::vec3 read = c.key == "position" ? reloaded.LocalPosition()
+                           : c.key == "scale"  ? reloaded.LocalScale()
+                                               : reloaded.LocalEulerAngles();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(read[i], c.value[i], 1e-4f) << i;
+  }
+}
+
+TEST_F(LevelSaver, OnlyTheObjectsNamedAsMovedHaveTheirTransformWritten) {
+  // The game moves things itself (units walk, tweens slide widgets); those moves stay out.
+  Move(scene, "Level/Bank", "position", {9.0f, 9.0f, 0.0f});
+  Move(scene, "Level/Cells/Cell_0_0/Points/Collect", "position", {9.0f, 9.0f, 0.0f});
+  const GameObject& vault = Move(scene, "Level/Vault", "position", {3.0f, 0.0f, 0.0f});
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene, {}, {&vault});
+  EXPECT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(saved.changes, std::vector<std::string>{"Level/Vault: position: [3, 0, 0]"});
+  EXPECT_EQ(Text().find("[9, 9, 0]"), std::string::npos) << Text();
+
+  const LevelSaveResult again = SaveLevel(folder.string(), scene, {}, {&vault});
+  EXPECT_TRUE(again.ok);
+  EXPECT_TRUE(again.changes.empty()) << again.message;
+}
+
+TEST_F(LevelSaver, AMovedObjectTheSceneFileCannotHoldIsNamedAndTheFileKept) {
+  std::ofstream(folder / "scene.yaml") << "objects:\n  - Twin: {}\n  - Twin: {}\n  - Cell:\n      template: cell\n"
+                                          "      set:\n        Points:\n          Collect: {position: [2, 0, 0]}\n";
+  Load();
+  const std::string before = Text();
+  GameObject& made = scene.CreateObject("Worker", scene.Find("Cell"));
+  made.GetTransform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+  GameObject& twin = *scene.Roots()[1];
+  twin.GetTransform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene, {}, {&made, &twin});
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.message, "nothing to save: " + folder.string() +
+                               "/scene.yaml already holds every setting; not saved: Cell/Worker: transform (made while the "
+                               "game runs; the level's files do not have it); not saved: Twin: transform (another object "
+                               "has the same path)");
+
+  // A new `Points/Collect` entry in a block map comes before the nested one, which would win.
+  const GameObject& collect = Move(scene, "Cell/Points/Collect", "position", {3.0f, 0.0f, 0.0f});
+  const LevelSaveResult refused = SaveLevel(folder.string(), scene, {}, {&collect});
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.message, "not saved: the edited file would not hold Cell/Points/Collect: position: [3, 0, 0] "
+                             "(another entry of the file sets it too)");
+  EXPECT_EQ(Text(), before);
+}
+
+TEST_F(LevelSaver, AChildNamedLikeAnObjectKeyOrWithADotIsWrittenFromDotSlash) {
+  std::ofstream(folder / "templates" / "odd.yaml") << "Odd:\n  children:\n    - scale: {}\n    - v1.2: {}\n";
+  std::ofstream(folder / "scene.yaml") << "objects:\n  - Odd: {template: odd}\n";
+  Load();
+  const GameObject& named = Move(scene, "Odd/scale", "position", {1.0f, 0.0f, 0.0f});
+  const GameObject& dotted = Move(scene, "Odd/v1.2", "position", {2.0f, 0.0f, 0.0f});
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene, {}, {&named, &dotted});
+  EXPECT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(Text(), "objects:\n  - Odd: {template: odd, set: {./scale: {position: [1, 0, 0]}, ./v1.2: {position: [2, 0, 0]}}}\n");
+  Load();
+  EXPECT_EQ(scene.Find("Odd/v1.2")->GetTransform().LocalPosition(), glm::vec3(2.0f, 0.0f, 0.0f));
 }
 
 TEST(LevelFileWriting, ReplacesTheFileAndLeavesNoTemporaryBehind) {
