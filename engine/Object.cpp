@@ -6,14 +6,19 @@
 
 namespace Orvane::Engine {
 
-Object::Object() : record(std::make_shared<ObjectRecord>()) { record->object = this; }
+Object::Object() : record(std::make_shared<ObjectRecord>()), slot(ObjectSlotTable::Acquire()) { record->object = this; }
 
-Object::~Object() { record->object = nullptr; }
+Object::~Object() {
+  record->object = nullptr;
+  ObjectSlotTable::Release(slot);
+}
 
 void Object::MarkGone() {
-  if (!record->object) return;
+  if (!alive) return;
   record->description = Describe();
   record->object = nullptr;
+  alive = false;
+  ObjectSlotTable::Expire(slot);
 }
 
 void ThrowMissing(const ObjectRecord* record, std::string_view expectedType) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ObjectSlotTable.h"
+
 namespace Orvane::Engine {
 
 class MissingObjectError : public std::runtime_error {
@@ -16,7 +18,8 @@ class MissingObjectError : public std::runtime_error {
 
 class Object;
 
-// Shared between an object and every handle to it; outlives the object.
+// Shared between an object and every handle to it; outlives the object. Handles test liveness
+// through the object's slot (ObjectSlotTable) and read the record only to describe a gone target.
 struct ObjectRecord {
   Object* object = nullptr;
   std::string description;  // "Transform of 'Level/Cell_0_1'", kept for errors after destruction
@@ -30,8 +33,9 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   // False once the object has been destroyed (or is being torn down).
-  bool IsAlive() const noexcept { return record->object != nullptr; }
+  bool IsAlive() const noexcept { return alive; }
   const std::shared_ptr<ObjectRecord>& Record() const noexcept { return record; }
+  ObjectSlotTable::Slot Slot() const noexcept { return slot; }
   // A readable name for errors: the type and the object's path.
   virtual std::string Describe() const = 0;
 
@@ -42,6 +46,8 @@ class Object {
 
  private:
   std::shared_ptr<ObjectRecord> record;
+  ObjectSlotTable::Slot slot;
+  bool alive = true;
 };
 
 [[noreturn]] void ThrowMissing(const ObjectRecord* record, std::string_view expectedType);
@@ -52,15 +58,17 @@ class Handle {
   Handle() = default;
   Handle(std::nullptr_t) {}
   Handle(T* target) : ptr(target) {
-    if (target) record = target->Record();
+    if (!target) return;
+    record = target->Record();
+    slot = target->Slot();
   }
   Handle(T& target) : Handle(&target) {}
   template <class U>
     requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : record(other.RecordPtr()), ptr(other.Unchecked()) {}
+  Handle(const Handle<U>& other) : record(other.RecordPtr()), ptr(other.Unchecked()), slot(other.TargetSlot()) {}
 
   // True while the target exists.
-  explicit operator bool() const noexcept { return ptr && record && record->object; }
+  explicit operator bool() const noexcept { return ptr && ObjectSlotTable::IsCurrent(slot); }
   bool IsSet() const noexcept { return record != nullptr; }
 
   // The target; throws MissingObjectError when it is gone or was never set.
@@ -75,9 +83,11 @@ class Handle {
 
   const std::shared_ptr<ObjectRecord>& RecordPtr() const noexcept { return record; }
   T* Unchecked() const noexcept { return ptr; }
+  ObjectSlotTable::Slot TargetSlot() const noexcept { return slot; }
   void Reset() noexcept {
     record.reset();
     ptr = nullptr;
+    slot = {};
   }
 
   friend bool operator==(const Handle& a, const Handle& b) noexcept { return a.ptr == b.ptr && a.record == b.record; }
@@ -87,6 +97,7 @@ class Handle {
   static std::string_view TypeName();
   std::shared_ptr<ObjectRecord> record;
   T* ptr = nullptr;
+  ObjectSlotTable::Slot slot;
 };
 
 std::string DemangledName(const char* mangled);

@@ -87,8 +87,17 @@ void Scene::RunStartPhase() {
 }
 
 void Scene::RunUpdatePhase() {
+  // Behaviours are scattered over the heap, and each one's flags are read before its Update:
+  // asking for the behaviours a few places ahead lets those reads overlap instead of waiting in
+  // turn. A prefetch changes no value and never faults.
+  constexpr std::size_t AHEAD = 6;
   const std::size_t count = updating.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + AHEAD < count) {
+      const Behaviour* ahead = updating[i + AHEAD];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->destroyed);
+    }
     Behaviour* behaviour = updating[i];
     if (!behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
     Call(*behaviour, "Update", [&] { behaviour->Update(); });

@@ -150,8 +150,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::Invalidate() {
   // A dirty node's descendants are dirty too: computing any of them cleans its ancestors first.
+  // So a node that turns dirty here is the only one whose change must be counted for stamps: a
+  // node already dirty had its change counted when it turned so, and no stamp was taken since.
   if (dirty) return;
   dirty = true;
+  ObjectSlotTable::CountChange(Slot());
   for (Transform* child : children) child->Invalidate();
 }
 

@@ -2,7 +2,8 @@
 // Position, rotation and scale of a scene object relative to its parent. World values (matrix,
 // rotation, inverse matrix) are derived from the parent chain and cached; a change invalidates
 // the cache of the whole subtree, and setting a value a transform already has changes nothing,
-// so code that places objects every frame costs little while they stand still.
+// so code that places objects every frame costs little while they stand still. Each change is
+// also counted in the transform's slot, so a TransformStamp can tell it moved without reading it.
 // The forward axis is +Z, up is +Y, right is +X.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

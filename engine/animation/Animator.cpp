@@ -27,8 +27,7 @@ const char* TypeName(AnimatorParameterType type) {
 }  // namespace
 
 Animator::Animator() {
-  parameters.reserve(8);
-  parameterNames.reserve(8);
+  parameterNames.reserve(INLINE_PARAMETERS);
   AddParameter("Idle", AnimatorParameterType::Trigger);
   AddParameter("Move", AnimatorParameterType::Trigger);
   AddParameter("Mining", AnimatorParameterType::Trigger);
@@ -43,20 +42,25 @@ void Animator::AddParameter(std::string_view name, AnimatorParameterType type, f
   if (HasParameter(id)) return;
   float value = defaultValue;
   if (type != AnimatorParameterType::Float) value = defaultValue != 0.0f ? 1.0f : 0.0f;
-  parameters.push_back({id, type, value});
+  if (inlineCount < INLINE_PARAMETERS)
+    inlineParameters[inlineCount++] = {id, type, value};
+  else
+    moreParameters.push_back({id, type, value});
   parameterNames.emplace_back(name);
 }
 
 bool Animator::HasParameter(ParameterId id) const noexcept {
-  return std::any_of(parameters.begin(), parameters.end(), [id](const Parameter& p) { return p.id == id; });
+  for (std::size_t i = 0; i < ParameterCount(); ++i)
+    if (ParameterAt(i).id == id) return true;
+  return false;
 }
 
 const Animator::Parameter* Animator::Find(ParameterId id, AnimatorParameterType type, const char* operation) const {
-  for (const Parameter& parameter : parameters) {
+  for (std::size_t i = 0; i < ParameterCount(); ++i) {
+    const Parameter& parameter = ParameterAt(i);
     if (parameter.id != id) continue;
     if (parameter.type == type) return &parameter;
-    Log::Warning("Animator parameter '{}' is a {}, not a {} ({} ignored)",
-                 parameterNames[static_cast<std::size_t>(&parameter - parameters.data())], TypeName(parameter.type),
+    Log::Warning("Animator parameter '{}' is a {}, not a {} ({} ignored)", parameterNames[i], TypeName(parameter.type),
                  TypeName(type), operation);
     return nullptr;
   }
@@ -100,8 +104,8 @@ bool Animator::GetBool(ParameterId id) const {
 }
 
 bool Animator::TakeTrigger(ParameterId id) {
-  for (Parameter& parameter : parameters)
-    if (parameter.id == id && parameter.type == AnimatorParameterType::Trigger) {
+  for (std::size_t i = 0; i < ParameterCount(); ++i)
+    if (Parameter& parameter = ParameterAt(i); parameter.id == id && parameter.type == AnimatorParameterType::Trigger) {
       const bool set = parameter.value != 0.0f;
       parameter.value = 0.0f;
       return set;
@@ -148,10 +152,10 @@ void Animator::Update(float dt) {
   else
     flashLeft = std::max(0.0f, flashLeft - dt);
 
-  ComputePose();
+  poseStale = true;
 }
 
-void Animator::ComputePose() {
+void Animator::ComputePose() const {
   pose = AnimatorPose{};
   pose.state = state;
   const float wave = std::sin(TWO_PI * cycle);
@@ -176,6 +180,7 @@ void Animator::ComputePose() {
     }
   }
   pose.flash = flashLeft / UPGRADE_FLASH_SECONDS;
+  poseStale = false;
 }
 
 }  // namespace Orvane::Engine

@@ -17,6 +17,7 @@
 //      running, so a trigger set every frame gives a smooth cycle.
 //   4. "upgrade" (consumed too) restarts the flash at 1; it fades linearly to 0.
 // Deterministic: the pose depends only on the calls made and the times given.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -83,7 +84,12 @@ class Animator {
 
   void Update(float dt);
 
-  const AnimatorPose& Pose() const noexcept { return pose; }
+  // Worked out from the state and cycle when first read after an Update, so units whose pose
+  // nobody draws never pay for it; the value is the same as if computed in Update.
+  const AnimatorPose& Pose() const noexcept {
+    if (poseStale) ComputePose();
+    return pose;
+  }
   AnimatorState State() const noexcept { return state; }
   // Seconds of Update since the current state was entered.
   float StateTime() const noexcept { return stateTime; }
@@ -99,17 +105,30 @@ class Animator {
   const Parameter* Find(ParameterId id, AnimatorParameterType type, const char* operation) const;
   bool TakeTrigger(ParameterId id);
   void Enter(AnimatorState next);
-  void ComputePose();
+  void ComputePose() const;
+  std::size_t ParameterCount() const noexcept { return inlineCount + moreParameters.size(); }
+  Parameter& ParameterAt(std::size_t index) noexcept {
+    return index < INLINE_PARAMETERS ? inlineParameters[index] : moreParameters[index - INLINE_PARAMETERS];
+  }
+  const Parameter& ParameterAt(std::size_t index) const noexcept {
+    return index < INLINE_PARAMETERS ? inlineParameters[index] : moreParameters[index - INLINE_PARAMETERS];
+  }
 
-  // The names sit apart from the values, so the lookups made every frame read a few bytes.
-  std::vector<Parameter> parameters;
+  // The values sit inside the animator, and the names apart from them, so the lookups made
+  // every frame read a few bytes beside the rest of the animator's state instead of a block of
+  // their own elsewhere. The built-in parameters fit inline; added ones beyond that go on.
+  static constexpr std::size_t INLINE_PARAMETERS = 8;
+  std::array<Parameter, INLINE_PARAMETERS> inlineParameters{};
+  std::size_t inlineCount = 0;
+  std::vector<Parameter> moreParameters;
   std::vector<std::string> parameterNames;  // by the index of the parameter
   AnimatorState state = AnimatorState::Idle;
   bool walkingByBool = false;
   float stateTime = 0.0f;
   float cycle = 0.0f;  // phase of the current state's cycle, in cycles (wraps at 1)
   float flashLeft = 0.0f;
-  AnimatorPose pose;
+  mutable bool poseStale = false;
+  mutable AnimatorPose pose;
 };
 
 }  // namespace Orvane::Engine

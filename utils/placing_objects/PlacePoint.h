@@ -1,6 +1,7 @@
 #pragma once
 // One standing spot for a unit: a scene transform plus an offset. Position includes the
 // offset; Dir and Rotate are read live from the transform.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,13 @@ class PlacePoint {
   // The point's forward axis (+Z) in world space.
   glm::vec3 Dir() const { return point->Forward(); }
   glm::quat Rotate() const { return point->Rotation(); }
-  void SetOffset(const glm::vec3& value) { offset = value; }
+  void SetOffset(const glm::vec3& value) {
+    offset = value;
+    ++offsetChanges;
+  }
+  // Counts the changes of any point's offset, so that code placing units on points every frame
+  // can tell that no offset moved without reading every point.
+  static std::uint32_t OffsetChanges() { return offsetChanges; }
   const glm::vec3& Offset() const { return offset; }
 
   Engine::Transform& Point() const { return point.Get(); }
@@ -31,6 +38,7 @@ class PlacePoint {
   Engine::Handle<Engine::Transform> point;
   glm::vec3 offset{0.0f};
   Engine::Handle<Engine::GameObject> gameObject;
+  static inline std::uint32_t offsetChanges = 0;
 };
 
 // Points are shared: the stages' pools and the stretch table work on the same objects.

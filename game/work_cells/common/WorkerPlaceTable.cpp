@@ -15,8 +15,14 @@ const WorkerPlaceTable::PlacePointPtr& WorkerPlaceTable::Find(const Worker& work
   return NONE;
 }
 
+WorkerPlaceTable::Held WorkerPlaceTable::FindHeld(const Engine::Handle<Worker>& worker) {
+  for (Entry& entry : entries)
+    if (entry.used && entry.worker.RecordPtr() == worker.RecordPtr()) return {entry.place.get(), &entry.stamp};
+  return {};
+}
+
 void WorkerPlaceTable::Add(Worker& worker, PlacePointPtr place) {
-  Entry entry{Engine::Handle<Worker>(worker), std::move(place), true};
+  Entry entry{Engine::Handle<Worker>(worker), std::move(place), true, {}};
   if (freeSlots.empty()) {
     entries.push_back(std::move(entry));
     return;

@@ -3,9 +3,11 @@
 // order of insertion, except that an entry added after a removal takes the slot of the entry
 // removed last; "the last listed entry" follows that order.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/TransformStamp.h"
 #include "utils/placing_objects/PlacePoint.h"
 
 namespace Orvane::Game::Workers {
@@ -19,8 +21,29 @@ class WorkerPlaceTable {
   using PlacePointPtr = Utils::PlacingObjects::PlacePointPtr;
   using Worker = Workers::Worker;
 
+  // What a stage remembers of the last time it stood a worker on its point: while the worker's
+  // transform, the point's and every point offset are as they were then, standing the worker
+  // there again would change nothing.
+  struct StandStamp {
+    Engine::TransformStamp worker;
+    Engine::TransformStamp point;
+    std::uint32_t offsetChanges = 0;
+
+    bool IsCurrent() const noexcept {
+      return worker.IsCurrent() && point.IsCurrent() && offsetChanges == Utils::PlacingObjects::PlacePoint::OffsetChanges();
+    }
+  };
+  // An entry as found by a handle: the point held (null for none) and the entry's stamp (null
+  // when there is no entry). Valid until the table changes.
+  struct Held {
+    const Utils::PlacingObjects::PlacePoint* place = nullptr;
+    StandStamp* stamp = nullptr;
+  };
+
   // The point the worker holds, or null. The reference is valid until the table changes.
   const PlacePointPtr& Find(const Worker& worker) const;
+  // The entry for the worker that `worker` names, found without reading the worker itself.
+  Held FindHeld(const Engine::Handle<Worker>& worker);
   bool Contains(const Worker& worker) const { return Find(worker) != nullptr; }
   void Add(Worker& worker, PlacePointPtr place);
   // The point of the last listed entry, or null when the table is empty.
@@ -46,6 +69,7 @@ class WorkerPlaceTable {
     Engine::Handle<Worker> worker;
     PlacePointPtr place;
     bool used = false;
+    StandStamp stamp;
   };
   static bool Same(const Engine::Handle<Worker>& handle, const Worker& worker);
 

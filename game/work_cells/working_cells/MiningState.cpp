@@ -129,20 +129,28 @@ std::int32_t MiningState::WithdrawGold(std::int32_t targetValue) {
 void MiningState::Update() {
   const auto& workers = WorkingCell().Workers();
   if (workers.empty()) return;
-  // Every worker, the first included; points are never released in this stage.
+  // Every worker, the first included; points are never released in this stage. A worker that
+  // stands on its point with nothing moved since is left as it is: placing it again would set
+  // the values it already has.
   for (const auto& handle : workers) {
     Workers::Worker& worker = handle.Get();
-    // Read in place: no copy of the shared point, and no count of its owners, per worker per frame.
-    const Utils::PlacingObjects::PlacePoint* point = workerPlaces.Find(worker).get();
+    Common::WorkerPlaceTable::Held held = workerPlaces.FindHeld(handle);
+    if (held.place && held.stamp->IsCurrent()) continue;
+    const Utils::PlacingObjects::PlacePoint* point = held.place;
     if (!point && !workPositionPool->IsAllBusy()) {
       PlacePointPtr free = workPositionPool->GetFreeItem();
       point = free.get();
       workerPlaces.Add(worker, std::move(free));
+      held = workerPlaces.FindHeld(handle);
     }
     if (!point) continue;
     Engine::Transform& transform = worker.GetTransform();
     transform.SetPosition(point->Position());
     transform.SetRotation(point->Rotate());
+    // Remembered only where the next frame's look-up finds this same point.
+    if (held.place == point)
+      *held.stamp = {Engine::TransformStamp(transform), Engine::TransformStamp(point->Point()),
+                     Utils::PlacingObjects::PlacePoint::OffsetChanges()};
   }
 }
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/work_cells/working_cells/MiningState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "game/workers/Worker.h"
+#include "utils/placing_objects/PlacementPoints.h"
 #include "support/LogCapture.h"
 #include "support/game/CellLevel.h"
 #include "ui/widgets/WorkingCellUi.h"
@@ -142,6 +145,51 @@ TEST(MiningState, WithNoWorkerKeepsMiningWithoutGrowing) {
   mine.level.RunSeconds(4.0f);
   EXPECT_TRUE(mine.Mining().IsMining());
   EXPECT_EQ(mine.Mining().CurrentGoldAmount(), 0);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
+
+namespace Orvane::Testing {
+namespace {
+
+// Whatever moved a mining worker or its point, the next frame stands it on its point again.
+TEST(MiningState, StandsEachWorkerBackOnItsPointInTheFrameAfterEitherMoves) {
+  using Utils::PlacingObjects::PlacementPoints;
+  struct Case {
+    const char* what;
+    std::function<glm::vec3(Mine&, Engine::Transform& worker)> move;  // returns the shift expected
+  };
+  const std::vector<Case> cases{
+      {"the worker was moved away",
+       [](Mine&, Engine::Transform& worker) {
+         worker.SetPosition(worker.Position() + glm::vec3(3.0f, 0.0f, 0.0f));
+         return glm::vec3(0.0f);
+       }},
+      {"the points were moved",
+       [](Mine& mine, Engine::Transform&) {
+         Engine::Transform& points = mine.Mining().WorkersPoints()->GetTransform();
+         points.SetPosition(points.Position() + glm::vec3(0.0f, 1.0f, 0.0f));
+         return glm::vec3(0.0f, 1.0f, 0.0f);
+       }},
+      {"the points' offsets changed",
+       [](Mine& mine, Engine::Transform&) {
+         for (const auto& point : mine.Mining().WorkersPoints()->Points()) point->SetOffset({0.5f, 0.0f, 0.0f});
+         return glm::vec3(0.5f, 0.0f, 0.0f);
+       }},
+  };
+  for (const Case& c : cases) {
+    Mine mine(2);
+    mine.level.RunFrames(2);
+    Engine::Transform& worker = mine.cell->Workers()[1]->GetTransform();
+    const glm::vec3 before = worker.Position();
+    mine.level.RunFrames(1);
+    ASSERT_EQ(worker.Position(), before) << "standing still";
+    const glm::vec3 shift = c.move(mine, worker);
+    mine.level.RunFrames(1);
+    const glm::vec3 after = worker.Position();
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(after[axis], before[axis] + shift[axis], 1e-5f) << c.what;
+  }
 }
 
 }  // namespace
