@@ -57,7 +57,10 @@ Canvas::Canvas(SDL_Renderer* renderer, CanvasSettings settings)
 }
 
 Canvas::Canvas(Window& window, CanvasSettings settings) : Canvas(window.Renderer(), std::move(settings)) {
-  if (SoftwareRaster::Supports(window.OffscreenSurface())) raster.emplace(window.OffscreenSurface());
+  if (SoftwareRaster::Supports(window.OffscreenSurface())) {
+    raster.emplace(window.OffscreenSurface());
+    texts.KeepCoverage(true);
+  }
 }
 
 SoftwareRaster* Canvas::Direct() {
@@ -78,6 +81,7 @@ glm::ivec2 Canvas::OutputSize() const {
 }
 
 void Canvas::Clear(Color color) {
+  if (SoftwareRaster* direct = Direct()) return direct->Clear(color);
   SDL_SetRenderDrawColor(renderer, color.RedByte(), color.GreenByte(), color.BlueByte(), color.AlphaByte());
   SDL_RenderClear(renderer);
 }
@@ -188,6 +192,7 @@ void Canvas::DrawCircle(glm::vec2 centre, float radius, Color color, float thick
 }
 
 void Canvas::FillRing(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color) {
+  if (SoftwareRaster* direct = Direct()) return direct->FillRing(outer, inner, color);
   const SDL_Color c = ToSdl(color);
   const int n = static_cast<int>(outer.size());
   for (int i = 0; i < n; ++i) {
@@ -207,6 +212,10 @@ void Canvas::DrawLine(glm::vec2 from, glm::vec2 to, Color color, float thickness
   const float length = glm::length(along);
   if (length <= 0.0f) return;
   const glm::vec2 side = glm::vec2(-along.y, along.x) / length * (thickness * 0.5f);
+  if (SoftwareRaster* direct = Direct()) {
+    const glm::vec2 quad[4] = {from + side, to + side, to - side, from - side};
+    return direct->FillPolygon(quad, color);
+  }
   const SDL_Color c = ToSdl(color);
   AddVertex(from + side, c);
   AddVertex(to + side, c);
@@ -218,6 +227,7 @@ void Canvas::DrawLine(glm::vec2 from, glm::vec2 to, Color color, float thickness
 
 void Canvas::FillTriangles(std::span<const glm::vec2> triangleVertices, Color color) {
   if (Clipped() || color.a <= 0.0f) return;
+  if (SoftwareRaster* direct = Direct()) return direct->FillTriangles(triangleVertices, color);
   const SDL_Color c = ToSdl(color);
   const std::size_t count = triangleVertices.size() / 3 * 3;
   for (std::size_t i = 0; i < count; ++i) {
@@ -230,6 +240,7 @@ void Canvas::FillTriangles(std::span<const glm::vec2> triangleVertices, Color co
 void Canvas::FillPolygon(std::span<const glm::vec2> points, Color color) {
   const int n = static_cast<int>(points.size());
   if (Clipped() || n < 3 || color.a <= 0.0f) return;
+  if (SoftwareRaster* direct = Direct()) return direct->FillPolygon(points, color);
   const SDL_Color c = ToSdl(color);
   for (const glm::vec2& p : points) AddVertex(p, c);
   if (IsConvex(points)) {
@@ -309,12 +320,19 @@ void Canvas::LayoutText(std::string_view text, const TextStyle& style, const Rec
 void Canvas::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
   if (Clipped() || text.empty() || style.color.a <= 0.0f) return;
   LayoutText(text, style, box, std::max(1, static_cast<int>(std::lround(style.size))));
+  SoftwareRaster* direct = Direct();
   for (const Piece& piece : pieces) {
+    // Whole pixels keep glyphs crisp.
+    const float x = std::round(piece.x), y = std::round(piece.y);
+    if (direct && !piece.texture->coverage.empty() && std::abs(x) < 1.0e6f && std::abs(y) < 1.0e6f) {
+      direct->FillMask(piece.texture->coverage, piece.texture->width, piece.texture->height, static_cast<int>(x),
+                       static_cast<int>(y), piece.color);
+      continue;
+    }
     const SDL_Color c = ToSdl(piece.color);
     SDL_SetTextureColorMod(piece.texture->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(piece.texture->texture, c.a);
-    // Whole pixels keep glyphs crisp.
-    const SDL_FRect destination{std::round(piece.x), std::round(piece.y), static_cast<float>(piece.texture->width),
+    const SDL_FRect destination{x, y, static_cast<float>(piece.texture->width),
                                 static_cast<float>(piece.texture->height)};
     SDL_RenderCopyF(renderer, piece.texture->texture, nullptr, &destination);
   }

@@ -6,9 +6,11 @@
 // simple concave ones (ear clipping), but must not cross themselves. Outlines lie inside the
 // shape's edge. Text reads colour mark-up (TextMarkup.h) and '\n' line breaks; its textures are
 // cached (TextCache.h). Images are loaded by path once; a missing file is warned about once and
-// drawn as a magenta placeholder. Into a headless frame, rectangles, circles and rounded
-// rectangles are filled by SoftwareRaster, the rest by SDL. The clip stack limits all drawing to the intersection of its
-// rectangles (fill bars mask their sprite with it).
+// drawn as a magenta placeholder. Into a headless frame, SoftwareRaster paints the clear, every
+// untextured shape and the labels laid out on the screen's axes, the same picture to within a
+// few edge pixels and rounding shades; images and transformed labels stay with SDL. The clip
+// stack limits all drawing to the intersection of its rectangles (fill bars mask their sprite
+// with it).
 #include <SDL.h>
 
 #include <array>

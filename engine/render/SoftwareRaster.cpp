@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Orvane::Engine::Render {
 namespace {
 
-// The first pixel whose centre is at or after `edge`.
-int FirstCovered(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+// Far beyond any surface, yet safe to convert to int.
+constexpr float FAR_AWAY = 1.0e6f;
+
+// The first pixel whose centre is at or after `edge`; coordinates far off the surface (or not
+// numbers) come out far off it too.
+int FirstCovered(float edge) {
+  if (!(edge > -FAR_AWAY)) return -static_cast<int>(FAR_AWAY);
+  if (!(edge < FAR_AWAY)) return static_cast<int>(FAR_AWAY);
+  return static_cast<int>(std::ceil(edge - 0.5f));
+}
 
 }  // namespace
 
@@ -20,6 +32,16 @@ SoftwareRaster::SoftwareRaster(SDL_Surface* surface) : surface(surface) { SetCli
 void SoftwareRaster::SetClip(const SDL_Rect* area) {
   const SDL_Rect whole{0, 0, surface->w, surface->h};
   if (!area || !SDL_IntersectRect(area, &whole, &clip)) clip = area ? SDL_Rect{0, 0, 0, 0} : whole;
+}
+
+void SoftwareRaster::Clear(Color color) {
+  const SDL_Rect kept = clip;
+  SetClip(nullptr);
+  if (Begin(color.WithAlpha(1.0f))) {
+    packed = (static_cast<Uint32>(color.AlphaByte()) << 24) | (packed & 0x00FFFFFFu);
+    for (int y = 0; y < surface->h; ++y) Span(y, 0.0f, static_cast<float>(surface->w));
+  }
+  clip = kept;
 }
 
 bool SoftwareRaster::Begin(Color color) {
@@ -39,25 +61,87 @@ void SoftwareRaster::Span(int y, float left, float right) {
   const int to = std::min(FirstCovered(right), clip.x + clip.w);
   if (from >= to) return;
   Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+  Uint32* pixel = row + from;
+  Uint32* const end = row + to;
   if (alpha == 255) {
-    std::fill(row + from, row + to, packed);
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(packed));
+    for (; end - pixel >= 4; pixel += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), four);
+#endif
+    std::fill(pixel, end, packed);
     return;
   }
   // Each channel is (source * alpha + destination * (255 - alpha) + 127) / 255, and the alpha
   // channel alpha + (destination * (255 - alpha) + 127) / 255, which is the same sum with the
-  // source at 255. Two channels share a 32-bit word in 16-bit lanes: a lane's sum is at most
-  // 255 * 255, so nothing carries into the next lane, and (t + (t >> 8)) >> 8 with t = x + 128
-  // equals (x + 127) / 255 for every such x.
+  // source at 255. Every channel sum t = x + 128 is at most 255 * 255 + 128, which fits a 16-bit
+  // lane, and (t + (t >> 8)) >> 8 equals (x + 127) / 255 for every such x.
   const Uint32 keep = 255 - alpha;
+#if defined(__SSE2__)
+  {
+    // Two pixels per register in 16-bit lanes, in memory order blue, green, red, alpha.
+    const auto lane = [](Uint32 value) { return static_cast<short>(value); };
+    const __m128i source = _mm_set_epi16(lane(alpha * 255 + 128), lane(premultiplied[0] + 128),
+                                         lane(premultiplied[1] + 128), lane(premultiplied[2] + 128),
+                                         lane(alpha * 255 + 128), lane(premultiplied[0] + 128),
+                                         lane(premultiplied[1] + 128), lane(premultiplied[2] + 128));
+    const __m128i keepLanes = _mm_set1_epi16(lane(keep));
+    const __m128i zero = _mm_setzero_si128();
+    const auto blend = [&](__m128i destination) {
+      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(destination, keepLanes), source);
+      return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; end - pixel >= 4; pixel += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+      const __m128i low = blend(_mm_unpacklo_epi8(d, zero));
+      const __m128i high = blend(_mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
+    }
+  }
+#endif
+  // Without vector lanes, two channels share a 32-bit word in 16-bit lanes: a lane's sum stays
+  // below 65536, so nothing carries into the next lane.
   const Uint32 sourceRb = (premultiplied[0] << 16) + premultiplied[2] + 0x00800080u;
   const Uint32 sourceAg = ((alpha * 255) << 16) + premultiplied[1] + 0x00800080u;
-  for (int x = from; x < to; ++x) {
-    const Uint32 d = row[x];
+  for (; pixel < end; ++pixel) {
+    const Uint32 d = *pixel;
     Uint32 rb = (d & 0x00FF00FFu) * keep + sourceRb;
     rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
     Uint32 ag = ((d >> 8) & 0x00FF00FFu) * keep + sourceAg;
     ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    row[x] = ag | rb;
+    *pixel = ag | rb;
+  }
+}
+
+void SoftwareRaster::FillMask(std::span<const std::uint8_t> mask, int width, int height, int x, int y, Color color) {
+  if (width <= 0 || height <= 0 || mask.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) ||
+      !Begin(color))
+    return;
+  const int left = std::max(x, clip.x), right = std::min(x + width, clip.x + clip.w);
+  const int top = std::max(y, clip.y), bottom = std::min(y + height, clip.y + clip.h);
+  const Uint32 r = (packed >> 16) & 0xFFu, g = (packed >> 8) & 0xFFu, b = packed & 0xFFu;
+  // Rounded the way SDL's blitter rounds a tinted texture, so that labels drawn here match the
+  // ones SDL draws: plain white at full alpha divides by 256, any other tint by 255, each term
+  // on its own.
+  const bool plain = packed == 0xFFFFFFFFu;
+  const auto mix = [plain](Uint32 source, Uint32 a, Uint32 destination) {
+    if (plain) return ((source * a) >> 8) + ((destination * (255 - a)) >> 8);
+    return source * a / 255 + destination * (255 - a) / 255;
+  };
+  for (int row = top; row < bottom; ++row) {
+    const std::uint8_t* coverage = mask.data() + static_cast<std::ptrdiff_t>(row - y) * width + (left - x);
+    Uint32* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(row) * surface->pitch) + left;
+    for (int column = left; column < right; ++column, ++pixel, ++coverage) {
+      const Uint32 a = plain ? *coverage : *coverage * alpha / 255;
+      if (a == 0) continue;
+      if (a == 255) {
+        *pixel = packed;
+        continue;
+      }
+      const Uint32 d = *pixel;
+      *pixel = (mix(255, a, d >> 24) << 24) | (mix(r, a, (d >> 16) & 0xFFu) << 16) | (mix(g, a, (d >> 8) & 0xFFu) << 8) |
+               mix(b, a, d & 0xFFu);
+    }
   }
 }
 
@@ -91,6 +175,69 @@ void SoftwareRaster::FillRoundedRect(const Rect& rect, float radius, Color color
     if (centreY > rect.Bottom() - r) dy = centreY - (rect.Bottom() - r);
     const float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
     Span(y, rect.x + inset, rect.Right() - inset);
+  }
+}
+
+void SoftwareRaster::AddEdge(glm::vec2 a, glm::vec2 b) {
+  // Cut to whole pixels toward zero, as SDL's software geometry cuts its vertices, so that
+  // headless frames keep the look they had when SDL filled these shapes.
+  a = glm::vec2(std::trunc(std::clamp(a.x, -FAR_AWAY, FAR_AWAY)), std::trunc(std::clamp(a.y, -FAR_AWAY, FAR_AWAY)));
+  b = glm::vec2(std::trunc(std::clamp(b.x, -FAR_AWAY, FAR_AWAY)), std::trunc(std::clamp(b.y, -FAR_AWAY, FAR_AWAY)));
+  if (a.y == b.y) return;
+  // Ordered by y alone, so that two shapes sharing an edge compute the same crossings.
+  if (a.y > b.y) std::swap(a, b);
+  if (edges.empty()) {
+    edgesTop = a.y;
+    edgesBottom = b.y;
+  } else {
+    edgesTop = std::min(edgesTop, a.y);
+    edgesBottom = std::max(edgesBottom, b.y);
+  }
+  edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
+}
+
+void SoftwareRaster::AddOutline(std::span<const glm::vec2> points) {
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i < n; ++i) AddEdge(points[i], points[(i + 1) % n]);
+}
+
+void SoftwareRaster::FillEdges() {
+  if (edges.empty()) return;
+  const int top = std::max(FirstCovered(edgesTop), clip.y);
+  const int bottom = std::min(FirstCovered(edgesBottom), clip.y + clip.h);
+  for (int y = top; y < bottom; ++y) {
+    const float centre = static_cast<float>(y) + 0.5f;
+    crossings.clear();
+    for (const Edge& edge : edges)
+      if (edge.top <= centre && centre < edge.bottom) {
+        const float x = edge.x + (centre - edge.top) * edge.slope;
+        // Insertion keeps the few crossings of a row sorted.
+        crossings.push_back(x);
+        for (std::size_t i = crossings.size() - 1; i > 0 && crossings[i - 1] > x; --i) std::swap(crossings[i - 1], crossings[i]);
+      }
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) Span(y, crossings[i], crossings[i + 1]);
+  }
+  edges.clear();
+}
+
+void SoftwareRaster::FillPolygon(std::span<const glm::vec2> points, Color color) {
+  if (points.size() < 3 || !Begin(color)) return;
+  AddOutline(points);
+  FillEdges();
+}
+
+void SoftwareRaster::FillRing(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color) {
+  if (outer.size() < 3 || !Begin(color)) return;
+  AddOutline(outer);
+  if (inner.size() >= 3) AddOutline(inner);
+  FillEdges();
+}
+
+void SoftwareRaster::FillTriangles(std::span<const glm::vec2> vertices, Color color) {
+  if (!Begin(color)) return;
+  for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
+    AddOutline(vertices.subspan(i, 3));
+    FillEdges();
   }
 }
 

@@ -55,12 +55,25 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bol
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, Terminated(text), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  TextTexture made{texture, surface->w, surface->h};
+  TextTexture made{texture, surface->w, surface->h, {}};
+  if (texture && keepCoverage) {
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      made.coverage.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+      for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+          made.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w) + static_cast<std::size_t>(x)] =
+              static_cast<std::uint8_t>(row[x] >> 24);
+      }
+      SDL_FreeSurface(argb);
+    }
+  }
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++renders;
-  auto [inserted, _] = entries.emplace(Key{std::string(text), pixelSize, bold}, Entry{made, ++useClock});
+  auto [inserted, _] = entries.emplace(Key{std::string(text), pixelSize, bold}, Entry{std::move(made), ++useClock});
   return &inserted->second.texture;
 }
 

@@ -2,7 +2,8 @@
 // Fonts by size and rendered text textures. Rendering a label is the expensive part of a frame,
 // so each distinct (text, size, weight) is rendered once, in white, and tinted when drawn; a
 // steady frame of unchanged labels renders nothing. The least recently used textures are
-// dropped once more than `capacity` are kept.
+// dropped once more than `capacity` are kept. A cache that keeps coverage also holds each
+// label's alpha mask in memory, for drawing that writes pixels itself.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -29,6 +31,8 @@ struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  // The white text's alpha, row by row (width × height); empty unless the cache keeps coverage.
+  std::vector<std::uint8_t> coverage;
 };
 
 class TextCache {
@@ -49,6 +53,8 @@ class TextCache {
   glm::ivec2 Measure(std::string_view text, int pixelSize, bool bold);
   // Drops least recently used textures while more than the capacity are kept.
   void Trim();
+  // Whether textures rendered from now on keep their coverage too.
+  void KeepCoverage(bool keep) { keepCoverage = keep; }
 
   std::size_t Count() const { return entries.size(); }
   std::size_t Capacity() const { return capacity; }
@@ -98,6 +104,7 @@ class TextCache {
   std::uint64_t renders = 0;
   std::string scratch;
   bool ttfStarted = false;
+  bool keepCoverage = false;
 };
 
 }  // namespace Orvane::Engine::Render
