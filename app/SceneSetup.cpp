@@ -1,5 +1,7 @@
 #include "app/SceneSetup.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 
 #include "engine/Color.h"
@@ -76,7 +78,16 @@ std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& sc
   for (const auto& object : session.movedObjects)
     if (const Engine::GameObject* alive = object.TryGet()) moved.push_back(alive);
   if (session.editedSettings.empty() && moved.empty()) return "nothing to save: nothing was edited";
-  return Engine::SaveLevel(session.level->folder, scene, edited, moved).message;
+  // The running level's templates tell the copies the installers made at start (the level, the
+  // gold storage) from those made in play, and the save writes the former into their templates.
+  Engine::LevelSaveResult saved = Engine::SaveLevel(session.level->folder, scene, edited, moved, session.level.get());
+  if (saved.changes.empty()) return saved.message;
+  // A file that loads can still break the level's own rules (a cell moved off its square): the
+  // designer hears of it at once rather than at the next validate.
+  const std::vector<std::string> problems = Engine::ValidateLevel(session.level->folder);
+  if (problems.empty()) return saved.message;
+  return fmt::format("{}; the level's checks now report {} problem(s), the first: {}", saved.message, problems.size(),
+                     problems.front());
 }
 
 namespace {

@@ -38,6 +38,9 @@ void Scene::Clear() {
   tweens.KillAll();
   roots.clear();
   destroyQueue.clear();
+  framesRun = 0;
+  copyOrigins.clear();
+  copiesMade.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -52,6 +55,7 @@ void Scene::RunFrame(float frameSeconds) {
   tweens.Advance(Time::DeltaTime());             // 7. tweens: motion follows this frame's decisions
   RunDestroyPhase();                             // 8. destroy: deferred destruction, nothing runs after it
   if (drawPhase) drawPhase();                    // 9. draw: the frame as it now stands
+  ++framesRun;
 }
 // ---------------------------------------------------------------------------------------------
 
@@ -211,7 +215,7 @@ GameObject& Scene::Add(std::unique_ptr<GameObject> object, GameObject* parent) {
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
-  return Add(TypeRegistry::CloneTree(original), parent);
+  return NoteCopy(original, Add(TypeRegistry::CloneTree(original), parent));
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
@@ -224,7 +228,27 @@ GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& posi
       parentTransform ? glm::normalize(glm::inverse(parentTransform->Rotation()) * rotation) : rotation;
   copy->GetTransform().SetLocalPosition(local);
   copy->GetTransform().SetLocalRotation(localRotation);
-  return Add(std::move(copy), parent);
+  return NoteCopy(original, Add(std::move(copy), parent));
+}
+
+GameObject& Scene::NoteCopy(const GameObject& original, GameObject& copy) {
+  if (copyOrigins.size() >= pruneCopiesAt) {
+    std::erase_if(copyOrigins, [](const auto& entry) { return !entry.first->object; });
+    pruneCopiesAt = std::max<std::size_t>(64, copyOrigins.size() * 2);
+  }
+  copyOrigins[copy.Record()] = CopyOrigin{Handle<const GameObject>(&original), framesRun == 0};
+  ++copiesMade[original.Record()];
+  return copy;
+}
+
+const Scene::CopyOrigin* Scene::OriginOf(const GameObject& copyRoot) const {
+  const auto it = copyOrigins.find(copyRoot.Record());
+  return it == copyOrigins.end() ? nullptr : &it->second;
+}
+
+std::size_t Scene::CopiesMadeOf(const GameObject& original) const {
+  const auto it = copiesMade.find(original.Record());
+  return it == copiesMade.end() ? 0 : it->second;
 }
 
 void Scene::Destroy(GameObject& object) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +41,19 @@ class Scene {
   GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
   GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                           GameObject* parent = nullptr);
+  // Where a copy made by Instantiate came from: the original (a template, or any object) and
+  // whether the copy was made before the scene's first frame, while the level was composed.
+  // The editor's save writes the edits of a template's one copy made at start into that
+  // template's file, and refuses those of templates copied in play.
+  struct CopyOrigin {
+    Handle<const GameObject> original;
+    bool beforeFirstFrame = false;
+  };
+  // The origin of a copy's root; null for any other object.
+  const CopyOrigin* OriginOf(const GameObject& copyRoot) const;
+  // How many copies of `original` this scene has made, those destroyed since included.
+  std::size_t CopiesMadeOf(const GameObject& original) const;
+
   // Destroys `object` and its children at the end of this frame.
   void Destroy(GameObject& object);
   void DestroyImmediate(GameObject& object);
@@ -68,6 +82,7 @@ class Scene {
   friend class GameObject;
   friend class Behaviour;
 
+  GameObject& NoteCopy(const GameObject& original, GameObject& copy);
   void RunStartPhase();
   void RunUpdatePhase();
   void RunDestroyPhase();
@@ -91,6 +106,11 @@ class Scene {
   std::vector<GameObject*> destroyQueue;
   std::vector<GameObject*> destroying;
   bool behavioursToFlush = false;
+  std::uint64_t framesRun = 0;
+  // Keyed by records, which outlive their objects, so a lookup never meets a reused address.
+  std::unordered_map<std::shared_ptr<ObjectRecord>, CopyOrigin> copyOrigins;  // by the copy's root
+  std::unordered_map<std::shared_ptr<ObjectRecord>, std::size_t> copiesMade;  // by the original
+  std::size_t pruneCopiesAt = 64;
   TweenRunner tweens;  // declared before the tasks: waiting tasks unlink from it as they end
   TaskScheduler tasks;
   static inline Scene* current = nullptr;

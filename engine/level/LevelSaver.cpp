@@ -28,6 +28,8 @@ const std::vector<std::string> OBJECT_OWN_KEYS = {"layer", "active", "position",
 
 // One setting or transform key to write: where its object was written, and what to write.
 struct Change {
+  std::size_t target = 0;     // the file it goes to: an index into the finder's targets
+  bool templateFile = false;  // that file is a template's
   int line = 0;             // the place of the object written in the file (1-based)
   int column = 0;
   std::string relativePath;  // from that object to the changed one; empty for itself
@@ -37,7 +39,7 @@ struct Change {
   std::string field;
   std::string value;    // in flow style
   std::string uniform;  // a scale with three equal parts as one number, for files that write it so
-  std::string objectPath;  // the changed object's path, to read a transform back
+  std::string objectPath;  // the changed object's path in its file's tree, to read a transform back
   glm::vec3 written{0.0f};  // the transform value as written, rounded
   std::string shown;       // "Path: Class.field: value"
 };
@@ -64,16 +66,28 @@ YAML::Node FindKey(const YAML::Node& map, const std::string& key) {
   return YAML::Node(YAML::NodeType::Undefined);
 }
 
-std::optional<ObjectEntry> FindObject(const YAML::Node& list, int line, int column, int depth = 0) {
-  if (!list.IsSequence() || depth > 200) return std::nullopt;
-  for (auto item = list.begin(); item != list.end(); ++item) {
-    if (!item->IsMap() || item->size() != 1) continue;
-    const auto entry = item->begin();
-    if (IsAt(entry->first, line, column)) return ObjectEntry{*item, entry->first.Scalar(), entry->second};
-    if (entry->second.IsMap())
-      if (auto found = FindObject(FindKey(entry->second, "children"), line, column, depth + 1)) return found;
-  }
+std::optional<ObjectEntry> FindObject(const YAML::Node& list, int line, int column, int depth);
+
+// The object written at (line, column): the entry "Name: body" itself or one below it.
+std::optional<ObjectEntry> FindInEntry(const YAML::Node& item, int line, int column, int depth) {
+  if (!item.IsMap() || item.size() != 1 || depth > 200) return std::nullopt;
+  const auto entry = item.begin();
+  if (IsAt(entry->first, line, column)) return ObjectEntry{item, entry->first.Scalar(), entry->second};
+  if (entry->second.IsMap()) return FindObject(FindKey(entry->second, "children"), line, column, depth + 1);
   return std::nullopt;
+}
+
+std::optional<ObjectEntry> FindObject(const YAML::Node& list, int line, int column, int depth) {
+  if (!list.IsSequence()) return std::nullopt;
+  for (auto item = list.begin(); item != list.end(); ++item)
+    if (auto found = FindInEntry(*item, line, column, depth)) return found;
+  return std::nullopt;
+}
+
+// A scene file lists its objects under `objects:`; a template file is its one root object.
+std::optional<ObjectEntry> FindWritten(const YAML::Node& document, bool templateFile, int line, int column) {
+  if (templateFile) return FindInEntry(document, line, column, 0);
+  return FindObject(FindKey(document, "objects"), line, column, 0);
 }
 
 bool IsInstance(const YAML::Node& body) { return body.IsMap() && FindKey(body, "template").IsDefined(); }
@@ -229,7 +243,7 @@ YAML::Node OverridesOf(const YAML::Node& overrides, const std::string& relativeP
 
 bool EditText(std::string& text, const Change& change, std::string& problem) {
   const YAML::Node document = YAML::Load(text);
-  const auto object = FindObject(FindKey(document, "objects"), change.line, change.column);
+  const auto object = FindWritten(document, change.templateFile, change.line, change.column);
   if (!object) {
     problem = "the object is no longer where the file had it";
     return false;
@@ -269,7 +283,7 @@ bool EditText(std::string& text, const Change& change, std::string& problem) {
 // The same change made on the document's tree, which is then written out whole.
 bool EditTree(std::string& text, const Change& change, std::string& problem) {
   YAML::Node document = YAML::Load(text);
-  auto object = FindObject(FindKey(document, "objects"), change.line, change.column);
+  auto object = FindWritten(document, change.templateFile, change.line, change.column);
   if (!object) {
     problem = "the object is no longer where the file had it";
     return false;
@@ -370,28 +384,75 @@ std::string PathFrom(const GameObject& ancestor, const GameObject& object) {
   return path;
 }
 
+// The objects at a path below `from` ("." is `from` itself).
+std::vector<const GameObject*> ObjectsAt(const GameObject& from, std::string_view path) {
+  std::vector<const GameObject*> current{&from};
+  while (!path.empty() && !current.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    std::vector<const GameObject*> next;
+    for (const GameObject* object : current)
+      for (const auto& child : object->Children())
+        if (child->Name() == part) next.push_back(child.get());
+    current = std::move(next);
+  }
+  return current;
+}
+
+const char* const MADE_IN_PLAY = "made while the game runs; the level's files do not have it";
+
+// A file the changes go to: the scene file, or the file of a template whose one copy the
+// running scene made while the level was composed.
+struct Target {
+  std::string file;          // as messages show it
+  std::string templateName;  // empty for the scene file
+  YAML::Node document;
+  const GameObject* freshRoot = nullptr;  // the template's root as its file reads now
+  const GameObject* liveRoot = nullptr;   // its copy in the running scene
+  std::map<std::pair<int, int>, bool> instances;
+  bool IsTemplate() const { return freshRoot != nullptr; }
+};
+
+// Where the objects below a live object were written: with no target, the scene file (found by
+// path); a template's file; or nowhere the save may write, for `refusal`.
+struct Region {
+  std::optional<std::size_t> target;
+  std::string refusal;
+};
+
 class ChangeFinder {
  public:
-  ChangeFinder(const LoadedLevel& level, const Scene& scene, const YAML::Node& document, const SavedSettingFilter& filter)
-      : level(level), scene(scene), filter(filter), objects(FindKey(document, "objects")) {}
+  ChangeFinder(const LoadedLevel& level, const Scene& scene, const LevelSources& sources,
+               const SavedSettingFilter& filter, const LoadedLevel* playing)
+      : level(level), scene(scene), sources(sources), filter(filter) {
+    targets.push_back(Target{sources.scene.file, {}, YAML::Load(sources.scene.text), nullptr, nullptr, {}});
+    if (playing)
+      for (const auto& [name, root] : playing->templates)
+        if (root) templateNames[root.get()] = name;
+  }
 
   std::vector<Change> Run(const std::vector<const GameObject*>& moved, std::vector<std::string>& unsaved) {
     for (const auto& root : level.roots) Walk(*root);
+    for (const auto& root : scene.Roots()) WalkLive(*root, Region{}, unsaved);
     for (const GameObject* live : moved)
       if (live) CompareTransform(*live, unsaved);
     return std::move(changes);
   }
+
+  const std::vector<Target>& Targets() const { return targets; }
 
  private:
   static bool SamePlace(const SourcePlace* a, const SourcePlace* b) {
     return a && b && a->line == b->line && a->column == b->column && a->file == b->file;
   }
 
-  bool IsInstanceAt(const SourcePlace& place) {
+  bool IsInstanceAt(Target& target, const SourcePlace& place) {
     const auto key = std::make_pair(place.line, place.column);
-    if (auto it = instances.find(key); it != instances.end()) return it->second;
-    const auto object = FindObject(objects, place.line, place.column);
-    return instances[key] = object && IsInstance(object->body);
+    if (auto it = target.instances.find(key); it != target.instances.end()) return it->second;
+    const auto object = FindWritten(target.document, target.IsTemplate(), place.line, place.column);
+    return target.instances[key] = object && IsInstance(object->body);
   }
 
   // The object as the file wrote it: the changed object itself, or the instance that copied it.
@@ -402,27 +463,108 @@ class ChangeFinder {
     return *owner;
   }
 
-  // References inside an instance are read from the instance's root; elsewhere from the scene.
-  const GameObject* ReferenceScope(const GameObject& owner) {
+  // References inside an instance are read from the instance's root; elsewhere from the scene,
+  // or, in a template file, from the template's root.
+  const GameObject* ReferenceScope(Target& target, const GameObject& owner) {
     for (const GameObject* o = &owner; o; o = o->Parent()) {
       const GameObject& written = Owner(*o);
-      if (const SourcePlace* place = level.PlaceOf(written); place && IsInstanceAt(*place)) return &written;
+      if (const SourcePlace* place = level.PlaceOf(written);
+          place && place->file == target.file && IsInstanceAt(target, *place))
+        return &written;
       o = &written;
     }
-    return nullptr;
+    return target.freshRoot;
+  }
+
+  // The running counterpart of an object of the target's file.
+  const GameObject* LiveOf(const Target& target, const GameObject& fresh) const {
+    if (!target.IsTemplate()) return scene.Find(fresh.Path());
+    const auto found = ObjectsAt(*target.liveRoot, RelativePath(*target.freshRoot, fresh));
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+
+  // The region a copy made in the running scene opens: its template's file when the copy is
+  // the template's only one and was made while the level was composed.
+  Region RegionOfCopy(const GameObject& copy, const Scene::CopyOrigin& origin) {
+    const GameObject* original = origin.original.TryGet();
+    const auto named = original ? templateNames.find(original) : templateNames.end();
+    if (named == templateNames.end()) return Region{std::nullopt, MADE_IN_PLAY};
+    const std::string& name = named->second;
+    const std::string file = "templates/" + name + ".yaml";
+    if (const std::size_t copies = scene.CopiesMadeOf(*original); copies > 1)
+      return Region{std::nullopt, "its template " + name + " has " + std::to_string(copies) + " copies; edit " + file +
+                                      ", which changes every copy"};
+    if (!origin.beforeFirstFrame)
+      return Region{std::nullopt, "its template " + name + " is copied while the game runs; edit " + file +
+                                      ", which changes every copy"};
+    for (std::size_t i = 0; i < targets.size(); ++i)
+      if (targets[i].templateName == name) return Region{i, {}};
+    const auto source = sources.templates.find(name);
+    const GameObject* fresh = level.FindTemplate(name);
+    if (source == sources.templates.end() || !fresh) return Region{std::nullopt, file + " no longer holds the template"};
+    targets.push_back(Target{source->second.file, name, YAML::Load(source->second.text), fresh, &copy, {}});
+    return Region{targets.size() - 1, {}};
+  }
+
+  // The region of a live object: that of the nearest copy it lies in, else the scene file's.
+  Region RegionOf(const GameObject& live) {
+    for (const GameObject* o = &live; o; o = o->Parent())
+      if (const Scene::CopyOrigin* origin = scene.OriginOf(*o)) return RegionOfCopy(*o, *origin);
+    return Region{};
   }
 
   void Walk(const GameObject& fresh) {
-    if (const GameObject* live = scene.Find(fresh.Path())) Compare(fresh, *live);
+    if (const GameObject* live = scene.Find(fresh.Path())) Compare(0, fresh, *live);
     for (const auto& child : fresh.Children()) Walk(*child);
   }
 
-  void Compare(const GameObject& fresh, const GameObject& live) {
+  // The objects of the running scene that the scene file does not write: those of a template's
+  // one copy are compared with the template; the edits of any other are named as not saved.
+  void WalkLive(const GameObject& live, Region region, std::vector<std::string>& unsaved) {
+    if (const Scene::CopyOrigin* origin = scene.OriginOf(live)) region = RegionOfCopy(live, *origin);
+    if (region.target) {
+      const Target& target = targets[*region.target];
+      const auto fresh = ObjectsAt(*target.freshRoot, RelativePath(*target.liveRoot, live));
+      if (fresh.size() == 1 && LiveOf(target, *fresh.front()) == &live) Compare(*region.target, *fresh.front(), live);
+      else NameEdits(live, fresh.empty() ? MADE_IN_PLAY : "another object has the same path", unsaved);
+    } else if (!region.refusal.empty()) {
+      NameEdits(live, region.refusal, unsaved);
+    } else if (filter && FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, live.Path()).empty()) {
+      NameEdits(live, MADE_IN_PLAY, unsaved);
+    }
+    for (const auto& child : live.Children()) WalkLive(*child, region, unsaved);
+  }
+
+  // Without a filter nothing tells an edit from the game's own doing, so nothing is named.
+  void NameEdits(const GameObject& live, const std::string& reason, std::vector<std::string>& unsaved) const {
+    if (!filter) return;
+    for (const auto& component : live.Components()) {
+      const ComponentType* type = component->IsAlive() ? TypeRegistry::Instance().Find(typeid(*component)) : nullptr;
+      if (!type) continue;
+      for (const FieldInfo* field : type->AllFields())
+        if (!field->runtimeOnly && field->access && field->access->IsLevelData() && filter(*component, field->name))
+          unsaved.push_back(live.Path() + ": " + type->name + "." + field->name + " (" + reason + ")");
+    }
+  }
+
+  Change ChangeAt(std::size_t at, const GameObject& owner, const GameObject& fresh) const {
+    Change change;
+    change.target = at;
+    change.templateFile = targets[at].IsTemplate();
+    change.line = level.PlaceOf(owner)->line;
+    change.column = level.PlaceOf(owner)->column;
+    change.relativePath = PathFrom(owner, fresh);
+    return change;
+  }
+
+  // Compares an object of the `at`-th target's file with its running counterpart.
+  void Compare(std::size_t at, const GameObject& fresh, const GameObject& live) {
+    Target& target = targets[at];
     const SourcePlace* place = level.PlaceOf(fresh);
-    if (!place || place->file != level.sceneFile) return;
+    if (!place || place->file != target.file) return;
     const GameObject& owner = Owner(fresh);
-    const GameObject* freshScope = ReferenceScope(owner);
-    const GameObject* liveScope = freshScope ? scene.Find(freshScope->Path()) : nullptr;
+    const GameObject* freshScope = ReferenceScope(target, owner);
+    const GameObject* liveScope = freshScope ? LiveOf(target, *freshScope) : nullptr;
     if (freshScope && !liveScope) return;
     const ValueWriter freshWriter(freshScope);
     const ValueWriter liveWriter(liveScope);
@@ -439,15 +581,12 @@ class ChangeFinder {
         const std::string before = FlowText(*field->access, *component, freshWriter);
         const std::string after = FlowText(*field->access, *counterpart, liveWriter);
         if (before == after) continue;
-        Change change;
-        change.line = level.PlaceOf(owner)->line;
-        change.column = level.PlaceOf(owner)->column;
-        change.relativePath = PathFrom(owner, fresh);
+        Change change = ChangeAt(at, owner, fresh);
         change.className = type->name;
         change.classIndex = index;
         change.field = field->name;
         change.value = after;
-        change.shown = fresh.Path() + ": " + type->name + "." + field->name + ": " + after;
+        change.shown = live.Path() + ": " + type->name + "." + field->name + ": " + after;
         changes.push_back(std::move(change));
       }
     }
@@ -455,36 +594,45 @@ class ChangeFinder {
 
   void CompareTransform(const GameObject& live, std::vector<std::string>& unsaved) {
     const std::string path = live.Path();
-    const std::vector<GameObject*> found = FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, path);
-    if (found.empty()) {
-      unsaved.push_back(path + ": transform (made while the game runs; the level's files do not have it)");
+    const Region region = RegionOf(live);
+    if (!region.refusal.empty()) {
+      unsaved.push_back(path + ": transform (" + region.refusal + ")");
       return;
     }
-    if (found.size() > 1 || scene.Find(path) != &live) {
+    const std::size_t at = region.target.value_or(0);
+    const Target& target = targets[at];
+    std::vector<const GameObject*> found;
+    if (target.IsTemplate())
+      found = ObjectsAt(*target.freshRoot, RelativePath(*target.liveRoot, live));
+    else
+      for (GameObject* object : FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, path)) found.push_back(object);
+    if (found.empty()) {
+      unsaved.push_back(path + ": transform (" + MADE_IN_PLAY + ")");
+      return;
+    }
+    if (found.size() > 1 || LiveOf(target, *found.front()) != &live) {
       unsaved.push_back(path + ": transform (another object has the same path)");
       return;
     }
     const GameObject& fresh = *found.front();
     const SourcePlace* place = level.PlaceOf(fresh);
-    if (!place || place->file != level.sceneFile) {
-      unsaved.push_back(path + ": transform (the scene file does not write it)");
+    if (!place || place->file != target.file) {
+      unsaved.push_back(path + ": transform (" + (target.IsTemplate() ? "its template file" : "the scene file") +
+                        " does not write it)");
       return;
     }
     const GameObject& owner = Owner(fresh);
     for (const std::string& key : TRANSFORM_KEYS) {
       const std::string after = TransformText(live, key);
       if (after == TransformText(fresh, key)) continue;
-      Change change;
-      change.line = level.PlaceOf(owner)->line;
-      change.column = level.PlaceOf(owner)->column;
-      change.relativePath = PathFrom(owner, fresh);
+      Change change = ChangeAt(at, owner, fresh);
       change.objectKey = true;
       change.field = key;
       change.value = after;
       const glm::vec3 scale = live.GetTransform().LocalScale();
       if (key == "scale" && TidyNumber(scale.x) == TidyNumber(scale.y) && TidyNumber(scale.x) == TidyNumber(scale.z))
         change.uniform = TidyNumber(scale.x);
-      change.objectPath = path;
+      change.objectPath = target.IsTemplate() ? RelativePath(*target.freshRoot, fresh) : path;
       change.written = Tidy(TransformValue(live, key));
       change.shown = path + ": " + key + ": " + after;
       changes.push_back(std::move(change));
@@ -499,9 +647,10 @@ class ChangeFinder {
 
   const LoadedLevel& level;
   const Scene& scene;
+  const LevelSources& sources;
   const SavedSettingFilter& filter;
-  YAML::Node objects;
-  std::map<std::pair<int, int>, bool> instances;
+  std::map<const GameObject*, std::string> templateNames;  // the running level's templates, by root
+  std::vector<Target> targets;  // the scene file first
   std::vector<Change> changes;
 };
 
@@ -541,18 +690,37 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   return true;
 }
 
-// The first transform change the loaded text does not hold, if any.
-const Change* UnheldTransform(const LoadedLevel& level, const std::vector<const Change*>& written) {
+namespace {
+
+// The first transform change the loaded texts do not hold, if any.
+const Change* UnheldTransform(const LoadedLevel& level, const std::vector<Target>& targets,
+                              const std::vector<const Change*>& written) {
   for (const Change* change : written) {
     if (!change->objectKey) continue;
-    const auto found = FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, change->objectPath);
+    const Target& target = targets[change->target];
+    std::vector<const GameObject*> found;
+    if (!target.IsTemplate()) {
+      for (GameObject* object : FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, change->objectPath))
+        found.push_back(object);
+    } else if (const GameObject* root = level.FindTemplate(target.templateName)) {
+      found = ObjectsAt(*root, change->objectPath);
+    }
     if (found.size() != 1 || !Holds(*found.front(), change->field, change->written)) return change;
   }
   return nullptr;
 }
 
+std::string JoinedFiles(const std::vector<std::string>& files) {
+  std::string joined;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    joined += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + files[i];
+  return joined;
+}
+
+}  // namespace
+
 LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const SavedSettingFilter& filter,
-                          const std::vector<const GameObject*>& moved) {
+                          const std::vector<const GameObject*>& moved, const LoadedLevel* playing) {
   LevelSaveResult result;
   LevelErrors readErrors;
   LevelSources sources = ReadLevelFolder(folder, readErrors);
@@ -562,58 +730,89 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
     result.message = "not saved: the level on disk does not load: " + (lines.empty() ? std::string("?") : lines.front());
     return result;
   }
-  std::string text = sources.scene.text;
   std::vector<Change> changes;
+  std::vector<Target> targets;
   std::vector<std::string> skipped;
   try {
-    changes = ChangeFinder(*fresh.level, scene, YAML::Load(text), filter).Run(moved, skipped);
+    ChangeFinder finder(*fresh.level, scene, sources, filter, playing);
+    changes = finder.Run(moved, skipped);
+    targets = finder.Targets();
   } catch (const YAML::Exception& e) {
     result.message = "not saved: " + sources.scene.file + ": " + e.what();
     return result;
   }
   if (changes.empty()) {
     result.ok = skipped.empty();
-    result.message = "nothing to save: " + sources.scene.file + " already holds every setting";
+    result.message = "nothing to save: " + (targets.size() == 1 ? sources.scene.file + " already holds"
+                                                                 : std::string("the level's files already hold")) +
+                     " every setting";
     for (const auto& line : skipped) result.message += "; not saved: " + line;
     return result;
   }
+  std::vector<std::string*> texts;
+  for (const Target& target : targets)
+    texts.push_back(target.IsTemplate() ? &sources.templates.at(target.templateName).text : &sources.scene.text);
+  std::vector<std::string> before;
+  for (const std::string* text : texts) before.push_back(*text);
+  std::vector<bool> rewritten(targets.size(), false);
+  std::vector<std::size_t> counts(targets.size(), 0);
   std::vector<const Change*> written;
   for (const Change& change : changes) {
+    std::string& text = *texts[change.target];
     std::string problem;
     try {
       bool edited = EditText(text, change, problem);
       if (!edited && problem.empty()) {
         edited = EditTree(text, change, problem);
-        result.rewritten = result.rewritten || edited;
+        if (edited) rewritten[change.target] = true;
       }
       if (edited) {
         result.changes.push_back(change.shown);
         written.push_back(&change);
+        ++counts[change.target];
       } else skipped.push_back(change.shown + " (" + (problem.empty() ? "cannot be written there" : problem) + ")");
     } catch (const YAML::Exception& e) {
       skipped.push_back(change.shown + " (" + e.what() + ")");
     }
   }
-  sources.scene.text = text;
+  auto refuse = [&result](std::string message) {
+    result.changes.clear();
+    result.rewritten = false;
+    result.message = std::move(message);
+    return result;
+  };
   const LevelLoadResult check = LoadLevel(sources);
   if (!check.Ok()) {
     const auto lines = check.ErrorLines();
-    result.message = "not saved: the edited file would not load: " + (lines.empty() ? std::string("?") : lines.front());
-    return result;
+    return refuse("not saved: the edited file would not load: " + (lines.empty() ? std::string("?") : lines.front()));
   }
-  if (const Change* unheld = UnheldTransform(*check.level, written)) {
-    result.message = "not saved: the edited file would not hold " + unheld->shown +
-                     " (another entry of the file sets it too)";
-    return result;
-  }
-  std::string error;
-  if (!WriteFileAtomically((std::filesystem::path(folder) / "scene.yaml").string(), text, error)) {
-    result.message = "not saved: " + error;
-    return result;
+  if (const Change* unheld = UnheldTransform(*check.level, targets, written))
+    return refuse("not saved: the edited file would not hold " + unheld->shown + " (another entry of the file sets it too)");
+  std::vector<std::string> saved;  // "2 change(s) to FILE"
+  std::vector<std::string> writtenFiles;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (counts[i] == 0 || *texts[i] == before[i]) continue;
+    const std::filesystem::path path = targets[i].IsTemplate()
+                                           ? std::filesystem::path(folder) / "templates" / (targets[i].templateName + ".yaml")
+                                           : std::filesystem::path(folder) / "scene.yaml";
+    std::string error;
+    if (!WriteFileAtomically(path.string(), *texts[i], error)) {
+      std::string message = "not saved: " + error;
+      if (!writtenFiles.empty())
+        message += " (" + JoinedFiles(writtenFiles) + (writtenFiles.size() == 1 ? " was" : " were") + " written)";
+      return refuse(std::move(message));
+    }
+    writtenFiles.push_back(targets[i].file);
+    std::string shown = (saved.empty() ? std::to_string(counts[i]) + " change(s) to " : std::to_string(counts[i]) + " to ") +
+                        targets[i].file;
+    if (rewritten[i]) {
+      shown += " (written out whole; its comments are gone)";
+      result.rewritten = true;
+    }
+    saved.push_back(std::move(shown));
   }
   result.ok = skipped.empty();
-  result.message = "saved " + std::to_string(result.changes.size()) + " change(s) to " + sources.scene.file;
-  if (result.rewritten) result.message += " (written out whole; its comments are gone)";
+  result.message = saved.empty() ? "nothing saved" : "saved " + JoinedFiles(saved);
   for (const auto& line : skipped) result.message += "; not saved: " + line;
   return result;
 }

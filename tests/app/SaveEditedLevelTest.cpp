@@ -4,11 +4,25 @@
 #include <fstream>
 #include <sstream>
 
+#include <yaml-cpp/yaml.h>
+
 #include "app/SceneSetup.h"
 #include "engine/GameObject.h"
+#include "engine/Links.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
+#include "engine/input/PointerInput.h"
+#include "engine/level/LevelError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
+#include "engine/level/ObjectPath.h"
+#include "engine/level/ValueReader.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Window.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/workers/WorkersSpawner.h"
 
 namespace Orvane::App {
 namespace {
@@ -56,6 +70,146 @@ TEST(SaveEditedLevel, SavesTheObjectsRecordedAsMovedAndNothingElse) {
   expected.replace(at, old.size(), "- Point_0: {position: [-1.5, 4.3, 0]}");
   EXPECT_EQ(ReadText(folder / "scene.yaml"), expected);
   std::filesystem::remove_all(folder);
+}
+
+// A copy of the shaft running as the game runs it: the composition has made the level and the
+// gold storage from their templates, and the first frame has run.
+class RunningShaft {
+ public:
+  explicit RunningShaft(const std::string& name) : folder(std::filesystem::temp_directory_path() / name) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
+    Engine::Application::SetHeadless(true);
+    Engine::Links::SetHeadless(true);
+    Engine::Render::WindowSettings windowSettings;
+    windowSettings.headless = true;
+    window = std::make_unique<Engine::Render::Window>(windowSettings);
+    canvas = std::make_unique<Engine::Render::Canvas>(*window);
+    settings = std::make_unique<Engine::SettingsStore>(folder / "data");
+    SceneServices services{*window, *canvas, pointer, *settings};
+    Options options;
+    options.level = folder.string();
+    options.headless = true;
+    session = SetUpScene(scene, options, services);
+    if (session) scene.RunFrame(1.0f / 60.0f);
+  }
+  ~RunningShaft() {
+    scene.Clear();
+    session.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  Engine::GameObject& At(const std::string& path) {
+    Engine::GameObject* object = scene.Find(path);
+    if (!object) throw std::runtime_error("the running shaft has no " + path);
+    return *object;
+  }
+  // Sets a setting as the inspector does, and records it as edited.
+  void Edit(const std::string& path, const std::string& className, const std::string& field, const std::string& value) {
+    for (const auto& component : At(path).Components()) {
+      const Engine::ComponentType* type = Engine::TypeRegistry::Instance().Find(typeid(*component));
+      if (!type || type->name != className) continue;
+      const Engine::FieldInfo* info = type->FindField(field);
+      ASSERT_NE(info, nullptr) << className << "." << field;
+      Engine::LevelErrors errors;
+      Engine::ValueReader reader(errors, "edit");
+      ASSERT_TRUE(info->access->Read(*component, YAML::Load(value), *info, reader));
+      session->editedSettings.emplace_back(Engine::Handle<Engine::Component>(component.get()), field);
+      return;
+    }
+    FAIL() << path << " has no " << className;
+  }
+  void Move(const std::string& path, const glm::vec3& position) {
+    Engine::GameObject& object = At(path);
+    object.GetTransform().SetLocalPosition(position);
+    session->RecordMoved(object);
+  }
+  std::string Save() { return SaveEditedLevel(*session, scene); }
+  std::string Template() const { return ReadText(folder / "templates" / "level.yaml"); }
+
+  std::filesystem::path folder;
+  std::unique_ptr<Engine::Render::Window> window;
+  std::unique_ptr<Engine::Render::Canvas> canvas;
+  Engine::Input::PointerInput pointer;
+  std::unique_ptr<Engine::SettingsStore> settings;
+  Engine::Scene scene;
+  std::unique_ptr<LevelSession> session;
+};
+
+void Replace(std::string& text, const std::string& old, const std::string& by) {
+  const auto at = text.find(old);
+  ASSERT_NE(at, std::string::npos) << old;
+  text.replace(at, old.size(), by);
+}
+
+// The level is not written in the scene file: the installers copy it from its template at start,
+// so its cells' edits go into templates/level.yaml, in place, comments and all.
+TEST(SaveEditedLevel, SavesPricesAndAMoveOfTheLevelCopiedAtStartIntoItsTemplate) {
+  RunningShaft shaft("orvane-save-level-template");
+  ASSERT_NE(shaft.session, nullptr);
+  const std::string scene = ReadText(shaft.folder / "scene.yaml");
+  std::string expected = shaft.Template();
+  shaft.Edit("Level/Cells/Cell_0_0", "WorkingCell", "priceBuildMine", "650");
+  shaft.Edit("Level/Cells/Cell_0_1", "WorkingCell", "priceBuildMine", "70");
+  shaft.Move("Level/Cells/Cell_0_1", {4.0f, 1.0f, 0.0f});
+
+  EXPECT_EQ(shaft.Save(), "saved 3 change(s) to " + shaft.folder.generic_string() + "/templates/level.yaml");
+  Replace(expected, "- Cell_0_1: {template: working_cell, position: [0, 1, 0]}",
+          "- Cell_0_1: {template: working_cell, position: [4, 1, 0], set: {WorkingCell.priceBuildMine: 70}}");
+  Replace(expected, "set: {WorkingCell.priceBuildMine: 500}", "set: {WorkingCell.priceBuildMine: 650}");
+  EXPECT_EQ(shaft.Template(), expected);
+  EXPECT_EQ(ReadText(shaft.folder / "scene.yaml"), scene);
+
+  Engine::LevelLoadResult again = Engine::LoadLevel(shaft.folder);
+  ASSERT_TRUE(again.Ok());
+  Engine::GameObject* level = again.level->FindTemplate("level");
+  ASSERT_NE(level, nullptr);
+  const auto upper = Engine::FindChildrenByPath(*level, "Cells/Cell_0_1");
+  const auto lower = Engine::FindChildrenByPath(*level, "Cells/Cell_0_0");
+  ASSERT_EQ(upper.size(), 1u);
+  ASSERT_EQ(lower.size(), 1u);
+  EXPECT_EQ(upper.front()->GetComponent<Game::WorkCells::WorkingCell>()->PriceBuildMine(), 70);
+  EXPECT_EQ(upper.front()->GetTransform().LocalPosition(), glm::vec3(4.0f, 1.0f, 0.0f));
+  EXPECT_EQ(lower.front()->GetComponent<Game::WorkCells::WorkingCell>()->PriceBuildMine(), 650);
+}
+
+// The save stands (the designer may be half-way through a change) and the line names the rule
+// the level now breaks.
+TEST(SaveEditedLevel, SavesAMoveThatBreaksTheLevelsChecksAndSaysWhichCheckItBreaks) {
+  RunningShaft shaft("orvane-save-breaking-move");
+  ASSERT_NE(shaft.session, nullptr);
+  ASSERT_TRUE(Engine::ValidateLevel(shaft.folder).empty());
+  ASSERT_NE(shaft.scene.Find("Level/Cells/Cell_0_0"), nullptr);
+  shaft.Move("Level/Cells/Cell_0_0", {40.0f, -1.0f, 0.0f});
+  const std::string line = shaft.Save();
+  const std::string file = shaft.folder.generic_string() + "/templates/level.yaml";
+  EXPECT_EQ(line.rfind("saved 1 change(s) to " + file + "; the level's checks now report ", 0), 0u) << line;
+  EXPECT_NE(line.find(file + ":"), std::string::npos) << line;
+  EXPECT_NE(line.find("Cell_0_0: position: expected a place on the level's grid"), std::string::npos) << line;
+  EXPECT_NE(shaft.Template().find("- Cell_0_0: {template: working_cell, position: [40, -1, 0], "), std::string::npos);
+  EXPECT_FALSE(Engine::ValidateLevel(shaft.folder).empty());
+}
+
+// Writing the worker's template would change every worker bought, so its edits stay unsaved
+// and the line says why.
+TEST(SaveEditedLevel, ABoughtWorkersEditIsNamedAndNotSaved) {
+  RunningShaft shaft("orvane-save-bought-worker");
+  ASSERT_NE(shaft.session, nullptr);
+  auto* spawner = shaft.At("Spawner").GetComponent<Game::Workers::WorkersSpawner>();
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_TRUE(spawner->TrySpawnUnit());
+  const std::string worker = ReadText(shaft.folder / "templates" / "worker.yaml");
+  shaft.Edit("Worker", "ShapeRenderer", "fillColor", "\"#FF0000\"");
+  shaft.Move("Worker", {2.0f, 4.3f, 0.0f});
+  const std::string reason = " (its template worker is copied while the game runs; edit templates/worker.yaml, which "
+                             "changes every copy)";
+  EXPECT_EQ(shaft.Save(), "nothing to save: the level's files already hold every setting; not saved: Worker: "
+                          "ShapeRenderer.fillColor" + reason + "; not saved: Worker: transform" + reason);
+  ASSERT_TRUE(spawner->TrySpawnUnit());
+  EXPECT_NE(shaft.Save().find("not saved: Worker: ShapeRenderer.fillColor (its template worker has 2 copies; edit "
+                              "templates/worker.yaml, which changes every copy)"),
+            std::string::npos);
+  EXPECT_EQ(ReadText(shaft.folder / "templates" / "worker.yaml"), worker);
 }
 
 }  // namespace
