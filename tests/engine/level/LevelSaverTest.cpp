@@ -97,6 +97,17 @@ class LevelSaver : public ::testing::Test {
 
   std::string Text() const { return ReadText(folder / "scene.yaml"); }
 
+  // One change, written as `lineAfter` into the file in place, every comment kept.
+  void ExpectOneChangeWrittenInPlace(const LevelSaveResult& saved, const std::string& lineAfter) const {
+    EXPECT_TRUE(saved.ok) << saved.message;
+    EXPECT_FALSE(saved.rewritten);
+    ASSERT_EQ(saved.changes.size(), 1u) << saved.message;
+    const std::string text = Text();
+    EXPECT_NE(text.find(lineAfter), std::string::npos) << text;
+    for (const char* comment : {"# A small level for saving.", "# the bank keeps its gold", "# dearer"})
+      EXPECT_NE(text.find(comment), std::string::npos) << comment;
+  }
+
   std::filesystem::path folder;
   std::unique_ptr<LoadedLevel> level;
   Scene scene;
@@ -122,14 +133,7 @@ TEST_F(LevelSaver, WritesEachEditedSettingWhereTheFileHoldsItAndKeepsEverythingE
     SCOPED_TRACE(c.path + " " + c.field);
     SetUp();
     Edit(c.path, c.className, c.field, c.value);
-    const LevelSaveResult saved = SaveLevel(folder.string(), scene);
-    EXPECT_TRUE(saved.ok) << saved.message;
-    EXPECT_FALSE(saved.rewritten);
-    ASSERT_EQ(saved.changes.size(), 1u) << saved.message;
-    const std::string text = Text();
-    EXPECT_NE(text.find(c.lineAfter), std::string::npos) << text;
-    for (const char* comment : {"# A small level for saving.", "# the bank keeps its gold", "# dearer"})
-      EXPECT_NE(text.find(comment), std::string::npos) << comment;
+    ExpectOneChangeWrittenInPlace(SaveLevel(folder.string(), scene), c.lineAfter);
 
     // The saved file loads and holds the new value.
     Load();
@@ -214,14 +218,7 @@ TEST_F(LevelSaver, WritesTheTransformOfAMovedObjectWhereTheFileHoldsItAndKeepsEv
     SCOPED_TRACE(c.path + " " + c.key);
     SetUp();
     const GameObject& moved = Move(scene, c.path, c.key, c.value);
-    const LevelSaveResult saved = SaveLevel(folder.string(), scene, {}, {&moved});
-    EXPECT_TRUE(saved.ok) << saved.message;
-    EXPECT_FALSE(saved.rewritten);
-    ASSERT_EQ(saved.changes.size(), 1u) << saved.message;
-    const std::string text = Text();
-    EXPECT_NE(text.find(c.lineAfter), std::string::npos) << text;
-    for (const char* comment : {"# A small level for saving.", "# the bank keeps its gold", "# dearer"})
-      EXPECT_NE(text.find(comment), std::string::npos) << comment;
+    ExpectOneChangeWrittenInPlace(SaveLevel(folder.string(), scene, {}, {&moved}), c.lineAfter);
 
     Load();
     const Transform& reloaded = scene.Find(c.path)->GetTransform();
