@@ -11,23 +11,12 @@
 #include <sstream>
 
 #include "support/RunGame.h"
+#include "support/Files.h"
 
 namespace Orvane::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 constexpr std::string_view SAVED_SETTINGS = "orvane-settings 1\nPlayerConsent=1\nend 1 8e03ef2925f198fe\n";
 

@@ -14,20 +14,12 @@
 #include "engine/Json.h"
 #include "support/RunGame.h"
 #include "support/ScopedTmpfs.h"
+#include "support/Files.h"
 
 namespace Orvane::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::size_t Occurrences(const std::string& text, std::string_view part) {
   std::size_t count = 0;

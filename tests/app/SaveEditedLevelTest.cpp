@@ -23,16 +23,12 @@
 #include "engine/render/Window.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/workers/WorkersSpawner.h"
+#include "support/Files.h"
 
 namespace Orvane::App {
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using Testing::ReadFile;
 
 // Only what the designer moved is saved, each object once however often it was dragged; what
 // the game moved on its own, and an object gone since, are left alone.
@@ -40,7 +36,7 @@ TEST(SaveEditedLevel, SavesTheObjectsRecordedAsMovedAndNothingElse) {
   const auto folder = std::filesystem::temp_directory_path() / "orvane-save-edited-level";
   std::filesystem::remove_all(folder);
   std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
-  const std::string before = ReadText(folder / "scene.yaml");
+  const std::string before = ReadFile(folder / "scene.yaml");
   {
     LevelSession session;
     Engine::Scene scene;
@@ -68,7 +64,7 @@ TEST(SaveEditedLevel, SavesTheObjectsRecordedAsMovedAndNothingElse) {
   const auto at = expected.find(old);
   ASSERT_NE(at, std::string::npos);
   expected.replace(at, old.size(), "- Point_0: {position: [-1.5, 4.3, 0]}");
-  EXPECT_EQ(ReadText(folder / "scene.yaml"), expected);
+  EXPECT_EQ(ReadFile(folder / "scene.yaml"), expected);
   std::filesystem::remove_all(folder);
 }
 
@@ -125,7 +121,7 @@ class RunningShaft {
     session->RecordMoved(object);
   }
   std::string Save() { return SaveEditedLevel(*session, scene); }
-  std::string Template() const { return ReadText(folder / "templates" / "level.yaml"); }
+  std::string Template() const { return ReadFile(folder / "templates" / "level.yaml"); }
 
   std::filesystem::path folder;
   std::unique_ptr<Engine::Render::Window> window;
@@ -147,7 +143,7 @@ void Replace(std::string& text, const std::string& old, const std::string& by) {
 TEST(SaveEditedLevel, SavesPricesAndAMoveOfTheLevelCopiedAtStartIntoItsTemplate) {
   RunningShaft shaft("orvane-save-level-template");
   ASSERT_NE(shaft.session, nullptr);
-  const std::string scene = ReadText(shaft.folder / "scene.yaml");
+  const std::string scene = ReadFile(shaft.folder / "scene.yaml");
   std::string expected = shaft.Template();
   shaft.Edit("Level/Cells/Cell_0_0", "WorkingCell", "priceBuildMine", "650");
   shaft.Edit("Level/Cells/Cell_0_1", "WorkingCell", "priceBuildMine", "70");
@@ -158,7 +154,7 @@ TEST(SaveEditedLevel, SavesPricesAndAMoveOfTheLevelCopiedAtStartIntoItsTemplate)
           "- Cell_0_1: {template: working_cell, position: [4, 1, 0], set: {WorkingCell.priceBuildMine: 70}}");
   Replace(expected, "set: {WorkingCell.priceBuildMine: 500}", "set: {WorkingCell.priceBuildMine: 650}");
   EXPECT_EQ(shaft.Template(), expected);
-  EXPECT_EQ(ReadText(shaft.folder / "scene.yaml"), scene);
+  EXPECT_EQ(ReadFile(shaft.folder / "scene.yaml"), scene);
 
   Engine::LevelLoadResult again = Engine::LoadLevel(shaft.folder);
   ASSERT_TRUE(again.Ok());
@@ -198,7 +194,7 @@ TEST(SaveEditedLevel, ABoughtWorkersEditIsNamedAndNotSaved) {
   auto* spawner = shaft.At("Spawner").GetComponent<Game::Workers::WorkersSpawner>();
   ASSERT_NE(spawner, nullptr);
   ASSERT_TRUE(spawner->TrySpawnUnit());
-  const std::string worker = ReadText(shaft.folder / "templates" / "worker.yaml");
+  const std::string worker = ReadFile(shaft.folder / "templates" / "worker.yaml");
   shaft.Edit("Worker", "ShapeRenderer", "fillColor", "\"#FF0000\"");
   shaft.Move("Worker", {2.0f, 4.3f, 0.0f});
   const std::string reason = " (its template worker is copied while the game runs; edit templates/worker.yaml, which "
@@ -209,7 +205,7 @@ TEST(SaveEditedLevel, ABoughtWorkersEditIsNamedAndNotSaved) {
   EXPECT_NE(shaft.Save().find("not saved: Worker: ShapeRenderer.fillColor (its template worker has 2 copies; edit "
                               "templates/worker.yaml, which changes every copy)"),
             std::string::npos);
-  EXPECT_EQ(ReadText(shaft.folder / "templates" / "worker.yaml"), worker);
+  EXPECT_EQ(ReadFile(shaft.folder / "templates" / "worker.yaml"), worker);
 }
 
 }  // namespace

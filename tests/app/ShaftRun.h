@@ -15,6 +15,7 @@
 
 #include "engine/Json.h"
 #include "support/RunGame.h"
+#include "support/Files.h"
 
 namespace Orvane::Testing {
 
@@ -70,12 +71,7 @@ class ShaftRun {
     return RunGame(HeadlessArguments(WriteScript(scriptLines), dump));
   }
 
-  std::string ReadText(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string ReadText(const std::string& name) const { return ReadFile(Path(name)); }
 
   Engine::JsonValue Dump(const std::string& name) const {
     const std::string text = ReadText(name);

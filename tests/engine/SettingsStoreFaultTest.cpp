@@ -14,18 +14,14 @@
 #include "support/LogCapture.h"
 #include "support/SavingChild.h"
 #include "support/ScopedTmpfs.h"
+#include "support/Files.h"
 
 namespace Orvane::Engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using Testing::ReadFile;
 
 class SettingsStoreFaultTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/SavingChild.h"
 #include "support/ScopedEnvironment.h"
+#include "support/Files.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -30,16 +31,8 @@ std::string Sealed(const std::string& content, std::size_t count) {
   return content + fmt::format("end {} {:016x}\n", count, hash);
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using Testing::ReadFile;
+using Testing::WriteFile;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "engine/level/ValueReader.h"
 #include "LevelSourcesFixture.h"
 #include "LevelTestComponents.h"
+#include "support/Files.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -46,12 +47,7 @@ objects:
               - Cell_1_-1: {template: cell, set: {active: false}}
 )";
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using Orvane::Testing::ReadFile;
 
 class LevelSaver : public ::testing::Test {
  protected:
@@ -95,7 +91,7 @@ class LevelSaver : public ::testing::Test {
     ASSERT_TRUE(info->access->Read(component, YAML::Load(value), *info, reader));
   }
 
-  std::string Text() const { return ReadText(folder / "scene.yaml"); }
+  std::string Text() const { return ReadFile(folder / "scene.yaml"); }
 
   // One change, written as `lineAfter` into the file in place, every comment kept.
   void ExpectOneChangeWrittenInPlace(const LevelSaveResult& saved, const std::string& lineAfter) const {
@@ -290,7 +286,7 @@ TEST(LevelFileWriting, ReplacesTheFileAndLeavesNoTemporaryBehind) {
   std::ofstream(file) << "old";
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(file.string(), "new text\n", error)) << error;
-  EXPECT_EQ(ReadText(file), "new text\n");
+  EXPECT_EQ(ReadFile(file), "new text\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
   EXPECT_FALSE(WriteFileAtomically((folder / "missing" / "scene.yaml").string(), "x", error));
   EXPECT_NE(error.find("missing/scene.yaml"), std::string::npos) << error;
@@ -309,7 +305,7 @@ TEST(LevelSaverOnAGameLevel, WritesOnlyTheEditedSettingOfACopiedLevel) {
   const auto folder = std::filesystem::temp_directory_path() / "orvane-save-shaft";
   std::filesystem::remove_all(folder);
   std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
-  const std::string before = ReadText(folder / "scene.yaml");
+  const std::string before = ReadFile(folder / "scene.yaml");
   {
     LevelLoadResult loaded = LoadLevel(folder);
     ASSERT_TRUE(loaded.Ok());
@@ -334,7 +330,7 @@ TEST(LevelSaverOnAGameLevel, WritesOnlyTheEditedSettingOfACopiedLevel) {
   const auto at = expected.find("initialCost: 10");
   ASSERT_NE(at, std::string::npos);
   expected.replace(at, 15, "initialCost: 25");
-  EXPECT_EQ(ReadText(folder / "scene.yaml"), expected);
+  EXPECT_EQ(ReadFile(folder / "scene.yaml"), expected);
   std::filesystem::remove_all(folder);
 }
 
