@@ -35,14 +35,11 @@ TEST(GameSounds, TheTunnelTheMinesPurchaseItsCompletionAndACollectingTapEachSoun
   Engine::Audio::ScopedSoundOutput scope(output);
   CellLevel level;
   level.AddStorehouse({0, 2});
-  Game::WorkCells::WorkingCellBlueprint blueprint;
-  blueprint.settings = {.priceBuildMine = 5,
-                        .goldIncomePerSecond = 4,
-                        .goldStorageCapacity = 30,
-                        .secondsOpeningTunnelByOneWorker = 2,
-                        .secondsOpeningMineByOneWorker = 2};
-  blueprint.delayBeforeStartMining = 0.5f;
-  Game::WorkCells::WorkingCell& cell = level.AddWorkingCell({0, 1}, blueprint);
+  Game::WorkCells::WorkingCell& cell = level.AddWorkingCell(
+      {0, 1},
+      "{WorkingCell.priceBuildMine: 5, WorkingCell.goldIncomePerSecond: 4, WorkingCell.goldStorageCapacity: 30,"
+      " WorkingCell.secondsOpeningTunnelByOneWorker: 2, WorkingCell.secondsOpeningMineByOneWorker: 2,"
+      " MiningState: {MiningState.delayBeforeStartMining: 0.5}}");
   level.Compose();
   level.RunFrames(1);
   ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
