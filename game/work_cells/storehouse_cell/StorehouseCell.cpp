@@ -1,17 +1,17 @@
-#include "engine/audio/SoundCues.h"
-#include "game/GameSounds.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/Level.h"
 #include "game/maps/Map.h"
-#include "game/workers/manager/ManagerUnit.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
+#include "game/workers/manager/ManagerUnit.h"
 #include "ui/widgets/StoreHouseCellUi.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
