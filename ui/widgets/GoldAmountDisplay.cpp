@@ -47,7 +47,7 @@ void GoldAmountDisplay::UpdateGoldValue(const ResourceChangeInfo& changeInfo) {
   }
 }
 
-void GoldAmountDisplay::Punch(Animations::PunchScaleAnimation& animation) {
+void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
   auto* root = animationRoot.TryGet();
   if (!root) {
     UpdateGoldValue();

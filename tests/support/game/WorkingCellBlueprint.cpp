@@ -1,4 +1,4 @@
-#include "game/work_cells/WorkingCellBlueprint.h"
+#include "support/game/WorkingCellBlueprint.h"
 
 #include <string>
 #include <vector>

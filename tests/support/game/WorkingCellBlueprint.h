@@ -1,7 +1,7 @@
 #pragma once
 // The object tree of one working cell, built in code: the cell, its seven stage objects with
 // their backgrounds, point sets and effects, and its widget. Level files mirror this layout;
-// tests and generated levels build cells from it. The tree is a template (outside any scene):
+// tests and benchmarks build cells from it. The tree is a template (outside any scene):
 // copy it into a scene and inject it like any other template.
 //
 //   <name>                       WorkingCell

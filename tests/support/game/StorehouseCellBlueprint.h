@@ -1,6 +1,6 @@
 #pragma once
 // The object tree of the storehouse, built in code. Level files mirror this layout; tests and
-// generated levels build the storehouse from it. The tree is a template (outside any scene):
+// benchmarks build the storehouse from it. The tree is a template (outside any scene):
 // copy it into a scene and inject it like any other template.
 //
 //   <name>                       StorehouseCell, HitShape2D (a box of the cell's size)

@@ -1,4 +1,4 @@
-#include "game/work_cells/storehouse_cell/StorehouseCellBlueprint.h"
+#include "support/game/StorehouseCellBlueprint.h"
 
 #include "engine/physics/HitShape2D.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
