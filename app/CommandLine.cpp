@@ -66,7 +66,7 @@ ApplyValue Flag(bool Options::*field) {
 
 const std::vector<OptionEntry>& OptionTable() {
   static const std::vector<OptionEntry> table = {
-      {"--level", "DIR", "run the level in folder DIR (default levels/default)",
+      {"--level", "DIR", "run the level in folder DIR (default: the levels/default the game ships with)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a level folder";
          options.level = std::string(value);
