@@ -59,8 +59,9 @@ Utils::PlacingObjects::HorizontalPlacementPointsWithPercent& WorkPoints(GameObje
                                                                         int count, float y) {
   GameObject& root = Child(stage, "WorkersPositions");
   auto& points = root.AddComponent<Utils::PlacingObjects::HorizontalPlacementPointsWithPercent>();
-  points.SetBorders(-cellSize.x * 0.5f, cellSize.x * 0.5f);
-  points.SetTransformsPoints(Points(root, count, -cellSize.x * 0.1f, cellSize.x * 0.4f, y));
+  points.borderSettings.leftOffsetBorderX = -cellSize.x * 0.5f;
+  points.borderSettings.rightOffsetBorderX = cellSize.x * 0.5f;
+  points.settings.transformsPoints = Points(root, count, -cellSize.x * 0.1f, cellSize.x * 0.4f, y);
   return points;
 }
 
@@ -88,7 +89,7 @@ std::unique_ptr<GameObject> WorkingCellBlueprint::Build() const {
     layout.workersPositions = WorkPoints(tunnelObject, cellSize, tunnelWorkPoints, floorY);
     GameObject& bufferRoot = Child(tunnelObject, "BufferPoints");
     auto& buffer = bufferRoot.AddComponent<Utils::PlacingObjects::PlacementPoints>();
-    buffer.SetTransformsPoints(Points(bufferRoot, tunnelBufferPoints, -w * 0.45f, -w * 0.35f, floorY));
+    buffer.settings.transformsPoints = Points(bufferRoot, tunnelBufferPoints, -w * 0.45f, -w * 0.35f, floorY);
     layout.bufferPoints = buffer;
     GameObject& vfx = Child(tunnelObject, "OpeningTunnelVFX");
     vfx.SetActive(false);
@@ -137,7 +138,7 @@ std::unique_ptr<GameObject> WorkingCellBlueprint::Build() const {
     layout.uiWidget = widget;
     GameObject& pointsRoot = Child(miningObject, "WorkersPoints");
     auto& points = pointsRoot.AddComponent<Utils::PlacingObjects::PlacementPoints>();
-    points.SetTransformsPoints(Points(pointsRoot, miningPoints, -w * 0.1f, w * 0.4f, floorY));
+    points.settings.transformsPoints = Points(pointsRoot, miningPoints, -w * 0.1f, w * 0.4f, floorY);
     layout.workersPoints = points;
     mining.Configure(layout);
   }
