@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Registration.h"
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"

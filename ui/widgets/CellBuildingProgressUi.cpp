@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Registration.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"

@@ -1,6 +1,7 @@
 #include "game/workers/common/BaseUnit.h"
 
 #include "engine/Awaitables.h"
+#include "engine/Registration.h"
 #include "ui/screens/UnitScreen.h"
 #include "ui/screens/UnitScreenData.h"
 #include "ui/screens_system/ScreenSwitcher.h"

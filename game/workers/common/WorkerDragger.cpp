@@ -1,5 +1,6 @@
 #include "game/workers/common/WorkerDragger.h"
 
+#include "engine/Registration.h"
 #include "engine/scene_render/Camera.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/maps/Map.h"
