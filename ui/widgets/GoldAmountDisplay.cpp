@@ -48,7 +48,7 @@ void GoldAmountDisplay::UpdateGoldValue(const ResourceChangeInfo& changeInfo) {
   }
 }
 
-void GoldAmountDisplay::Punch(Animations::PunchScaleAnimation& animation) {
+void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
   auto* root = animationRoot.TryGet();
   if (!root) {
     UpdateGoldValue();

@@ -7,6 +7,7 @@
 using Orvane::UI::Widgets::StoreHouseCellUi;
 
 ORVANE_REGISTER_COMPONENT(StoreHouseCellUi, "StoreHouseCellUi") {
+  r.Base<Orvane::Game::WorkCells::StorehouseCell::StorehouseCellView>();
   r.Field("upgradeButton", &StoreHouseCellUi::upgradeButton);
 }
 

@@ -9,6 +9,7 @@
 using Orvane::UI::Widgets::WorkingCellUi;
 
 ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
+  r.Base<Orvane::Game::WorkCells::WorkingCellView>();
   r.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::miningStateViewRoot);
   r.Field("storageCapacityText", &WorkingCellUi::storageCapacityText).Tooltip("empty: the amount is not drawn");
   r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat)
