@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Registration.h"
 #include "game/maps/Map.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"

@@ -1,5 +1,6 @@
 #include "ui/widgets/GoldAmountDisplay.h"
 
+#include "engine/Registration.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::GoldAmountDisplay, "GoldAmountDisplay") {

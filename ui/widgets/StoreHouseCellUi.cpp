@@ -1,5 +1,7 @@
 #include "ui/widgets/StoreHouseCellUi.h"
 
+#include "engine/Registration.h"
+
 #include <memory>
 
 using Orvane::UI::Widgets::StoreHouseCellUi;

@@ -1,5 +1,7 @@
 #include "ui/widgets/WorkingCellUi.h"
 
+#include "engine/Registration.h"
+
 #include <memory>
 
 #include "engine/text/Format.h"

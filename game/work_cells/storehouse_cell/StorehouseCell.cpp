@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/Registration.h"
 #include "game/Level.h"
 #include "game/maps/Map.h"
 #include "game/workers/manager/ManagerUnit.h"

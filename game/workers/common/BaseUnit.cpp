@@ -1,6 +1,7 @@
 #include "game/workers/common/BaseUnit.h"
 
 #include "engine/Awaitables.h"
+#include "engine/Registration.h"
 
 using Orvane::Game::Workers::Common::BaseUnit;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Registration.h"
 #include "engine/Time.h"
 #include "navigation/GraphDebugDrawing.h"
 
