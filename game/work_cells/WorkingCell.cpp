@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/audio/SoundCues.h"
-#include "game/maps/Map.h"
 #include "game/GameSounds.h"
+#include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
@@ -16,7 +17,6 @@
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
 #include "game/workers/Worker.h"
-#include "ui/widgets/WorkingCellUi.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
 using Orvane::Game::WorkCells::WorkingCell;
@@ -67,7 +67,7 @@ WorkingCells::ReadyTunnelState& WorkingCell::ReadyTunnelState() const { return r
 WorkingCells::RightBridgeState& WorkingCell::RightBridgeState() const { return rightBridgeState.Get(); }
 WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return buildingMineState.Get(); }
 WorkingCells::MiningState& WorkingCell::MiningState() const { return miningState.Get(); }
-UI::Widgets::WorkingCellUi& WorkingCell::UiWidget() const { return uiWidget.Get(); }
+WorkingCellView& WorkingCell::UiWidget() const { return uiWidget.Get(); }
 
 void WorkingCell::Configure(const Settings& settings) {
   priceBuildMine = settings.priceBuildMine;

@@ -14,6 +14,7 @@
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/Registration.h"
 #include "game/work_cells/BaseWorkCell.h"
+#include "game/work_cells/WorkingCellView.h"
 
 namespace Orvane::Game::Maps {
 class Map;
@@ -23,9 +24,6 @@ class ResourcesStorage;
 }
 namespace Orvane::Game::Workers {
 class Worker;
-}
-namespace Orvane::UI::Widgets {
-class WorkingCellUi;
 }
 namespace Orvane::Game::WorkCells::WorkingCells {
 class BaseState;
@@ -79,7 +77,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   WorkingCells::RightBridgeState& RightBridgeState() const;
   WorkingCells::BuildingMineState& BuildingMineState() const;
   WorkingCells::MiningState& MiningState() const;
-  UI::Widgets::WorkingCellUi& UiWidget() const;
+  WorkingCellView& UiWidget() const;
   // A fresh array of the seven stages, in the order of the stage sequence.
   std::array<WorkingCells::BaseState*, STATES_COUNT> States() const;
   // The stage at `index` of the sequence as the level data name it; null where they name none.
@@ -109,7 +107,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
     Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
     Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
     Engine::Handle<WorkingCells::MiningState> miningState;
-    Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+    Engine::Handle<WorkingCellView> uiWidget;
   };
   void SetStates(const StateRefs& refs);
 
@@ -137,7 +135,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
   Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
   Engine::Handle<WorkingCells::MiningState> miningState;
-  Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+  Engine::Handle<WorkingCellView> uiWidget;
   Engine::Handle<Engine::GameObject> dropAcceptsHint;
   Engine::Handle<Engine::GameObject> dropRefusesHint;
   std::vector<Engine::Handle<Workers::Worker>> workers;

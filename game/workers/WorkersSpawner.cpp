@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/DebugDraw.h"
+#include "engine/Registration.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/resources_system/ResourcesStorage.h"
