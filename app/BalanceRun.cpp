@@ -80,7 +80,8 @@ class GreedyPlayer {
                  !cell->BuildingMineState().IsBuildingInProgress() &&
                  found.storage->HasEnoughGold(cell->PriceBuildMine())) {
         cell->OnPointerClick();
-        cell->UiWidget().PressBuildMineButton();
+        // The player's press lands on the widget, the cell's view.
+        if (auto* widget = dynamic_cast<UI::Widgets::WorkingCellUi*>(&cell->UiWidget())) widget->PressBuildMineButton();
         if (cell->IsBuyMine()) mine.boughtAt = second;
       }
     }

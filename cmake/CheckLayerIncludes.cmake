@@ -45,33 +45,11 @@ foreach(folder ${ORVANE_LAYER_FOLDERS})
   endforeach()
 endforeach()
 
-# Known violations still being moved to their layer: reported, not yet fatal.
-set(known_files
-  navigation/NavigationGraphDebugger.h
-  game/composition/SceneBindingsInstaller.h
-  game/player_consent/PlayerConsentManager.cpp
-  game/player_consent/PlayerConsentManager.h
-  game/work_cells/WorkingCell.cpp
-  game/work_cells/WorkingCellBlueprint.cpp
-  game/work_cells/storehouse_cell/StorehouseCell.cpp
-  game/work_cells/storehouse_cell/StorehouseCellBlueprint.cpp
-  game/work_cells/working_cells/MiningState.h
-  game/workers/common/BaseUnit.cpp)
-set(fatal)
-foreach(violation IN LISTS violations)
-  string(REGEX REPLACE ":.*" "" violating_file "${violation}")
-  if(violating_file IN_LIST known_files)
-    message("known, to be moved: ${violation}")
-  else()
-    list(APPEND fatal "${violation}")
-  endif()
-endforeach()
-
-if(fatal)
-  foreach(violation IN LISTS fatal)
+if(violations)
+  foreach(violation IN LISTS violations)
     message("${violation}")
   endforeach()
-  list(LENGTH fatal count)
+  list(LENGTH violations count)
   message(FATAL_ERROR "${count} include(s) against the direction of the layers (listed above)")
 endif()
 message(STATUS "Includes follow the layers")

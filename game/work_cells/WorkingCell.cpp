@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Registration.h"
 #include "game/maps/Map.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
@@ -13,7 +16,6 @@
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
 #include "game/workers/Worker.h"
-#include "ui/widgets/WorkingCellUi.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
 using Orvane::Game::WorkCells::WorkingCell;
@@ -60,7 +62,7 @@ WorkingCells::ReadyTunnelState& WorkingCell::ReadyTunnelState() const { return r
 WorkingCells::RightBridgeState& WorkingCell::RightBridgeState() const { return rightBridgeState.Get(); }
 WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return buildingMineState.Get(); }
 WorkingCells::MiningState& WorkingCell::MiningState() const { return miningState.Get(); }
-UI::Widgets::WorkingCellUi& WorkingCell::UiWidget() const { return uiWidget.Get(); }
+WorkingCellView& WorkingCell::UiWidget() const { return uiWidget.Get(); }
 
 void WorkingCell::Configure(const Settings& settings) {
   priceBuildMine = settings.priceBuildMine;
@@ -161,13 +163,16 @@ void WorkingCell::OnPointerClick() {
 }
 
 void WorkingCell::OnPointerClick(const Engine::Input::PointerEventData& eventData) {
-  if (!eventData.dragging) OnPointerClick();
+  if (eventData.dragging) return;
+  Engine::Audio::PlayCue(Sounds::TAP);
+  OnPointerClick();
 }
 
 void WorkingCell::BuyMine() {
   // The balance is not compared with the price: the purchase always succeeds.
   resourcesStorage->RemoveGold(priceBuildMine);
   isBuyMine = true;
+  Engine::Audio::PlayCue(Sounds::PURCHASE);
 }
 
 }  // namespace Orvane::Game::WorkCells

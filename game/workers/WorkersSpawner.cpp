@@ -1,3 +1,5 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/workers/WorkersSpawner.h"
 
 #include <cmath>
@@ -5,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/DebugDraw.h"
+#include "engine/Registration.h"
 #include "game/resources_system/ResourcesStorage.h"
 
 using Orvane::Game::Workers::WorkersSpawner;
@@ -71,6 +74,7 @@ bool WorkersSpawner::TrySpawnUnit() {
   UpdateSpawnCostForNextIteration();
   // The change event refreshes the availability against the new price.
   resourcesStorage->RemoveGold(paid);
+  Engine::Audio::PlayCue(Sounds::PURCHASE);
   return true;
 }
 

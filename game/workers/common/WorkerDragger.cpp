@@ -1,5 +1,8 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/workers/common/WorkerDragger.h"
 
+#include "engine/Registration.h"
 #include "engine/scene_render/Camera.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/maps/Map.h"
@@ -54,6 +57,7 @@ void WorkerDragger::OnEndDrag(const Engine::Input::PointerEventData& eventData) 
     if (hasStartCell && startCell != targetCell) startCell->RemovePlaceWorker(*worker);
     return;
   }
+  Engine::Audio::PlayCue(Sounds::REFUSAL);
   if (hasStartCell) startCell->TryPlaceWorker(*worker);
   GetTransform().SetPosition(startDragPoint);
 }
