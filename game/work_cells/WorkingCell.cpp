@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Registration.h"
 #include "game/maps/Map.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
@@ -15,7 +16,6 @@
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
 #include "game/workers/Worker.h"
-#include "ui/widgets/WorkingCellUi.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
 using Orvane::Game::WorkCells::WorkingCell;
@@ -62,7 +62,7 @@ WorkingCells::ReadyTunnelState& WorkingCell::ReadyTunnelState() const { return r
 WorkingCells::RightBridgeState& WorkingCell::RightBridgeState() const { return rightBridgeState.Get(); }
 WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return buildingMineState.Get(); }
 WorkingCells::MiningState& WorkingCell::MiningState() const { return miningState.Get(); }
-UI::Widgets::WorkingCellUi& WorkingCell::UiWidget() const { return uiWidget.Get(); }
+WorkingCellView& WorkingCell::UiWidget() const { return uiWidget.Get(); }
 
 void WorkingCell::Configure(const Settings& settings) {
   priceBuildMine = settings.priceBuildMine;

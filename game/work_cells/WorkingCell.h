@@ -14,6 +14,7 @@
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/Registration.h"
 #include "game/work_cells/BaseWorkCell.h"
+#include "game/work_cells/WorkingCellView.h"
 
 namespace Orvane::Game::Maps {
 class Map;
@@ -23,9 +24,6 @@ class ResourcesStorage;
 }
 namespace Orvane::Game::Workers {
 class Worker;
-}
-namespace Orvane::UI::Widgets {
-class WorkingCellUi;
 }
 namespace Orvane::Game::WorkCells::WorkingCells {
 class BaseState;
@@ -70,7 +68,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   WorkingCells::RightBridgeState& RightBridgeState() const;
   WorkingCells::BuildingMineState& BuildingMineState() const;
   WorkingCells::MiningState& MiningState() const;
-  UI::Widgets::WorkingCellUi& UiWidget() const;
+  WorkingCellView& UiWidget() const;
   // A fresh array of the seven stages, in the order of the stage sequence.
   std::array<WorkingCells::BaseState*, STATES_COUNT> States() const;
   // The stage at `index` of the sequence as the level data name it; null where they name none.
@@ -100,7 +98,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
     Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
     Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
     Engine::Handle<WorkingCells::MiningState> miningState;
-    Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+    Engine::Handle<WorkingCellView> uiWidget;
   };
   void SetStates(const StateRefs& refs);
 
@@ -127,7 +125,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
   Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
   Engine::Handle<WorkingCells::MiningState> miningState;
-  Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+  Engine::Handle<WorkingCellView> uiWidget;
   std::vector<Engine::Handle<Workers::Worker>> workers;
   Maps::Map* map = nullptr;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/DebugDraw.h"
+#include "engine/Registration.h"
 #include "game/resources_system/ResourcesStorage.h"
 
 using Orvane::Game::Workers::WorkersSpawner;

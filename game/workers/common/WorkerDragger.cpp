@@ -2,6 +2,7 @@
 #include "game/GameSounds.h"
 #include "game/workers/common/WorkerDragger.h"
 
+#include "engine/Registration.h"
 #include "engine/scene_render/Camera.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/maps/Map.h"

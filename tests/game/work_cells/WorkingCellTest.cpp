@@ -128,8 +128,8 @@ TEST(WorkingCellSetUp, HidesEveryStageButTheFirstAndResetsTheWidget) {
   std::vector<bool> active;
   for (auto* state : cell.States()) active.push_back(state->IsActive());
   EXPECT_EQ(active, (std::vector<bool>{true, false, false, false, false, false, false}));
-  EXPECT_TRUE(cell.UiWidget().GetGameObject().ActiveSelf());
-  EXPECT_FALSE(cell.UiWidget().IsBuildMineButtonShown());
+  EXPECT_TRUE(Testing::Widget(cell).GetGameObject().ActiveSelf());
+  EXPECT_FALSE(Testing::Widget(cell).IsBuildMineButtonShown());
 }
 
 TEST(WorkingCellMinePurchase, WithTooLittleGoldSucceedsAndLeavesANegativeBalance) {
@@ -145,9 +145,9 @@ TEST(WorkingCellMinePurchase, WithTooLittleGoldSucceedsAndLeavesANegativeBalance
   ASSERT_TRUE(cell.ReadyTunnelState().IsReadyTunnel());
 
   cell.OnPointerClick();
-  ASSERT_TRUE(cell.UiWidget().IsBuildMineButtonShown());
-  EXPECT_EQ(cell.UiWidget().LabelPriceBuildMine(), "250");
-  cell.UiWidget().PressBuildMineButton();
+  ASSERT_TRUE(Testing::Widget(cell).IsBuildMineButtonShown());
+  EXPECT_EQ(Testing::Widget(cell).LabelPriceBuildMine(), "250");
+  Testing::Widget(cell).PressBuildMineButton();
   EXPECT_TRUE(cell.IsBuyMine());
   EXPECT_EQ(level.Gold().GetGoldValue(), -150);
 
@@ -155,7 +155,7 @@ TEST(WorkingCellMinePurchase, WithTooLittleGoldSucceedsAndLeavesANegativeBalance
   level.RunFrames(1);
   EXPECT_TRUE(cell.BuildingMineState().IsBuildingInProgress());
   cell.OnPointerClick();
-  EXPECT_FALSE(cell.UiWidget().IsBuildMineButtonShown());
+  EXPECT_FALSE(Testing::Widget(cell).IsBuildMineButtonShown());
 }
 
 TEST(WorkingCellTap, BeforeTheTunnelIsReadyOffersNothing) {
@@ -167,7 +167,7 @@ TEST(WorkingCellTap, BeforeTheTunnelIsReadyOffersNothing) {
   ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
   level.RunFrames(4);
   cell.OnPointerClick();
-  EXPECT_FALSE(cell.UiWidget().IsBuildMineButtonShown());
+  EXPECT_FALSE(Testing::Widget(cell).IsBuildMineButtonShown());
   EXPECT_EQ(level.Gold().GetGoldValue(), 0);
 }
 
