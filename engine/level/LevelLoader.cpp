@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <set>
 #include <system_error>
 
 #include "engine/TypeRegistry.h"
 #include "engine/ValueTraits.h"
+#include "engine/io/FileIo.h"
 #include "engine/level/LevelChecks.h"
 #include "engine/level/NearestName.h"
 #include "engine/level/ObjectPath.h"
@@ -630,12 +630,12 @@ bool ReadFile(const std::filesystem::path& path, const std::string& shown, Level
     errors.Add({shown, 0, 0, "", "", "the file is larger than " + std::to_string(MAX_LEVEL_FILE_BYTES >> 20) + " MiB"});
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.Add({shown, 0, 0, "", "", "cannot open the file"});
+  // The size above is only a fast answer; the read takes nothing but a regular file, itself
+  // within the limit, whatever the entry became in between.
+  if (const auto reason = Io::ReadRegularFileReason(path, MAX_LEVEL_FILE_BYTES, source.text)) {
+    errors.Add({shown, 0, 0, "", "", "cannot read the file: " + *reason});
     return false;
   }
-  source.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
 }
 
