@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/io/FileIo.h"
 #include "engine/render/Canvas.h"
@@ -152,8 +153,6 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   Engine::Application::SetEditor(false);
   Engine::Application::SetHeadless(true);
   Engine::Links::SetHeadless(true);
-  Engine::Time::Reset();
-  Engine::Time::SetTimeScale(BALANCE_TIME_SCALE);
 
   // A settings store of its own, so that a run starts fresh and leaves the player's alone.
   const auto dataFolder =
@@ -167,7 +166,9 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   auto canvas = std::make_unique<Engine::Render::Canvas>(*window);
   auto pointer = std::make_unique<Engine::Input::PointerInput>();
   auto settings = std::make_unique<Engine::SettingsStore>(dataFolder);
-  auto scene = std::make_unique<Engine::Scene>();
+  auto world = std::make_unique<Engine::World>();
+  Engine::Scene* scene = &world->GetScene();
+  Engine::Time::SetTimeScale(BALANCE_TIME_SCALE);
   SceneServices services{*window, *canvas, *pointer, *settings};
   auto session = SetUpScene(*scene, options, services);
   if (!session) {
@@ -195,7 +196,7 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   }
   scene->Clear();
   session.reset();
-  scene.reset();
+  world.reset();
   std::filesystem::remove_all(dataFolder);
   return true;
 }
