@@ -8,7 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Rect.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/ui/RectLayout.h"
 
 namespace Orvane::Engine::UI {
