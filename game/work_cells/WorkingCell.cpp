@@ -146,6 +146,11 @@ bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
   return true;
 }
 
+void WorkingCell::RestoreWorker(Workers::Worker& worker) {
+  workers.emplace_back(worker);
+  worker.SetWorkingCell(*this);
+}
+
 void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
   const auto found = std::find_if(workers.begin(), workers.end(),
                                   [&](const auto& present) { return present.RecordPtr() == worker.Record(); });
