@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,34 @@ using Engine::Application;
 using Engine::Input::PointerSource;
 using Engine::Render::WindowEventType;
 
+namespace {
+
+// Set by SIGTERM or SIGINT; the frame loop ends at the next frame and the game is saved.
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void RequestStop(int) { stopRequested = 1; }
+
+// Installs the handlers for the run and puts the previous ones back after it.
+class StopSignals {
+ public:
+  StopSignals() {
+    stopRequested = 0;
+    previousTerm = std::signal(SIGTERM, RequestStop);
+    previousInt = std::signal(SIGINT, RequestStop);
+  }
+  ~StopSignals() {
+    std::signal(SIGTERM, previousTerm);
+    std::signal(SIGINT, previousInt);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  void (*previousTerm)(int) = SIG_DFL;
+  void (*previousInt)(int) = SIG_DFL;
+};
+
+}  // namespace
+
 GameApp::GameApp(Options options) : options(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -36,11 +65,14 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
+  const StopSignals signals;
   if (!Start()) return exitCode != 0 ? exitCode : 1;
+  if (saving)
+    if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds())) ShowAwayPopup(*scene, *away);
   // Windowed runs measure real time; headless runs take a fixed 1/60 s step, so they are
   // deterministic for the same level, settings and script.
   Engine::FrameClock clock(options.headless);
-  while (!quit && !ShouldStop()) {
+  while (!quit && !stopRequested && !ShouldStop()) {
     const double frameSeconds = clock.Tick();
     secondsRun += frameSeconds;
     ++framesRun;
@@ -49,7 +81,9 @@ int GameApp::Run() {
     scene->RunFrame(static_cast<float>(frameSeconds));
     WriteOutputs();
     window->Present();
+    if (saving) saving->AfterFrame(frameSeconds);
   }
+  if (saving) saving->SaveNow();
   // The last frame's picture and state, as asked on the command line.
   if (options.screenshot && !window->SaveScreenshot(*options.screenshot)) exitCode = 1;
   if (options.dump) WriteDump(*options.dump);
@@ -90,6 +124,14 @@ bool GameApp::Start() {
     exitCode = 1;
     return false;
   }
+  // Headless runs keep a game only in a data folder they were given; the editor never does.
+  std::error_code folderError;
+  if (!options.editor && (!options.headless || options.dataDir) && !dataFolder.empty() &&
+      std::filesystem::is_directory(dataFolder, folderError)) {
+    saving = std::make_unique<GameSaving>(*scene, options, dataFolder);
+    // A folder the settings store could not write is only read: its warning already said so.
+    if (!settings->IsPersistent()) saving->Saver()->SetReadOnly();
+  }
   if (options.editor) {
     editor = std::make_unique<Engine::Editor>(*window, *scene);
     editor->saveLevel = [this] { return SaveEditedLevel(*session, *scene); };
@@ -120,7 +162,14 @@ bool GameApp::Start() {
         case WindowEventType::PointerPressed: pointer->Press(event.position, event.source); break;
         case WindowEventType::PointerMoved: pointer->Move(event.position, event.source); break;
         case WindowEventType::PointerReleased: pointer->Release(event.position, event.source); break;
-        case WindowEventType::PointerCancelled: pointer->Cancel(); break;
+        case WindowEventType::PointerCancelled:
+          // Focus lost: the press ends, and the game is kept in case the player does not return.
+          pointer->Cancel();
+          if (saving) saving->RequestSave();
+          break;
+        case WindowEventType::Backgrounded:
+          if (saving) saving->RequestSave();
+          break;
         default: break;
       }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSaving.h"
 #include "app/IScriptTarget.h"
 #include "app/SceneSetup.h"
 #include "app/ScriptPlayer.h"
@@ -62,6 +63,7 @@ class GameApp final : public IScriptTarget {
   std::unique_ptr<LevelSession> session;
   std::unique_ptr<Engine::Editor> editor;  // editor mode only
   std::unique_ptr<ScriptPlayer> script;
+  std::unique_ptr<GameSaving> saving;  // null where nothing is kept (the editor)
   std::vector<std::string> screenshotsThisFrame;
   std::vector<std::string> dumpsThisFrame;
   std::uint64_t framesRun = 0;
