@@ -36,7 +36,8 @@ void LevelSession::RecordMoved(Engine::GameObject& object) {
 }
 
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services) {
-  Engine::LevelLoadResult loaded = Engine::LoadLevel(options.level);
+  // The same checks as `validate`: a level that fails any of them runs no frame.
+  Engine::LevelLoadResult loaded = Engine::LoadCheckedLevel(options.level);
   if (!loaded.Ok()) {
     for (const auto& line : loaded.ErrorLines()) std::fprintf(stderr, "%s\n", line.c_str());
     return nullptr;

@@ -13,7 +13,6 @@
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/work_cells/working_cells/MiningState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
-#include "game/workers/WorkerBlueprint.h"
 #include "support/AllocationCounter.h"
 #include "support/game/CellLevel.h"
 #include "ui/widgets/WorkingCellUi.h"
@@ -38,25 +37,21 @@ class MiningShaft {
   MiningShaft() : level(COLUMNS) {
     level.AddWorldCamera();
     level.AddStorehouse({0, 1});
-    Game::WorkCells::WorkingCellBlueprint cell;
-    cell.settings = {.priceBuildMine = 10,
-                     .goldIncomePerSecond = 1,
-                     .goldStorageCapacity = 2'000'000'000,
-                     .secondsOpeningTunnelByOneWorker = 1,
-                     .secondsOpeningMineByOneWorker = 1};
-    cell.delayBeforeStartMining = 0.5f;
-    cell.tunnelWorkPoints = WORKERS_PER_CELL;
-    cell.mineWorkPoints = WORKERS_PER_CELL;
-    cell.miningPoints = WORKERS_PER_CELL;
+    // Ten points on each stage: WORKERS_PER_CELL.
+    const Engine::GameObject& cell = level.Templates().Copy(
+        "mining_cell", "Cell",
+        "{WorkingCell.priceBuildMine: 10, WorkingCell.goldIncomePerSecond: 1, WorkingCell.goldStorageCapacity: 2000000000,"
+        " WorkingCell.secondsOpeningTunnelByOneWorker: 1, WorkingCell.secondsOpeningMineByOneWorker: 1,"
+        " MiningState: {MiningState.delayBeforeStartMining: 0.5}}");
     for (int y = 0; y > -ROWS; --y)
       for (int x = 0; x < COLUMNS; ++x) cells.push_back(&level.AddWorkingCell({x, y}, cell));
     level.Compose();
     level.RunFrames(1, SETUP_FRAME);
 
-    const auto workerTemplate = Game::Workers::WorkerBlueprint{}.Build();
+    const Engine::GameObject& workerTemplate = level.Templates().Copy("worker", "Worker");
     workers.reserve(cells.size() * WORKERS_PER_CELL);
     for (std::size_t i = 0; i < cells.size() * WORKERS_PER_CELL; ++i) {
-      Engine::GameObject& object = level.GetContainer().InstantiatePrefab(*workerTemplate, &level.Root());
+      Engine::GameObject& object = level.GetContainer().InstantiatePrefab(workerTemplate, &level.Root());
       workers.push_back(object.GetComponent<Game::Workers::Worker>());
     }
 

@@ -415,11 +415,20 @@ class Loader {
     } else if (key == "scale") {
       glm::vec3 scale{1.0f};
       float uniform = 1.0f;
+      bool read = false;
       if (value.IsScalar()) {
-        if (ReadNumber(value, uniform, reader)) object.GetTransform().SetLocalScale(glm::vec3(uniform));
-      } else if (ValueTraits<glm::vec3>::Read(value, scale, reader)) {
-        object.GetTransform().SetLocalScale(scale);
+        read = ReadNumber(value, uniform, reader);
+        scale = glm::vec3(uniform);
+      } else {
+        read = ValueTraits<glm::vec3>::Read(value, scale, reader);
       }
+      // A part of 0 flattens the object and everything under it: its world points cannot be
+      // turned back into its own, and the cells under it would all fall on one grid cell.
+      if (read && (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f))
+        reader.Error(value, "expected a scale with no part 0, got " +
+                                (value.IsScalar() ? value.Scalar() : std::string("a part of 0")));
+      else if (read)
+        object.GetTransform().SetLocalScale(scale);
     }
     return true;
   }
@@ -667,19 +676,23 @@ LevelLoadResult LoadLevel(const std::filesystem::path& folder) {
   return LoadLevel(sources);
 }
 
-std::vector<std::string> ValidateLevel(const LevelSources& sources) {
-  LevelLoadResult loaded = LoadLevel(sources);
-  if (!loaded.Ok()) return loaded.ErrorLines();
-  LevelErrors errors;
-  LevelChecks::Run(*loaded.level, errors);
-  return errors.Lines();
+namespace {
+
+LevelLoadResult WithChecks(LevelLoadResult loaded) {
+  if (!loaded.Ok()) return loaded;
+  LevelChecks::Run(*loaded.level, loaded.errors);
+  if (!loaded.errors.Empty()) loaded.level.reset();
+  return loaded;
 }
 
+}  // namespace
+
+LevelLoadResult LoadCheckedLevel(const LevelSources& sources) { return WithChecks(LoadLevel(sources)); }
+LevelLoadResult LoadCheckedLevel(const std::filesystem::path& folder) { return WithChecks(LoadLevel(folder)); }
+
+std::vector<std::string> ValidateLevel(const LevelSources& sources) { return LoadCheckedLevel(sources).ErrorLines(); }
 std::vector<std::string> ValidateLevel(const std::filesystem::path& folder) {
-  LevelErrors errors;
-  LevelSources sources = ReadLevelFolder(folder, errors);
-  if (!errors.Empty()) return errors.Lines();
-  return ValidateLevel(sources);
+  return LoadCheckedLevel(folder).ErrorLines();
 }
 
 }  // namespace Orvane::Engine

@@ -56,8 +56,13 @@ LevelSources ReadLevelFolder(const std::filesystem::path& folder, LevelErrors& e
 LevelLoadResult LoadLevel(const std::filesystem::path& folder);
 LevelLoadResult LoadLevel(const LevelSources& sources);
 
-// Every fault of loading the level and, when it loads, of every registered level check; empty
-// for a valid level. The lines are those LevelErrors::Lines gives.
+// Loads the level and, when it loads, runs every registered level check on it: the one way a
+// level is accepted, by `validate` and by every start alike. On any fault the level is null and
+// `errors` holds the faults of loading or, when it loaded, of every check.
+LevelLoadResult LoadCheckedLevel(const std::filesystem::path& folder);
+LevelLoadResult LoadCheckedLevel(const LevelSources& sources);
+
+// The lines of LoadCheckedLevel's faults; empty for a valid level.
 std::vector<std::string> ValidateLevel(const std::filesystem::path& folder);
 std::vector<std::string> ValidateLevel(const LevelSources& sources);
 

@@ -1,3 +1,5 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/working_cells/MiningState.h"
 
 #include <algorithm>
@@ -51,7 +53,9 @@ void MiningState::Init(ResourcesSystem::ResourcesStorage& storage) { resourcesSt
 void MiningState::Setup(WorkCells::WorkingCell& workingCell) {
   BaseState::Setup(workingCell);
   WaitForMineAsync().Forget();
-  workPositionPool = std::make_shared<Pool>(workersPoints->SharedPoints());
+  // Every worker, the first included; points are never released in this stage, so a worker
+  // that comes back gets its own point again.
+  stands.Setup(workersPoints->SharedPoints(), nullptr, {.firstPlaced = 0, .skipUnchanged = true});
 }
 
 glm::vec2 MiningState::CollectPoint() const {
@@ -120,6 +124,7 @@ void MiningState::CollectGoldManually() {
   if (currentGoldAmount <= 0) return;
   resourcesStorage->AddGold(currentGoldAmount);
   currentGoldAmount = 0;
+  Engine::Audio::PlayCue(Sounds::COIN);
   UpdateProgressVisualFeedBack();
   TryStartMiningProcess();
   manualCollectGoldVfx->SetActive(true);
@@ -136,29 +141,7 @@ std::int32_t MiningState::WithdrawGold(std::int32_t targetValue) {
 void MiningState::Update() {
   const auto& workers = WorkingCell().Workers();
   if (workers.empty()) return;
-  // Every worker, the first included; points are never released in this stage. A worker that
-  // stands on its point with nothing moved since is left as it is: placing it again would set
-  // the values it already has.
-  for (const auto& handle : workers) {
-    Workers::Worker& worker = handle.Get();
-    Common::WorkerPlaceTable::Held held = workerPlaces.FindHeld(handle);
-    if (held.place && held.stamp->IsCurrent()) continue;
-    const Utils::PlacingObjects::PlacePoint* point = held.place;
-    if (!point && !workPositionPool->IsAllBusy()) {
-      PlacePointPtr free = workPositionPool->GetFreeItem();
-      point = free.get();
-      workerPlaces.Add(worker, std::move(free));
-      held = workerPlaces.FindHeld(handle);
-    }
-    if (!point) continue;
-    Engine::Transform& transform = worker.GetTransform();
-    transform.SetPosition(point->Position());
-    transform.SetRotation(point->Rotate());
-    // Remembered only where the next frame's look-up finds this same point.
-    if (held.place == point)
-      *held.stamp = {Engine::TransformStamp(transform), Engine::TransformStamp(point->Point()),
-                     Utils::PlacingObjects::PlacePoint::OffsetChanges()};
-  }
+  stands.Place(workers);
 }
 
 }  // namespace Orvane::Game::WorkCells::WorkingCells

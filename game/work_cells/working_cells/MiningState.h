@@ -16,10 +16,9 @@
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "game/resources_system/ResourcesStorage.h"
-#include "game/work_cells/common/WorkerPlaceTable.h"
+#include "game/work_cells/common/WorkerStands.h"
 #include "game/work_cells/working_cells/BaseState.h"
 #include "ui/widgets/WorkingCellUi.h"
-#include "utils/ObjectPool.h"
 #include "utils/PileOfGoldSlider.h"
 #include "utils/placing_objects/PlacementPoints.h"
 
@@ -70,16 +69,13 @@ class MiningState : public BaseState {
 
  private:
   ORVANE_REFLECTED;
-  using PlacePointPtr = Utils::PlacingObjects::PlacePointPtr;
-  using Pool = Utils::ObjectPool<PlacePointPtr>;
-
   Engine::Task<> WaitForMineAsync();
   void TryStartMiningProcess();
   void TryStopMiningProcess();
   Engine::Task<> StartMiningProcessAsync(float delay, Engine::CancellationToken token);
   void UpdateProgressVisualFeedBack();
 
-  Common::WorkerPlaceTable workerPlaces;
+  Common::WorkerStands stands;
   float delayBeforeStartMining = 0.0f;
   Engine::Handle<Engine::Transform> collectPoint;
   Engine::Handle<Engine::GameObject> manualCollectGoldVfx;
@@ -90,7 +86,6 @@ class MiningState : public BaseState {
   std::int32_t currentGoldAmount = 0;
   bool isMining = false;
   std::optional<Engine::CancellationTokenSource> miningToken;
-  std::shared_ptr<Pool> workPositionPool;
 };
 
 }  // namespace Orvane::Game::WorkCells::WorkingCells

@@ -25,16 +25,13 @@ TEST(CellsScenario, AWorkerDigsTheTunnelThenTheBoughtMineIsBuiltMinedAndCollecte
   LogCapture log;
   CellLevel level;
   level.AddStorehouse({0, 2});
-  Game::WorkCells::WorkingCellBlueprint blueprint;
-  blueprint.settings = {.priceBuildMine = 50,
-                        .goldIncomePerSecond = 4,
-                        .goldStorageCapacity = 30,
-                        .secondsOpeningTunnelByOneWorker = 8,
-                        .secondsOpeningMineByOneWorker = 6};
-  blueprint.delayBeforeStartMining = 2.0f;
-  WorkingCell& top = level.AddWorkingCell({0, 1}, blueprint);
-  WorkingCell& below = level.AddWorkingCell({0, 0}, blueprint);
-  WorkingCell& right = level.AddWorkingCell({1, 1}, blueprint);
+  const std::string cell =
+      "{WorkingCell.priceBuildMine: 50, WorkingCell.goldIncomePerSecond: 4, WorkingCell.goldStorageCapacity: 30,"
+      " WorkingCell.secondsOpeningTunnelByOneWorker: 8, WorkingCell.secondsOpeningMineByOneWorker: 6,"
+      " MiningState: {MiningState.delayBeforeStartMining: 2}}";
+  WorkingCell& top = level.AddWorkingCell({0, 1}, cell);
+  WorkingCell& below = level.AddWorkingCell({0, 0}, cell);
+  WorkingCell& right = level.AddWorkingCell({1, 1}, cell);
   level.Compose();
   level.Gold().AddGold(40);
   level.RunFrames(1);

@@ -135,10 +135,8 @@ TEST(WorkingCellSetUp, HidesEveryStageButTheFirstAndResetsTheWidget) {
 TEST(WorkingCellMinePurchase, WithTooLittleGoldSucceedsAndLeavesANegativeBalance) {
   CellLevel level;
   level.AddStorehouse({0, 1});
-  Game::WorkCells::WorkingCellBlueprint blueprint;
-  blueprint.settings.priceBuildMine = 250;
-  blueprint.settings.secondsOpeningTunnelByOneWorker = 1;
-  WorkingCell& cell = level.AddWorkingCell({0, 0}, blueprint);
+  WorkingCell& cell =
+      level.AddWorkingCell({0, 0}, "{WorkingCell.priceBuildMine: 250, WorkingCell.secondsOpeningTunnelByOneWorker: 1}");
   level.Compose();
   level.Gold().AddGold(100);
   level.RunFrames(1);

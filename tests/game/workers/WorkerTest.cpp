@@ -13,9 +13,7 @@ using Engine::AnimatorState;
 TEST(Worker, WorksWhileItsCellDigsAndIdlesOtherwise) {
   CellLevel level;
   level.AddStorehouse({0, 1});
-  Game::WorkCells::WorkingCellBlueprint blueprint;
-  blueprint.settings.secondsOpeningTunnelByOneWorker = 2;
-  auto& cell = level.AddWorkingCell({0, 0}, blueprint);
+  auto& cell = level.AddWorkingCell({0, 0}, "{WorkingCell.secondsOpeningTunnelByOneWorker: 2}");
   level.Compose();
   auto& worker = level.AddWorker();
   level.RunFrames(1);

@@ -9,7 +9,6 @@
 #include "engine/Json.h"
 #include "engine/StateDump.h"
 #include "engine/level/LevelChecks.h"
-#include "game/workers/WorkerBlueprint.h"
 #include "game/workers/WorkersSpawner.h"
 #include "game/workers/common/WorkerDragger.h"
 #include "support/game/SpawnerLevel.h"

@@ -29,7 +29,7 @@ Engine::GameObject* TableCellLookup::FindObjectByIndex(glm::ivec2 index) const {
   return found == table.end() ? nullptr : found->second.TryGet();
 }
 
-CellLevel::CellLevel(int columns, glm::vec2 cellSize) : lookup(columns, cellSize) {
+CellLevel::CellLevel(int columns) : lookup(columns, CELL_SIZE) {
   Engine::Time::Reset();
   scene = std::make_unique<Engine::Scene>();
   container = std::make_unique<Engine::Container>(scene.get());
@@ -44,24 +44,24 @@ CellLevel::~CellLevel() {
   container.reset();
 }
 
-Game::WorkCells::StorehouseCell::StorehouseCell& CellLevel::AddStorehouse(
-    glm::ivec2 index, Game::WorkCells::StorehouseCell::StorehouseCellBlueprint blueprint) {
-  blueprint.cellSize = lookup.CellSize();
-  const auto prototype = blueprint.Build();
-  Engine::GameObject& object =
-      scene->Instantiate(*prototype, lookup.ConvertCellIndexToCellWorldPosition(index), glm::quat(1, 0, 0, 0), root);
+Game::WorkCells::StorehouseCell::StorehouseCell& CellLevel::AddStorehouse(glm::ivec2 index, const std::string& set) {
+  Engine::GameObject& object = scene->Instantiate(templates.Copy("storehouse", "Storehouse", set),
+                                                  lookup.ConvertCellIndexToCellWorldPosition(index),
+                                                  glm::quat(1, 0, 0, 0), root);
   auto& cell = *object.GetComponent<Game::WorkCells::StorehouseCell::StorehouseCell>();
   lookup.Place(index, object);
   level->Add(cell);
   return cell;
 }
 
-Game::WorkCells::WorkingCell& CellLevel::AddWorkingCell(glm::ivec2 index, Game::WorkCells::WorkingCellBlueprint blueprint) {
-  blueprint.name = "Cell_" + std::to_string(index.x) + "_" + std::to_string(index.y);
-  blueprint.cellSize = lookup.CellSize();
-  const auto prototype = blueprint.Build();
+Game::WorkCells::WorkingCell& CellLevel::AddWorkingCell(glm::ivec2 index, const std::string& set) {
+  return AddWorkingCell(index, templates.Copy("working_cell", "WorkingCell", set));
+}
+
+Game::WorkCells::WorkingCell& CellLevel::AddWorkingCell(glm::ivec2 index, const Engine::GameObject& prototype) {
   Engine::GameObject& object =
-      scene->Instantiate(*prototype, lookup.ConvertCellIndexToCellWorldPosition(index), glm::quat(1, 0, 0, 0), root);
+      scene->Instantiate(prototype, lookup.ConvertCellIndexToCellWorldPosition(index), glm::quat(1, 0, 0, 0), root);
+  object.SetName("Cell_" + std::to_string(index.x) + "_" + std::to_string(index.y));
   auto& cell = *object.GetComponent<Game::WorkCells::WorkingCell>();
   lookup.Place(index, object);
   level->Add(cell);
@@ -76,13 +76,10 @@ void CellLevel::Compose() {
 }
 
 Game::Workers::Worker& CellLevel::AddWorker() {
-  Engine::GameObject& object = scene->CreateObject("Worker_" + std::to_string(workerCount++));
-  Engine::GameObject& pickaxe = object.CreateChild("Pickaxe");
-  auto& worker = object.AddComponent<Game::Workers::Worker>();
-  auto& switcher = object.AddComponent<Game::Workers::WorkerAnimatorSwitcher>();
-  worker.Configure(switcher, pickaxe);
+  Engine::GameObject& object =
+      scene->Instantiate(templates.Copy("bare_worker", "Worker_" + std::to_string(workerCount++)));
   container->InjectGameObject(object);
-  return worker;
+  return *object.GetComponent<Game::Workers::Worker>();
 }
 
 Engine::Camera& CellLevel::AddWorldCamera() {

@@ -1,10 +1,11 @@
 #pragma once
-// A small level built in code for tests: a scene with a container, the gold storage, a
-// storehouse and working cells at chosen grid indexes (built from WorkingCellBlueprint), looked
-// up by a table instead of hit shapes, and workers. Compose() builds the map and injects the
-// level, as the game's start does; frames then run the real frame loop.
+// A small level for tests: a scene with a container, the gold storage, a storehouse and working
+// cells at chosen grid indexes (copied from the templates of tests/levels/cells, 4 x 2 world
+// units each), looked up by a table instead of hit shapes, and workers. Compose() builds the
+// map and injects the level, as the game's start does; frames then run the real frame loop.
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,10 +20,9 @@
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCell.h"
-#include "game/work_cells/WorkingCellBlueprint.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
-#include "game/work_cells/storehouse_cell/StorehouseCellBlueprint.h"
 #include "game/workers/Worker.h"
+#include "support/LevelFixture.h"
 
 namespace Orvane::Testing {
 
@@ -59,12 +59,17 @@ class CellLevel {
  public:
   static constexpr float FRAME = 0.25f;  // exact in binary: worker-seconds add up without rounding
 
-  explicit CellLevel(int columns = 3, glm::vec2 cellSize = {4.0f, 2.0f});
+  static constexpr glm::vec2 CELL_SIZE{4.0f, 2.0f};  // the size the fixture's cells are laid out for
+
+  explicit CellLevel(int columns = 3);
   ~CellLevel();
 
-  Game::WorkCells::StorehouseCell::StorehouseCell& AddStorehouse(
-      glm::ivec2 index, Game::WorkCells::StorehouseCell::StorehouseCellBlueprint blueprint = {});
-  Game::WorkCells::WorkingCell& AddWorkingCell(glm::ivec2 index, Game::WorkCells::WorkingCellBlueprint blueprint = {});
+  // A copy of the fixture's "storehouse" (or "working_cell") with `set` applied, a YAML map as
+  // an instance's `set:` ("{WorkingCell.priceBuildMine: 250}"), at the cell of `index`.
+  Game::WorkCells::StorehouseCell::StorehouseCell& AddStorehouse(glm::ivec2 index, const std::string& set = "{}");
+  Game::WorkCells::WorkingCell& AddWorkingCell(glm::ivec2 index, const std::string& set = "{}");
+  // A copy of `prototype` (a working cell loaded once, for many copies) named "Cell_X_Y".
+  Game::WorkCells::WorkingCell& AddWorkingCell(glm::ivec2 index, const Engine::GameObject& prototype);
   // Builds the map over the cells added so far, binds it and the gold storage, injects the level.
   void Compose();
   Game::Workers::Worker& AddWorker();
@@ -76,6 +81,8 @@ class CellLevel {
   // Runs whole frames of `frame` seconds until `seconds` of game time have passed.
   void RunSeconds(float seconds, float frame = FRAME);
 
+  // The templates of tests/levels/cells: working_cell, storehouse, worker, manager.
+  LevelFixture& Templates() { return templates; }
   Engine::Scene& GetScene() { return *scene; }
   Game::Maps::Map& GetMap() { return *map; }
   Game::ResourcesSystem::ResourcesStorage& Gold() { return *storage; }
@@ -85,6 +92,7 @@ class CellLevel {
   glm::vec3 CellPosition(glm::ivec2 index) const { return lookup.ConvertCellIndexToCellWorldPosition(index); }
 
  private:
+  LevelFixture templates{"tests/levels/cells"};
   std::unique_ptr<Engine::Scene> scene;
   std::unique_ptr<Engine::Container> container;
   TableCellLookup lookup;

@@ -1,6 +1,6 @@
 #pragma once
 // A test level with a worker spawner under the level root: the storehouse, a world camera (the
-// workers' draggers need one), three spawn points and the worker template. Composed, not yet
+// workers' draggers need one), three spawn points and the fixture's worker template. Composed, not yet
 // updated: the spawner draws its first price on the first frame.
 #include <memory>
 #include <string>
@@ -9,7 +9,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/TemplateRef.h"
-#include "game/workers/WorkerBlueprint.h"
 #include "game/workers/WorkersSpawner.h"
 #include "support/game/CellLevel.h"
 
@@ -26,7 +25,7 @@ class SpawnerLevel {
     settings.initialCost = initialCost;
     settings.expPower = expPower;
     settings.predefinedCosts = std::move(predefinedCosts);
-    settings.workerPrefab = Engine::TemplateRef<Game::Workers::Worker>("worker", *workerTemplate);
+    settings.workerPrefab = Engine::TemplateRef<Game::Workers::Worker>("worker", workerTemplate);
     for (int i = 0; i < 3; ++i) {
       Engine::GameObject& point = level.Root().CreateChild("SpawnPoint_" + std::to_string(i));
       point.GetTransform().SetPosition(points[static_cast<std::size_t>(i)]);
@@ -46,9 +45,9 @@ class SpawnerLevel {
     return found;
   }
 
-  std::unique_ptr<Engine::GameObject> workerTemplate = Game::Workers::WorkerBlueprint{}.Build();
-  const std::vector<glm::vec3> points{{-1.0f, 5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}, {1.0f, 5.0f, 0.0f}};
   mutable CellLevel level;
+  Engine::GameObject& workerTemplate = level.Templates().Copy("worker", "Worker");
+  const std::vector<glm::vec3> points{{-1.0f, 5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}, {1.0f, 5.0f, 0.0f}};
   WorkersSpawner* spawner = nullptr;
   int announcements = 0;
 };

@@ -17,43 +17,28 @@ namespace Orvane::Testing {
 namespace {
 
 using Game::WorkCells::StorehouseCell::StorehouseCell;
-using Game::WorkCells::StorehouseCell::StorehouseCellBlueprint;
-using Game::Workers::Manager::ManagerLevelInfo;
 using Game::Workers::Manager::ManagerUnit;
 
-// A manager template whose level table ends at 2, turned about Y.
-std::unique_ptr<Engine::GameObject> ManagerTemplate() {
-  auto root = std::make_unique<Engine::GameObject>("Manager");
-  root->GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
-  Engine::GameObject& model1 = root->CreateChild("Model_1");
-  Engine::GameObject& model2 = root->CreateChild("Model_2");
-  ManagerUnit::Settings settings;
-  settings.levelsInfo = {ManagerLevelInfo{1, 4.0f, 10, model1, nullptr, {}},
-                         ManagerLevelInfo{2, 8.0f, 20, model2, nullptr, {}}};
-  settings.elevatorState = root->CreateChild("Elevator");
-  root->AddComponent<ManagerUnit>().Configure(settings);
-  return root;
-}
-
 // A level whose root carries the Level behaviour, with a storehouse whose levels end at 3 and
-// whose manager's end at 2.
+// whose manager (the fixture's, turned about Y) has levels up to 2.
 struct ManagedStorehouse {
   ManagedStorehouse() {
     level.Root().AddComponent<Game::Level>();
-    StorehouseCellBlueprint blueprint;
-    blueprint.managerPrefab = Engine::TemplateRef<ManagerUnit>("manager", *managerTemplate);
-    storehouse = &level.AddStorehouse({0, 1}, blueprint);
+    storehouse = &level.AddStorehouse({0, 1}, "{StorehouseCell.managerPrefab: manager}");
     level.Compose();
   }
-  std::unique_ptr<Engine::GameObject> managerTemplate = ManagerTemplate();
   CellLevel level;
   StorehouseCell* storehouse = nullptr;
 };
 
-StorehouseCellBlueprint WithLevels(std::vector<std::int32_t> levels) {
-  StorehouseCellBlueprint blueprint;
-  blueprint.levels = std::move(levels);
-  return blueprint;
+// The storehouse's settings with `levels` as the levels of its models, in order (at most the
+// fixture's three models).
+std::string WithLevels(const std::vector<std::int32_t>& levels) {
+  std::string entries;
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    entries += (i ? ", " : "") + std::string("{level: ") + std::to_string(levels[i]) + ", model: \"@Models/Level_" +
+               std::to_string(i + 1) + "\"}";
+  return "{StorehouseCell.upgradeInfo: [" + entries + "]}";
 }
 
 // Which models are showing, in upgradeInfo order.

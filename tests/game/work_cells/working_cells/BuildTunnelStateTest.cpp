@@ -14,9 +14,8 @@ using Game::WorkCells::WorkingCell;
 struct Shaft {
   explicit Shaft(int tunnelSeconds) {
     level.AddStorehouse({0, 1});
-    Game::WorkCells::WorkingCellBlueprint blueprint;
-    blueprint.settings.secondsOpeningTunnelByOneWorker = tunnelSeconds;
-    cell = &level.AddWorkingCell({0, 0}, blueprint);
+    cell = &level.AddWorkingCell(
+        {0, 0}, "{WorkingCell.secondsOpeningTunnelByOneWorker: " + std::to_string(tunnelSeconds) + "}");
     level.Compose();
     level.RunFrames(1);
   }

@@ -45,14 +45,12 @@ TEST(MiningTick, AddsIncomeTimesWorkersInSixtyFourBitsAndStopsAtTheCapacity) {
 struct Mine {
   explicit Mine(int workers, std::int32_t income = 5, std::int32_t capacity = 100) {
     level.AddStorehouse({0, 1});
-    Game::WorkCells::WorkingCellBlueprint blueprint;
-    blueprint.settings = {.priceBuildMine = 10,
-                          .goldIncomePerSecond = income,
-                          .goldStorageCapacity = capacity,
-                          .secondsOpeningTunnelByOneWorker = 1,
-                          .secondsOpeningMineByOneWorker = 1};
-    blueprint.delayBeforeStartMining = 1.0f;
-    cell = &level.AddWorkingCell({0, 0}, blueprint);
+    cell = &level.AddWorkingCell({0, 0}, "{WorkingCell.priceBuildMine: 10, WorkingCell.goldIncomePerSecond: " +
+                                             std::to_string(income) + ", WorkingCell.goldStorageCapacity: " +
+                                             std::to_string(capacity) +
+                                             ", WorkingCell.secondsOpeningTunnelByOneWorker: 1,"
+                                             " WorkingCell.secondsOpeningMineByOneWorker: 1,"
+                                             " MiningState: {MiningState.delayBeforeStartMining: 1}}");
     level.Compose();
     level.RunFrames(1);
     for (int i = 0; i < workers; ++i) EXPECT_TRUE(cell->TryPlaceWorker(level.AddWorker()));

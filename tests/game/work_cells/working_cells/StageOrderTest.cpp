@@ -42,8 +42,7 @@ TEST(StageOrder, FlagsOfOneFrameAreSeenByTheChecksThatRunAfterThem) {
   CellLevel level;
   level.AddStorehouse({0, 1});
   level.AddStorehouse({1, 1});
-  Game::WorkCells::WorkingCellBlueprint quick;
-  quick.settings.secondsOpeningTunnelByOneWorker = 1;
+  const std::string quick = "{WorkingCell.secondsOpeningTunnelByOneWorker: 1}";
   WorkingCell& a = level.AddWorkingCell({0, 0}, quick);
   WorkingCell& b = level.AddWorkingCell({1, 0}, quick);
   level.Compose();
@@ -74,8 +73,7 @@ TEST(StageOrder, FlagsOfOneFrameAreSeenByTheChecksThatRunAfterThem) {
 TEST(StageOrder, TheElevatorWaitsForTheCellAboveAndTheBridgeForARightNeighbour) {
   CellLevel level;
   level.AddStorehouse({0, 2});
-  Game::WorkCells::WorkingCellBlueprint quick;
-  quick.settings.secondsOpeningTunnelByOneWorker = 1;
+  const std::string quick = "{WorkingCell.secondsOpeningTunnelByOneWorker: 1}";
   WorkingCell& upper = level.AddWorkingCell({0, 1}, quick);
   WorkingCell& lower = level.AddWorkingCell({0, 0}, quick);
   level.Compose();

@@ -7,7 +7,6 @@
 
 #include "engine/input/PointerEventData.h"
 #include "game/work_cells/WorkingCell.h"
-#include "game/workers/WorkerBlueprint.h"
 #include "game/workers/common/WorkerDragger.h"
 #include "support/game/CellLevel.h"
 
@@ -40,7 +39,7 @@ class DragShaft {
   // A worker created as the spawner creates it, standing at `position`.
   Worker& NewWorker(glm::vec3 position) {
     Engine::GameObject& object =
-        level.GetContainer().InstantiatePrefab(*workerTemplate, position, glm::quat(1, 0, 0, 0), &level.Root());
+        level.GetContainer().InstantiatePrefab(workerTemplate, position, glm::quat(1, 0, 0, 0), &level.Root());
     return *object.GetComponent<Worker>();
   }
   // The centre of a grid square, on the plane Z = 0.
@@ -56,7 +55,7 @@ class DragShaft {
   CellLevel level;
   std::map<std::string, WorkingCell*> cells;
   Engine::Camera* camera = nullptr;
-  std::unique_ptr<Engine::GameObject> workerTemplate = Game::Workers::WorkerBlueprint{}.Build();
+  Engine::GameObject& workerTemplate = level.Templates().Copy("worker", "Worker");
 };
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected) {

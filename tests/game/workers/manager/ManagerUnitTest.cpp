@@ -35,15 +35,10 @@ class TwoMines {
     // The storehouse's own elevator point stands 1.6 left of its centre and 0.7 below it.
     level.AddStorehouse({0, 2});
 
-    Game::WorkCells::WorkingCellBlueprint blueprint;
-    blueprint.settings.secondsOpeningTunnelByOneWorker = 1;
-    blueprint.settings.secondsOpeningMineByOneWorker = 1;
-    blueprint.settings.goldIncomePerSecond = 3;
-    blueprint.settings.goldStorageCapacity = 9;
-    a = &level.AddWorkingCell({0, 1}, blueprint);
-    blueprint.settings.goldIncomePerSecond = 5;
-    blueprint.settings.goldStorageCapacity = 50;
-    b = &level.AddWorkingCell({0, 0}, blueprint);
+    const std::string quick =
+        "WorkingCell.secondsOpeningTunnelByOneWorker: 1, WorkingCell.secondsOpeningMineByOneWorker: 1";
+    a = &level.AddWorkingCell({0, 1}, "{" + quick + ", WorkingCell.goldIncomePerSecond: 3, WorkingCell.goldStorageCapacity: 9}");
+    b = &level.AddWorkingCell({0, 0}, "{" + quick + ", WorkingCell.goldIncomePerSecond: 5, WorkingCell.goldStorageCapacity: 50}");
     level.Compose();
     level.RunFrames(1);
   }

@@ -1,0 +1,52 @@
+#include "game/work_cells/working_cells/OpeningState.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/workers/Worker.h"
+
+namespace Orvane::Game::WorkCells::WorkingCells {
+
+OpeningState::OpeningState(const OpeningState& other)
+    : BaseState(other),
+      firstWorkerRotate(other.firstWorkerRotate),
+      openerBackground(other.openerBackground),
+      firstWorkerYOffset(other.firstWorkerYOffset),
+      firstWorkerMaxXOffset(other.firstWorkerMaxXOffset),
+      firstWorkerMaxXOffsetColor(other.firstWorkerMaxXOffsetColor),
+      workersPositions(other.workersPositions),
+      rootOpeningTunnelVFX(other.rootOpeningTunnelVFX) {}
+
+void OpeningState::Configure(const Layout& layout) {
+  openerBackground = layout.openerBackground;
+  workersPositions = layout.workersPositions;
+  rootOpeningTunnelVFX = layout.rootOpeningTunnelVFX;
+  firstWorkerRotate = layout.firstWorkerRotate;
+  firstWorkerYOffset = layout.firstWorkerYOffset;
+  firstWorkerMaxXOffset = layout.firstWorkerMaxXOffset;
+}
+
+void OpeningState::StartWork() {
+  isBuildingInProgress = true;
+  Root().SetActive(true);
+}
+
+void OpeningState::AddFrameWork(std::size_t workers) {
+  pastTimeOpening += static_cast<float>(workers) * Engine::Time::DeltaTime();
+  openerBackground->SetPercent(CurrentPercent());
+}
+
+void OpeningState::PlaceFirstWorker(Workers::Worker& worker, std::optional<float> depth) {
+  // The worker's own update asks for the working pose in the same frame.
+  worker.DoMove();
+  const float x = std::min(openerBackground->MinerXPosition(), GetTransform().Position().x + firstWorkerMaxXOffset);
+  const float y = WorkingCell().GetTransform().Position().y + firstWorkerYOffset;
+  Engine::Transform& transform = worker.GetTransform();
+  const float z = depth ? *depth : transform.Position().z;
+  transform.SetPosition(glm::vec3(x, y, z));
+  transform.SetRotation(Engine::Transform::EulerToQuaternion(firstWorkerRotate));
+}
+
+}  // namespace Orvane::Game::WorkCells::WorkingCells

@@ -1,0 +1,119 @@
+// One broken level for each kind of level check, each made from the small shaft level in a
+// folder of its own and run through the real executable twice: `validate` and a headless start.
+// Both must refuse it with the same lines and exit 1, so a level that validate refuses never
+// runs a frame. The README's "Bad input" table holds each row as it is written here.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/Files.h"
+#include "support/RunGame.h"
+
+namespace Orvane::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BrokenLevel {
+  const char* file;   // the file of the level that is broken, as the README's table names it
+  const char* wrong;  // what is wrong with it
+  std::function<void(const fs::path& level)> make;
+  const char* said;  // the one line both runs print; DIR is the case's folder
+};
+
+// Changes the one place where `from` stands in the level's `file` to `to`.
+std::function<void(const fs::path&)> Change(std::string file, std::string from, std::string to) {
+  return [=](const fs::path& level) {
+    std::string text = ReadFile(level / file);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << ": " << from;
+    ASSERT_EQ(text.find(from, at + 1), std::string::npos) << file << ": " << from << " stands more than once";
+    text.replace(at, from.size(), to);
+    WriteFile(level / file, text);
+  };
+}
+
+std::vector<BrokenLevel> Cases() {
+  return {
+      {"templates/level.yaml", "two cells on one grid square",
+       Change("templates/level.yaml", "position: [0, -1, 0]", "position: [0, 1, 0]"),
+       "DIR/level/templates/level.yaml:12:13: Level/Cells/Cell_0_0: position: expected a grid cell of its own, "
+       "shares cell (0, 1) with Level/Cells/Cell_0_1"},
+      {"templates/level.yaml", "a grid size of 0", Change("templates/level.yaml", "gridSize: [3, 3]", "gridSize: [0, 3]"),
+       "DIR/level/templates/level.yaml:3:1: Level: Grid2D.gridSize: expected at least one column and one row, got "
+       "[0, 3]"},
+      {"templates/level.yaml", "a negative cell size",
+       Change("templates/level.yaml", "cellSize: [4, 2, 1]", "cellSize: [-4, 2, 1]"),
+       "DIR/level/templates/level.yaml:3:1: Level: Grid2D.cellSize: expected a width and a height above 0, got "
+       "[-4, 2]"},
+      {"templates/level.yaml", "a level scale of 0", Change("templates/level.yaml", "Level:\n  components", "Level:\n  scale: 0\n  components"),
+       "DIR/level/templates/level.yaml:4:10: Level: scale: expected a scale with no part 0, got 0"},
+      {"templates/working_cell.yaml", "a pile text the game cannot write",
+       Change("templates/working_cell.yaml", "WorkingCellUi:\n", "WorkingCellUi:\n            storageCapacityTextFormat: \"{0}/{2}\"\n"),
+       "DIR/level/templates/working_cell.yaml:115:40: WorkingCell/Widget: WorkingCellUi.storageCapacityTextFormat: expected a text "
+       "format of 2 value(s) that the game can write: composite format '{0}/{2}': placeholder {2} at position 4 has no "
+       "argument (given 2)"},
+  };
+}
+
+std::string Replace(std::string text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The README's row for a case: a level refused by validate and by a start alike.
+std::string Row(const BrokenLevel& c) { return fmt::format("| `{}` | {} | 1 | `{}` |", c.file, c.wrong, c.said); }
+
+class BrokenLevelTable : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "orvane-broken-level-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+  fs::path root;
+};
+
+TEST_F(BrokenLevelTable, EveryBrokenLevelIsRefusedByValidateAndByAStartWithTheSameLines) {
+  int index = 0;
+  for (const BrokenLevel& c : Cases()) {
+    SCOPED_TRACE(Row(c));
+    const fs::path dir = root / std::to_string(index++);
+    fs::create_directories(dir);
+    fs::copy(fs::path(ORVANE_SOURCE_DIR) / "tests/levels/shaft", dir / "level", fs::copy_options::recursive);
+    c.make(dir / "level");
+    const std::string level = (dir / "level").string();
+    const GameRun validate = RunGame({"validate", level});
+    const GameRun start = RunGame({"--headless", "--frames", "3", "--level", level, "--data-dir", (dir / "data").string()});
+    EXPECT_EQ(validate.exitCode, 1) << validate.output;
+    EXPECT_EQ(start.exitCode, 1) << start.output;
+    EXPECT_EQ(Replace(validate.output, dir.string(), "DIR"), std::string(c.said) + "\n");
+    EXPECT_EQ(start.output, validate.output);
+  }
+}
+
+TEST_F(BrokenLevelTable, TheUnbrokenLevelPassesBothRuns) {
+  const std::string level = (fs::path(ORVANE_SOURCE_DIR) / "tests/levels/shaft").string();
+  EXPECT_EQ(RunGame({"validate", level}).exitCode, 0);
+  const GameRun start = RunGame({"--headless", "--frames", "3", "--level", level, "--data-dir", (root / "data").string()});
+  EXPECT_EQ(start.exitCode, 0) << start.output;
+}
+
+TEST(BrokenLevelTableReadme, TheReadmeListsEveryBrokenLevel) {
+  const std::string readme = ReadFile(fs::path(ORVANE_SOURCE_DIR) / "README.md");
+  for (const BrokenLevel& c : Cases()) EXPECT_NE(readme.find(Row(c) + "\n"), std::string::npos) << Row(c);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -1,0 +1,3 @@
+#include "lower/Lower.h"
+
+int Lower() { return 1; }

@@ -1,0 +1,5 @@
+#include "lower/Lower.h"
+
+#include "upper/Upper.h"
+
+int Lower() { return Upper() - 1; }

@@ -1,0 +1,3 @@
+#include "engine/Scene.h"
+
+#  include <game/Game.h>

@@ -1,0 +1,3 @@
+#include "app/Run.h"
+#include "ui/Widget.h"
+#include "cicd/Build.h"

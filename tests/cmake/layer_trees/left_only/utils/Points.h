@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/Object.h"
+#include "utils/Points.h"

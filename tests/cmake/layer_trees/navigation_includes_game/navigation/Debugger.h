@@ -1,0 +1,3 @@
+#pragma once
+#include "navigation/Graph.h"
+#include "game/workers/PathFollower.h"

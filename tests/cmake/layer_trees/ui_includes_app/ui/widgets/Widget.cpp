@@ -1,0 +1,2 @@
+#include "ui/widgets/Widget.h"
+#include "app/GameApp.h"

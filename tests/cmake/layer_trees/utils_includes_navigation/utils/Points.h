@@ -1,0 +1,3 @@
+#pragma once
+#include "utils/Points.h"
+#include "navigation/Graph.h"
