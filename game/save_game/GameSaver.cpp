@@ -27,7 +27,9 @@ std::optional<SavedGame> GameSaver::Load() {
   if (error || status.type() == std::filesystem::file_type::not_found) return std::nullopt;  // a first run
   std::string bytes;
   if (const auto problem = Engine::Io::ReadRegularFile(filePath, MAX_SAVE_BYTES, bytes)) {
-    SetAside("damaged", *problem);
+    // The reader's line names the file, which the warning names already.
+    const std::string prefix = fmt::format("cannot read '{}': ", filePath.string());
+    SetAside("damaged", "cannot be read: " + (problem->starts_with(prefix) ? problem->substr(prefix.size()) : *problem));
     return std::nullopt;
   }
   SaveParseResult parsed = ParseSavedGame(bytes);
@@ -62,9 +64,7 @@ void GameSaver::SetAside(std::string_view suffix, const std::string& why) {
     filePath.clear();
     return;
   }
-  // A problem from the reader already names the file; the others read after its name.
-  const std::string subject =
-      why.starts_with("'") ? "saved game " + why : fmt::format("saved game '{}' {}", filePath.string(), why);
+  const std::string subject = fmt::format("saved game '{}' {}", filePath.string(), why);
   for (int n = 1; n <= MAX_SET_ASIDE; ++n) {
     std::filesystem::path aside = filePath;
     aside += fmt::format(".{}-{}", suffix, n);

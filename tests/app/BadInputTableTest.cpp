@@ -119,8 +119,8 @@ std::vector<BadInput> Cases() {
        "'savegame.txt.other-level-1' and a new game starts"},
       {"savegame.txt", "a folder", [](const fs::path& dir) { fs::create_directories(dir / "data" / "savegame.txt"); },
        RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame.txt' is a folder, not a file; it was set aside as "
-       "'savegame.txt.damaged-1' and a new game starts"},
+       "[warning] saved game 'DIR/data/savegame.txt' cannot be read: it is a folder, not a regular file; it was set "
+       "aside as 'savegame.txt.damaged-1' and a new game starts"},
       {"--data-dir", "inside a plain file", [](const fs::path& dir) { WriteFile(dir / "plain", "x"); },
        {"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir", "DIR/plain/data"}, 0,
        "[warning] settings folder 'DIR/plain/data' cannot be created (Not a directory); settings are kept in memory "

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame.txt.other-level-1",
                 "belongs to another version of the level 'default' (its files have changed)"},
         BadSave{"AFolder", [](const fs::path& f, const std::string&) { fs::remove(f), fs::create_directory(f); },
-                "savegame.txt.damaged-1", "is a folder, not a file"}),
+                "savegame.txt.damaged-1", "cannot be read: it is a folder, not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameSaving, ANewGameSetsTheSaveAsideAndKeepsTheConsentAnswer) {

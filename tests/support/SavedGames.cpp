@@ -24,7 +24,7 @@ namespace Orvane::Testing {
 std::string DefaultLevelFolder() { return std::string(ORVANE_SOURCE_DIR) + "/levels/default"; }
 
 ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvane-save-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "orvane-kept-game-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
   path = pattern;
 }
