@@ -116,6 +116,8 @@ void MiningState::UpdateProgressVisualFeedBack() {
 
 void MiningState::RestorePile(std::int32_t amount) {
   currentGoldAmount = amount;
+  // A mine not yet shown keeps its views as the set-up left them.
+  if (!IsActive()) return;
   UpdateProgressVisualFeedBack();
   if (IsActive() && currentGoldAmount < WorkingCell().GoldStorageCapacity()) TryStartMiningProcess();
 }
