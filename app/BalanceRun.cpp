@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include <fmt/format.h>
@@ -19,6 +18,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/input/PointerInput.h"
+#include "engine/io/FileIo.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/Window.h"
@@ -80,7 +80,8 @@ class GreedyPlayer {
                  !cell->BuildingMineState().IsBuildingInProgress() &&
                  found.storage->HasEnoughGold(cell->PriceBuildMine())) {
         cell->OnPointerClick();
-        cell->UiWidget().PressBuildMineButton();
+        // The player's press lands on the widget, the cell's view.
+        if (auto* widget = dynamic_cast<UI::Widgets::WorkingCellUi*>(&cell->UiWidget())) widget->PressBuildMineButton();
         if (cell->IsBuyMine()) mine.boughtAt = second;
       }
     }
@@ -287,12 +288,13 @@ int BalanceCommand(const Options& options) {
   std::filesystem::create_directories(options.out, error);
   const std::filesystem::path out(options.out);
   const std::string markdown = BalanceMarkdown(report);
-  std::ofstream(out / "balance.csv") << BalanceCsv(report);
-  std::ofstream(out / "balance.md") << markdown;
-  if (!DrawBalancePlot(report, (out / "balance.png").string())) {
-    std::fprintf(stderr, "orvane: balance: cannot write '%s'\n", (out / "balance.png").c_str());
-    return 1;
-  }
+  for (const auto& [file, text] : {std::pair{out / "balance.csv", BalanceCsv(report)}, std::pair{out / "balance.md", markdown}})
+    if (const auto failure = Engine::Io::WriteFileAtomic(file, text)) {
+      std::fprintf(stderr, "orvane: balance: %s\n", failure->c_str());
+      return 1;
+    }
+  // The plot's own error names the file and the reason.
+  if (!DrawBalancePlot(report, (out / "balance.png").string())) return 1;
   std::fputs(markdown.c_str(), stdout);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/render/DrawList.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ShapeRenderer, "ShapeRenderer") {

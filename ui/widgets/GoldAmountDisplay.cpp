@@ -4,6 +4,7 @@
 
 #include "engine/Awaitables.h"
 #include "engine/Time.h"
+#include "engine/Registration.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::GoldAmountDisplay, "GoldAmountDisplay") {
@@ -51,7 +52,7 @@ void GoldAmountDisplay::UpdateGoldValue(const ResourceChangeInfo& changeInfo) {
   }
 }
 
-void GoldAmountDisplay::Punch(Animations::PunchScaleAnimation& animation) {
+void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
   auto* root = animationRoot.TryGet();
   if (!root) {
     UpdateGoldValue();

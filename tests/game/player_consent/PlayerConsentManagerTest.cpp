@@ -40,7 +40,7 @@ struct GameStart {
     switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(popupTemplate->GetComponent<PlayerConsentPopup>())});
     holder.SetActive(true);
 
-    container.Bind<ScreenSwitcher>().FromInstance(*switcher);
+    container.BindInterfacesAndSelfTo<ScreenSwitcher, IPlayerConsentPrompt>().FromInstance(*switcher);
     container.Bind<Engine::SettingsStore>().FromInstance(store);
     container.BindInterfacesAndSelfTo<PlayerConsentManager, Engine::IInitializable>().AsSingle().NonLazy();
     container.Start();

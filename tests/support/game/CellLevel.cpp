@@ -100,4 +100,12 @@ void CellLevel::RunSeconds(float seconds, float frame) {
   RunFrames(static_cast<int>(std::lround(seconds / frame)), frame);
 }
 
+UI::Widgets::WorkingCellUi& Widget(const Game::WorkCells::WorkingCell& cell) {
+  return dynamic_cast<UI::Widgets::WorkingCellUi&>(cell.UiWidget());
+}
+
+UI::Widgets::StoreHouseCellUi& Widget(const Game::WorkCells::StorehouseCell::StorehouseCell& storehouse) {
+  return dynamic_cast<UI::Widgets::StoreHouseCellUi&>(storehouse.UiWidget());
+}
+
 }  // namespace Orvane::Testing

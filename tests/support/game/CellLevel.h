@@ -23,6 +23,8 @@
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/workers/Worker.h"
 #include "support/LevelFixture.h"
+#include "ui/widgets/StoreHouseCellUi.h"
+#include "ui/widgets/WorkingCellUi.h"
 
 namespace Orvane::Testing {
 
@@ -102,5 +104,10 @@ class CellLevel {
   Game::ResourcesSystem::ResourcesStorage* storage = nullptr;
   int workerCount = 0;
 };
+
+// The widget a cell's view is: tests press its buttons and read what it shows. Throws
+// std::bad_cast when the cell's view is another class.
+UI::Widgets::WorkingCellUi& Widget(const Game::WorkCells::WorkingCell& cell);
+UI::Widgets::StoreHouseCellUi& Widget(const Game::WorkCells::StorehouseCell::StorehouseCell& storehouse);
 
 }  // namespace Orvane::Testing

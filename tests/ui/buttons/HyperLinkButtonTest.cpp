@@ -32,8 +32,7 @@ class HyperLinkButtonTest : public ::testing::Test {
     object.SetActive(false);
     auto& button = object.AddComponent<Engine::UI::UiButton>();
     auto& linkButton = object.AddComponent<HyperLinkButton>();
-    linkButton.SetLink(link);
-    linkButton.SetButton(&button);
+    linkButton.settings = {link, &button};
     object.SetActive(true);
     return button;
   }

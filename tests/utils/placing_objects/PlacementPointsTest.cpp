@@ -24,7 +24,7 @@ Points& MakePoints(Engine::Scene& scene, float originX, const std::vector<float>
     transforms.emplace_back(point.GetTransform());
   }
   auto& points = root.AddComponent<Points>();
-  points.SetTransformsPoints(transforms);
+  points.settings.transformsPoints = transforms;
   return points;
 }
 
@@ -45,7 +45,8 @@ TEST(HorizontalPlacementPointsWithPercent, TellsHowFarAPointLiesBetweenTheBorder
   };
   Engine::Scene scene;
   auto& points = MakePoints<HorizontalPlacementPointsWithPercent>(scene, 10.0f, {9.0f, 13.0f, 8.0f, 11.0f});
-  points.SetBorders(-1.0f, 3.0f);
+  points.borderSettings.leftOffsetBorderX = -1.0f;
+  points.borderSettings.rightOffsetBorderX = 3.0f;
   const std::vector<Case> cases{{9.0f, 0.0f}, {13.0f, 1.0f}, {8.0f, -0.25f}, {11.0f, 0.5f}};
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_FLOAT_EQ(points.GetPointPercent(*points.Points()[i]), cases[i].percent) << "point at X " << cases[i].x;
@@ -54,7 +55,7 @@ TEST(HorizontalPlacementPointsWithPercent, TellsHowFarAPointLiesBetweenTheBorder
 TEST(StretchPlacementPoints, TakesItsCornersOnceWithTheLaterPointWinningTiesAndStretchesByPercent) {
   Engine::Scene scene;
   auto& points = MakePoints<StretchPlacementPoints>(scene, 0.0f, {-2.0f, 2.0f, 0.0f, 2.0f, -2.0f});
-  points.SetMaxRightStretch(2.0f);
+  points.stretchSettings.maxRightStretch = 2.0f;
   points.GetGameObject().SetActive(true);  // wakes: corners and percents are taken now
   const PlacePointList& list = points.Points();
   EXPECT_FLOAT_EQ(points.RightCornerPosition().x, 2.0f);

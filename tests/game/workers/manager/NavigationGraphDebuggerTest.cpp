@@ -6,10 +6,12 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "navigation/GraphDebugDrawing.h"
-#include "navigation/NavigationGraphDebugger.h"
+#include "game/workers/manager/NavigationGraphDebugger.h"
 
-namespace Orvane::Navigation {
+namespace Orvane::Game::Workers::Manager {
 namespace {
+
+using Navigation::GraphDebugDrawing;
 
 class NavigationGraphDebuggerTest : public ::testing::Test {
  protected:
@@ -106,4 +108,4 @@ TEST(NavigationGraphDebuggerRegistration, OffersItsThreeEditorButtons) {
 }
 
 }  // namespace
-}  // namespace Orvane::Navigation
+}  // namespace Orvane::Game::Workers::Manager

@@ -4,9 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "ui/animations/PunchScaleAnimation.h"
+#include "engine/ui/PunchScaleAnimation.h"
 
-namespace Orvane::UI::Animations {
+namespace Orvane::Engine::UI {
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
@@ -53,4 +53,4 @@ TEST_F(PunchScaleAnimationTest, ANewPunchCompletesTheRunningOneWhosePendingCallb
 }
 
 }  // namespace
-}  // namespace Orvane::UI::Animations
+}  // namespace Orvane::Engine::UI
