@@ -49,7 +49,7 @@ TEST_P(TimeAwayEarnsWhatContinuousPlayEarns, WithinTwoPercent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultLevel, TimeAwayEarnsWhatContinuousPlayEarns,
-                         ::testing::Values(AwayCase{"TenMinutesSixMines", 600.0, 6, 2, 1},
+                         ::testing::Values(AwayCase{"TenMinutesSixMinesManagerLevelTwo", 600.0, 6, 2, 2},
                                            AwayCase{"TwoHoursSixMines", 7200.0, 6, 2, 1},
                                            AwayCase{"TenMinutesNineMinesUpgradedManager", 600.0, 9, 3, 3}),
                          [](const auto& info) { return std::string(info.param.name); });

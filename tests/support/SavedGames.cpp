@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
@@ -39,8 +40,6 @@ InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::
   Engine::Application::SetEditor(false);
   Engine::Application::SetHeadless(true);
   Engine::Links::SetHeadless(true);
-  Engine::Time::Reset();
-  Engine::Time::SetTimeScale(1.0f);
   Engine::Render::WindowSettings windowSettings;
   windowSettings.headless = true;
   windowSettings.width = 540;
@@ -49,7 +48,8 @@ InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::
   canvas = std::make_unique<Engine::Render::Canvas>(*window);
   pointer = std::make_unique<Engine::Input::PointerInput>();
   settings = std::make_unique<Engine::SettingsStore>(dataFolder);
-  scene = std::make_unique<Engine::Scene>();
+  world = std::make_unique<Engine::World>();
+  scene = &world->GetScene();
   App::Options options;
   options.level = level;
   options.headless = true;
@@ -62,7 +62,7 @@ InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::
 InProcessLevel::~InProcessLevel() {
   scene->Clear();
   session.reset();
-  scene.reset();
+  world.reset();
 }
 
 void InProcessLevel::SetUp() { scene->RunFrame(0.0f); }

@@ -10,6 +10,7 @@
 
 namespace Orvane::Engine {
 class Scene;
+class World;
 class SettingsStore;
 namespace Render {
 class Window;
@@ -59,7 +60,8 @@ class InProcessLevel {
   std::unique_ptr<Engine::Render::Canvas> canvas;
   std::unique_ptr<Engine::Input::PointerInput> pointer;
   std::unique_ptr<Engine::SettingsStore> settings;
-  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<Engine::World> world;
+  Engine::Scene* scene = nullptr;
   std::unique_ptr<App::LevelSession> session;
 };
 
