@@ -1,4 +1,5 @@
 #include "engine/Json.h"
+#include "engine/platform/StdCompat.h"
 
 #include <fmt/format.h>
 
@@ -656,7 +657,7 @@ class JsonParser {
       if (digits() == 0) return Fail("a digit in the exponent");
     }
     double number = 0.0;
-    auto [stop, status] = std::from_chars(text.data() + start, text.data() + at, number);
+    auto [stop, status] = Compat::FromChars(text.data() + start, text.data() + at, number);
     if (status != std::errc() || stop != text.data() + at) {
       return FailAt(start, "a number that fits a double");
     }
