@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/platform/Storage.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -284,6 +285,7 @@ bool SettingsStore::Save() {
                  ErrorText(errno));
     return false;
   }
+  Platform::FileWritten(filePath);
   return true;
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 // The few standard library pieces the browser build's library (libc++ 13) lacks: <coroutine> is
-// still <experimental/coroutine> there, and std::from_chars reads no floating-point numbers. The
-// native build takes the standard ones as they are; code that needs either includes this header.
+// still <experimental/coroutine> there, std::from_chars and std::to_chars handle no
+// floating-point numbers, and std::bit_cast is missing. The native build takes the standard ones as they are; code that needs
+// any of them includes this header.
+#include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #if __has_include(<coroutine>)
 #include <coroutine>
@@ -48,7 +53,38 @@ std::from_chars_result FromCharsByStrtod(const char* first, const char* last, T&
   value = parsed;
   return {stop, std::errc()};
 }
+
+// The shortest "%.Ng" text that reads back as `value` (what std::to_chars writes, except that
+// it may choose the exponent form where to_chars writes the plain one, e.g. "1e+08").
+template <typename T>
+std::to_chars_result ToCharsByPrintf(char* first, char* last, T value) {
+  char text[64];
+  int length = 0;
+  for (int precision = 1; precision <= 17; ++precision) {
+    length = std::snprintf(text, sizeof(text), "%.*g", precision, static_cast<double>(value));
+    if (static_cast<T>(std::strtod(text, nullptr)) == value) break;
+  }
+  if (length < 0 || length > last - first) return {last, std::errc::value_too_large};
+  std::memcpy(first, text, static_cast<std::size_t>(length));
+  return {first + length, std::errc()};
+}
 }  // namespace Detail
+
+template <typename To, typename From>
+  requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>)
+constexpr To BitCast(const From& value) noexcept {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(value);
+#else
+  return __builtin_bit_cast(To, value);
+#endif
+}
+
+template <typename T>
+  requires std::is_integral_v<T>
+std::to_chars_result ToChars(char* first, char* last, T value) {
+  return std::to_chars(first, last, value);
+}
 
 #if defined(__cpp_lib_to_chars)
 inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
@@ -57,7 +93,15 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
 inline std::from_chars_result FromChars(const char* first, const char* last, float& value) {
   return std::from_chars(first, last, value);
 }
+inline std::to_chars_result ToChars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
+inline std::to_chars_result ToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
 #else
+inline std::to_chars_result ToChars(char* first, char* last, double value) {
+  return Detail::ToCharsByPrintf(first, last, value);
+}
+inline std::to_chars_result ToChars(char* first, char* last, float value) {
+  return Detail::ToCharsByPrintf(first, last, value);
+}
 inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
   return Detail::FromCharsByStrtod(first, last, value, [](const char* s, char** e) { return std::strtod(s, e); });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <string>
 
 #include "engine/platform/StdCompat.h"
@@ -49,6 +50,23 @@ TEST(StdCompat, KeepsTheValueWhenTheTextIsNoNumberOrOutOfRange) {
     EXPECT_NE(result.ec, std::errc()) << text;
     EXPECT_EQ(value, 42.0) << text;
   }
+}
+
+TEST(StdCompat, WritesTheShortestTextThatReadsBackAsTheSameNumber) {
+  const double values[] = {0.0, 1.5, -2.25, 0.1, 1.0 / 3.0, 123456.789, 1e-7, 6.02214076e23, -1e300};
+  for (const double value : values) {
+    char ours[64];
+    char standard[64];
+    const auto written = Detail::ToCharsByPrintf(ours, ours + sizeof(ours), value);
+    ASSERT_EQ(written.ec, std::errc()) << value;
+    const auto expected = std::to_chars(standard, standard + sizeof(standard), value);
+    const std::string text(ours, written.ptr);
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+    // Never longer than the standard's shortest form by more than its exponent's notation.
+    EXPECT_LE(text.size(), static_cast<std::size_t>(expected.ptr - standard) + 4) << text;
+  }
+  char small[3];
+  EXPECT_EQ(Detail::ToCharsByPrintf(small, small + sizeof(small), 1.0 / 3.0).ec, std::errc::value_too_large);
 }
 
 }  // namespace
