@@ -115,6 +115,7 @@ const std::vector<OptionEntry>& OptionTable() {
          return std::nullopt;
        }},
       {"--editor", "", "run inside the editor: inspector and editor-only debug drawing", Flag(&Options::editor)},
+      {"--mute", "", "start with the sound muted (the sound switch on the game screen unmutes)", Flag(&Options::mute)},
       {"--minutes", "M", "balance: play M minutes of game time (default 40)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          auto minutes = ParseFloat(value);

@@ -40,6 +40,8 @@ struct Options {
   std::optional<std::string> dataDir;
   ScreenSize size;
   bool editor = false;
+  // Start with every sound muted, whatever the player's switch says.
+  bool mute = false;
   // For `balance`: game minutes to play, and the folder its table and plot go to.
   float minutes = 40.0f;
   std::string out = "out/balance";

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSound.h"
 #include "app/IScriptTarget.h"
 #include "app/SceneSetup.h"
+#include "engine/World.h"
 #include "app/ScriptPlayer.h"
 
 namespace Orvane::Engine {
@@ -71,7 +73,9 @@ class GameApp final : public IScriptTarget {
   std::unique_ptr<Engine::Render::Canvas> canvas;
   std::unique_ptr<Engine::Input::PointerInput> pointer;
   std::unique_ptr<Engine::SettingsStore> settings;
-  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<GameSound> sound;
+  std::unique_ptr<Engine::World> world;
+  Engine::Scene* scene = nullptr;  // the world's
   std::unique_ptr<LevelSession> session;
 #if ORVANE_EDITOR
   std::unique_ptr<Engine::Editor> editor;  // editor mode only

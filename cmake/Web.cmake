@@ -22,6 +22,7 @@ add_link_options(-mtail-call)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)
 find_package(box2d CONFIG REQUIRED)
 find_package(fmt CONFIG REQUIRED)
@@ -29,7 +30,8 @@ find_package(spdlog CONFIG REQUIRED)
 find_package(yaml-cpp CONFIG REQUIRED)
 # The static libraries' targets under the names the native build links.
 foreach(pair "SDL2::SDL2=SDL2::SDL2-static" "SDL2_ttf::SDL2_ttf=SDL2_ttf::SDL2_ttf-static"
-             "SDL2_image::SDL2_image=SDL2_image::SDL2_image-static")
+             "SDL2_image::SDL2_image=SDL2_image::SDL2_image-static"
+             "SDL2_mixer::SDL2_mixer=SDL2_mixer::SDL2_mixer-static")
   string(REPLACE "=" ";" names ${pair})
   list(GET names 0 wanted)
   list(GET names 1 static)

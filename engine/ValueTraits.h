@@ -59,6 +59,10 @@ struct SettingBounds {
 std::string BoundsProblem(double value, bool integer, const SettingBounds& bounds);
 
 // Checks numbers (and lists of numbers) against bounds; other kinds have none.
+// A composite format setting: true when the game's format module can write `format` with
+// `argumentCount` arguments; else the fault goes to `reader` at `node`.
+bool CheckTextFormat(const std::string& format, std::size_t argumentCount, const YAML::Node& node, ValueReader& reader);
+
 template <class V>
 bool CheckBounds(const V& value, const YAML::Node& node, const SettingBounds& bounds, ValueReader& reader) {
   if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float>) {

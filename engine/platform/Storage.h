@@ -6,7 +6,8 @@
 
 namespace Orvane::Engine::Platform {
 
-// Called by the writer after a file under the data folder was written whole. In the browser it
+// Called by the one file writer (Io::WriteFileAtomic) after a file was written whole and moved
+// into place. In the browser it
 // starts copying the data folder back to the page's storage (writes that come while a copy runs
 // are taken by one more copy when it ends); elsewhere it does nothing.
 void FileWritten(const std::filesystem::path& path);

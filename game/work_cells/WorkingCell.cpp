@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
@@ -13,7 +17,6 @@
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
 #include "game/workers/Worker.h"
-#include "ui/widgets/WorkingCellUi.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
 using Orvane::Game::WorkCells::WorkingCell;
@@ -33,6 +36,8 @@ ORVANE_REGISTER_COMPONENT(WorkingCell, "WorkingCell") {
   r.Field("buildingMineState", &WorkingCell::buildingMineState);
   r.Field("miningState", &WorkingCell::miningState);
   r.Header("UI").Field("uiWidget", &WorkingCell::uiWidget);
+  r.Field("dropAcceptsHint", &WorkingCell::dropAcceptsHint).Tooltip("shown while a dragged worker would be taken in");
+  r.Field("dropRefusesHint", &WorkingCell::dropRefusesHint).Tooltip("shown while a dragged worker would be refused");
 }
 
 namespace Orvane::Game::WorkCells {
@@ -51,7 +56,9 @@ WorkingCell::WorkingCell(const WorkingCell& other)
       rightBridgeState(other.rightBridgeState),
       buildingMineState(other.buildingMineState),
       miningState(other.miningState),
-      uiWidget(other.uiWidget) {}
+      uiWidget(other.uiWidget),
+      dropAcceptsHint(other.dropAcceptsHint),
+      dropRefusesHint(other.dropRefusesHint) {}
 
 WorkingCells::NotActivatedState& WorkingCell::NotActivatedState() const { return notActivatedState.Get(); }
 WorkingCells::ElevatorState& WorkingCell::ElevatorState() const { return elevatorState.Get(); }
@@ -60,7 +67,7 @@ WorkingCells::ReadyTunnelState& WorkingCell::ReadyTunnelState() const { return r
 WorkingCells::RightBridgeState& WorkingCell::RightBridgeState() const { return rightBridgeState.Get(); }
 WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return buildingMineState.Get(); }
 WorkingCells::MiningState& WorkingCell::MiningState() const { return miningState.Get(); }
-UI::Widgets::WorkingCellUi& WorkingCell::UiWidget() const { return uiWidget.Get(); }
+WorkingCellView& WorkingCell::UiWidget() const { return uiWidget.Get(); }
 
 void WorkingCell::Configure(const Settings& settings) {
   priceBuildMine = settings.priceBuildMine;
@@ -125,7 +132,7 @@ bool WorkingCell::PassesVertical(const BaseWorkCell& neighbour) const {
   return false;
 }
 
-bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
+bool WorkingCell::AcceptsWorkers() const {
   const glm::ivec2 index = map->GetIndexesByCell(*this);
   struct Neighbour {
     glm::ivec2 step;
@@ -140,10 +147,29 @@ bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
     if (!map->TryGetCellByIndex(index + neighbour.step, cell) || accepted) continue;
     accepted = neighbour.horizontal ? PassesHorizontal(*cell) : PassesVertical(*cell);
   }
-  if (!accepted) return false;
-  workers.emplace_back(worker);
-  worker.SetWorkingCell(*this);
+  return accepted;
+}
+
+bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
+  if (!AcceptsWorkers()) return false;
+  AddWorker(worker);
   return true;
+}
+
+void WorkingCell::ReturnWorker(Workers::Worker& worker) { AddWorker(worker); }
+
+void WorkingCell::AddWorker(Workers::Worker& worker) {
+  if (WorkingCell* previous = worker.HasWorkingCell() ? worker.WorkingCell() : nullptr; previous && previous != this)
+    previous->RemovePlaceWorker(worker);
+  const bool listed = std::any_of(workers.begin(), workers.end(),
+                                  [&](const auto& present) { return present.RecordPtr() == worker.Record(); });
+  if (!listed) workers.emplace_back(worker);
+  worker.SetWorkingCell(*this);
+}
+
+void WorkingCell::ShowDropHint(DropHint hint) {
+  if (Engine::GameObject* accepts = dropAcceptsHint.TryGet()) accepts->SetActive(hint == DropHint::Accepts);
+  if (Engine::GameObject* refuses = dropRefusesHint.TryGet()) refuses->SetActive(hint == DropHint::Refuses);
 }
 
 void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
@@ -161,13 +187,16 @@ void WorkingCell::OnPointerClick() {
 }
 
 void WorkingCell::OnPointerClick(const Engine::Input::PointerEventData& eventData) {
-  if (!eventData.dragging) OnPointerClick();
+  if (eventData.dragging) return;
+  Engine::Audio::PlayCue(Sounds::TAP);
+  OnPointerClick();
 }
 
 void WorkingCell::BuyMine() {
   // The balance is not compared with the price: the purchase always succeeds.
   resourcesStorage->RemoveGold(priceBuildMine);
   isBuyMine = true;
+  Engine::Audio::PlayCue(Sounds::PURCHASE);
 }
 
 }  // namespace Orvane::Game::WorkCells

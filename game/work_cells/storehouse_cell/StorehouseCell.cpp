@@ -4,13 +4,15 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/Level.h"
 #include "game/maps/Map.h"
-#include "game/workers/manager/ManagerUnit.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
-#include "ui/widgets/StoreHouseCellUi.h"
+#include "game/workers/manager/ManagerUnit.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
 using Orvane::Game::WorkCells::StorehouseCell::StorehouseCell;
@@ -29,7 +31,7 @@ namespace Orvane::Game::WorkCells::StorehouseCell {
 
 WorkingCells::ElevatorState& StorehouseCell::ElevatorState() const { return elevatorState.Get(); }
 WorkingCells::RightBridgeState& StorehouseCell::RightBridgeState() const { return rightBridgeState.Get(); }
-UI::Widgets::StoreHouseCellUi& StorehouseCell::UiWidget() const { return uiWidget.Get(); }
+StorehouseCellView& StorehouseCell::UiWidget() const { return uiWidget.Get(); }
 
 void StorehouseCell::Configure(const Settings& settings) {
   collectPoint = settings.collectPoint;
@@ -88,6 +90,7 @@ bool StorehouseCell::CanUpgrade(std::int32_t targetLevel) const {
 void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
   // currentLevel never passes the highest level, which is an int32 itself, so the step fits
   // unless the highest level is the largest int32; then there is nothing above it either.
+  Engine::Audio::PlayCue(Sounds::TAP);
   if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
   if (CanUpgrade(currentLevel + 1)) uiWidget->ShowUpgradeButton([this] { UpgradeStorageToNextLevel(); });
 }
@@ -95,6 +98,7 @@ void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
 void StorehouseCell::UpgradeStorageToNextLevel() {
   if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
   UpgradeToLevel(currentLevel + 1);
+  Engine::Audio::PlayCue(Sounds::PURCHASE);
   // The manager's table is independent of the storehouse's: it rises by one, clamped to its
   // own highest level.
   if (Workers::Manager::ManagerUnit* manager = managerUnit.TryGet()) manager->UpgradeToNextLevel();

@@ -2,6 +2,8 @@
 
 #include "engine/Awaitables.h"
 #include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/workers/Worker.h"
 
@@ -60,6 +62,7 @@ void BuildTunnelState::Update() {
   stands.Release(workers, reached);
   if (CurrentPercent() >= 1.0f) {
     SetCompleted();
+    Engine::Audio::PlayCue(Sounds::STAGE_DONE);
     Root().SetActive(false);
   }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Awaitables.h"
 #include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/workers/Worker.h"
 
@@ -40,6 +42,7 @@ void BuildingMineState::Update() {
   // once more on the completing frame.
   if (CurrentPercent() >= 1.0f) {
     SetCompleted();
+    Engine::Audio::PlayCue(Sounds::MINE_DONE);
     Root().SetActive(false);
   }
   if (!workers.empty()) {

@@ -5,6 +5,8 @@
 
 #include "engine/Awaitables.h"
 #include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/workers/Worker.h"
@@ -115,6 +117,7 @@ void MiningState::CollectGoldManually() {
   if (currentGoldAmount <= 0) return;
   resourcesStorage->AddGold(currentGoldAmount);
   currentGoldAmount = 0;
+  Engine::Audio::PlayCue(Sounds::COIN);
   UpdateProgressVisualFeedBack();
   TryStartMiningProcess();
   manualCollectGoldVfx->SetActive(true);

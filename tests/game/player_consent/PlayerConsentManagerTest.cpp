@@ -8,11 +8,12 @@
 
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
+#include "support/LevelFixture.h"
 #include "support/LogCapture.h"
-#include "ui/ScreenTemplates.h"
 #include "ui/popups/PlayerConsentPopup.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 
@@ -30,9 +31,8 @@ constexpr float FRAME = 1.0f / 60.0f;
 // container's initialise step, as the app runs them.
 struct GameStart {
   explicit GameStart(const std::filesystem::path& folder) : store(folder), container(&scene) {
-    Engine::Time::Reset();
-    popupTemplate = UI::ScreenTemplates::PlayerConsentPopup();
-    GameObject& canvas = UI::ScreenTemplates::ScreensCanvas(scene);
+    popupTemplate = &screens.Copy("consent_popup", "PlayerConsentPopup");
+    GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
@@ -40,7 +40,7 @@ struct GameStart {
     switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(popupTemplate->GetComponent<PlayerConsentPopup>())});
     holder.SetActive(true);
 
-    container.Bind<ScreenSwitcher>().FromInstance(*switcher);
+    container.BindInterfacesAndSelfTo<ScreenSwitcher, IPlayerConsentPrompt>().FromInstance(*switcher);
     container.Bind<Engine::SettingsStore>().FromInstance(store);
     container.BindInterfacesAndSelfTo<PlayerConsentManager, Engine::IInitializable>().AsSingle().NonLazy();
     container.Start();
@@ -51,8 +51,10 @@ struct GameStart {
     Popup()->GetGameObject().FindChild("Body/AcceptButton")->GetComponent<Engine::UI::UiButton>()->OnClick.Raise();
   }
 
-  std::unique_ptr<GameObject> popupTemplate;
-  Engine::Scene scene;
+  GameObject* popupTemplate = nullptr;
+  Testing::LevelFixture screens{"tests/levels/screens"};
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::SettingsStore store;
   Engine::Container container;
   ScreenSwitcher* switcher = nullptr;

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
+#include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
-#include "ui/ScreenTemplates.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 
@@ -29,15 +30,14 @@ constexpr float FRAME = 1.0f / 60.0f;
 class GoldAmountDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
-    screenTemplate = ScreenTemplates::GameScreen();
+    screenTemplate = &screens.Copy("game_screen", "GameScreen");
     storage = &scene.CreateObject("Gold").AddComponent<ResourcesStorage>();
     storage->AddGold(1000);
   }
   void Open(float textUpdatePosition = 0.5f) {
     screenTemplate->GetComponent<GoldAmountDisplay>()->SetTextUpdateAnimationPosition(textUpdatePosition);
-    GameObject& canvas = ScreenTemplates::ScreensCanvas(scene);
+    GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     auto& switcher = holder.AddComponent<ScreenSwitcher>();
@@ -54,8 +54,12 @@ class GoldAmountDisplayTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) scene.RunFrame(FRAME);
   }
 
-  Engine::Scene scene;
-  std::unique_ptr<GameObject> screenTemplate;
+  Testing::LevelFixture screens{"tests/levels/screens"};
+
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
+  GameObject* screenTemplate = nullptr;
   ResourcesStorage* storage = nullptr;
   GameObject* root = nullptr;
 };
