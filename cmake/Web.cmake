@@ -18,6 +18,9 @@ add_link_options(-fwasm-exceptions)
 # Coroutines hand over to each other by tail calls (symmetric transfer).
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
+# The toolchain's coroutines live in std::experimental (see engine/platform/StdCompat.h); its
+# compiler warns at every co_await that it will move them.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
@@ -49,12 +52,15 @@ function(orvane_web_page target)
   file(MAKE_DIRECTORY ${data}/fonts)
   file(COPY ${ORVANE_FONT_DIR}/DejaVuSans.ttf ${ORVANE_FONT_DIR}/DejaVuSans-Bold.ttf DESTINATION ${data}/fonts)
   file(GLOB_RECURSE level_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/*)
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${level_files};${PROJECT_SOURCE_DIR}/web/index.html;${PROJECT_SOURCE_DIR}/packaging/orvane.svg")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${level_files};${PROJECT_SOURCE_DIR}/web/index.html;${PROJECT_SOURCE_DIR}/web/sdl-audio-deps.js;${PROJECT_SOURCE_DIR}/packaging/orvane.svg")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web -sEXIT_RUNTIME=0
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency -sEXPORTED_FUNCTIONS=_main
     -lidbfs.js
+    # What SDL's audio back end calls from its inline JavaScript (see web/sdl-audio-deps.js).
+    "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/sdl-audio-deps.js"
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=orvane_sdl_audio_deps
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/levels@/share/orvane/levels"
     "SHELL:--preload-file ${data}/fonts@/share/orvane/fonts")
   add_custom_command(TARGET ${target} POST_BUILD
