@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -8,7 +9,9 @@
 #include "engine/DebugDraw.h"
 #include "engine/Links.h"
 #include "engine/TypeRegistry.h"
+#if ORVANE_EDITOR
 #include "engine/editor/Editor.h"
+#endif
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -63,7 +66,9 @@ GameApp::GameApp(Options options) : options(std::move(options)) {}
 
 GameApp::~GameApp() {
   // The editor and the scene go first: their objects may still talk to the window as they end.
+#if ORVANE_EDITOR
   editor.reset();
+#endif
   if (scene) scene->Clear();
   session.reset();
   scene = nullptr;
@@ -72,23 +77,42 @@ GameApp::~GameApp() {
 
 int GameApp::Run() {
   const StopSignals signals;
-  if (!Start()) return exitCode != 0 ? exitCode : 1;
-  if (saving)
-    if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds())) ShowAwayPopup(*scene, *away);
+  if (!Begin()) return exitCode != 0 ? exitCode : 1;
+  while (Frame()) {
+  }
+  return Finish();
+}
+
+bool GameApp::Begin() {
+  if (!Start()) {
+    if (exitCode == 0) exitCode = 1;
+    return false;
+  }
   // Windowed runs measure real time; headless runs take a fixed 1/60 s step, so they are
   // deterministic for the same level, settings and script.
-  Engine::FrameClock clock(options.headless);
-  while (!quit && !stopRequested && !ShouldStop()) {
-    const double frameSeconds = clock.Tick();
-    secondsRun += frameSeconds;
-    ++framesRun;
-    screenshotsThisFrame.clear();
-    dumpsThisFrame.clear();
-    scene->RunFrame(static_cast<float>(frameSeconds));
-    WriteOutputs();
-    window->Present();
-    if (saving) saving->AfterFrame(frameSeconds);
-  }
+  clock = std::make_unique<Engine::FrameClock>(options.headless);
+  if (saving)
+    if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds())) ShowAwayPopup(*scene, *away);
+  return true;
+}
+
+bool GameApp::Frame() {
+  if (quit || stopRequested || ShouldStop()) return false;
+  const double frameSeconds = clock->Tick();
+  secondsRun += frameSeconds;
+  ++framesRun;
+  screenshotsThisFrame.clear();
+  dumpsThisFrame.clear();
+  const auto workStart = std::chrono::steady_clock::now();
+  scene->RunFrame(static_cast<float>(frameSeconds));
+  lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
+  WriteOutputs();
+  window->Present();
+  if (saving) saving->AfterFrame(frameSeconds);
+  return true;
+}
+
+int GameApp::Finish() {
   if (saving) saving->SaveNow();
   // The last frame's picture and state, as asked on the command line.
   if (options.screenshot && !window->SaveScreenshot(*options.screenshot)) exitCode = 1;
@@ -96,7 +120,16 @@ int GameApp::Run() {
   return exitCode;
 }
 
+std::string GameApp::DumpText() { return scene ? Engine::StateDump::Write(*scene) : std::string(); }
+
 bool GameApp::Start() {
+#if !ORVANE_EDITOR
+  if (options.editor) {
+    std::fprintf(stderr, "orvane: --editor: this build of the game has no editor\n");
+    exitCode = 2;
+    return false;
+  }
+#endif
   Application::SetEditor(options.editor);
   Application::SetHeadless(options.headless);
   Engine::Links::SetHeadless(options.headless);
@@ -139,6 +172,7 @@ bool GameApp::Start() {
     // A folder the settings store could not write is only read: its warning already said so.
     if (!settings->IsPersistent()) saving->Saver()->SetReadOnly();
   }
+#if ORVANE_EDITOR
   if (options.editor) {
     editor = std::make_unique<Engine::Editor>(*window, *scene);
     editor->saveLevel = [this] { return SaveEditedLevel(*session, *scene); };
@@ -156,6 +190,7 @@ bool GameApp::Start() {
       Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
     };
   }
+#endif
   // Window events and script steps become pointer input at the start of the frame.
   auto dispatch = scene->inputPhase;
   scene->inputPhase = [this, dispatch] {
@@ -163,7 +198,11 @@ bool GameApp::Start() {
       // While the editor's windows hold the pointer, the game does not see it.
       const bool pointerEvent = event.type == WindowEventType::PointerPressed ||
                                 event.type == WindowEventType::PointerMoved;
+#if ORVANE_EDITOR
       if (editor && pointerEvent && editor->WantsPointer()) continue;
+#else
+      (void)pointerEvent;
+#endif
       switch (event.type) {
         case WindowEventType::Quit: quit = true; break;
         case WindowEventType::PointerPressed: pointer->Press(event.position, event.source); break;
