@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "app/SceneSetup.h"
@@ -7,7 +9,10 @@
 #include "engine/DebugDraw.h"
 #include "engine/Links.h"
 #include "engine/TypeRegistry.h"
+#if ORVANE_EDITOR
 #include "engine/editor/Editor.h"
+#endif
+#include "engine/editor/EditorLayout.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -30,11 +35,41 @@ using Engine::Application;
 using Engine::Input::PointerSource;
 using Engine::Render::WindowEventType;
 
+namespace {
+
+// Set by SIGTERM or SIGINT; the frame loop ends at the next frame and the game is saved.
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void RequestStop(int) { stopRequested = 1; }
+
+// Installs the handlers for the run and puts the previous ones back after it.
+class StopSignals {
+ public:
+  StopSignals() {
+    stopRequested = 0;
+    previousTerm = std::signal(SIGTERM, RequestStop);
+    previousInt = std::signal(SIGINT, RequestStop);
+  }
+  ~StopSignals() {
+    std::signal(SIGTERM, previousTerm);
+    std::signal(SIGINT, previousInt);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  void (*previousTerm)(int) = SIG_DFL;
+  void (*previousInt)(int) = SIG_DFL;
+};
+
+}  // namespace
+
 GameApp::GameApp(Options options) : options(std::move(options)) {}
 
 GameApp::~GameApp() {
   // The editor and the scene go first: their objects may still talk to the window as they end.
+#if ORVANE_EDITOR
   editor.reset();
+#endif
   if (scene) scene->Clear();
   session.reset();
   scene = nullptr;
@@ -42,27 +77,60 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-  if (!Start()) return exitCode != 0 ? exitCode : 1;
+  const StopSignals signals;
+  if (!Begin()) return exitCode != 0 ? exitCode : 1;
+  while (Frame()) {
+  }
+  return Finish();
+}
+
+bool GameApp::Begin() {
+  if (!Start()) {
+    if (exitCode == 0) exitCode = 1;
+    return false;
+  }
   // Windowed runs measure real time; headless runs take a fixed 1/60 s step, so they are
   // deterministic for the same level, settings and script.
-  Engine::FrameClock clock(options.headless);
-  while (!quit && !ShouldStop()) {
-    const double frameSeconds = clock.Tick();
-    secondsRun += frameSeconds;
-    ++framesRun;
-    screenshotsThisFrame.clear();
-    dumpsThisFrame.clear();
-    scene->RunFrame(static_cast<float>(frameSeconds));
-    WriteOutputs();
-    window->Present();
-  }
+  clock = std::make_unique<Engine::FrameClock>(options.headless);
+  if (saving)
+    if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds())) ShowAwayPopup(*scene, *away);
+  return true;
+}
+
+bool GameApp::Frame() {
+  if (quit || stopRequested || ShouldStop()) return false;
+  const double frameSeconds = clock->Tick();
+  secondsRun += frameSeconds;
+  ++framesRun;
+  screenshotsThisFrame.clear();
+  dumpsThisFrame.clear();
+  const auto workStart = std::chrono::steady_clock::now();
+  scene->RunFrame(static_cast<float>(frameSeconds));
+  lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
+  WriteOutputs();
+  window->Present();
+  if (saving) saving->AfterFrame(frameSeconds);
+  return true;
+}
+
+int GameApp::Finish() {
+  if (saving) saving->SaveNow();
   // The last frame's picture and state, as asked on the command line.
   if (options.screenshot && !window->SaveScreenshot(*options.screenshot)) exitCode = 1;
   if (options.dump) WriteDump(*options.dump);
   return exitCode;
 }
 
+std::string GameApp::DumpText() { return scene ? Engine::StateDump::Write(*scene) : std::string(); }
+
 bool GameApp::Start() {
+#if !ORVANE_EDITOR
+  if (options.editor) {
+    std::fprintf(stderr, "orvane: --editor: this build of the game has no editor\n");
+    exitCode = 2;
+    return false;
+  }
+#endif
   Application::SetEditor(options.editor);
   Application::SetHeadless(options.headless);
   Engine::Links::SetHeadless(options.headless);
@@ -103,6 +171,15 @@ bool GameApp::Start() {
     exitCode = 1;
     return false;
   }
+  // Headless runs keep a game only in a data folder they were given; the editor never does.
+  std::error_code folderError;
+  if (!options.editor && (!options.headless || options.dataDir) && !dataFolder.empty() &&
+      std::filesystem::is_directory(dataFolder, folderError)) {
+    saving = std::make_unique<GameSaving>(*scene, options, dataFolder);
+    // A folder the settings store could not write is only read: its warning already said so.
+    if (!settings->IsPersistent()) saving->Saver()->SetReadOnly();
+  }
+#if ORVANE_EDITOR
   if (options.editor) {
     editor = std::make_unique<Engine::Editor>(*window, *scene, layout);
     editor->saveLevel = [this] { return SaveEditedLevel(*session, *scene); };
@@ -122,6 +199,7 @@ bool GameApp::Start() {
       Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
     };
   }
+#endif
   // Window events and script steps become pointer input at the start of the frame.
   auto dispatch = scene->inputPhase;
   scene->inputPhase = [this, dispatch] {
@@ -130,6 +208,7 @@ bool GameApp::Start() {
       // While the editor's windows hold the pointer, the game does not see it.
       const bool pointerEvent = event.type == WindowEventType::PointerPressed ||
                                 event.type == WindowEventType::PointerMoved;
+#if ORVANE_EDITOR
       if (editor && pointerEvent && editor->WantsPointer()) continue;
       // In the editor the game sees the pointer relative to its view; a press over a panel is
       // not the game's, while a drag begun in the view goes on when it strays over a panel.
@@ -141,12 +220,23 @@ bool GameApp::Start() {
           continue;
         position = editor->Layout().ToGame(event.position, density);
       }
+#else
+      (void)pointerEvent;
+      const glm::vec2 position = event.position;
+#endif
       switch (event.type) {
         case WindowEventType::Quit: quit = true; break;
         case WindowEventType::PointerPressed: pointer->Press(position, event.source); break;
         case WindowEventType::PointerMoved: pointer->Move(position, event.source); break;
         case WindowEventType::PointerReleased: pointer->Release(position, event.source); break;
-        case WindowEventType::PointerCancelled: pointer->Cancel(); break;
+        case WindowEventType::PointerCancelled:
+          // Focus lost: the press ends, and the game is kept in case the player does not return.
+          pointer->Cancel();
+          if (saving) saving->RequestSave();
+          break;
+        case WindowEventType::Backgrounded:
+          if (saving) saving->RequestSave();
+          break;
         default: break;
       }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSaving.h"
 #include "app/GameSound.h"
 #include "app/IScriptTarget.h"
 #include "app/SceneSetup.h"
@@ -20,6 +21,7 @@ namespace Orvane::Engine {
 class Scene;
 class SettingsStore;
 class Editor;
+class FrameClock;
 namespace Render {
 class Window;
 class Canvas;
@@ -44,6 +46,19 @@ class GameApp final : public IScriptTarget {
   // queues (SDL events) the frame sees as the player's own input.
   std::function<void(std::uint64_t frame)> beforeInput;
 
+  // Run() in steps, for a host that owns the loop (the browser calls Frame once per display
+  // frame). Begin false: the game cannot start, Finish() gives the exit code. Frame false: the
+  // run is over and nothing was done; call Finish() once.
+  bool Begin();
+  bool Frame();
+  int Finish();
+
+  // The game's state as --dump writes it.
+  std::string DumpText();
+  // What the last frame's update and drawing took, in seconds of real time (not presenting).
+  double LastFrameWorkSeconds() const { return lastFrameWorkSeconds; }
+  std::uint64_t FramesRun() const { return framesRun; }
+
   // IScriptTarget: scripted pointer input and outputs.
   std::optional<glm::vec2> ResolvePath(std::string_view path) override;
   void Press(glm::vec2 point) override;
@@ -57,7 +72,6 @@ class GameApp final : public IScriptTarget {
   bool Start();
   bool LoadScript();
   bool ShouldStop() const;
-  void Frame();
   void WriteOutputs();
   void WriteDump(const std::string& file);
 
@@ -70,12 +84,17 @@ class GameApp final : public IScriptTarget {
   std::unique_ptr<Engine::World> world;
   Engine::Scene* scene = nullptr;  // the world's
   std::unique_ptr<LevelSession> session;
+#if ORVANE_EDITOR
   std::unique_ptr<Engine::Editor> editor;  // editor mode only
+#endif
+  std::unique_ptr<Engine::FrameClock> clock;
   std::unique_ptr<ScriptPlayer> script;
+  std::unique_ptr<GameSaving> saving;  // null where nothing is kept (the editor)
   std::vector<std::string> screenshotsThisFrame;
   std::vector<std::string> dumpsThisFrame;
   std::uint64_t framesRun = 0;
   double secondsRun = 0.0;
+  double lastFrameWorkSeconds = 0.0;
   bool quit = false;
   int exitCode = 0;
 };

@@ -15,6 +15,7 @@
 namespace Orvane::App {
 namespace {
 
+#if ORVANE_EDITOR
 class EditorWindowRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,6 +101,8 @@ TEST_F(EditorWindowRun, AClickOnAPanelIsNotPassedToTheGame) {
   const Engine::JsonValue after = RunEditor("after", hire);
   EXPECT_EQ(after["gold"].AsNumber(), gold);
 }
+
+#endif
 
 TEST(EditorLayout, PutsTheGameViewBetweenTheColumnsAndMapsOnlyPointsOverIt) {
   const Engine::EditorLayout layout{{540, 960}};
