@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/GameApp.h"
 #include "engine/Json.h"
@@ -77,7 +78,10 @@ class EditorWindowRun : public ::testing::Test {
     return {};
   }
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvane-editor-window-run";
+  // One folder per test: the tests may run at once.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("orvane-editor-window-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   const Engine::EditorLayout layout{{540, 960}};
 };
 
