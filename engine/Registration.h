@@ -59,12 +59,20 @@ template <class T, class A>
 struct IsList<std::vector<T, A>> : std::true_type {};
 }  // namespace Detail
 
+// A setting of value kind V, wherever it lives in its component.
+template <class V>
+class ValueFieldAccess : public FieldAccess {
+ public:
+  virtual V& Get(Component& component) const = 0;
+  virtual const V& Get(const Component& component) const = 0;
+};
+
 template <class C, class V, class Path = MemberPath<C, V>>
-class MemberFieldAccess final : public FieldAccess {
+class MemberFieldAccess final : public ValueFieldAccess<V> {
  public:
   explicit MemberFieldAccess(Path path) : path(path) {}
-  V& Get(Component& component) const { return path(static_cast<C&>(component)); }
-  const V& Get(const Component& component) const { return path(static_cast<const C&>(component)); }
+  V& Get(Component& component) const override { return path(static_cast<C&>(component)); }
+  const V& Get(const Component& component) const override { return path(static_cast<const C&>(component)); }
   void Remap(Component& component, const RemapTable& table) const override {
     ValueTraits<V>::Remap(Get(component), table);
   }
@@ -148,6 +156,14 @@ class RecordRegistration {
   }
   RecordRegistration& Tooltip(std::string text) {
     owner.Tooltip(std::move(text));
+    return *this;
+  }
+  RecordRegistration& TextFormat(std::size_t argumentCount) {
+    owner.TextFormat(argumentCount);
+    return *this;
+  }
+  RecordRegistration& MaxItems(std::size_t count) {
+    owner.MaxItems(count);
     return *this;
   }
 

@@ -4,13 +4,14 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::GameScreen, "GameScreen") {
   r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
-  r.Field("goldAmountDisplay", &Orvane::UI::Screens::GameScreen::goldAmountDisplay);
+  auto s = r.Settings(&Orvane::UI::Screens::GameScreen::settings);
+  s.Field("goldAmountDisplay", &Orvane::UI::Screens::GameScreen::Settings::goldAmountDisplay);
 }
 
 namespace Orvane::UI::Screens {
 
 void GameScreen::SetData(const GameScreenData& data) {
-  if (auto* display = goldAmountDisplay.TryGet(); display && data.ResourcesStorage())
+  if (auto* display = settings.goldAmountDisplay.TryGet(); display && data.ResourcesStorage())
     display->Initialize(*data.ResourcesStorage());
 }
 

@@ -11,14 +11,16 @@ namespace Orvane::UI::Screens {
 class GameScreen : public ScreensSystem::BaseScreen<GameScreenData> {
  public:
   GameScreen() = default;
-  GameScreen(const GameScreen& other) : BaseScreen(other), goldAmountDisplay(other.goldAmountDisplay) {}
 
  protected:
   void SetData(const GameScreenData& data) override;
 
  private:
   ORVANE_REFLECTED;
-  Engine::Handle<Widgets::GoldAmountDisplay> goldAmountDisplay;
+  struct Settings {
+    Engine::Handle<Widgets::GoldAmountDisplay> goldAmountDisplay;
+  };
+  Settings settings;
 };
 
 }  // namespace Orvane::UI::Screens

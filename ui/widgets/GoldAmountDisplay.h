@@ -17,18 +17,11 @@ namespace Orvane::UI::Widgets {
 class GoldAmountDisplay : public Engine::Behaviour {
  public:
   GoldAmountDisplay() = default;
-  GoldAmountDisplay(const GoldAmountDisplay& other)
-      : Behaviour(other),
-        goldValueText(other.goldValueText),
-        animationRoot(other.animationRoot),
-        textUpdateAnimationPosition(other.textUpdateAnimationPosition),
-        goldAddAnimation(other.goldAddAnimation),
-        goldRemoveAnimation(other.goldRemoveAnimation) {}
 
   // Called by the game screen's SetData, before the display's first update.
   void Initialize(Game::ResourcesSystem::ResourcesStorage& storage);
 
-  void SetTextUpdateAnimationPosition(float value) { textUpdateAnimationPosition = value; }
+  void SetTextUpdateAnimationPosition(float value) { settings.textUpdateAnimationPosition = value; }
 
  protected:
   void Start() override;
@@ -41,11 +34,14 @@ class GoldAmountDisplay : public Engine::Behaviour {
   void UpdateGoldValue();
   void Punch(Engine::UI::PunchScaleAnimation& animation);
 
-  Engine::Handle<Engine::UI::UiText> goldValueText;
-  Engine::Handle<Engine::UI::RectTransform> animationRoot;
-  float textUpdateAnimationPosition = 0.5f;
-  Engine::UI::PunchScaleAnimation goldAddAnimation;
-  Engine::UI::PunchScaleAnimation goldRemoveAnimation;
+  struct Settings {
+    Engine::Handle<Engine::UI::UiText> goldValueText;
+    Engine::Handle<Engine::UI::RectTransform> animationRoot;
+    float textUpdateAnimationPosition = 0.5f;
+    Engine::UI::PunchScaleAnimation goldAddAnimation;
+    Engine::UI::PunchScaleAnimation goldRemoveAnimation;
+  };
+  Settings settings;
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
   Engine::SubscriptionId goldSubscription = 0;

@@ -24,16 +24,6 @@ namespace Orvane::UI::Widgets {
 class WorkingCellUi : public Game::WorkCells::WorkingCellView {
  public:
   WorkingCellUi() = default;
-  // A copy takes the settings; listeners stay with the original.
-  WorkingCellUi(const WorkingCellUi& other)
-      : WorkingCellView(other),
-        miningStateViewRoot(other.miningStateViewRoot),
-        storageCapacityText(other.storageCapacityText),
-        storageCapacityTextFormat(other.storageCapacityTextFormat),
-        storageFill(other.storageFill),
-        tunnelStateViewRoot(other.tunnelStateViewRoot),
-        labelPriceBuildMine(other.labelPriceBuildMine),
-        buildMineButton(other.buildMineButton) {}
 
   // Widget shown, its mining and tunnel views hidden.
   void ResetStateView() override;
@@ -53,8 +43,8 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   std::size_t BuildMineButtonListenerCount() const { return buildMineButtonClicked.SubscriberCount(); }
 
   void SetViewRoots(Engine::GameObject& miningView, Engine::GameObject& tunnelView) {
-    miningStateViewRoot = miningView;
-    tunnelStateViewRoot = tunnelView;
+    uiSettings.miningStateViewRoot = miningView;
+    uiSettings.tunnelStateViewRoot = tunnelView;
   }
 
  protected:
@@ -65,18 +55,21 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
  private:
   ORVANE_REFLECTED;
 
-  Engine::Handle<Engine::GameObject> miningStateViewRoot;
-  Engine::Handle<Engine::UI::UiText> storageCapacityText;
-  std::string storageCapacityTextFormat = "{0}/{1}";
-  Engine::Handle<Engine::UI::UiSlider> storageFill;
-  Engine::Handle<Engine::GameObject> tunnelStateViewRoot;
-  Engine::Handle<Engine::UI::UiText> labelPriceBuildMine;
+  struct UiSettings {
+    Engine::Handle<Engine::GameObject> miningStateViewRoot;
+    Engine::Handle<Engine::UI::UiText> storageCapacityText;
+    std::string storageCapacityTextFormat = "{0}/{1}";
+    Engine::Handle<Engine::UI::UiSlider> storageFill;
+    Engine::Handle<Engine::GameObject> tunnelStateViewRoot;
+    Engine::Handle<Engine::UI::UiText> labelPriceBuildMine;
+    Engine::Handle<Engine::UI::UiButton> buildMineButton;
+  };
+  UiSettings uiSettings;
   std::string storageCapacityValue;
   float storageFillValue = 0.0f;
   std::string priceBuildMineValue;
   // Optional: the drawn buy-mine button, kept inside the tunnel view so that it can be pressed
   // only while the view shows; its clicks press the buy-mine button.
-  Engine::Handle<Engine::UI::UiButton> buildMineButton;
   Engine::SubscriptionId buildMineButtonSubscription = 0;
   Engine::Event<> buildMineButtonClicked;
 };
