@@ -77,7 +77,14 @@ class MemberFieldAccess final : public ValueFieldAccess<V> {
     ValueTraits<V>::Remap(Get(component), table);
   }
   bool Inspect(Component& component, const FieldInfo& field) const override {
+#if ORVANE_EDITOR
     return InspectValue(field.name.c_str(), Get(component), field);
+#else
+    // A build without the editor has no inspector to show the value in.
+    (void)component;
+    (void)field;
+    return false;
+#endif
   }
   bool IsLevelData() const override { return LevelValue<V>; }
   bool Read(Component& component, const YAML::Node& node, const FieldInfo& field,
@@ -94,6 +101,8 @@ class MemberFieldAccess final : public ValueFieldAccess<V> {
       if (!ValueTraits<V>::Read(node, value, reader)) return false;
       if constexpr (std::is_same_v<V, std::string>)
         if (field.formatArguments) return CheckTextFormat(value, *field.formatArguments, node, reader);
+      if constexpr (std::is_same_v<V, std::string>)
+        if (field.levelImage) return CheckLevelImageSetting(value, node, reader);
       return CheckBounds(value, node, SettingBounds{field.min, field.max, field.above}, reader);
     } else {
       reader.Error(node, "a " + ValueTraits<V>::Describe() + " cannot be given in level data");
@@ -257,6 +266,11 @@ class ComponentRegistration {
     return *this;
   }
   // The list setting holds at most `count` entries; a level with more is refused at load.
+  // The text setting names an image of the level, checked at load (engine/render/ImageFile.h).
+  ComponentRegistration& LevelImage() {
+    Last().levelImage = true;
+    return *this;
+  }
   ComponentRegistration& MaxItems(std::size_t count) {
     Last().maxItems = count;
     return *this;
