@@ -1,16 +1,19 @@
 #include "ui/widgets/GoldAmountDisplay.h"
 
+#include <algorithm>
+
+#include "engine/Awaitables.h"
+#include "engine/Time.h"
 #include "engine/Registration.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::GoldAmountDisplay, "GoldAmountDisplay") {
   using Orvane::UI::Widgets::GoldAmountDisplay;
-  auto s = r.Settings(&GoldAmountDisplay::settings);
-  s.Field("goldValueText", &GoldAmountDisplay::Settings::goldValueText);
-  s.Field("animationRoot", &GoldAmountDisplay::Settings::animationRoot);
-  s.Field("textUpdateAnimationPosition", &GoldAmountDisplay::Settings::textUpdateAnimationPosition).Range(0.0, 1.0);
-  s.Field("goldAddAnimation", &GoldAmountDisplay::Settings::goldAddAnimation);
-  s.Field("goldRemoveAnimation", &GoldAmountDisplay::Settings::goldRemoveAnimation);
+  r.Field("goldValueText", &GoldAmountDisplay::goldValueText);
+  r.Field("animationRoot", &GoldAmountDisplay::animationRoot);
+  r.Field("textUpdateAnimationPosition", &GoldAmountDisplay::textUpdateAnimationPosition).Range(0.0, 1.0);
+  r.Field("goldAddAnimation", &GoldAmountDisplay::goldAddAnimation);
+  r.Field("goldRemoveAnimation", &GoldAmountDisplay::goldRemoveAnimation);
 }
 
 namespace Orvane::UI::Widgets {
@@ -39,18 +42,18 @@ void GoldAmountDisplay::OnDestroy() {
 
 void GoldAmountDisplay::UpdateGoldValue(const ResourceChangeInfo& changeInfo) {
   if (changeInfo.NewValue > changeInfo.OldValue) {
-    settings.goldRemoveAnimation.ForceComplete();
-    Punch(settings.goldAddAnimation);
+    goldRemoveAnimation.ForceComplete();
+    Punch(goldAddAnimation);
   } else if (changeInfo.NewValue < changeInfo.OldValue) {
-    settings.goldAddAnimation.ForceComplete();
-    Punch(settings.goldRemoveAnimation);
+    goldAddAnimation.ForceComplete();
+    Punch(goldRemoveAnimation);
   } else {
     UpdateGoldValue();
   }
 }
 
 void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
-  auto* root = settings.animationRoot.TryGet();
+  auto* root = animationRoot.TryGet();
   if (!root) {
     UpdateGoldValue();
     return;
@@ -61,13 +64,36 @@ void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
       [self] {
         if (GoldAmountDisplay* display = self.TryGet()) display->UpdateGoldValue();
       },
-      settings.textUpdateAnimationPosition);
+      textUpdateAnimationPosition);
+}
+
+void GoldAmountDisplay::CountUpFrom(std::int64_t from, float seconds) {
+  if (counting || !(seconds > 0.0f)) return;
+  CountAsync(from, seconds).Forget();
+}
+
+Engine::Task<> GoldAmountDisplay::CountAsync(std::int64_t from, float seconds) {
+  counting = true;
+  float elapsed = 0.0f;
+  while (elapsed < seconds) {
+    auto* label = goldValueText.TryGet();
+    auto* storage = resourcesStorage.TryGet();
+    if (!label || !storage) break;
+    const double part = static_cast<double>(elapsed) / static_cast<double>(seconds);
+    const auto shown = static_cast<std::int64_t>(
+        std::llround(static_cast<double>(from) + (static_cast<double>(storage->GetGoldValue()) - static_cast<double>(from)) * part));
+    label->SetText(Engine::Text::FormatNumber(shown, "n0"));
+    co_await Engine::NextFrame(Engine::Timing::Late, GetCancellationTokenOnDestroy());
+    elapsed += Engine::Time::DeltaTime();
+  }
+  counting = false;
+  UpdateGoldValue();
 }
 
 void GoldAmountDisplay::UpdateGoldValue() {
-  auto* label = settings.goldValueText.TryGet();
+  auto* label = goldValueText.TryGet();
   auto* storage = resourcesStorage.TryGet();
-  if (!label || !storage) return;
+  if (!label || !storage || counting) return;
   label->SetText(Engine::Text::FormatNumber(storage->GetGoldValue(), "n0"));
 }
 
