@@ -10,6 +10,7 @@
 // The macro stands at global scope. A class with private settings declares ORVANE_REFLECTED
 // in its body so the registration can reach them.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -44,7 +45,9 @@ class MemberFieldAccess final : public FieldAccess {
       V& value = Get(component);
       reader.BeginSlot(&value);
       if (!ValueTraits<V>::Read(node, value, reader)) return false;
-      return CheckBounds(value, node, SettingBounds{field.min, field.max, field.above}, reader);
+      if (!CheckBounds(value, node, SettingBounds{field.min, field.max, field.above, field.minCount}, reader))
+        return false;
+      return !field.rule || field.rule(&value, node, reader);
     } else {
       reader.Error(node, "a " + ValueTraits<V>::Describe() + " cannot be given in level data");
       return false;
@@ -117,6 +120,22 @@ class ComponentRegistration {
   // Values must be greater than `value` (not equal): capacities and times above 0.
   ComponentRegistration& Above(double value) {
     Last().above = value;
+    return *this;
+  }
+  // A list the game indexes: level data must give at least one entry.
+  ComponentRegistration& NonEmpty() {
+    Last().minCount = 1;
+    return *this;
+  }
+  // A rule the setting's whole value must keep, checked at load after its bounds; `check`
+  // reports its fault to the reader at the node and returns false. V is the setting's kind.
+  template <class V>
+  ComponentRegistration& Rule(bool (*check)(const V& value, const YAML::Node& node, ValueReader& reader)) {
+    if (Last().typeName != ValueTraits<V>::Describe())
+      throw std::logic_error("the rule of " + type.name + "." + Last().name + " is for another kind of setting");
+    Last().rule = [check](const void* value, const YAML::Node& node, ValueReader& reader) {
+      return check(*static_cast<const V*>(value), node, reader);
+    };
     return *this;
   }
   // Shown by the inspector but not level data: the loader refuses to set it.

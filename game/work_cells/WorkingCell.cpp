@@ -20,11 +20,11 @@ using Orvane::Game::WorkCells::WorkingCell;
 
 ORVANE_REGISTER_COMPONENT(WorkingCell, "WorkingCell") {
   r.Base<BaseWorkCell>();
-  r.Header("Price").Field("priceBuildMine", &WorkingCell::priceBuildMine);
-  r.Header("Mining").Field("goldIncomePerSecond", &WorkingCell::goldIncomePerSecond);
-  r.Field("goldStorageCapacity", &WorkingCell::goldStorageCapacity);
-  r.Header("Time").Field("secondsOpeningTunnelByOneWorker", &WorkingCell::secondsOpeningTunnelByOneWorker);
-  r.Field("secondsOpeningMineByOneWorker", &WorkingCell::secondsOpeningMineByOneWorker);
+  r.Header("Price").Field("priceBuildMine", &WorkingCell::priceBuildMine).Min(0);
+  r.Header("Mining").Field("goldIncomePerSecond", &WorkingCell::goldIncomePerSecond).Min(0);
+  r.Field("goldStorageCapacity", &WorkingCell::goldStorageCapacity).Above(0);
+  r.Header("Time").Field("secondsOpeningTunnelByOneWorker", &WorkingCell::secondsOpeningTunnelByOneWorker).Above(0);
+  r.Field("secondsOpeningMineByOneWorker", &WorkingCell::secondsOpeningMineByOneWorker).Above(0);
   r.Header("States").Field("notActivatedState", &WorkingCell::notActivatedState);
   r.Field("elevatorState", &WorkingCell::elevatorState);
   r.Field("buildTunnelState", &WorkingCell::buildTunnelState);

@@ -10,11 +10,11 @@
 using Orvane::Game::Workers::WorkersSpawner;
 
 ORVANE_REGISTER_COMPONENT(WorkersSpawner, "WorkersSpawner") {
-  r.Header("Spawn cost settings").Field("initialCost", &WorkersSpawner::initialCost);
-  r.Field("expPower", &WorkersSpawner::expPower);
-  r.Field("predefinedCosts", &WorkersSpawner::predefinedCosts);
+  r.Header("Spawn cost settings").Field("initialCost", &WorkersSpawner::initialCost).Min(0);
+  r.Field("expPower", &WorkersSpawner::expPower).Min(1);
+  r.Field("predefinedCosts", &WorkersSpawner::predefinedCosts).Min(0);
   r.Field("workerPrefab", &WorkersSpawner::workerPrefab);
-  r.Field("spawnPoints", &WorkersSpawner::spawnPoints);
+  r.Field("spawnPoints", &WorkersSpawner::spawnPoints).NonEmpty();
   r.Button("Try Spawn Unit", &WorkersSpawner::DebugTrySpawnUnit);
 }
 

@@ -14,7 +14,7 @@ using Orvane::Game::WorkCells::WorkingCells::MiningState;
 
 ORVANE_REGISTER_COMPONENT(MiningState, "MiningState") {
   r.Base<BaseState>();
-  r.Field("delayBeforeStartMining", &MiningState::delayBeforeStartMining);
+  r.Field("delayBeforeStartMining", &MiningState::delayBeforeStartMining).Min(0);
   r.Field("collectPoint", &MiningState::collectPoint);
   r.Field("manualCollectGoldVfx", &MiningState::manualCollectGoldVfx);
   r.Field("pileOfGoldSlider", &MiningState::pileOfGoldSlider);
