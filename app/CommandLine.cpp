@@ -66,7 +66,7 @@ ApplyValue Flag(bool Options::*field) {
 
 const std::vector<OptionEntry>& OptionTable() {
   static const std::vector<OptionEntry> table = {
-      {"--level", "DIR", "run the level in folder DIR (default levels/default)",
+      {"--level", "DIR", "run the level in folder DIR (default: the levels/default the game ships with)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a level folder";
          options.level = std::string(value);
@@ -114,6 +114,7 @@ const std::vector<OptionEntry>& OptionTable() {
          return std::nullopt;
        }},
       {"--editor", "", "run inside the editor: inspector and editor-only debug drawing", Flag(&Options::editor)},
+      {"--mute", "", "start with the sound muted (the sound switch on the game screen unmutes)", Flag(&Options::mute)},
       {"--minutes", "M", "balance: play M minutes of game time (default 40)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          auto minutes = ParseFloat(value);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DataFolders.h"
+
 namespace Orvane::App {
 
 struct ScreenSize {
@@ -25,7 +27,7 @@ enum class Command {
 struct Options {
   Command command = Command::Run;
   // The level to run, or the level to check for `validate DIR`.
-  std::string level = "levels/default";
+  std::string level = Engine::Platform::ShippedLevel("default");
   bool headless = false;
   // How long to run; neither means until the window closes (or, headless, until the script ends).
   std::optional<float> seconds;
@@ -38,6 +40,8 @@ struct Options {
   std::optional<std::string> dataDir;
   ScreenSize size;
   bool editor = false;
+  // Start with every sound muted, whatever the player's switch says.
+  bool mute = false;
   // For `balance`: game minutes to play, and the folder its table and plot go to.
   float minutes = 40.0f;
   std::string out = "out/balance";

@@ -82,6 +82,7 @@ bool GameApp::Start() {
   const std::filesystem::path dataFolder =
       options.dataDir ? std::filesystem::path(*options.dataDir) : Engine::SettingsStore::DefaultFolder();
   settings = std::make_unique<Engine::SettingsStore>(dataFolder);
+  sound = std::make_unique<GameSound>(options.headless, options.mute, *settings);
 
   scene = std::make_unique<Engine::Scene>();
   SceneServices services{*window, *canvas, *pointer, *settings};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSound.h"
 #include "app/IScriptTarget.h"
 #include "app/SceneSetup.h"
 #include "app/ScriptPlayer.h"
@@ -58,6 +59,7 @@ class GameApp final : public IScriptTarget {
   std::unique_ptr<Engine::Render::Canvas> canvas;
   std::unique_ptr<Engine::Input::PointerInput> pointer;
   std::unique_ptr<Engine::SettingsStore> settings;
+  std::unique_ptr<GameSound> sound;
   std::unique_ptr<Engine::Scene> scene;
   std::unique_ptr<LevelSession> session;
   std::unique_ptr<Engine::Editor> editor;  // editor mode only

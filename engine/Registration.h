@@ -45,6 +45,8 @@ class MemberFieldAccess final : public FieldAccess {
       V& value = Get(component);
       reader.BeginSlot(&value);
       if (!ValueTraits<V>::Read(node, value, reader)) return false;
+      if constexpr (std::is_same_v<V, std::string>)
+        if (field.formatArguments) return CheckTextFormat(value, *field.formatArguments, node, reader);
       if (!CheckBounds(value, node, SettingBounds{field.min, field.max, field.above, field.minCount}, reader))
         return false;
       return !field.rule || field.rule(&value, node, reader);
@@ -146,6 +148,12 @@ class ComponentRegistration {
   ComponentRegistration& Range(double low, double high) {
     Last().min = low;
     Last().max = high;
+    return *this;
+  }
+  // The text setting is a composite format written with `argumentCount` arguments; levels
+  // whose format the game cannot write are refused at load.
+  ComponentRegistration& TextFormat(std::size_t argumentCount) {
+    Last().formatArguments = argumentCount;
     return *this;
   }
   ComponentRegistration& Tooltip(std::string text) {

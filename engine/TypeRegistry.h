@@ -73,6 +73,9 @@ struct FieldInfo {
   std::string tooltip;
   std::string defaultText;   // the value a new component has, as level data writes it
   bool runtimeOnly = false;  // shown by the inspector, never read from level data
+  // A text setting that is a composite format ("{0}/{1}") written with this many arguments:
+  // the loader refuses a format the game cannot write.
+  std::optional<std::size_t> formatArguments;
   std::shared_ptr<const FieldAccess> access;
 };
 

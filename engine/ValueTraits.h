@@ -61,6 +61,10 @@ struct SettingBounds {
 // "an integer above 0", "a number from 0 to 1", ... for a value outside `bounds`; empty inside.
 std::string BoundsProblem(double value, bool integer, const SettingBounds& bounds);
 
+// A composite format setting: true when the game's format module can write `format` with
+// `argumentCount` arguments; else the fault goes to `reader` at `node`.
+bool CheckTextFormat(const std::string& format, std::size_t argumentCount, const YAML::Node& node, ValueReader& reader);
+
 // "at least one entry", "at least 2 entries".
 std::string CountProblem(std::size_t minCount);
 

@@ -18,13 +18,16 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/platform/DataFolders.h"
+
 namespace Orvane::Engine::Render {
 
+// DejaVu: the copy the game ships with when there is one, else the system's.
 struct FontSettings {
-  static constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* DEFAULT_BOLD_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  std::string regularPath = DEFAULT_FONT_PATH;
-  std::string boldPath = DEFAULT_BOLD_FONT_PATH;
+  static constexpr const char* DEFAULT_FONT_FILE = "DejaVuSans.ttf";
+  static constexpr const char* DEFAULT_BOLD_FONT_FILE = "DejaVuSans-Bold.ttf";
+  std::string regularPath = Platform::FontPath(DEFAULT_FONT_FILE);
+  std::string boldPath = Platform::FontPath(DEFAULT_BOLD_FONT_FILE);
 };
 
 struct TextTexture {

@@ -351,7 +351,11 @@ std::optional<std::string> CheckComposite(std::string_view pattern, std::size_t 
         pattern, [](std::string_view) {},
         [&](const Placeholder& placeholder, std::size_t at) {
           if (placeholder.index >= argumentCount) ThrowMissingArgument(pattern, placeholder, at, argumentCount);
-          if (IsStandardFormat(placeholder.format)) (void)FormatStandard(Number(0), placeholder.format, {});
+          // Writing a negative real and a zero passes through every section of a pattern.
+          if (!placeholder.format.empty()) {
+            (void)FormatNumber(Number(-1.5), placeholder.format, {});
+            (void)FormatNumber(Number(0), placeholder.format, {});
+          }
         });
   } catch (const FormatError& error) {
     return error.what();

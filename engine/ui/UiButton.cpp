@@ -1,6 +1,7 @@
 #include "engine/ui/UiButton.h"
 
 #include "engine/GameObject.h"
+#include "engine/audio/SoundCues.h"
 #include "engine/ui/CanvasGroup.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiButton, "UiButton") {
@@ -41,6 +42,7 @@ void UiButton::OnPointerUp(const Input::PointerEventData&) {
 void UiButton::OnPointerClick(const Input::PointerEventData& eventData) {
   pressed = false;
   if (eventData.dragging || !IsActiveAndEnabled() || !IsInteractable()) return;
+  Audio::PlayCue(Audio::BUTTON_CLICK_CUE);
   OnClick.Raise();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/maps/Map.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
@@ -161,13 +163,16 @@ void WorkingCell::OnPointerClick() {
 }
 
 void WorkingCell::OnPointerClick(const Engine::Input::PointerEventData& eventData) {
-  if (!eventData.dragging) OnPointerClick();
+  if (eventData.dragging) return;
+  Engine::Audio::PlayCue(Sounds::TAP);
+  OnPointerClick();
 }
 
 void WorkingCell::BuyMine() {
   // The balance is not compared with the price: the purchase always succeeds.
   resourcesStorage->RemoveGold(priceBuildMine);
   isBuyMine = true;
+  Engine::Audio::PlayCue(Sounds::PURCHASE);
 }
 
 }  // namespace Orvane::Game::WorkCells

@@ -1,3 +1,5 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/workers/WorkersSpawner.h"
 
 #include <cmath>
@@ -71,6 +73,7 @@ bool WorkersSpawner::TrySpawnUnit() {
   UpdateSpawnCostForNextIteration();
   // The change event refreshes the availability against the new price.
   resourcesStorage->RemoveGold(paid);
+  Engine::Audio::PlayCue(Sounds::PURCHASE);
   return true;
 }
 

@@ -43,6 +43,7 @@ class WorkersSpawner : public Engine::Behaviour {
   bool CanSpawn() const { return canSpawn; }
   std::int32_t SpawnCost() const { return spawnCost; }
   const std::vector<Engine::Handle<Engine::Transform>>& SpawnPoints() const { return spawnPoints; }
+  const Engine::TemplateRef<Worker>& WorkerPrefab() const { return workerPrefab; }
 
   // Buys one worker when the cached availability allows it: the worker is created, the next
   // price drawn, and the price paid removed from the gold storage. The gold is not checked again.

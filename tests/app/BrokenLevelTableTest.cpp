@@ -54,6 +54,15 @@ std::vector<BrokenLevel> Cases() {
        "[-4, 2]"},
       {"templates/level.yaml", "a level scale of 0", Change("templates/level.yaml", "Level:\n  components", "Level:\n  scale: 0\n  components"),
        "DIR/level/templates/level.yaml:4:10: Level: scale: expected a scale with no part 0, got 0"},
+      {"templates/working_cell.yaml", "a pile text the game cannot write",
+       Change("templates/working_cell.yaml", "WorkingCellUi:\n", "WorkingCellUi:\n            storageCapacityTextFormat: \"{0}/{2}\"\n"),
+       "DIR/level/templates/working_cell.yaml:115:40: WorkingCell/Widget: WorkingCellUi.storageCapacityTextFormat: expected a text "
+       "format of 2 value(s) that the game can write: composite format '{0}/{2}': placeholder {2} at position 4 has no "
+       "argument (given 2)"},
+      {"templates/level.yaml", "a storehouse without its manager's template",
+       Change("templates/level.yaml", "position: [0, 3, 0]}", "position: [0, 3, 0], set: {StorehouseCell.managerPrefab: ~}}"),
+       "DIR/level/templates/level.yaml:10:13: Level/Cells/Storehouse: StorehouseCell.managerPrefab: expected the "
+       "manager's template (a template with a ManagerUnit at its root), got none"},
   };
 }
 

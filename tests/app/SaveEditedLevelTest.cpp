@@ -147,11 +147,12 @@ TEST(SaveEditedLevel, SavesPricesAndAMoveOfTheLevelCopiedAtStartIntoItsTemplate)
   std::string expected = shaft.Template();
   shaft.Edit("Level/Cells/Cell_0_0", "WorkingCell", "priceBuildMine", "650");
   shaft.Edit("Level/Cells/Cell_0_1", "WorkingCell", "priceBuildMine", "70");
-  shaft.Move("Level/Cells/Cell_0_1", {4.0f, 1.0f, 0.0f});
+  // Forward only: a move across the shaft would leave the manager's walk (and the checks).
+  shaft.Move("Level/Cells/Cell_0_1", {0.0f, 1.0f, 0.5f});
 
   EXPECT_EQ(shaft.Save(), "saved 3 change(s) to " + shaft.folder.generic_string() + "/templates/level.yaml");
   Replace(expected, "- Cell_0_1: {template: working_cell, position: [0, 1, 0]}",
-          "- Cell_0_1: {template: working_cell, position: [4, 1, 0], set: {WorkingCell.priceBuildMine: 70}}");
+          "- Cell_0_1: {template: working_cell, position: [0, 1, 0.5], set: {WorkingCell.priceBuildMine: 70}}");
   Replace(expected, "set: {WorkingCell.priceBuildMine: 500}", "set: {WorkingCell.priceBuildMine: 650}");
   EXPECT_EQ(shaft.Template(), expected);
   EXPECT_EQ(ReadFile(shaft.folder / "scene.yaml"), scene);
@@ -165,7 +166,7 @@ TEST(SaveEditedLevel, SavesPricesAndAMoveOfTheLevelCopiedAtStartIntoItsTemplate)
   ASSERT_EQ(upper.size(), 1u);
   ASSERT_EQ(lower.size(), 1u);
   EXPECT_EQ(upper.front()->GetComponent<Game::WorkCells::WorkingCell>()->PriceBuildMine(), 70);
-  EXPECT_EQ(upper.front()->GetTransform().LocalPosition(), glm::vec3(4.0f, 1.0f, 0.0f));
+  EXPECT_EQ(upper.front()->GetTransform().LocalPosition(), glm::vec3(0.0f, 1.0f, 0.5f));
   EXPECT_EQ(lower.front()->GetComponent<Game::WorkCells::WorkingCell>()->PriceBuildMine(), 650);
 }
 

@@ -67,9 +67,15 @@ TEST(ValidateCommand, RefusesALevelWhoseCellStandsOffTheGridNamingItsFileAndLine
   copy.Break("templates/level.yaml", "position: [0, -1, 0]", "position: [0, -3, 0]");
   const GameRun run = RunGame({"validate", copy.Path()});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, copy.Path() +
-                            "/templates/level.yaml:12:13: Level/Cells/Cell_0_0: position: expected a place on the "
-                            "level's grid (columns -1..1, rows 0..2), stands in cell (0, -1)\n");
+  // The cell off the grid is also off the manager's walk: every fault is listed.
+  const std::string at = copy.Path() + "/templates/level.yaml:12:13: Level/Cells/Cell_0_0";
+  EXPECT_EQ(run.output, at + ": position: expected a place on the level's grid (columns -1..1, rows 0..2), stands in "
+                             "cell (0, -1)\n" +
+                        at + "/ElevatorState: ElevatorState.elevatorPoint: expected a chain of elevator points on one "
+                             "row or column at most 4.40 x 2.20 apart to the storehouse's at (-1.60, 2.30), (-1.60, "
+                             "-3.70) stays apart\n" +
+                        at + "/MiningState: MiningState.collectPoint: expected an elevator point on one row or column "
+                             "at most 4.40 x 2.20 apart joined to the storehouse's, (-1.20, -3.70) stays apart\n");
 }
 
 }  // namespace

@@ -152,10 +152,12 @@ TEST(LevelValidation, AWholeSmallLevelPassesEveryCheck) {
   EXPECT_EQ(Engine::ValidateLevel(Sources(SCENE)), std::vector<std::string>{});
 }
 
-TEST(LevelValidation, AStorehouseWithoutAManagerTemplateRunsWithoutAManager) {
+TEST(LevelValidation, AStorehouseWithoutAManagerTemplateIsRefused) {
   std::string scene = SCENE;
   scene.replace(scene.find("managerPrefab: manager"), 22, "managerPrefab: ~");
-  EXPECT_EQ(Engine::ValidateLevel(Sources(scene)), std::vector<std::string>{});
+  EXPECT_EQ(Engine::ValidateLevel(Sources(scene)),
+            std::vector<std::string>{"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: StorehouseCell.managerPrefab: "
+                                     "expected the manager's template (a template with a ManagerUnit at its root), got none"});
 }
 
 class BrokenLevelTest : public testing::TestWithParam<BrokenLevel> {};

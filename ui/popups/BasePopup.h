@@ -24,10 +24,6 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 
-namespace Orvane::UI {
-struct ScreenTemplates;
-}
-
 namespace Orvane::UI::Popups {
 
 class BasePopup : public Engine::Behaviour {
@@ -49,7 +45,6 @@ class BasePopup : public Engine::Behaviour {
 
  private:
   ORVANE_REFLECTED;
-  friend struct UI::ScreenTemplates;
 
   void PlayShowAnimation();
   void PlayHideAnimation(std::function<void()> onHidden);

@@ -11,10 +11,6 @@
 #include "ui/popups/PlayerConsentPopupData.h"
 #include "ui/screens_system/BaseScreen.h"
 
-namespace Orvane::UI {
-struct ScreenTemplates;
-}
-
 namespace Orvane::UI::Popups {
 
 class PlayerConsentPopup : public ScreensSystem::BaseScreen<PlayerConsentPopupData> {
@@ -33,7 +29,6 @@ class PlayerConsentPopup : public ScreensSystem::BaseScreen<PlayerConsentPopupDa
 
  private:
   ORVANE_REFLECTED;
-  friend struct UI::ScreenTemplates;
   void OnAcceptButtonClicked();
   void Detach();
 

@@ -1,6 +1,6 @@
 #include "ui/popups/WorkerUpgradeParamView.h"
 
-#include <fmt/format.h>
+#include <string_view>
 
 #include "engine/text/Format.h"
 
@@ -11,8 +11,16 @@ void DescribeRecord(Engine::RecordFields<WorkerUpgradeParamView>& r) {
   r.Field("paramValueCurve", &WorkerUpgradeParamView::paramValueCurve);
 }
 
+// "RRGGBB" in capitals, as a rich-text colour tag takes it.
 std::string HexRgb(const Engine::Color& color) {
-  return fmt::format("{:02X}{:02X}{:02X}", color.RedByte(), color.GreenByte(), color.BlueByte());
+  constexpr std::string_view DIGITS = "0123456789ABCDEF";
+  std::string out;
+  for (const auto byte : {color.RedByte(), color.GreenByte(), color.BlueByte()}) {
+    const auto value = static_cast<unsigned>(byte);
+    out += DIGITS[(value >> 4) & 0xFu];
+    out += DIGITS[value & 0xFu];
+  }
+  return out;
 }
 
 std::string WorkerUpgradeParamView::ParamText(std::int32_t n, const Engine::Color& positive,

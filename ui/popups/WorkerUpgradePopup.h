@@ -22,10 +22,6 @@
 #include "ui/popups/WorkerUpgradePopupData.h"
 #include "ui/screens_system/BaseScreen.h"
 
-namespace Orvane::UI {
-struct ScreenTemplates;
-}
-
 namespace Orvane::UI::Popups {
 
 class WorkerUpgradePopup : public ScreensSystem::BaseScreen<WorkerUpgradePopupData> {
@@ -49,7 +45,6 @@ class WorkerUpgradePopup : public ScreensSystem::BaseScreen<WorkerUpgradePopupDa
 
  private:
   ORVANE_REFLECTED;
-  friend struct UI::ScreenTemplates;
   void OnUpgradeButtonClicked();
   void OnCloseButtonClicked();
   void OnGoldValueChanged(const Game::ResourcesSystem::ResourceChangeInfo& changeInfo);

@@ -6,10 +6,6 @@
 #include "ui/screens_system/BaseScreen.h"
 #include "ui/widgets/GoldAmountDisplay.h"
 
-namespace Orvane::UI {
-struct ScreenTemplates;
-}
-
 namespace Orvane::UI::Screens {
 
 class GameScreen : public ScreensSystem::BaseScreen<GameScreenData> {
@@ -22,7 +18,6 @@ class GameScreen : public ScreensSystem::BaseScreen<GameScreenData> {
 
  private:
   ORVANE_REFLECTED;
-  friend struct UI::ScreenTemplates;
   Engine::Handle<Widgets::GoldAmountDisplay> goldAmountDisplay;
 };
 

@@ -14,10 +14,6 @@
 #include "ui/screens/UnitScreenData.h"
 #include "ui/screens_system/BaseScreen.h"
 
-namespace Orvane::UI {
-struct ScreenTemplates;
-}
-
 namespace Orvane::UI::Screens {
 
 class UnitScreen : public ScreensSystem::BaseScreen<UnitScreenData> {
@@ -60,7 +56,6 @@ class UnitScreen : public ScreensSystem::BaseScreen<UnitScreenData> {
 
  private:
   ORVANE_REFLECTED;
-  friend struct UI::ScreenTemplates;
   void Refresh();
 
   std::int32_t baseValue = 10;

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "engine/text/Format.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
@@ -44,16 +43,8 @@ void CellBuildingProgressUi::UpdateSecondsValue(std::int32_t secondsToBuildByOne
 }
 
 void CellBuildingProgressUi::FormatTimeLeft(std::int32_t seconds, std::string& out) {
-  const std::int32_t days = seconds / 86400;
-  const std::int32_t hours = seconds / 3600 % 24;
-  const std::int32_t minutes = seconds / 60 % 60;
-  const std::int32_t rest = seconds % 60;
   out.clear();
-  auto to = std::back_inserter(out);
-  if (days > 0) fmt::format_to(to, "{}d ", days);
-  if (hours > 0) fmt::format_to(to, "{}h ", hours);
-  if (minutes > 0) fmt::format_to(to, "{}m ", minutes);
-  if (rest > 0) fmt::format_to(to, "{}s", rest);
+  Engine::Text::AppendTimeLeft(out, seconds);
 }
 
 void CellBuildingProgressUi::UpdateTimerText(std::int32_t seconds) {

@@ -12,10 +12,6 @@
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/animations/PunchScaleAnimation.h"
 
-namespace Orvane::UI {
-struct ScreenTemplates;
-}
-
 namespace Orvane::UI::Widgets {
 
 class GoldAmountDisplay : public Engine::Behaviour {
@@ -41,7 +37,6 @@ class GoldAmountDisplay : public Engine::Behaviour {
 
  private:
   ORVANE_REFLECTED;
-  friend struct UI::ScreenTemplates;
   void UpdateGoldValue(const Game::ResourcesSystem::ResourceChangeInfo& changeInfo);
   void UpdateGoldValue();
   void Punch(Animations::PunchScaleAnimation& animation);

@@ -2,14 +2,16 @@
 
 #include <memory>
 
-#include <fmt/format.h>
+#include "engine/text/Format.h"
 
 using Orvane::UI::Widgets::WorkingCellUi;
 
 ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   r.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::miningStateViewRoot);
   r.Field("storageCapacityText", &WorkingCellUi::storageCapacityText).Tooltip("empty: the amount is not drawn");
-  r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat);
+  r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat)
+      .TextFormat(2)
+      .Tooltip("{0} the pile, {1} its capacity");
   r.Field("storageFill", &WorkingCellUi::storageFill).Tooltip("empty: the fill is not drawn");
   r.Header("Tunnel state view").Field("tunnelStateViewRoot", &WorkingCellUi::tunnelStateViewRoot);
   r.Field("labelPriceBuildMine", &WorkingCellUi::labelPriceBuildMine).Tooltip("empty: the price is not drawn");
@@ -35,7 +37,8 @@ void WorkingCellUi::ResetStateView() {
 
 void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) {
   miningStateViewRoot->SetActive(true);
-  storageCapacityValue = fmt::format(fmt::runtime(storageCapacityTextFormat), currentAmount, maxCapacity);
+  // The loader has checked the format against two arguments.
+  storageCapacityValue = Engine::Text::FormatComposite(storageCapacityTextFormat, currentAmount, maxCapacity);
   storageFillValue = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
   if (Engine::UI::UiText* label = storageCapacityText.TryGet()) label->SetText(storageCapacityValue);
   if (Engine::UI::UiSlider* slider = storageFill.TryGet()) slider->SetValue(storageFillValue);
@@ -56,7 +59,7 @@ void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, s
     tunnelStateViewRoot->SetActive(false);
     if (callback) callback();
   });
-  priceBuildMineValue = fmt::format("{}", priceBuildMine);
+  priceBuildMineValue = Engine::Text::FormatNumber(priceBuildMine, "");
   if (Engine::UI::UiText* label = labelPriceBuildMine.TryGet()) label->SetText(priceBuildMineValue);
 }
 

@@ -1,3 +1,5 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 
 #include <algorithm>
@@ -90,6 +92,7 @@ bool StorehouseCell::CanUpgrade(std::int32_t targetLevel) const {
 void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
   // currentLevel never passes the highest level, which is an int32 itself, so the step fits
   // unless the highest level is the largest int32; then there is nothing above it either.
+  Engine::Audio::PlayCue(Sounds::TAP);
   if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
   if (CanUpgrade(currentLevel + 1)) uiWidget->ShowUpgradeButton([this] { UpgradeStorageToNextLevel(); });
 }
@@ -97,6 +100,7 @@ void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
 void StorehouseCell::UpgradeStorageToNextLevel() {
   if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
   UpgradeToLevel(currentLevel + 1);
+  Engine::Audio::PlayCue(Sounds::PURCHASE);
   // The manager's table is independent of the storehouse's: it rises by one, clamped to its
   // own highest level.
   if (Workers::Manager::ManagerUnit* manager = managerUnit.TryGet()) manager->UpgradeToNextLevel();

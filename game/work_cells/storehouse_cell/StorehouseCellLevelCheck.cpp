@@ -1,6 +1,6 @@
 // Level validation of storehouses: every level has one; every storehouse, in the scene or in a
 // template, has at least one level, its collect point, its elevator point and its manager's
-// template when it names one.
+// template.
 #include "engine/level/LevelChecks.h"
 #include "game/LoadedLevelCells.h"
 #include "game/work_cells/WorkingCell.h"
@@ -23,9 +23,12 @@ void CheckStorehouses(const Engine::GameObject& root, Engine::LevelCheckReport& 
       report.Error(object, "StorehouseCell.elevatorState", "expected the storehouse's ElevatorState");
     else if (!elevator->ElevatorPointTransform())
       report.Error(elevator->GetGameObject(), "ElevatorState.elevatorPoint", "expected the top point of the shaft");
-    // A storehouse without a manager template runs without a manager; one it names must be one.
+    // The manager is what brings the piles home while the player is away: a storehouse must name him.
     const auto& manager = storehouse->ManagerPrefab();
-    if (!manager.Name().empty() && !manager.Get())
+    if (manager.Name().empty())
+      report.Error(object, "StorehouseCell.managerPrefab",
+                   "expected the manager's template (a template with a ManagerUnit at its root), got none");
+    else if (!manager.Get())
       report.Error(object, "StorehouseCell.managerPrefab",
                    "expected a template with a ManagerUnit at its root, got '" + manager.Name() + "'");
   }

@@ -1,3 +1,5 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 
 #include "engine/Awaitables.h"
@@ -60,6 +62,7 @@ void BuildTunnelState::Update() {
   stands.Release(workers, reached);
   if (CurrentPercent() >= 1.0f) {
     SetCompleted();
+    Engine::Audio::PlayCue(Sounds::STAGE_DONE);
     Root().SetActive(false);
   }
 }

@@ -1,3 +1,5 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 
 #include "engine/Awaitables.h"
@@ -40,6 +42,7 @@ void BuildingMineState::Update() {
   // once more on the completing frame.
   if (CurrentPercent() >= 1.0f) {
     SetCompleted();
+    Engine::Audio::PlayCue(Sounds::MINE_DONE);
     Root().SetActive(false);
   }
   if (!workers.empty()) {

@@ -1,3 +1,5 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/working_cells/MiningState.h"
 
 #include <algorithm>
@@ -115,6 +117,7 @@ void MiningState::CollectGoldManually() {
   if (currentGoldAmount <= 0) return;
   resourcesStorage->AddGold(currentGoldAmount);
   currentGoldAmount = 0;
+  Engine::Audio::PlayCue(Sounds::COIN);
   UpdateProgressVisualFeedBack();
   TryStartMiningProcess();
   manualCollectGoldVfx->SetActive(true);

@@ -1,3 +1,5 @@
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/workers/common/WorkerDragger.h"
 
 #include "engine/scene_render/Camera.h"
@@ -54,6 +56,7 @@ void WorkerDragger::OnEndDrag(const Engine::Input::PointerEventData& eventData) 
     if (hasStartCell && startCell != targetCell) startCell->RemovePlaceWorker(*worker);
     return;
   }
+  Engine::Audio::PlayCue(Sounds::REFUSAL);
   if (hasStartCell) startCell->TryPlaceWorker(*worker);
   GetTransform().SetPosition(startDragPoint);
 }

@@ -11,8 +11,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
+#include "support/LevelFixture.h"
 #include "support/LogCapture.h"
-#include "ui/ScreenTemplates.h"
 #include "ui/popups/PlayerConsentPopup.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 
@@ -31,8 +31,8 @@ constexpr float FRAME = 1.0f / 60.0f;
 struct GameStart {
   explicit GameStart(const std::filesystem::path& folder) : store(folder), container(&scene) {
     Engine::Time::Reset();
-    popupTemplate = UI::ScreenTemplates::PlayerConsentPopup();
-    GameObject& canvas = UI::ScreenTemplates::ScreensCanvas(scene);
+    popupTemplate = &screens.Copy("consent_popup", "PlayerConsentPopup");
+    GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
@@ -51,7 +51,8 @@ struct GameStart {
     Popup()->GetGameObject().FindChild("Body/AcceptButton")->GetComponent<Engine::UI::UiButton>()->OnClick.Raise();
   }
 
-  std::unique_ptr<GameObject> popupTemplate;
+  GameObject* popupTemplate = nullptr;
+  Testing::LevelFixture screens{"tests/levels/screens"};
   Engine::Scene scene;
   Engine::SettingsStore store;
   Engine::Container container;

@@ -162,7 +162,7 @@ TEST(WorkersSpawner, TheDumpShowsThePriceAndTheAvailability) {
 namespace Orvane::Testing {
 namespace {
 
-TEST(WorkersSpawnerLevelCheck, ASpawnerWithoutSpawnPointsIsALevelFault) {
+TEST(WorkersSpawnerLevelCheck, ASpawnerWithoutSpawnPointsOrWorkerTemplateIsALevelFault) {
   Engine::LoadedLevel level;
   level.sceneFile = "levels/x/scene.yaml";
   auto root = std::make_unique<Engine::GameObject>("Level");
@@ -170,8 +170,12 @@ TEST(WorkersSpawnerLevelCheck, ASpawnerWithoutSpawnPointsIsALevelFault) {
   level.roots.push_back(std::move(root));
   Engine::LevelErrors errors;
   Engine::LevelChecks::Run(level, errors);
-  ASSERT_EQ(errors.Count(), 1u);
-  EXPECT_NE(errors.Lines()[0].find("expected at least one spawn point"), std::string::npos) << errors.Lines()[0];
+  EXPECT_EQ(errors.Lines(), (std::vector<std::string>{
+                                "levels/x/scene.yaml: Level/Spawner: WorkersSpawner.spawnPoints: expected at least one "
+                                "spawn point",
+                                "levels/x/scene.yaml: Level/Spawner: WorkersSpawner.workerPrefab: expected the worker's "
+                                "template (a template with a Worker at its root)",
+                            }));
 }
 
 }  // namespace

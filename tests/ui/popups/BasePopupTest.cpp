@@ -5,19 +5,19 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
-#include "ui/ScreenTemplates.h"
 
 namespace Orvane::UI::Popups {
 namespace {
 
 using State = BasePopup::State;
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr float BODY_HEIGHT = 500.0f;
+constexpr float BODY_HEIGHT = 500.0f;  // the fixture popup's body is 400 x 500
 
 // Default settings: entrance 0.3 s from half a body height below and alpha 0, exit 0.2 s to
 // half a body height below and alpha 0.
@@ -25,8 +25,7 @@ class BasePopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Time::Reset();
-    auto tree = ScreenTemplates::Popup("Popup", {400.0f, BODY_HEIGHT});
-    root = &scene.Add(std::move(tree));
+    root = &scene.Instantiate(screens.Copy("popup", "Popup"));
     popup = root->GetComponent<BasePopup>();
   }
   void RunSeconds(float seconds) {
@@ -35,6 +34,8 @@ class BasePopupTest : public ::testing::Test {
   void Click(const char* path) { root->FindChild(path)->GetComponent<Engine::UI::UiButton>()->OnClick.Raise(); }
   float Alpha() { return root->FindChild("Body")->GetComponent<Engine::UI::CanvasGroup>()->Alpha(); }
   glm::vec2 BodyPosition() { return root->FindChild("Body")->GetComponent<Engine::UI::RectTransform>()->AnchoredPosition(); }
+
+  Testing::LevelFixture screens{"tests/levels/screens"};
 
   Engine::Scene scene;
   Engine::GameObject* root = nullptr;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
-#include "ui/ScreenTemplates.h"
 #include "ui/popups/WorkerUpgradePopupOpener.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 
@@ -32,9 +32,9 @@ class WorkerUpgradePopupTest : public ::testing::Test {
   void SetUp() override {
     Engine::Time::Reset();
     Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
-    popupTemplate = ScreenTemplates::WorkerUpgradePopup();
+    popupTemplate = &screens.Copy("worker_upgrade_popup", "WorkerUpgradePopup");
     storage = &scene.CreateObject("Gold").AddComponent<ResourcesStorage>();
-    GameObject& canvas = ScreenTemplates::ScreensCanvas(scene);
+    GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
@@ -61,8 +61,10 @@ class WorkerUpgradePopupTest : public ::testing::Test {
     return popup.GetGameObject().FindChild("Body/UpgradeButton")->GetTransform().LocalScale();
   }
 
+  Testing::LevelFixture screens{"tests/levels/screens"};
+
   Engine::Scene scene;
-  std::unique_ptr<GameObject> popupTemplate;
+  GameObject* popupTemplate = nullptr;
   ResourcesStorage* storage = nullptr;
   ScreenSwitcher* switcher = nullptr;
 };

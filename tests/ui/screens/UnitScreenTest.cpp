@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
-#include "ui/ScreenTemplates.h"
 #include "ui/screens/ScreenAnimator.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 
@@ -29,8 +29,8 @@ class UnitScreenTest : public ::testing::Test {
   void SetUp() override {
     Engine::Time::Reset();
     Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
-    unitTemplate = ScreenTemplates::UnitScreen();
-    GameObject& canvas = ScreenTemplates::ScreensCanvas(scene);
+    unitTemplate = &screens.Copy("unit_screen", "UnitScreen");
+    GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
@@ -55,8 +55,10 @@ class UnitScreenTest : public ::testing::Test {
     screen.GetGameObject().FindChild(path)->GetComponent<Engine::UI::UiButton>()->OnClick.Raise();
   }
 
+  Testing::LevelFixture screens{"tests/levels/screens"};
+
   Engine::Scene scene;
-  std::unique_ptr<GameObject> unitTemplate;
+  GameObject* unitTemplate = nullptr;
   ScreenSwitcher* switcher = nullptr;
   std::vector<bool> closedWith;
 };

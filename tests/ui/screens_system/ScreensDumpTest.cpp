@@ -8,13 +8,13 @@
 
 #include "engine/Json.h"
 #include "engine/Scene.h"
+#include "support/LevelFixture.h"
 #include "engine/StateDump.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTree.h"
-#include "ui/ScreenTemplates.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/popups/PlayerConsentPopup.h"
 #include "ui/popups/WorkerUpgradePopup.h"
@@ -33,12 +33,12 @@ class ScreensDumpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Time::Reset();
-    consentTemplate = ScreenTemplates::PlayerConsentPopup();
-    unitTemplate = ScreenTemplates::UnitScreen();
-    gameTemplate = ScreenTemplates::GameScreen();
-    upgradeTemplate = ScreenTemplates::WorkerUpgradePopup();
+    consentTemplate = &screens.Copy("consent_popup", "PlayerConsentPopup");
+    unitTemplate = &screens.Copy("unit_screen", "UnitScreen");
+    gameTemplate = &screens.Copy("game_screen", "GameScreen");
+    upgradeTemplate = &screens.Copy("worker_upgrade_popup", "WorkerUpgradePopup");
     storage = &scene.CreateObject("Gold").AddComponent<Game::ResourcesSystem::ResourcesStorage>();
-    GameObject& canvas = ScreenTemplates::ScreensCanvas(scene);
+    GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
@@ -51,11 +51,13 @@ class ScreensDumpTest : public ::testing::Test {
   }
   void LayOut() { tree.Build(scene, PHONE, {}); }
 
+  Testing::LevelFixture screens{"tests/levels/screens"};
+
   Engine::Scene scene;
-  std::unique_ptr<GameObject> consentTemplate;
-  std::unique_ptr<GameObject> unitTemplate;
-  std::unique_ptr<GameObject> gameTemplate;
-  std::unique_ptr<GameObject> upgradeTemplate;
+  GameObject* consentTemplate = nullptr;
+  GameObject* unitTemplate = nullptr;
+  GameObject* gameTemplate = nullptr;
+  GameObject* upgradeTemplate = nullptr;
   Game::ResourcesSystem::ResourcesStorage* storage = nullptr;
   ScreenSwitcher* switcher = nullptr;
   Engine::UI::UiTree tree;

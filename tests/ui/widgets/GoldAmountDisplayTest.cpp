@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
-#include "ui/ScreenTemplates.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 
@@ -31,13 +31,13 @@ class GoldAmountDisplayTest : public ::testing::Test {
   void SetUp() override {
     Engine::Time::Reset();
     Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
-    screenTemplate = ScreenTemplates::GameScreen();
+    screenTemplate = &screens.Copy("game_screen", "GameScreen");
     storage = &scene.CreateObject("Gold").AddComponent<ResourcesStorage>();
     storage->AddGold(1000);
   }
   void Open(float textUpdatePosition = 0.5f) {
     screenTemplate->GetComponent<GoldAmountDisplay>()->SetTextUpdateAnimationPosition(textUpdatePosition);
-    GameObject& canvas = ScreenTemplates::ScreensCanvas(scene);
+    GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     auto& switcher = holder.AddComponent<ScreenSwitcher>();
@@ -54,8 +54,10 @@ class GoldAmountDisplayTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) scene.RunFrame(FRAME);
   }
 
+  Testing::LevelFixture screens{"tests/levels/screens"};
+
   Engine::Scene scene;
-  std::unique_ptr<GameObject> screenTemplate;
+  GameObject* screenTemplate = nullptr;
   ResourcesStorage* storage = nullptr;
   GameObject* root = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/text/NumberConvention.h"
 #include "engine/ui/UiButton.h"
 #include "support/Settings.h"
 #include "ui/widgets/WorkingCellUi.h"
@@ -51,6 +53,43 @@ TEST(WorkingCellUi, ShowsThePileAgainstItsCapacity) {
   EXPECT_TRUE(widget.ui->GetGameObject().FindChild("MiningStateView")->ActiveSelf());
   widget.ui->ResetStateView();
   EXPECT_FALSE(widget.ui->GetGameObject().FindChild("MiningStateView")->ActiveSelf());
+}
+
+// The pile text is written by the game's format module, which the loader checked it against.
+TEST(WorkingCellUi, WritesThePileTextThroughTheGamesFormatsAndTheLoaderRefusesOneItCannotWrite) {
+  Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
+  const auto level = [](const std::string& format) {
+    Engine::LevelSources sources;
+    sources.folder = "levels/x";
+    sources.scene = {"levels/x/scene.yaml", "objects:\n  - Widget:\n      components:\n        WorkingCellUi: "
+                                            "{storageCapacityTextFormat: \"" + format + "\"}\n"};
+    return Engine::LoadLevel(sources);
+  };
+  Engine::LevelLoadResult grouped = level("{0:n0}/{1:n0}");
+  ASSERT_TRUE(grouped.Ok()) << grouped.ErrorLines().front();
+  auto* ui = grouped.level->roots.front()->GetComponent<WorkingCellUi>();
+  ASSERT_NE(ui, nullptr);
+  ui->SetViewRoots(ui->GetGameObject().CreateChild("MiningStateView"), ui->GetGameObject().CreateChild("TunnelStateView"));
+  ui->UpdateStorageCapacityView(12345, 100000);
+  EXPECT_EQ(ui->StorageCapacityText(), "12,345/100,000");
+
+  const struct {
+    const char* format;
+    const char* error;
+  } BAD[] = {
+      {"{0}/{2}", "composite format '{0}/{2}': placeholder {2} at position 4 has no argument (given 2)"},
+      {"{0:Q}/{1}", "number format 'Q' is not supported: expected N, F or D with up to two digits, or a pattern of 0 # . ,"},
+      {"{0/{1}", "composite format '{0/{1}': a placeholder that is not closed at position 0"},
+  };
+  for (const auto& bad : BAD) {
+    SCOPED_TRACE(bad.format);
+    const std::vector<std::string> lines = level(bad.format).ErrorLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string start = "levels/x/scene.yaml:4:52: Widget: WorkingCellUi.storageCapacityTextFormat: expected a "
+                              "text format of 2 value(s) that the game can write: ";
+    EXPECT_EQ(lines.front().substr(0, start.size()), start);
+    EXPECT_EQ(lines.front().substr(start.size()), bad.error);
+  }
 }
 
 TEST(WorkingCellUi, AClickOfItsDrawnButtonPressesTheBuyMineButton) {

@@ -1,0 +1,45 @@
+#pragma once
+// The player's sound switch. A click mutes or unmutes every sound cue and keeps the choice in
+// the settings store at once, so it holds on the next start; the label shows the state the
+// sound is in now (a run started with --mute shows muted until the player switches).
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/SettingsStore.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+
+namespace Orvane::UI::Buttons {
+
+class MuteButton : public Engine::Behaviour {
+ public:
+  MuteButton() = default;
+  MuteButton(const MuteButton& other)
+      : Behaviour(other), button(other.button), label(other.label), soundOnText(other.soundOnText),
+        soundOffText(other.soundOffText) {}
+
+  void Init(Engine::SettingsStore* settingsStore);
+  // The same as a click on the button.
+  void Toggle();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  void RefreshLabel();
+
+  Engine::Handle<Engine::UI::UiButton> button;
+  Engine::Handle<Engine::UI::UiText> label;
+  std::string soundOnText = "Sound on";
+  std::string soundOffText = "Sound off";
+  Engine::SettingsStore* settings = nullptr;
+  Engine::SubscriptionId clickSubscription = 0;
+};
+
+}  // namespace Orvane::UI::Buttons
