@@ -130,11 +130,14 @@ class ComponentRegistration {
     return *this;
   }
   // A rule the setting's whole value must keep, checked at load after its bounds; `check`
-  // reports its fault to the reader at the node and returns false. V is the setting's kind.
+  // reports its fault to the reader at the node and returns false. `description` says the rule
+  // to designers. V is the setting's kind.
   template <class V>
-  ComponentRegistration& Rule(bool (*check)(const V& value, const YAML::Node& node, ValueReader& reader)) {
+  ComponentRegistration& Rule(std::string description,
+                              bool (*check)(const V& value, const YAML::Node& node, ValueReader& reader)) {
     if (Last().typeName != ValueTraits<V>::Describe())
       throw std::logic_error("the rule of " + type.name + "." + Last().name + " is for another kind of setting");
+    Last().ruleText = std::move(description);
     Last().rule = [check](const void* value, const YAML::Node& node, ValueReader& reader) {
       return check(*static_cast<const V*>(value), node, reader);
     };

@@ -70,6 +70,7 @@ struct FieldInfo {
   // A rule over the whole value beyond its bounds (a table's order, say): true when the value
   // keeps it, else the fault goes to the reader at the node. Called with the field's value.
   std::function<bool(const void* value, const YAML::Node& node, ValueReader& reader)> rule;
+  std::string ruleText;  // the rule as designers read it
   std::string tooltip;
   std::string defaultText;   // the value a new component has, as level data writes it
   bool runtimeOnly = false;  // shown by the inspector, never read from level data
