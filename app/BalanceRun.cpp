@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include <fmt/format.h>
@@ -18,7 +17,9 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/input/PointerInput.h"
+#include "engine/io/FileIo.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/Window.h"
@@ -80,7 +81,8 @@ class GreedyPlayer {
                  !cell->BuildingMineState().IsBuildingInProgress() &&
                  found.storage->HasEnoughGold(cell->PriceBuildMine())) {
         cell->OnPointerClick();
-        cell->UiWidget().PressBuildMineButton();
+        // The player's press lands on the widget, the cell's view.
+        if (auto* widget = dynamic_cast<UI::Widgets::WorkingCellUi*>(&cell->UiWidget())) widget->PressBuildMineButton();
         if (cell->IsBuyMine()) mine.boughtAt = second;
       }
     }
@@ -147,8 +149,6 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   Engine::Application::SetEditor(false);
   Engine::Application::SetHeadless(true);
   Engine::Links::SetHeadless(true);
-  Engine::Time::Reset();
-  Engine::Time::SetTimeScale(BALANCE_TIME_SCALE);
 
   // A settings store of its own, so that a run starts fresh and leaves the player's alone.
   const auto dataFolder =
@@ -162,7 +162,9 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   auto canvas = std::make_unique<Engine::Render::Canvas>(*window);
   auto pointer = std::make_unique<Engine::Input::PointerInput>();
   auto settings = std::make_unique<Engine::SettingsStore>(dataFolder);
-  auto scene = std::make_unique<Engine::Scene>();
+  auto world = std::make_unique<Engine::World>();
+  Engine::Scene* scene = &world->GetScene();
+  Engine::Time::SetTimeScale(BALANCE_TIME_SCALE);
   SceneServices services{*window, *canvas, *pointer, *settings};
   auto session = SetUpScene(*scene, options, services);
   if (!session) {
@@ -190,7 +192,7 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   }
   scene->Clear();
   session.reset();
-  scene.reset();
+  world.reset();
   std::filesystem::remove_all(dataFolder);
   return true;
 }
@@ -287,12 +289,13 @@ int BalanceCommand(const Options& options) {
   std::filesystem::create_directories(options.out, error);
   const std::filesystem::path out(options.out);
   const std::string markdown = BalanceMarkdown(report);
-  std::ofstream(out / "balance.csv") << BalanceCsv(report);
-  std::ofstream(out / "balance.md") << markdown;
-  if (!DrawBalancePlot(report, (out / "balance.png").string())) {
-    std::fprintf(stderr, "orvane: balance: cannot write '%s'\n", (out / "balance.png").c_str());
-    return 1;
-  }
+  for (const auto& [file, text] : {std::pair{out / "balance.csv", BalanceCsv(report)}, std::pair{out / "balance.md", markdown}})
+    if (const auto failure = Engine::Io::WriteFileAtomic(file, text)) {
+      std::fprintf(stderr, "orvane: balance: %s\n", failure->c_str());
+      return 1;
+    }
+  // The plot's own error names the file and the reason.
+  if (!DrawBalancePlot(report, (out / "balance.png").string())) return 1;
   std::fputs(markdown.c_str(), stdout);
   return 0;
 }

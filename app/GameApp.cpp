@@ -1,8 +1,6 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
@@ -16,10 +14,17 @@
 #include "engine/StateDump.h"
 #include "engine/Time.h"
 #include "engine/input/PointerInput.h"
+#include "engine/io/FileIo.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 
 namespace Orvane::App {
+namespace {
+
+// Far longer than any script written by hand or recorded; a larger file is not a script.
+constexpr std::size_t MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+
+}  // namespace
 
 using Engine::Application;
 using Engine::Input::PointerSource;
@@ -32,7 +37,8 @@ GameApp::~GameApp() {
   editor.reset();
   if (scene) scene->Clear();
   session.reset();
-  scene.reset();
+  scene = nullptr;
+  world.reset();
 }
 
 int GameApp::Run() {
@@ -61,8 +67,6 @@ bool GameApp::Start() {
   Application::SetHeadless(options.headless);
   Engine::Links::SetHeadless(options.headless);
   Engine::DebugDraw::SetEnabled(options.editor);
-  Engine::Time::Reset();
-  Engine::Time::SetTimeScale(options.timeScale);
 
   Engine::Render::WindowSettings windowSettings;
   windowSettings.width = options.size.width;
@@ -84,7 +88,9 @@ bool GameApp::Start() {
   settings = std::make_unique<Engine::SettingsStore>(dataFolder);
   sound = std::make_unique<GameSound>(options.headless, options.mute, *settings);
 
-  scene = std::make_unique<Engine::Scene>();
+  world = std::make_unique<Engine::World>();
+  scene = &world->GetScene();
+  Engine::Time::SetTimeScale(options.timeScale);
   SceneServices services{*window, *canvas, *pointer, *settings};
   session = SetUpScene(*scene, options, services);
   if (!session) {
@@ -133,15 +139,15 @@ bool GameApp::Start() {
 
 bool GameApp::LoadScript() {
   if (!options.script) return true;
-  std::ifstream in(*options.script, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "orvane: --script: cannot read '%s'\n", options.script->c_str());
+  // A script is given on the command line: a folder, a pipe or a device there is a command
+  // line error like a missing file, never an empty script run without a word.
+  std::string text;
+  if (const auto error = Engine::Io::ReadRegularFile(*options.script, MAX_SCRIPT_BYTES, text)) {
+    std::fprintf(stderr, "orvane: --script: %s\n", error->c_str());
     exitCode = 2;
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  InputScriptParseResult parsed = ParseInputScript(text.str(), *options.script);
+  InputScriptParseResult parsed = ParseInputScript(text, *options.script);
   if (parsed.error) {
     std::fprintf(stderr, "%s\n", parsed.error->c_str());
     exitCode = 2;

@@ -86,7 +86,7 @@ class MiningShaft {
   void BuyEveryMine() {
     for (WorkingCell* cell : cells) {
       cell->OnPointerClick();
-      cell->UiWidget().PressBuildMineButton();
+      Testing::Widget(*cell).PressBuildMineButton();
       if (!cell->IsBuyMine()) throw std::runtime_error("a cell refused its mine");
     }
   }

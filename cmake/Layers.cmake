@@ -44,8 +44,8 @@ function(orvane_layer_check)
     get_property(sees GLOBAL PROPERTY ORVANE_LAYER_SEES_${layer})
     list(APPEND folders ${folder})
     string(APPEND table "set(ORVANE_SEES_${folder} ${sees})\n")
-    file(GLOB_RECURSE layer_files CONFIGURE_DEPENDS
-      ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    file(GLOB_RECURSE layer_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.cc
+      ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.hpp ${PROJECT_SOURCE_DIR}/${folder}/*.inl)
     list(APPEND files ${layer_files})
   endforeach()
   string(APPEND table "set(ORVANE_LAYER_FOLDERS ${folders})\n")

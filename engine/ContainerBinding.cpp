@@ -1,6 +1,7 @@
 #include "engine/ContainerBinding.h"
 
 #include "engine/Container.h"
+#include "engine/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ContainerBinding, "ContainerBinding") {
   r.Field("component", &ContainerBinding::component);

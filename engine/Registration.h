@@ -1,37 +1,71 @@
 #pragma once
-// Registering a component class and its settings, once, in the class's own source file:
+// Registering a component class and its settings, once, in the class's own source file. Level
+// settings are one record per class, registered field by field:
 //
 //   ORVANE_REGISTER_COMPONENT(Orvane::Game::ResourcesSystem::ResourcesStorage, "ResourcesStorage") {
-//     r.Field("initialGoldValue", &ResourcesStorage::initialGoldValue);
-//     r.Header("Debug").Field("debugGoldChangeValue", &ResourcesStorage::debugGoldChangeValue);
+//     auto s = r.Settings(&ResourcesStorage::settings);
+//     s.Field("initialGoldValue", &ResourcesStorage::Settings::initialGoldValue).Min(0);
+//     s.Header("Debug").Field("debugGoldChangeValue", &ResourcesStorage::Settings::debugGoldChangeValue);
 //     r.Button("Debug Change Gold Value", &ResourcesStorage::DebugGoldChangeValue);
 //   }
 //
+// The contract of a registered record: the loader, the saver, the inspector, the level checks
+// and the dump read its fields from this one registration, and copying a template copies the
+// whole record (a plain assignment), the plain member settings of its registered bases and the
+// behaviour's enabled flag, and nothing else of the component: runtime state never follows a
+// copy, and no class writes a copy constructor or a Configure for its settings (code sets the
+// record: `cell.settings = {...}`). A class with no record, its own or a base's, is still
+// copied with its copy constructor.
+//
 // The macro stands at global scope. A class with private settings declares ORVANE_REFLECTED
-// in its body so the registration can reach them.
+// (engine/Reflection.h) in its body so the registration can reach them.
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 #include <utility>
 
+#include "engine/Behaviour.h"
 #include "engine/Container.h"
+#include "engine/Reflection.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ValueTraits.h"
 #include "engine/editor/InspectValue.h"
 
 namespace Orvane::Engine {
 
-template <class T>
-struct Reflect;
-
+// Where a setting lives in a component of class C: a member of its own.
 template <class C, class V>
+struct MemberPath {
+  V C::*member;
+  V& operator()(C& owner) const { return owner.*member; }
+  const V& operator()(const C& owner) const { return owner.*member; }
+};
+
+// ... or a member of one of its settings records.
+template <class C, class S, class V>
+struct RecordMemberPath {
+  S C::*record;
+  V S::*member;
+  V& operator()(C& owner) const { return (owner.*record).*member; }
+  const V& operator()(const C& owner) const { return (owner.*record).*member; }
+};
+
+namespace Detail {
+template <class V>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+}  // namespace Detail
+
+template <class C, class V, class Path = MemberPath<C, V>>
 class MemberFieldAccess final : public FieldAccess {
  public:
-  explicit MemberFieldAccess(V C::*member) : member(member) {}
-  V& Get(Component& component) const { return static_cast<C&>(component).*member; }
-  const V& Get(const Component& component) const { return static_cast<const C&>(component).*member; }
+  explicit MemberFieldAccess(Path path) : path(path) {}
+  V& Get(Component& component) const { return path(static_cast<C&>(component)); }
+  const V& Get(const Component& component) const { return path(static_cast<const C&>(component)); }
   void Remap(Component& component, const RemapTable& table) const override {
     ValueTraits<V>::Remap(Get(component), table);
   }
@@ -43,6 +77,12 @@ class MemberFieldAccess final : public FieldAccess {
             ValueReader& reader) const override {
     if constexpr (LevelValue<V>) {
       V& value = Get(component);
+      if constexpr (Detail::IsList<V>::value)
+        if (field.maxItems && node.IsSequence() && node.size() > *field.maxItems) {
+          reader.Error(node, "expected a list of at most " + std::to_string(*field.maxItems) + " entries, got " +
+                                 std::to_string(node.size()));
+          return false;
+        }
       reader.BeginSlot(&value);
       if (!ValueTraits<V>::Read(node, value, reader)) return false;
       if constexpr (std::is_same_v<V, std::string>)
@@ -75,7 +115,58 @@ class MemberFieldAccess final : public FieldAccess {
   }
 
  private:
-  V C::*member;
+  Path path;
+};
+
+template <class T>
+class ComponentRegistration;
+
+// The fields of one settings record of T, registered in the record's order. Headers and
+// options go to the field just registered, as on the component's own registration.
+template <class T, class C, class S>
+class RecordRegistration {
+ public:
+  RecordRegistration(ComponentRegistration<T>& owner, S C::*record) : owner(owner), record(record) {}
+
+  template <class V>
+  RecordRegistration& Field(std::string name, V S::*member) {
+    owner.template AddField<C, V>(std::move(name), RecordMemberPath<C, S, V>{record, member}, false);
+    return *this;
+  }
+  RecordRegistration& Header(std::string header) {
+    owner.Header(std::move(header));
+    return *this;
+  }
+  RecordRegistration& Min(double value) {
+    owner.Min(value);
+    return *this;
+  }
+  RecordRegistration& Above(double value) {
+    owner.Above(value);
+    return *this;
+  }
+  RecordRegistration& Range(double low, double high) {
+    owner.Range(low, high);
+    return *this;
+  }
+  RecordRegistration& NonEmpty() {
+    owner.NonEmpty();
+    return *this;
+  }
+  template <class V>
+  RecordRegistration& Rule(std::string description,
+                           bool (*check)(const V& value, const YAML::Node& node, ValueReader& reader)) {
+    owner.Rule(std::move(description), check);
+    return *this;
+  }
+  RecordRegistration& Tooltip(std::string text) {
+    owner.Tooltip(std::move(text));
+    return *this;
+  }
+
+ private:
+  ComponentRegistration<T>& owner;
+  S C::*record;
 };
 
 template <class T>
@@ -96,18 +187,40 @@ class ComponentRegistration {
   }
   template <class C, class V>
   ComponentRegistration& Field(std::string name, V C::*member) {
+    AddField<C, V>(std::move(name), MemberPath<C, V>{member}, true);
+    return *this;
+  }
+  // The class's settings record: `r.Settings(&Camera::settings).Field("size", &Camera::Settings::size)`.
+  // A copy of the component takes the whole record.
+  template <class C, class S>
+  RecordRegistration<T, C, S> Settings(S C::*record) {
+    static_assert(std::is_base_of_v<C, T>);
+    static_assert(std::is_copy_assignable_v<S>, "a settings record is copied by assignment");
+    type.copies.push_back([record](const Component& from, Component& to) {
+      static_cast<C&>(to).*record = static_cast<const C&>(from).*record;
+    });
+    return RecordRegistration<T, C, S>(*this, record);
+  }
+
+  // One setting at `path` inside a C; `copied` when a copy takes it on its own (a plain member;
+  // a record's fields go with their record).
+  template <class C, class V, class Path>
+  void AddField(std::string name, Path path, bool copied) {
     static_assert(std::is_base_of_v<C, T>);
     FieldInfo field;
     field.name = std::move(name);
     field.typeName = ValueTraits<V>::Describe();
     field.header = std::exchange(pendingHeader, std::string());
-    field.access = std::make_shared<MemberFieldAccess<C, V>>(member);
+    field.access = std::make_shared<MemberFieldAccess<C, V, Path>>(path);
     field.runtimeOnly = !LevelValue<V>;
+    if (copied && std::is_copy_assignable_v<V>)
+      field.copy = [path](const Component& from, Component& to) {
+        if constexpr (std::is_copy_assignable_v<V>) path(static_cast<C&>(to)) = path(static_cast<const C&>(from));
+      };
     type.fields.push_back(std::move(field));
-    defaultTexts.push_back([member](const Component& probe) {
-      return MemberFieldAccess<C, V>(member).Text(probe);
+    defaultTexts.push_back([path](const Component& probe) {
+      return MemberFieldAccess<C, V, Path>(path).Text(probe);
     });
-    return *this;
   }
 
   // Writes each setting's default text from a freshly made component.
@@ -159,6 +272,11 @@ class ComponentRegistration {
     Last().formatArguments = argumentCount;
     return *this;
   }
+  // The list setting holds at most `count` entries; a level with more is refused at load.
+  ComponentRegistration& MaxItems(std::size_t count) {
+    Last().maxItems = count;
+    return *this;
+  }
   ComponentRegistration& Tooltip(std::string text) {
     Last().tooltip = std::move(text);
     return *this;
@@ -183,12 +301,26 @@ bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<
   ComponentType type;
   type.name = std::move(name);
   type.type = typeid(T);
+  type.clone = [](const Component& original) -> std::shared_ptr<Component> {
+    if constexpr (!std::is_abstract_v<T>) {
+      // Asked at copy time: the bases' registrations may run after this one.
+      const ComponentType* self = TypeRegistry::Instance().Find(typeid(T));
+      if constexpr (std::is_default_constructible_v<T>) {
+        if (self && self->HasSettingsRecord()) {
+          auto copy = std::make_shared<T>();
+          if constexpr (std::is_base_of_v<Behaviour, T>)
+            copy->SetEnabled(static_cast<const Behaviour&>(original).Enabled());
+          self->CopySettings(original, *copy);
+          return copy;
+        }
+      }
+      if constexpr (std::is_copy_constructible_v<T>)
+        return std::make_shared<T>(static_cast<const T&>(original));
+    }
+    return nullptr;
+  };
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
     type.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
-  if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
-    type.clone = [](const Component& c) {
-      return std::static_pointer_cast<Component>(std::make_shared<T>(static_cast<const T&>(c)));
-    };
   // Each class of a hierarchy injects through its own Init; the container calls the bases' first.
   if constexpr (requires { &T::Init; }) {
     if constexpr (std::is_same_v<typename Detail::InitTraits<decltype(&T::Init)>::Owner, T>)
@@ -205,10 +337,6 @@ bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<
 }
 
 }  // namespace Orvane::Engine
-
-#define ORVANE_REFLECTED \
-  template <class>       \
-  friend struct ::Orvane::Engine::Reflect
 
 #define ORVANE_DETAIL_CONCAT2(a, b) a##b
 #define ORVANE_DETAIL_CONCAT(a, b) ORVANE_DETAIL_CONCAT2(a, b)

@@ -1,5 +1,7 @@
 #include "engine/SceneAssetInstallers.h"
 
+#include "engine/Registration.h"
+
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::SceneAssetInstallers, "SceneAssetInstallers") {
   r.Field("installers", &SceneAssetInstallers::installers);
 }

@@ -1,6 +1,5 @@
 #include "engine/SettingsStore.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,8 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/DataFolderLock.h"
+#include "engine/io/FileIo.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -26,6 +27,13 @@ constexpr std::string_view END_PREFIX = "end ";
 constexpr std::size_t MAX_FILE_SIZE = 64 * 1024;
 constexpr std::size_t MAX_KEY_LENGTH = 200;
 constexpr int MAX_SET_ASIDE = 1000;
+// The writer must never write what the reader refuses: a full store of the longest keys and the
+// longest values still fits the reader's limit, so a store can always be saved and read back.
+constexpr std::size_t LONGEST_ENTRY = MAX_KEY_LENGTH + std::string_view("=-2147483648\n").size();
+constexpr std::size_t LONGEST_END_LINE = std::string_view("end 256 0123456789abcdef\n").size();
+static_assert(HEADER.size() + 1 + SettingsStore::MAX_ENTRIES * LONGEST_ENTRY + LONGEST_END_LINE <= MAX_FILE_SIZE,
+              "a full settings store must fit in a file the reader accepts");
+static_assert(SettingsStore::MAX_ENTRIES < 1000, "the end line's count is written in at most three digits");
 
 std::uint64_t Checksum(std::string_view bytes) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
@@ -44,27 +52,6 @@ bool ReadWhole(std::string_view text, T& value, int base = 10) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value, base);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
-
-// Closes its descriptor on every way out.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd(fd) {}
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd; }
-  // Closes now, reporting the error that a deferred write may only show here.
-  bool Close() {
-    const int closing = fd;
-    fd = -1;
-    return ::close(closing) == 0;
-  }
-
- private:
-  int fd;
-};
 
 const char* MEMORY_ONLY = "settings are kept in memory only and will not be kept";
 
@@ -129,6 +116,9 @@ SettingsParseResult ParseSettings(std::string_view bytes) {
     if (!result.values.emplace(key, value).second)
       return fail(fmt::format("line {}: the key '{}' appears a second time", i + 1, key));
   }
+  if (result.values.size() > SettingsStore::MAX_ENTRIES)
+    return fail(fmt::format("the file holds {} entries, more than the {} a store keeps", result.values.size(),
+                            SettingsStore::MAX_ENTRIES));
   if (result.values.size() != count)
     return fail(fmt::format("the end line counts {} entries but the file holds {}", count, result.values.size()));
   return result;
@@ -162,9 +152,40 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : folder(std::move(fo
     Load();
     return;
   }
+  lock = std::make_unique<Io::DataFolderLock>(this->folder);
+  if (lock->GetState() == Io::DataFolderLock::State::Taken) {
+    Log::Warning("data folder '{}' is in use by another running game ({}); {}", this->folder.string(),
+                 lock->Owner() ? fmt::format("process {}", *lock->Owner()) : std::string("its process id is unknown"),
+                 MEMORY_ONLY);
+    // The other game's file is read but never set aside or replaced: it is that game's to keep.
+    readOnly = true;
+    Load();
+    return;
+  }
+  if (lock->GetState() == Io::DataFolderLock::State::Unusable) {
+    Log::Warning("settings folder '{}' cannot be locked for this game ({}); {}", this->folder.string(),
+                 lock->Problem(), MEMORY_ONLY);
+    readOnly = true;
+    Load();
+    return;
+  }
   persistent = true;
+  RemoveLeftoverTemporaries();
   Load();
 }
+
+void SettingsStore::RemoveLeftoverTemporaries() const {
+  // Only this game writes here while it holds the lock, so every temporary file of the settings
+  // file is left from a save that was cut off (a kill, a power cut).
+  const std::string prefix = "." + std::string(FILE_NAME) + ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(".tmp")) ::unlink(it->path().c_str());
+  }
+}
+
+SettingsStore::~SettingsStore() = default;
 
 std::filesystem::path SettingsStore::DefaultFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -176,36 +197,12 @@ std::filesystem::path SettingsStore::DefaultFolder() {
 }
 
 void SettingsStore::Load() {
-  FileDescriptor file(::open(filePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (file.Get() < 0) {
-    if (errno == ENOENT) return;  // first run
-    SetAside(fmt::format("cannot be read ({})", ErrorText(errno)));
-    return;
-  }
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) {
-    SetAside(fmt::format("cannot be read ({})", ErrorText(errno)));
-    return;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    SetAside("is a folder, not a file");
-    return;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    SetAside("is not a regular file");
-    return;
-  }
+  if (::lstat(filePath.c_str(), &info) != 0 && errno == ENOENT) return;  // first run
   std::string bytes;
-  char buffer[4096];
-  while (bytes.size() <= MAX_FILE_SIZE) {
-    const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      SetAside(fmt::format("cannot be read ({})", ErrorText(errno)));
-      return;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+  if (const auto problem = Io::ReadRegularFileReason(filePath, MAX_FILE_SIZE, bytes)) {
+    SetAside(fmt::format("cannot be read ({})", *problem));
+    return;
   }
   auto parsed = ParseSettings(bytes);
   if (!parsed.Ok()) {
@@ -216,6 +213,11 @@ void SettingsStore::Load() {
 }
 
 void SettingsStore::SetAside(const std::string& problem) {
+  if (readOnly) {
+    // Not this game's folder to tidy: the file stays as it is, and this run starts empty.
+    Log::Warning("settings file '{}' {}; the settings start empty", filePath.string(), problem);
+    return;
+  }
   std::string failure = "no free name";
   for (int n = 1; n <= MAX_SET_ASIDE; ++n) {
     std::filesystem::path aside = filePath;
@@ -238,14 +240,23 @@ void SettingsStore::SetAside(const std::string& problem) {
 
 bool SettingsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
 
-void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+bool SettingsStore::SetInt(std::string_view key, std::int32_t value) {
   if (!IsValidSettingsKey(key))
     throw std::invalid_argument(fmt::format(
         "settings key '{}' cannot be stored: expected 1 to {} printable characters other than blank and '='", key,
         MAX_KEY_LENGTH));
   const auto found = values.find(key);
-  if (found != values.end()) found->second = value;
-  else values.emplace(std::string(key), value);
+  if (found != values.end()) {
+    found->second = value;
+    return true;
+  }
+  if (values.size() >= MAX_ENTRIES) {
+    Log::Warning("settings key '{}' is not kept: the store holds {} keys already, as many as its file can", key,
+                 MAX_ENTRIES);
+    return false;
+  }
+  values.emplace(std::string(key), value);
+  return true;
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -255,33 +266,8 @@ std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultVal
 
 bool SettingsStore::Save() {
   if (!persistent) return false;
-  std::filesystem::path temporary = filePath;
-  temporary += ".tmp";
-  auto fail = [&](std::string_view step, int error) {
-    ::unlink(temporary.c_str());
-    Log::Warning("settings could not be saved to '{}': {} failed ({})", filePath.string(), step, ErrorText(error));
-    return false;
-  };
-
-  const std::string text = WriteSettings(values);
-  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644));
-  if (file.Get() < 0) return fail("creating the temporary file", errno);
-  for (std::size_t written = 0; written < text.size();) {
-    const ssize_t put = ::write(file.Get(), text.data() + written, text.size() - written);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return fail("writing", errno);
-    written += static_cast<std::size_t>(put);
-  }
-  if (::fsync(file.Get()) != 0) return fail("flushing to disk", errno);
-  if (!file.Close()) return fail("closing", errno);
-  if (std::rename(temporary.c_str(), filePath.c_str()) != 0) return fail("replacing the old file", errno);
-
-  // The rename lives in the folder's entries; until they reach the disk a power cut could
-  // still bring back the old file.
-  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.Get() < 0 || ::fsync(directory.Get()) != 0) {
-    Log::Warning("settings were saved to '{}' but flushing its folder failed ({})", filePath.string(),
-                 ErrorText(errno));
+  if (const auto error = Io::WriteFileAtomic(filePath, WriteSettings(values))) {
+    Log::Warning("settings could not be saved: {}", *error);
     return false;
   }
   return true;

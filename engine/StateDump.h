@@ -19,7 +19,9 @@ class StateDump {
   // Adds (or replaces) the section `key`; `write` writes exactly one JSON value.
   static void RegisterSection(std::string key, Writer write);
   static std::string Write(Scene& scene);
-  // Writes the dump to `path` (through a temporary file, so a reader never sees half of it).
+  // Writes the dump to `path` through the one file writer (a reader never sees half of it; a
+  // link, folder, pipe or device at `path` is refused and left as it is). False with `error` set
+  // to the writer's line when it could not be written.
   static bool WriteFile(Scene& scene, const std::string& path, std::string* error = nullptr);
 
  private:

@@ -55,6 +55,20 @@ const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
   return nullptr;
 }
 
+bool ComponentType::HasSettingsRecord() const {
+  if (!copies.empty()) return true;
+  const ComponentType* baseType = base ? TypeRegistry::Instance().Find(*base) : nullptr;
+  return baseType && baseType->HasSettingsRecord();
+}
+
+void ComponentType::CopySettings(const Component& from, Component& to) const {
+  if (base)
+    if (const ComponentType* baseType = TypeRegistry::Instance().Find(*base)) baseType->CopySettings(from, to);
+  for (const auto& copyRecord : copies) copyRecord(from, to);
+  for (const FieldInfo& field : fields)
+    if (field.copy && !field.runtimeOnly) field.copy(from, to);
+}
+
 std::vector<const EditorButton*> ComponentType::AllButtons() const {
   std::vector<const EditorButton*> all;
   if (base)
@@ -82,6 +96,7 @@ std::unique_ptr<GameObject> CopyObjects(const GameObject& original, RemapTable& 
     if (!type || !type->clone)
       throw std::logic_error("cannot copy " + component->Describe() + ": its class is not registered");
     std::shared_ptr<Component> clone = type->clone(*component);
+    if (!clone) throw std::logic_error("cannot copy " + component->Describe() + ": its class cannot be copied");
     table.Add(*component, *clone);
     copied.emplace_back(component.get(), clone.get());
     copy->AttachComponent(std::move(clone));

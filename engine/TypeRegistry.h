@@ -77,7 +77,12 @@ struct FieldInfo {
   // A text setting that is a composite format ("{0}/{1}") written with this many arguments:
   // the loader refuses a format the game cannot write.
   std::optional<std::size_t> formatArguments;
+  // A list setting holds at most this many entries (drawing or walking it costs per entry).
+  std::optional<std::size_t> maxItems;
   std::shared_ptr<const FieldAccess> access;
+  // Copies a plain member setting between two components of the class; empty for a field of a
+  // settings record (the record is copied whole) and for values that cannot be copied.
+  std::function<void(const Component& from, Component& to)> copy;
 };
 
 struct EditorButton {
@@ -94,6 +99,16 @@ struct ComponentType {
   std::function<void(Component&, Container&)> inject;  // empty when the class has no Init
   std::vector<FieldInfo> fields;                      // this class's own settings, in order
   std::vector<EditorButton> buttons;
+  // Assign this class's own settings records from one component to another, one per record.
+  std::vector<std::function<void(const Component& from, Component& to)>> copies;
+
+  // Whether this class or a registered base holds a settings record; such a class is copied by
+  // its registration (CopySettings) rather than by its copy constructor.
+  bool HasSettingsRecord() const;
+  // Copies the level settings of the class and its registered bases, bases first: each record
+  // whole and each plain member setting; runtime-only settings and all other state stay as
+  // `to` has them.
+  void CopySettings(const Component& from, Component& to) const;
 
   // Own settings after those of the registered base classes.
   std::vector<const FieldInfo*> AllFields() const;

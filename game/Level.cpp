@@ -1,6 +1,7 @@
 #include "game/Level.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/Scene.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Level, "Level") {

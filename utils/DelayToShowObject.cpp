@@ -2,6 +2,7 @@
 
 #include "engine/Awaitables.h"
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Utils::DelayToShowObject, "DelayToShowObject") {
   r.Field("delaySecond", &Orvane::Utils::DelayToShowObject::delaySecond);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 
 using Orvane::Utils::HorizontalSpriteSlider;
 

@@ -1,5 +1,7 @@
 #include "utils/PileOfGoldSlider.h"
 
+#include "engine/Registration.h"
+
 #include <algorithm>
 
 using Orvane::Utils::PileOfGoldSlider;

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorComponent.h"
 
+#include "engine/Registration.h"
 #include "engine/Time.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::AnimatorComponent, "AnimatorComponent") {

@@ -1,6 +1,7 @@
 #include "engine/input/InputPanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/Scene.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::Input::InputPanel, "InputPanel") {}

@@ -149,22 +149,17 @@ std::optional<std::string> WriteFileAtomic(const std::filesystem::path& target, 
   return std::nullopt;
 }
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
-  const std::string shown = path.string();
+std::optional<std::string> ReadRegularFileReason(const std::filesystem::path& path, std::size_t maxBytes,
+                                                 std::string& out) {
   out.clear();
   // O_NONBLOCK: opening a named pipe for reading would otherwise wait for a writer for ever.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (!file.Valid()) {
-    const int error = errno;
-    if (error == ENOENT) return fmt::format("cannot read '{}': there is no such file", shown);
-    return fmt::format("cannot read '{}': {}", shown, Reason(error));
-  }
+  if (!file.Valid()) return errno == ENOENT ? std::string("there is no such file") : Reason(errno);
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) return fmt::format("cannot read '{}': {}", shown, Reason(errno));
-  if (!S_ISREG(info.st_mode))
-    return fmt::format("cannot read '{}': it is {}, not a regular file", shown, KindOfEntry(info.st_mode));
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-    return fmt::format("cannot read '{}': the file is larger than {} bytes", shown, maxBytes);
+  if (::fstat(file.Get(), &info) != 0) return Reason(errno);
+  if (!S_ISREG(info.st_mode)) return fmt::format("it is {}, not a regular file", KindOfEntry(info.st_mode));
+  const std::string tooLarge = fmt::format("the file is larger than {} bytes", maxBytes);
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge;
 
   out.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
@@ -174,16 +169,22 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     if (got < 0) {
       const int error = errno;
       out.clear();
-      return fmt::format("cannot read '{}': {}", shown, Reason(error));
+      return Reason(error);
     }
     if (got == 0) break;
     // The file may grow while it is read; what is kept never passes the limit.
     if (out.size() + static_cast<std::size_t>(got) > maxBytes) {
       out.clear();
-      return fmt::format("cannot read '{}': the file is larger than {} bytes", shown, maxBytes);
+      return tooLarge;
     }
     out.append(buffer, static_cast<std::size_t>(got));
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
+  if (auto reason = ReadRegularFileReason(path, maxBytes, out))
+    return fmt::format("cannot read '{}': {}", path.string(), *reason);
   return std::nullopt;
 }
 

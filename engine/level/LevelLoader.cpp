@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <set>
 #include <system_error>
 
 #include "engine/TypeRegistry.h"
 #include "engine/ValueTraits.h"
+#include "engine/io/FileIo.h"
 #include "engine/level/LevelChecks.h"
 #include "engine/level/NearestName.h"
 #include "engine/level/ObjectPath.h"
@@ -239,6 +239,19 @@ class Loader {
       reader.Error(entry, "objects are nested deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
       return nullptr;
     }
+    // A template is built where it is first used, inside the object that uses it, so templates
+    // holding templates nest the building of their objects. Past the bound the building stops
+    // here rather than going deeper (a chain of thousands of templates would exhaust the stack).
+    if (buildingDepth >= MAX_BUILD_NESTING) {
+      reader.Error(entry, "templates and objects are nested deeper than " + std::to_string(MAX_BUILD_NESTING) +
+                              " levels (templates in use: " + BuildChain() + ")");
+      return nullptr;
+    }
+    ++buildingDepth;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{buildingDepth};
     if (!entry.IsMap() || entry.size() != 1) {
       reader.Expected(entry, "an object written as 'Name: {...}'");
       return nullptr;
@@ -589,6 +602,20 @@ class Loader {
   std::vector<ValueReader::TemplateReference> laterTemplates;
   std::size_t objectCount = 0;
   bool tooManyObjects = false;
+  int buildingDepth = 0;  // objects being built at once, across the templates being built
+
+  // The templates being built, outermost first, the middle left out of a long chain.
+  std::string BuildChain() const {
+    std::string chain;
+    for (std::size_t i = 0; i < buildStack.size(); ++i) {
+      if (buildStack.size() > 6 && i == 3) {
+        chain += " -> ...";
+        i = buildStack.size() - 3;
+      }
+      chain += (chain.empty() ? "" : " -> ") + buildStack[i];
+    }
+    return chain;
+  }
 };
 
 bool ReadFile(const std::filesystem::path& path, const std::string& shown, LevelSource& source, LevelErrors& errors) {
@@ -603,12 +630,12 @@ bool ReadFile(const std::filesystem::path& path, const std::string& shown, Level
     errors.Add({shown, 0, 0, "", "", "the file is larger than " + std::to_string(MAX_LEVEL_FILE_BYTES >> 20) + " MiB"});
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.Add({shown, 0, 0, "", "", "cannot open the file"});
+  // The size above is only a fast answer; the read takes nothing but a regular file, itself
+  // within the limit, whatever the entry became in between.
+  if (const auto reason = Io::ReadRegularFileReason(path, MAX_LEVEL_FILE_BYTES, source.text)) {
+    errors.Add({shown, 0, 0, "", "", "cannot read the file: " + *reason});
     return false;
   }
-  source.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
 }
 

@@ -27,6 +27,9 @@ inline constexpr std::size_t MAX_LEVEL_FILE_BYTES = 16u << 20;
 inline constexpr std::size_t MAX_LEVEL_TEMPLATES = 4096;
 inline constexpr std::size_t MAX_LEVEL_OBJECTS = 500'000;
 inline constexpr int MAX_OBJECT_DEPTH = 100;
+// Objects being built at once, counting those of the templates they use, which are built where
+// they are first used: bounds the loader's own nesting whatever the level holds.
+inline constexpr int MAX_BUILD_NESTING = 2 * MAX_OBJECT_DEPTH;
 
 // One file of level data: its name as messages show it, and its bytes.
 struct LevelSource {

@@ -1,13 +1,9 @@
 #include "engine/level/LevelSaver.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +11,7 @@
 
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
+#include "engine/io/FileIo.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/ObjectPath.h"
 #include "engine/level/ValueWriter.h"
@@ -654,44 +651,6 @@ class ChangeFinder {
   std::vector<Change> changes;
 };
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {
-  const std::filesystem::path target(path);
-  const std::string temporary = path + ".saving";
-  auto fail = [&](const char* step) {
-    error = "cannot write '" + path + "': " + step + " failed (" + std::strerror(errno) + ")";
-    ::unlink(temporary.c_str());
-    return false;
-  };
-  const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) return fail("creating the temporary file");
-  for (std::size_t written = 0; written < text.size();) {
-    const ssize_t put = ::write(file, text.data() + written, text.size() - written);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) {
-      ::close(file);
-      return fail("writing");
-    }
-    written += static_cast<std::size_t>(put);
-  }
-  if (::fsync(file) != 0) {
-    ::close(file);
-    return fail("flushing to disk");
-  }
-  if (::close(file) != 0) return fail("closing");
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) return fail("replacing the old file");
-  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
-  const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    ::fsync(directory);
-    ::close(directory);
-  }
-  return true;
-}
-
-namespace {
-
 // The first transform change the loaded texts do not hold, if any.
 const Change* UnheldTransform(const LoadedLevel& level, const std::vector<Target>& targets,
                               const std::vector<const Change*>& written) {
@@ -795,9 +754,8 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
     const std::filesystem::path path = targets[i].IsTemplate()
                                            ? std::filesystem::path(folder) / "templates" / (targets[i].templateName + ".yaml")
                                            : std::filesystem::path(folder) / "scene.yaml";
-    std::string error;
-    if (!WriteFileAtomically(path.string(), *texts[i], error)) {
-      std::string message = "not saved: " + error;
+    if (const auto error = Io::WriteFileAtomic(path, *texts[i])) {
+      std::string message = "not saved: " + *error;
       if (!writtenFiles.empty())
         message += " (" + JoinedFiles(writtenFiles) + (writtenFiles.size() == 1 ? " was" : " were") + " written)";
       return refuse(std::move(message));

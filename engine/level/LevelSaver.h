@@ -53,8 +53,4 @@ struct LevelSaveResult {
 LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const SavedSettingFilter& filter = {},
                           const std::vector<const GameObject*>& moved = {}, const LoadedLevel* playing = nullptr);
 
-// Replaces `path` with `text`: a temporary file beside it, flushed to disk, renamed over it.
-// False with `error` set when any step fails; the old file is then untouched.
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
-
 }  // namespace Orvane::Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::BoxHitShape3D, "BoxHitShape3D") {
   using C = Orvane::Engine::BoxHitShape3D;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/physics/Layers.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::HitShape2D, "HitShape2D") {

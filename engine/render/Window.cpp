@@ -6,12 +6,42 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/io/FileIo.h"
 
 namespace Orvane::Engine::Render {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// An SDL stream that appends whatever is written to it to a string, so that an image is encoded
+// in memory and reaches the disk only through the one file writer.
+SDL_RWops* StringWriter(std::string& bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  // The encoder only appends; asking where it is answers the end.
+  stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    if ((whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0) return size;
+    if (whence == RW_SEEK_SET && offset == size) return size;
+    return SDL_SetError("a screenshot in memory is written from start to end only");
+  };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
 }
 
 }  // namespace
@@ -145,10 +175,19 @@ bool Window::SaveScreenshot(const std::string& path) const {
       frame = scaled;
     }
   }
-  const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
-  if (!saved) Log::Error("Could not write the screenshot '{}': {}", path, IMG_GetError());
+  std::string png;
+  SDL_RWops* stream = StringWriter(png);
+  const bool encoded = stream && IMG_SavePNG_RW(frame, stream, 1) == 0;
   SDL_FreeSurface(frame);
-  return saved;
+  if (!encoded) {
+    Log::Error("Could not write the screenshot '{}': encoding it as PNG failed ({})", path, IMG_GetError());
+    return false;
+  }
+  if (const auto error = Io::WriteFileAtomic(path, png)) {
+    Log::Error("Could not write the screenshot: {}", *error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace Orvane::Engine::Render

@@ -57,8 +57,9 @@ class Window {
   // The current contents of the render target: call after drawing a frame and before Present
   // (a windowed back buffer is undefined after presenting; headless keeps the last frame).
   PixelBuffer ReadPixels() const;
-  // Writes the current frame as a PNG at the window's size. Logs an error naming the file and
-  // returns false when it cannot.
+  // Writes the current frame as a PNG at the window's size, encoded in memory and then written
+  // through the one file writer. Logs an error naming the file and the reason and returns false
+  // when it cannot.
   bool SaveScreenshot(const std::string& path) const;
 
  private:

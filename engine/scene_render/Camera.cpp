@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/InsertionSort.h"
+#include "engine/Registration.h"
 #include "engine/Scene.h"
 #include "engine/Log.h"
 #include "engine/physics/Layers.h"

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/Transform.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ScreenFacing, "ScreenFacing") {}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/render/DrawList.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ShapeRenderer, "ShapeRenderer") {
@@ -14,7 +15,7 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::ShapeRenderer, "ShapeRenderer") {
   r.Field("offset", &C::offset);
   r.Field("radius", &C::radius).Min(0);
   r.Field("cornerRadius", &C::cornerRadius).Min(0);
-  r.Field("points", &C::points);
+  r.Field("points", &C::points).MaxItems(C::MAX_POINTS);
   r.Field("lineWidth", &C::lineWidth).Min(0);
   r.Field("filled", &C::filled);
   r.Field("fillColor", &C::fillColor);

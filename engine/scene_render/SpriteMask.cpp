@@ -8,6 +8,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::SpriteMask, "SpriteMask") {
   using C = Orvane::Engine::SpriteMask;

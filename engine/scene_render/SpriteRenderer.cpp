@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/render/DrawList.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::SpriteRenderer, "SpriteRenderer") {

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/Registration.h"
+
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::RectTransform, "RectTransform") {
   using C = Orvane::Engine::UI::RectTransform;
   r.Field("anchorMin", &C::anchorMin);

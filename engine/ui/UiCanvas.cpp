@@ -1,5 +1,7 @@
 #include "engine/ui/UiCanvas.h"
 
+#include "engine/Registration.h"
+
 #include <algorithm>
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiCanvas, "UiCanvas") {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Registration.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/UiPainter.h"
 

@@ -1,3 +1,5 @@
 #include "engine/ui/UiMask.h"
 
+#include "engine/Registration.h"
+
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiMask, "UiMask") {}

@@ -1,5 +1,7 @@
 #include "game/cameras/CamerasDistributor.h"
 
+#include "engine/Registration.h"
+
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::CamerasDistributor, "CamerasDistributor") {
   using C = Orvane::Game::Cameras::CamerasDistributor;
   r.Field("camera", &C::camera);

@@ -2,6 +2,7 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "game/GamePlay.h"
 #include "game/grids/Grid2D.h"
 #include "game/maps/Map.h"

@@ -7,6 +7,7 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/Log.h"
+#include "engine/Registration.h"
 #include "game/grids/Grid2D.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Grids::DebugGridComponent, "DebugGridComponent") {

@@ -1,5 +1,6 @@
 #include "game/grids/Grid2D.h"
 
+#include "engine/Registration.h"
 #include "engine/physics/Layers.h"
 #include "game/grids/GridDrawerUtil.h"
 #include "utils/DebugDraw.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/DebugDraw.h"
+#include "engine/Registration.h"
 #include "game/grids/Grid2D.h"
 #include "game/grids/VerticalGridUtils.h"
 

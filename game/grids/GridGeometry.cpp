@@ -1,14 +1,23 @@
 #include "game/grids/GridGeometry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/grids/VerticalGridUtils.h"
 
 namespace Orvane::Game::Grids {
 
-glm::ivec2 GridGeometry::MinIndex() const noexcept { return {(IsEvenGridSize() ? 1 : 0) - gridSize.x / 2, 0}; }
+// In 64 bits: the grid's size may be any 32-bit value here (the level checks refuse sizes below
+// one), and the last row of a size of INT32_MIN is below the 32-bit range.
+glm::ivec2 GridGeometry::MinIndex() const noexcept {
+  const std::int64_t low = (IsEvenGridSize() ? 1 : 0) - static_cast<std::int64_t>(gridSize.x) / 2;
+  return {static_cast<std::int32_t>(std::clamp<std::int64_t>(low, INT32_MIN, INT32_MAX)), 0};
+}
 
-glm::ivec2 GridGeometry::MaxIndex() const noexcept { return {gridSize.x / 2, gridSize.y - 1}; }
+glm::ivec2 GridGeometry::MaxIndex() const noexcept {
+  const std::int64_t lastRow = static_cast<std::int64_t>(gridSize.y) - 1;
+  return {gridSize.x / 2, static_cast<std::int32_t>(std::clamp<std::int64_t>(lastRow, INT32_MIN, INT32_MAX))};
+}
 
 glm::ivec2 GridGeometry::ClampIndexBySize(glm::ivec2 index) const noexcept {
   const glm::ivec2 low = MinIndex();

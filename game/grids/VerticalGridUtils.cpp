@@ -1,5 +1,6 @@
 #include "game/grids/VerticalGridUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,7 +16,10 @@ glm::ivec2 VerticalGridUtils::LocalPositionToCellIndex(glm::vec3 pos, glm::vec2 
   float qx = pos.x / cellSize.x;
   if (isEven) qx += 0.5f;
   const float qy = pos.y / cellSize.y + 0.5f;
-  return {RoundHalfToEven(static_cast<double>(qx)), RoundHalfToEven(static_cast<double>(qy))};
+  const auto bounded = [](float q) {
+    return std::clamp(RoundHalfToEven(static_cast<double>(q)), -MAX_CELL_INDEX, MAX_CELL_INDEX);
+  };
+  return {bounded(qx), bounded(qy)};
 }
 
 std::int32_t VerticalGridUtils::RoundHalfToEven(double value) noexcept {

@@ -12,11 +12,15 @@ namespace Orvane::Game::Grids {
 
 class VerticalGridUtils {
  public:
+  // The largest index (in either direction) a position converts to: far beyond any grid a level
+  // can hold, and far enough inside the 32-bit range that a neighbour's index (one more or one
+  // less) and the width of any range of indexes are still 32-bit numbers.
+  static constexpr std::int32_t MAX_CELL_INDEX = 1 << 29;
   // The centre of cell `coord` (x = column, y = row) relative to the origin; Z is 0.
   static glm::vec3 CellIndexToLocalPosition(glm::ivec2 coord, glm::vec2 cellSize, bool isEven) noexcept;
   // The cell containing `pos` (relative to the origin); Z is ignored. A point on a border goes to
-  // the cell that rounding half to even picks (0.5 -> 0, 1.5 -> 2). Indexes beyond the 32-bit range
-  // saturate, and a position that is not a number gives index 0 in that axis.
+  // the cell that rounding half to even picks (0.5 -> 0, 1.5 -> 2). Indexes beyond MAX_CELL_INDEX
+  // saturate to it, and a position that is not a number gives index 0 in that axis.
   static glm::ivec2 LocalPositionToCellIndex(glm::vec3 pos, glm::vec2 cellSize, bool isEven) noexcept;
 
   // Rounds to the nearest integer in double precision, halves to the even neighbour, saturating to

@@ -1,29 +1,23 @@
 #include "game/player_consent/PlayerConsentManager.h"
 
-#include "ui/popups/PlayerConsentPopup.h"
-
 namespace Orvane::Game::PlayerConsent {
 
-using UI::Popups::PlayerConsentPopup;
-using UI::Popups::PlayerConsentPopupData;
-
-void PlayerConsentManager::Init(UI::ScreensSystem::ScreenSwitcher* screenManagerValue,
-                                Engine::SettingsStore* settingsStoreValue) {
-  screenManager = Engine::Handle<UI::ScreensSystem::ScreenSwitcher>(screenManagerValue);
+void PlayerConsentManager::Init(IPlayerConsentPrompt* consentPromptValue, Engine::SettingsStore* settingsStoreValue) {
+  consentPrompt = consentPromptValue;
   settingsStore = settingsStoreValue;
 }
 
 void PlayerConsentManager::Initialize() {
   // Without a store there is nowhere to keep the answer, and without screens no way to ask.
-  if (!settingsStore || !screenManager) return;
+  if (!settingsStore || !consentPrompt) return;
   if (settingsStore->HasKey(PLAYER_CONSENT_KEY)) return;
-  screenManager->ShowScreen<PlayerConsentPopup>(PlayerConsentPopupData([this] { OnPlayerConsentGiven(); }));
+  consentPrompt->ShowPlayerConsentPrompt([this] { OnPlayerConsentGiven(); });
 }
 
 void PlayerConsentManager::OnPlayerConsentGiven() {
   settingsStore->SetInt(PLAYER_CONSENT_KEY, 1);
   settingsStore->Save();
-  screenManager->HideScreen<PlayerConsentPopup>();
+  consentPrompt->HidePlayerConsentPrompt();
 }
 
 }  // namespace Orvane::Game::PlayerConsent

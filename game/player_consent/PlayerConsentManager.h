@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "engine/Container.h"
-#include "engine/Object.h"
+#include "engine/InterfaceHandle.h"
 #include "engine/SettingsStore.h"
-#include "ui/screens_system/ScreenSwitcher.h"
+#include "game/player_consent/IPlayerConsentPrompt.h"
 
 namespace Orvane::Game::PlayerConsent {
 
@@ -16,13 +16,13 @@ class PlayerConsentManager : public Engine::IInitializable {
  public:
   static constexpr std::string_view PLAYER_CONSENT_KEY = "PlayerConsent";
 
-  void Init(UI::ScreensSystem::ScreenSwitcher* screenManager, Engine::SettingsStore* settingsStore);
+  void Init(IPlayerConsentPrompt* consentPrompt, Engine::SettingsStore* settingsStore);
   void Initialize() override;
 
  private:
   void OnPlayerConsentGiven();
 
-  Engine::Handle<UI::ScreensSystem::ScreenSwitcher> screenManager;
+  Engine::InterfaceHandle<IPlayerConsentPrompt> consentPrompt;
   Engine::SettingsStore* settingsStore = nullptr;
 };
 

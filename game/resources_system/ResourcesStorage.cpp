@@ -1,5 +1,7 @@
 #include "game/resources_system/ResourcesStorage.h"
 
+#include "engine/Registration.h"
+
 #include <algorithm>
 #include <limits>
 

@@ -1,5 +1,6 @@
 #include "game/workers/WorkerAnimatorSwitcher.h"
 
+#include "engine/Registration.h"
 #include "engine/Time.h"
 
 using Orvane::Game::Workers::WorkerAnimatorSwitcher;

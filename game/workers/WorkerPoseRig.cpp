@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/scene_render/ShapeRenderer.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
 

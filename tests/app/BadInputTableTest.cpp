@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "support/RunGame.h"
 #include "support/Files.h"
+#include "support/OtherGame.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -28,6 +30,9 @@ struct BadInput {
   int exitCode;
   const char* said;  // the whole output, one line, DIR for the case's folder
   bool setAside = false;  // the damaged settings file is kept beside the new one
+  bool heldByAnotherGame = false;  // another game runs on DIR/data meanwhile; PID is its process id
+  // What must hold on disk afterwards (the file that was refused is left as it was).
+  std::function<void(const fs::path& dir)> check = {};
 };
 
 const std::vector<std::string> RUN_WITH_DATA{"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir",
@@ -52,6 +57,26 @@ std::function<void(const fs::path&)> Script(std::string steps) {
 
 const auto NOTHING = [](const fs::path&) {};
 
+std::function<void(const fs::path&)> Pipe(std::string name) {
+  return [name](const fs::path& dir) { ::mkfifo((dir / name).c_str(), 0644); };
+}
+std::function<void(const fs::path&)> StillAPipe(std::string name) {
+  return [name](const fs::path& dir) { EXPECT_TRUE(fs::is_fifo(dir / name)); };
+}
+std::function<void(const fs::path&)> Folder(std::string name) {
+  return [name](const fs::path& dir) { fs::create_directories(dir / name / "kept"); };
+}
+std::function<void(const fs::path&)> StillAFolder(std::string name) {
+  return [name](const fs::path& dir) { EXPECT_TRUE(fs::is_directory(dir / name / "kept")); };
+}
+
+const std::vector<std::string> HEADLESS_TINY{"--headless", "--frames", "3", "--level", "levels/tiny"};
+
+std::vector<std::string> With(std::vector<std::string> arguments, std::initializer_list<std::string> more) {
+  arguments.insert(arguments.end(), more);
+  return arguments;
+}
+
 std::vector<BadInput> Cases() {
   const std::string saved(SAVED_SETTINGS);
   std::string changed = saved;
@@ -72,16 +97,16 @@ std::vector<BadInput> Cases() {
        "'orvane-settings 1'); it was set aside as 'settings.txt.damaged-1' and the settings start empty", true},
       {"settings.txt", "a folder", [](const fs::path& dir) { fs::create_directories(dir / "data" / "settings.txt"); },
        RUN_WITH_DATA, 0,
-       "[warning] settings file 'DIR/data/settings.txt' is a folder, not a file; it was set aside as "
-       "'settings.txt.damaged-1' and the settings start empty", true},
+       "[warning] settings file 'DIR/data/settings.txt' cannot be read (it is a folder, not a regular file); it was "
+       "set aside as 'settings.txt.damaged-1' and the settings start empty", true},
       {"settings.txt", "a named pipe",
        [](const fs::path& dir) {
          fs::create_directories(dir / "data");
          ::mkfifo((dir / "data" / "settings.txt").c_str(), 0644);
        },
        RUN_WITH_DATA, 0,
-       "[warning] settings file 'DIR/data/settings.txt' is not a regular file; it was set aside as "
-       "'settings.txt.damaged-1' and the settings start empty", true},
+       "[warning] settings file 'DIR/data/settings.txt' cannot be read (it is a named pipe, not a regular file); it "
+       "was set aside as 'settings.txt.damaged-1' and the settings start empty", true},
       {"settings.txt", "a link to itself",
        [](const fs::path& dir) {
          fs::create_directories(dir / "data");
@@ -94,6 +119,11 @@ std::vector<BadInput> Cases() {
        {"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir", "DIR/plain/data"}, 0,
        "[warning] settings folder 'DIR/plain/data' cannot be created (Not a directory); settings are kept in memory "
        "only and will not be kept"},
+      {"--data-dir", "in use by another running game", [](const fs::path& dir) { fs::create_directories(dir / "data"); },
+       RUN_WITH_DATA, 0,
+       "[warning] data folder 'DIR/data' is in use by another running game (process PID); settings are kept in "
+       "memory only and will not be kept",
+       false, true},
       {"--level", "no such folder", NOTHING, Level("DIR/level"), 1, "DIR/level: no such level folder"},
       {"scene.yaml", "missing", [](const fs::path& dir) { fs::create_directories(dir / "level"); }, Level("DIR/level"),
        1, "DIR/level/scene.yaml: the level folder has no scene file"},
@@ -117,7 +147,11 @@ std::vector<BadInput> Cases() {
        "DIR/level/templates/cell.yaml:1:1: expected an object written as 'Name: {...}', got a map"},
       {"--script", "no such file", NOTHING,
        {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
-       "orvane: --script: cannot read 'DIR/script.txt'"},
+       "orvane: --script: cannot read 'DIR/script.txt': there is no such file"},
+      {"--script", "a folder", Folder("script"), {"--headless", "--level", "levels/tiny", "--script", "DIR/script"}, 2,
+       "orvane: --script: cannot read 'DIR/script': it is a folder, not a regular file"},
+      {"--script", "a named pipe", Pipe("script"), {"--headless", "--level", "levels/tiny", "--script", "DIR/script"},
+       2, "orvane: --script: cannot read 'DIR/script': it is a named pipe, not a regular file"},
       {"--script", "a step without its position", Script("wait 1\ndrag abc\n"),
        {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
        "DIR/script.txt:2: drag: expected a position (X Y or @PATH), got 'abc'"},
@@ -126,11 +160,42 @@ std::vector<BadInput> Cases() {
        "DIR/script.txt:1: tap: no scene object at @Nowhere"},
       {"--dump", "in a folder that does not exist", NOTHING,
        {"--headless", "--frames", "3", "--level", "levels/tiny", "--dump", "DIR/none/dump.json"}, 1,
-       "orvane: cannot write the dump to 'DIR/none/dump.json': creating the temporary file failed (No such file or "
-       "directory)"},
+       "orvane: cannot write 'DIR/none/dump.json': opening its folder 'DIR/none' failed (No such file or directory)"},
+      {"--dump", "a named pipe", Pipe("dump.json"), With(HEADLESS_TINY, {"--dump", "DIR/dump.json"}), 1,
+       "orvane: cannot write 'DIR/dump.json': it is a named pipe, not a regular file; nothing was replaced", false,
+       false, StillAPipe("dump.json")},
+      {"--dump", "a folder", Folder("dump.json"), With(HEADLESS_TINY, {"--dump", "DIR/dump.json"}), 1,
+       "orvane: cannot write 'DIR/dump.json': it is a folder, not a regular file; nothing was replaced", false, false,
+       StillAFolder("dump.json")},
+      {"--dump", "a symbolic link to another file",
+       [](const fs::path& dir) {
+         WriteFile(dir / "elsewhere.txt", "kept\n");
+         fs::create_symlink(dir / "elsewhere.txt", dir / "dump.json");
+       },
+       With(HEADLESS_TINY, {"--dump", "DIR/dump.json"}), 1,
+       "orvane: cannot write 'DIR/dump.json': it is a symbolic link, not a regular file; nothing was replaced", false,
+       false, [](const fs::path& dir) { EXPECT_EQ(ReadFile(dir / "elsewhere.txt"), "kept\n"); }},
+      {"--script", "a `dump` step onto a named pipe", [](const fs::path& dir) {
+         ::mkfifo((dir / "dump.json").c_str(), 0644);
+         WriteFile(dir / "script.txt", "dump " + (dir / "dump.json").string() + "\n");
+       },
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 1,
+       "orvane: cannot write 'DIR/dump.json': it is a named pipe, not a regular file; nothing was replaced", false,
+       false, StillAPipe("dump.json")},
       {"--screenshot", "in a folder that does not exist", NOTHING,
-       {"--headless", "--frames", "3", "--level", "levels/tiny", "--screenshot", "DIR/none/shot.png"}, 1,
-       "[error] Could not write the screenshot 'DIR/none/shot.png': Couldn't open DIR/none/shot.png"},
+       With(HEADLESS_TINY, {"--screenshot", "DIR/none/shot.png"}), 1,
+       "[error] Could not write the screenshot: cannot write 'DIR/none/shot.png': opening its folder 'DIR/none' "
+       "failed (No such file or directory)"},
+      {"--screenshot", "a named pipe", Pipe("shot.png"), With(HEADLESS_TINY, {"--screenshot", "DIR/shot.png"}), 1,
+       "[error] Could not write the screenshot: cannot write 'DIR/shot.png': it is a named pipe, not a regular file; "
+       "nothing was replaced", false, false, StillAPipe("shot.png")},
+      {"--script", "a `screenshot` step onto a folder", [](const fs::path& dir) {
+         fs::create_directories(dir / "shot.png" / "kept");
+         WriteFile(dir / "script.txt", "screenshot " + (dir / "shot.png").string() + "\n");
+       },
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 1,
+       "[error] Could not write the screenshot: cannot write 'DIR/shot.png': it is a folder, not a regular file; "
+       "nothing was replaced", false, false, StillAFolder("shot.png")},
       {"--frames", "not a number", NOTHING, {"--frames", "abc"}, 2,
        "orvane: --frames: expected a whole number above 0, got 'abc'"},
       {"--time-scale", "too fast", NOTHING, {"--time-scale", "5000"}, 2,
@@ -159,14 +224,23 @@ TEST(BadInputTable, EveryBadInputIsToldAsTheTableSaysAndLosesNoFile) {
     const fs::path dir = root / std::to_string(index++);
     fs::create_directories(dir);
     c.make(dir);
+    std::optional<OtherGame> other;
+    if (c.heldByAnotherGame) {
+      other.emplace(dir / "data");
+      ASSERT_TRUE(other->Owns());
+    }
     std::vector<std::string> arguments;
     for (const auto& argument : c.arguments) arguments.push_back(Replace(argument, "DIR", dir.string()));
     const GameRun run = RunGame(arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
-    EXPECT_EQ(Replace(run.output, dir.string(), "DIR"), std::string(c.said) + "\n");
+    std::string said = Replace(run.output, dir.string(), "DIR");
+    if (other) said = Replace(said, "process " + std::to_string(other->Process()), "process PID");
+    EXPECT_EQ(said, std::string(c.said) + "\n");
     if (c.setAside) {
       EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "data" / "settings.txt.damaged-1")));
     }
+    if (c.check) c.check(dir);
+    EXPECT_EQ(WriterTemporaries(dir), std::vector<std::string>());
   }
   fs::remove_all(root);
 }

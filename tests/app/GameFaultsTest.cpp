@@ -63,10 +63,10 @@ TEST_F(GameFaultsTest, ASaveOntoAFullDiskIsRefusedWithOneWarningWhileTheGameRuns
   const GameRun run = RunGame({"--headless", "--level", "tests/levels/shaft", "--data-dir", data.string(), "--script",
                                script.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(run.output, "[warning] settings could not be saved to '" + (data / "settings.txt").string() +
+  EXPECT_EQ(run.output, "[warning] settings could not be saved: cannot write '" + (data / "settings.txt").string() +
                             "': writing failed (No space left on device)\n");
   EXPECT_EQ(ReadFile(data / "settings.txt"), earlier);
-  EXPECT_FALSE(fs::exists(data / "settings.txt.tmp"));
+  EXPECT_EQ(WriterTemporaries(data), std::vector<std::string>());
   // The game went on after the refused save: the tap on the spawn button bought a worker.
   EXPECT_EQ(Engine::ParseJsonOrThrow(ReadFile(dump))["gold"].AsInteger(), 90);
 }

@@ -27,6 +27,7 @@ std::string BoundsOf(const Engine::FieldInfo& field) {
   else if (field.max) parts.push_back("at most " + Number(*field.max));
   if (field.minCount == 1) parts.push_back("at least one entry");
   else if (field.minCount > 1) parts.push_back(fmt::format("at least {} entries", field.minCount));
+  if (field.maxItems) parts.push_back(fmt::format("at most {} entries", *field.maxItems));
   if (!field.ruleText.empty()) parts.push_back(field.ruleText);
   return fmt::format("{}", fmt::join(parts, "; "));
 }

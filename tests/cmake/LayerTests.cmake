@@ -12,7 +12,8 @@ set(layer_tree_cases
   "engine_includes_game|engine/Scene.cpp:3: engine/ may not include game/"
   "cicd_includes_utils|cicd/Build.h:2: cicd/ may not include utils/"
   "utils_includes_navigation|utils/Points.h:3: utils/ may not include navigation/"
-  "ui_includes_app|ui/widgets/Widget.cpp:2: ui/ may not include app/")
+  "ui_includes_app|ui/widgets/Widget.cpp:2: ui/ may not include app/"
+  "game_climbs_to_ui|game/work_cells/Cell.cpp:2: game/ may not include by a path that climbs out of a folder")
 foreach(case ${layer_tree_cases})
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 tree)
@@ -27,6 +28,11 @@ foreach(case ${layer_tree_cases})
     set_tests_properties(layer_check_of_tree_${tree}_fails PROPERTIES WILL_FAIL TRUE)
   endif()
 endforeach()
+
+# A folder with no layer in it is a wrong root, not a tree that passes.
+add_test(NAME layer_check_refuses_a_tree_without_layers
+  COMMAND ${CMAKE_COMMAND} -DROOT=${LAYER_TREES} -DTABLE=${ORVANE_LAYER_TABLE} -P ${LAYER_CHECK})
+set_tests_properties(layer_check_refuses_a_tree_without_layers PROPERTIES PASS_REGULAR_EXPRESSION "no layer folder")
 
 add_test(NAME layer_check_passes_over_the_program_itself
   COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DTABLE=${ORVANE_LAYER_TABLE} -P ${LAYER_CHECK})

@@ -42,14 +42,15 @@ class SettingsStoreFaultTest : public ::testing::Test {
   }
   // Values too many to fit in what is left of the disk.
   static void Grow(SettingsStore& store) {
-    for (int i = 0; i < 400; ++i) store.SetInt("Key" + std::to_string(i), i);
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(store.SetInt("Key" + std::to_string(i), i));
   }
   void ExpectTheFirstRunsFileIntact() {
     EXPECT_EQ(ReadFile(folder / "settings.txt"), saved);
-    EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
-    Testing::LogCapture log;
-    EXPECT_EQ(SettingsStore(folder).GetInt("PlayerConsent", 0), 1);
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(Testing::WriterTemporaries(folder), std::vector<std::string>());
+    // Read as a store reads it; a second store would be a second game on the folder.
+    const SettingsParseResult parsed = ParseSettings(ReadFile(folder / "settings.txt"));
+    EXPECT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(parsed.values, (SettingsValues{{"PlayerConsent", 1}}));
   }
 
   fs::path root;
@@ -67,15 +68,15 @@ TEST_F(SettingsStoreFaultTest, AFullDiskRefusesTheSaveWithOneWarningAndKeepsTheO
     Testing::LogCapture log;
     EXPECT_FALSE(store.Save());
     ASSERT_EQ(log.Warnings().size(), 1u);
-    EXPECT_EQ(log.Warnings()[0], fmt::format("settings could not be saved to '{}': writing failed (No space left on "
-                                             "device)",
+    EXPECT_EQ(log.Warnings()[0], fmt::format("settings could not be saved: cannot write '{}': writing failed (No "
+                                             "space left on device)",
                                              (folder / "settings.txt").string()));
     // The values live on in memory, and a save goes through once there is room again.
-    EXPECT_EQ(store.GetInt("Key399", 0), 399);
+    EXPECT_EQ(store.GetInt("Key199", 0), 199);
     ExpectTheFirstRunsFileIntact();
     fs::remove(folder / "filler");
     EXPECT_TRUE(store.Save());
-    EXPECT_EQ(SettingsStore(folder).GetInt("Key399", 0), 399);
+    EXPECT_EQ(SettingsStore(folder).GetInt("Key199", 0), 199);
     return;
   }
   // Without the right to mount, a file size limit makes the write fail the same way.

@@ -1,6 +1,7 @@
 #include "engine/SettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,7 +93,12 @@ TEST_F(SettingsStoreTest, SetsADamagedFileAsideWithOneWarningAndStartsEmpty) {
       {"empty", [](const fs::path& file) { WriteFile(file, ""); }, "is damaged: the file is empty"},
       {"changed value", [&](const fs::path& file) { WriteFile(file, std::string(valid).replace(valid.find("=1"), 2, "=7")); },
        "is damaged: the checksum does not match the contents"},
-      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "is a folder, not a file"},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+       "cannot be read (it is a folder, not a regular file)"},
+      {"a named pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0644); },
+       "cannot be read (it is a named pipe, not a regular file)"},
+      {"a link to nothing", [](const fs::path& file) { fs::create_symlink("gone.txt", file); },
+       "cannot be read (there is no such file)"},
       // Unreadable even for root: opening it never reaches a file.
       {"a link to itself", [](const fs::path& file) { fs::create_symlink(file.filename(), file); },
        "cannot be read (Too many levels of symbolic links)"},
@@ -162,20 +168,103 @@ TEST_F(SettingsStoreTest, RefusesKeysThatTheFileCannotHold) {
   EXPECT_FALSE(store.HasKey("a=b"));
 }
 
-TEST_F(SettingsStoreTest, IgnoresATemporaryFileLeftByAnInterruptedSave) {
+TEST_F(SettingsStoreTest, RemovesTheTemporaryFilesOfAnInterruptedSaveAndKeepsTheSavedValues) {
   {
     SettingsStore store(folder);
     store.SetInt("PlayerConsent", 1);
     ASSERT_TRUE(store.Save());
   }
-  WriteFile(folder / "settings.txt.tmp", "orvane-settings 1\nPlayerCon");
+  // What a save cut off by a kill leaves: its temporary file, named as the writer names it.
+  WriteFile(folder / ".settings.txt.99999-0.tmp", "orvane-settings 1\nPlayerCon");
+  WriteFile(folder / ".settings.txt.99999-1.tmp", "");
+  WriteFile(folder / "notes.tmp", "not ours");
   Testing::LogCapture log;
   SettingsStore store(folder);
   EXPECT_EQ(store.GetInt("PlayerConsent", 0), 1);
+  EXPECT_EQ(Testing::WriterTemporaries(folder), std::vector<std::string>());
+  EXPECT_EQ(ReadFile(folder / "notes.tmp"), "not ours");
   store.SetInt("Other", 2);
   EXPECT_TRUE(store.Save());
-  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
+  EXPECT_EQ(Testing::WriterTemporaries(folder), std::vector<std::string>());
   EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsStoreTest, ASecondGameOnTheFolderSaysSoOnceReadsTheValuesAndWritesNothing) {
+  SettingsStore first(folder);
+  first.SetInt("PlayerConsent", 1);
+  ASSERT_TRUE(first.Save());
+  const std::string saved = ReadFile(File());
+  {
+    Testing::LogCapture log;
+    SettingsStore second(folder);
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{fmt::format(
+                                  "data folder '{}' is in use by another running game (process {}); settings are "
+                                  "kept in memory only and will not be kept",
+                                  folder.string(), ::getpid())});
+    EXPECT_FALSE(second.IsPersistent());
+    EXPECT_EQ(second.GetInt("PlayerConsent", 0), 1);
+    second.SetInt("PlayerConsent", 0);
+    EXPECT_FALSE(second.Save());
+    // No false "could not be saved": the refusal was said once, at the start.
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(ReadFile(File()), saved);
+  }
+  // The first game keeps saving as before.
+  first.SetInt("Volume", 3);
+  EXPECT_TRUE(first.Save());
+  EXPECT_EQ(ParseSettings(ReadFile(File())).values,
+            (SettingsValues{{"PlayerConsent", 1}, {"Volume", 3}}));
+}
+
+TEST_F(SettingsStoreTest, ASecondGameLeavesTheFirstGamesDamagedFileWhereItIs) {
+  SettingsStore first(folder);
+  WriteFile(File(), "orvane-settings 1\nPlayerCon");
+  Testing::LogCapture log;
+  SettingsStore second(folder);
+  ASSERT_EQ(log.Warnings().size(), 2u);
+  EXPECT_EQ(log.Warnings()[1], fmt::format("settings file '{}' is damaged: the file ends in the middle of a line (cut "
+                                           "short?); the settings start empty",
+                                           File().string()));
+  EXPECT_EQ(ReadFile(File()), "orvane-settings 1\nPlayerCon");
+  EXPECT_FALSE(fs::exists(folder / "settings.txt.damaged-1"));
+}
+
+TEST_F(SettingsStoreTest, AFullStoreOfTheLongestKeysAndValuesIsSavedAndReadBackWhole) {
+  std::size_t fileSize = 0;
+  {
+    SettingsStore store(folder);
+    ASSERT_TRUE(store.SetInt("PlayerConsent", 1));
+    for (std::size_t i = 1; i < SettingsStore::MAX_ENTRIES; ++i) {
+      std::string key = fmt::format("{:03}", i);
+      key.resize(200, 'k');
+      ASSERT_TRUE(store.SetInt(key, -2147483647 - 1));
+    }
+    Testing::LogCapture log;
+    EXPECT_FALSE(store.SetInt("OneTooMany", 1));
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{"settings key 'OneTooMany' is not kept: the store holds 256 "
+                                                       "keys already, as many as its file can"});
+    EXPECT_FALSE(store.HasKey("OneTooMany"));
+    // A key it holds can still change.
+    EXPECT_TRUE(store.SetInt("PlayerConsent", 2));
+    ASSERT_TRUE(store.Save());
+    fileSize = fs::file_size(File());
+  }
+  EXPECT_LE(fileSize, 64u * 1024);
+  Testing::LogCapture log;
+  SettingsStore reopened(folder);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(reopened.GetInt("PlayerConsent", 0), 2);
+  std::string last = fmt::format("{:03}", SettingsStore::MAX_ENTRIES - 1);
+  last.resize(200, 'k');
+  EXPECT_EQ(reopened.GetInt(last, 0), -2147483647 - 1);
+}
+
+TEST(ParseSettings, RefusesMoreEntriesThanAStoreKeeps) {
+  SettingsValues values;
+  for (std::size_t i = 0; i <= SettingsStore::MAX_ENTRIES; ++i) values.emplace(fmt::format("Key{}", i), 1);
+  EXPECT_EQ(ParseSettings(WriteSettings(values)).error, "the file holds 257 entries, more than the 256 a store keeps");
+  values.erase("Key0");
+  EXPECT_TRUE(ParseSettings(WriteSettings(values)).Ok());
 }
 
 TEST_F(SettingsStoreTest, AValueSavedJustBeforeTheProcessIsKilledSurvives) {

@@ -48,7 +48,7 @@ TEST(GameSounds, TheTunnelTheMinesPurchaseItsCompletionAndACollectingTapEachSoun
   EXPECT_EQ(output.cues, std::vector<std::string>{"stage_done"});
 
   cell.OnPointerClick();
-  cell.UiWidget().PressBuildMineButton();
+  Testing::Widget(cell).PressBuildMineButton();
   level.RunSeconds(2.5f);
   ASSERT_TRUE(cell.BuildingMineState().IsCompleted());
   EXPECT_EQ(output.cues, (std::vector<std::string>{"stage_done", "purchase", "mine_done"}));

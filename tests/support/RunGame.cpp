@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Orvane::Testing {
@@ -32,7 +33,18 @@ std::string GameBinary() {
   return ORVANE_BINARY_PATH;
 }
 
-GameRun RunGame(const std::vector<std::string>& arguments) { return RunProgram(GameBinary(), arguments, DUMMY_DRIVERS); }
+GameRun RunGame(const std::vector<std::string>& arguments) {
+  // A run without --data-dir keeps its settings in a fresh folder of its own: never in the data
+  // folder of whoever runs the tests, and never in one that a test running beside it uses.
+  std::string dataHome = (std::filesystem::temp_directory_path() / "orvane-run-data-XXXXXX").string();
+  if (!::mkdtemp(dataHome.data())) throw std::runtime_error("cannot make a data folder for the run");
+  Environment environment = DUMMY_DRIVERS;
+  environment.emplace_back("XDG_DATA_HOME", dataHome);
+  GameRun run = RunProgram(GameBinary(), arguments, environment);
+  std::error_code ignored;
+  std::filesystem::remove_all(dataHome, ignored);
+  return run;
+}
 
 GameRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                    const Environment& environment) {

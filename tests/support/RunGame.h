@@ -18,7 +18,8 @@ struct GameRun {
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // `arguments` are passed as they are, each one argument (no shell involved). The game runs
-// headless-capable: SDL's video and audio drivers are the dummy ones.
+// headless-capable: SDL's video and audio drivers are the dummy ones. Its default data folder is
+// a fresh one for this run alone (removed afterwards); --data-dir chooses another.
 GameRun RunGame(const std::vector<std::string>& arguments);
 // ORVANE_BINARY in the environment overrides the executable built with the tests.
 std::string GameBinary();

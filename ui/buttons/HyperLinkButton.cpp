@@ -1,26 +1,30 @@
 #include "ui/buttons/HyperLinkButton.h"
 
 #include "engine/Links.h"
+#include "engine/Registration.h"
 
-ORVANE_REGISTER_COMPONENT(Orvane::UI::Buttons::HyperLinkButton, "HyperLinkButton") {
-  r.Field("link", &Orvane::UI::Buttons::HyperLinkButton::link);
-  r.Field("button", &Orvane::UI::Buttons::HyperLinkButton::button);
+using Orvane::UI::Buttons::HyperLinkButton;
+
+ORVANE_REGISTER_COMPONENT(HyperLinkButton, "HyperLinkButton") {
+  r.Settings(&HyperLinkButton::settings)
+      .Field("link", &HyperLinkButton::Settings::link)
+      .Field("button", &HyperLinkButton::Settings::button);
 }
 
 namespace Orvane::UI::Buttons {
 
 void HyperLinkButton::OnEnable() {
-  if (auto* target = button.TryGet()) clickSubscription = target->OnClick.Subscribe([this] { ButtonOnClicked(); });
+  if (auto* target = settings.button.TryGet()) clickSubscription = target->OnClick.Subscribe([this] { ButtonOnClicked(); });
 }
 
 void HyperLinkButton::OnDisable() {
-  if (auto* target = button.TryGet(); target && clickSubscription) target->OnClick.Unsubscribe(clickSubscription);
+  if (auto* target = settings.button.TryGet(); target && clickSubscription) target->OnClick.Unsubscribe(clickSubscription);
   clickSubscription = 0;
 }
 
 void HyperLinkButton::ButtonOnClicked() {
-  if (link.empty()) return;
-  Engine::Links::OpenLink(link);
+  if (settings.link.empty()) return;
+  Engine::Links::OpenLink(settings.link);
 }
 
 }  // namespace Orvane::UI::Buttons

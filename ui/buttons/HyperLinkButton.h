@@ -7,19 +7,18 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/ui/UiButton.h"
 
 namespace Orvane::UI::Buttons {
 
 class HyperLinkButton : public Engine::Behaviour {
  public:
-  HyperLinkButton() = default;
-  HyperLinkButton(const HyperLinkButton& other) : Behaviour(other), link(other.link), button(other.button) {}
-
-  const std::string& Link() const { return link; }
-  void SetLink(std::string value) { link = std::move(value); }
-  void SetButton(Engine::Handle<Engine::UI::UiButton> value) { button = std::move(value); }
+  struct Settings {
+    std::string link;
+    Engine::Handle<Engine::UI::UiButton> button;
+  };
+  Settings settings;
 
  protected:
   void OnEnable() override;
@@ -27,11 +26,8 @@ class HyperLinkButton : public Engine::Behaviour {
   bool WantsUpdate() const override { return false; }
 
  private:
-  ORVANE_REFLECTED;
   void ButtonOnClicked();
 
-  std::string link;
-  Engine::Handle<Engine::UI::UiButton> button;
   Engine::SubscriptionId clickSubscription = 0;
 };
 

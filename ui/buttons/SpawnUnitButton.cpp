@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Awaitables.h"
+#include "engine/Registration.h"
 #include "engine/text/Format.h"
 #include "game/workers/WorkersSpawner.h"
 

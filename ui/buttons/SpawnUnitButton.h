@@ -13,7 +13,7 @@
 #include "engine/Task.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
-#include "ui/animations/PunchScaleAnimation.h"
+#include "engine/ui/PunchScaleAnimation.h"
 
 namespace Orvane::Game::Workers {
 class WorkersSpawner;
@@ -40,15 +40,15 @@ class SpawnUnitButton : public Engine::Behaviour {
     Engine::Handle<Engine::UI::UiText> spawnCostText;
     Engine::Handle<Engine::UI::UiButton> button;
     Engine::Handle<Engine::GameObject> disabledOverlay;
-    Animations::PunchScaleAnimation successAnimation;
-    Animations::PunchScaleAnimation failAnimation;
+    Engine::UI::PunchScaleAnimation successAnimation;
+    Engine::UI::PunchScaleAnimation failAnimation;
     float animationDelay = 0.0f;
   };
   // Level data set up in code (tests, generated levels).
   void Configure(const Settings& settings);
 
-  const Animations::PunchScaleAnimation& SuccessAnimation() const { return successAnimation; }
-  const Animations::PunchScaleAnimation& FailAnimation() const { return failAnimation; }
+  const Engine::UI::PunchScaleAnimation& SuccessAnimation() const { return successAnimation; }
+  const Engine::UI::PunchScaleAnimation& FailAnimation() const { return failAnimation; }
 
   // The delay before the success punch in whole milliseconds, the fraction dropped; 0 for none.
   // A delay too long to count in 32-bit milliseconds waits the longest that can be counted.
@@ -71,8 +71,8 @@ class SpawnUnitButton : public Engine::Behaviour {
   Engine::Handle<Engine::UI::UiText> spawnCostText;
   Engine::Handle<Engine::UI::UiButton> button;
   Engine::Handle<Engine::GameObject> disabledOverlay;
-  Animations::PunchScaleAnimation successAnimation;
-  Animations::PunchScaleAnimation failAnimation;
+  Engine::UI::PunchScaleAnimation successAnimation;
+  Engine::UI::PunchScaleAnimation failAnimation;
   float animationDelay = 0.0f;
 
   Engine::SubscriptionId availabilitySubscription = 0;

@@ -1,6 +1,7 @@
 #include "ui/popups/BasePopup.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/Scene.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::BasePopup, "BasePopup") {

@@ -1,5 +1,7 @@
 #include "ui/popups/PlayerConsentPopup.h"
 
+#include "engine/Registration.h"
+
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::PlayerConsentPopup, "PlayerConsentPopup") {
   r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
   r.Field("acceptButton", &Orvane::UI::Popups::PlayerConsentPopup::acceptButton);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Registration.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::WorkerUpgradePopup, "WorkerUpgradePopup") {

@@ -17,7 +17,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
-#include "ui/animations/PunchScaleAnimation.h"
+#include "engine/ui/PunchScaleAnimation.h"
 #include "ui/popups/WorkerUpgradeParamView.h"
 #include "ui/popups/WorkerUpgradePopupData.h"
 #include "ui/screens_system/BaseScreen.h"
@@ -61,8 +61,8 @@ class WorkerUpgradePopup : public ScreensSystem::BaseScreen<WorkerUpgradePopupDa
   Engine::Color positiveDiffColor = Engine::Color::Parse("#7CD67C");
   Engine::Color negativeDiffColor = Engine::Color::Parse("#E86A5B");
   std::vector<WorkerUpgradeParamView> paramsList;
-  Animations::PunchScaleAnimation buttonSuccessAnimation;
-  Animations::PunchScaleAnimation buttonFailAnimation;
+  Engine::UI::PunchScaleAnimation buttonSuccessAnimation;
+  Engine::UI::PunchScaleAnimation buttonFailAnimation;
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
   std::int32_t currentUpgradeCost = 0;

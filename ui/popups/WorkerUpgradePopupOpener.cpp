@@ -1,5 +1,6 @@
 #include "ui/popups/WorkerUpgradePopupOpener.h"
 
+#include "engine/Registration.h"
 #include "engine/Time.h"
 #include "ui/popups/WorkerUpgradePopup.h"
 

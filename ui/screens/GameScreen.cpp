@@ -1,5 +1,7 @@
 #include "ui/screens/GameScreen.h"
 
+#include "engine/Registration.h"
+
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::GameScreen, "GameScreen") {
   r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
   r.Field("goldAmountDisplay", &Orvane::UI::Screens::GameScreen::goldAmountDisplay);

@@ -1,5 +1,6 @@
 #include "ui/screens/ScreenAnimator.h"
 
+#include "engine/Registration.h"
 #include "engine/Time.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::ScreenAnimator, "ScreenAnimator") {}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Registration.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Format.h"
 #include "ui/screens/ScreenAnimator.h"

@@ -1,12 +1,17 @@
 #include "ui/screens_system/ScreenSwitcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Registration.h"
 #include "engine/Scene.h"
+#include "ui/popups/PlayerConsentPopup.h"
+#include "ui/popups/PlayerConsentPopupData.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/screens/UnitScreen.h"
+#include "ui/screens/UnitScreenData.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::ScreensSystem::ScreenSwitcher, "ScreenSwitcher") {
   using Orvane::UI::ScreensSystem::ScreenSwitcher;
@@ -38,6 +43,16 @@ void ScreenSwitcher::OnDestroy() {
 void ScreenSwitcher::ShowGameScreen(Game::ResourcesSystem::ResourcesStorage& resourcesStorage) {
   ShowScreen<Screens::GameScreen>(Screens::GameScreenData(&resourcesStorage));
 }
+
+void ScreenSwitcher::ShowUnitScreen(std::function<void(bool wasUpgraded)> onClosed, bool isManagerUnit) {
+  ShowScreen<Screens::UnitScreen>(Screens::UnitScreenData(std::move(onClosed), isManagerUnit));
+}
+
+void ScreenSwitcher::ShowPlayerConsentPrompt(std::function<void()> onConsentGiven) {
+  ShowScreen<Popups::PlayerConsentPopup>(Popups::PlayerConsentPopupData(std::move(onConsentGiven)));
+}
+
+void ScreenSwitcher::HidePlayerConsentPrompt() { HideScreen<Popups::PlayerConsentPopup>(); }
 
 void ScreenSwitcher::ShowScreen(std::type_index type, const IScreenData* screenData) {
   BaseScreen<>* screen = nullptr;

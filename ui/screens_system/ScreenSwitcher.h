@@ -8,6 +8,7 @@
 // Misuse is never thrown: each failure is one error line and the request ends there.
 //   "<Class> screen prefab is not listed!"   no template of the requested class
 //   "<Class> screen is not active!"          hide of a class with no live screen
+#include <functional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -19,11 +20,16 @@
 #include "engine/Registration.h"
 #include "engine/Transform.h"
 #include "game/IGameScreenOpener.h"
+#include "game/player_consent/IPlayerConsentPrompt.h"
+#include "game/workers/common/IUnitScreenOpener.h"
 #include "ui/screens_system/BaseScreen.h"
 
 namespace Orvane::UI::ScreensSystem {
 
-class ScreenSwitcher : public Engine::Behaviour, public Game::IGameScreenOpener {
+class ScreenSwitcher : public Engine::Behaviour,
+                       public Game::IGameScreenOpener,
+                       public Game::Workers::Common::IUnitScreenOpener,
+                       public Game::PlayerConsent::IPlayerConsentPrompt {
  public:
   ScreenSwitcher() = default;
   ScreenSwitcher(const ScreenSwitcher& other)
@@ -48,6 +54,11 @@ class ScreenSwitcher : public Engine::Behaviour, public Game::IGameScreenOpener 
 
   // The game start's request: the game screen with the gold storage as its data.
   void ShowGameScreen(Game::ResourcesSystem::ResourcesStorage& resourcesStorage) override;
+  // A tapped unit's request: the unit screen, with whom to tell on closing.
+  void ShowUnitScreen(std::function<void(bool wasUpgraded)> onClosed, bool isManagerUnit) override;
+  // The consent manager's requests: the consent popup shown, then hidden.
+  void ShowPlayerConsentPrompt(std::function<void()> onConsentGiven) override;
+  void HidePlayerConsentPrompt() override;
 
   // The live screen of exactly this class, or null.
   template <class TScreen>

@@ -1,5 +1,6 @@
 #include "ui/widgets/GoldAmountDisplay.h"
 
+#include "engine/Registration.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::GoldAmountDisplay, "GoldAmountDisplay") {
@@ -47,7 +48,7 @@ void GoldAmountDisplay::UpdateGoldValue(const ResourceChangeInfo& changeInfo) {
   }
 }
 
-void GoldAmountDisplay::Punch(Animations::PunchScaleAnimation& animation) {
+void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
   auto* root = animationRoot.TryGet();
   if (!root) {
     UpdateGoldValue();

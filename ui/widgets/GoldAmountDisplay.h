@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
-#include "ui/animations/PunchScaleAnimation.h"
+#include "engine/ui/PunchScaleAnimation.h"
 
 namespace Orvane::UI::Widgets {
 
@@ -39,13 +39,13 @@ class GoldAmountDisplay : public Engine::Behaviour {
   ORVANE_REFLECTED;
   void UpdateGoldValue(const Game::ResourcesSystem::ResourceChangeInfo& changeInfo);
   void UpdateGoldValue();
-  void Punch(Animations::PunchScaleAnimation& animation);
+  void Punch(Engine::UI::PunchScaleAnimation& animation);
 
   Engine::Handle<Engine::UI::UiText> goldValueText;
   Engine::Handle<Engine::UI::RectTransform> animationRoot;
   float textUpdateAnimationPosition = 0.5f;
-  Animations::PunchScaleAnimation goldAddAnimation;
-  Animations::PunchScaleAnimation goldRemoveAnimation;
+  Engine::UI::PunchScaleAnimation goldAddAnimation;
+  Engine::UI::PunchScaleAnimation goldRemoveAnimation;
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
   Engine::SubscriptionId goldSubscription = 0;

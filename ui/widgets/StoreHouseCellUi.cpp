@@ -1,10 +1,13 @@
 #include "ui/widgets/StoreHouseCellUi.h"
 
+#include "engine/Registration.h"
+
 #include <memory>
 
 using Orvane::UI::Widgets::StoreHouseCellUi;
 
 ORVANE_REGISTER_COMPONENT(StoreHouseCellUi, "StoreHouseCellUi") {
+  r.Base<Orvane::Game::WorkCells::StorehouseCell::StorehouseCellView>();
   r.Field("upgradeButton", &StoreHouseCellUi::upgradeButton);
 }
 

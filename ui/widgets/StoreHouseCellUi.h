@@ -1,7 +1,8 @@
 #pragma once
-// The storehouse's world-space widget: the button that upgrades the storehouse. The storehouse
-// drives it: it resets the widget on its first update and, when tapped while a next level
-// exists, asks for the button with its upgrade as the callback.
+// The storehouse's world-space widget: the button that upgrades the storehouse. It is the
+// storehouse's view, driven through StorehouseCellView: the storehouse resets it on its first
+// update and, when tapped while a next level exists, asks for the button with its upgrade as
+// the callback.
 //
 #include <cstddef>
 #include <functional>
@@ -11,20 +12,21 @@
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
 #include "engine/ui/UiButton.h"
+#include "game/work_cells/storehouse_cell/StorehouseCellView.h"
 
 namespace Orvane::UI::Widgets {
 
-class StoreHouseCellUi : public Engine::Behaviour {
+class StoreHouseCellUi : public Game::WorkCells::StorehouseCell::StorehouseCellView {
  public:
   StoreHouseCellUi() = default;
   // A copy takes the settings.
-  StoreHouseCellUi(const StoreHouseCellUi& other) : Behaviour(other), upgradeButton(other.upgradeButton) {}
+  StoreHouseCellUi(const StoreHouseCellUi& other) : StorehouseCellView(other), upgradeButton(other.upgradeButton) {}
 
   // Widget shown, upgrade button hidden.
-  void ResetStateView();
+  void ResetStateView() override;
   // Shows the button with a one-shot handler that hides the button, then calls
   // `onClickCallback`. While the button shows, a further request changes nothing.
-  void ShowUpgradeButton(std::function<void()> onClickCallback);
+  void ShowUpgradeButton(std::function<void()> onClickCallback) override;
 
   // Runs the button's click listeners, as a press of it does.
   void PressUpgradeButton() { upgradeButton->OnClick.Raise(); }

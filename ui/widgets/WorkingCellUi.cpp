@@ -1,5 +1,7 @@
 #include "ui/widgets/WorkingCellUi.h"
 
+#include "engine/Registration.h"
+
 #include <memory>
 
 #include "engine/text/Format.h"
@@ -7,6 +9,7 @@
 using Orvane::UI::Widgets::WorkingCellUi;
 
 ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
+  r.Base<Orvane::Game::WorkCells::WorkingCellView>();
   r.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::miningStateViewRoot);
   r.Field("storageCapacityText", &WorkingCellUi::storageCapacityText).Tooltip("empty: the amount is not drawn");
   r.Field("storageCapacityTextFormat", &WorkingCellUi::storageCapacityTextFormat)

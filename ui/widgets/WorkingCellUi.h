@@ -1,6 +1,7 @@
 #pragma once
 // The working cell's world-space widget: the mine's pile against its capacity and, once the
-// tunnel is ready, the button that buys the mine. The cell and its mining stage drive it.
+// tunnel is ready, the button that buys the mine. It is the cell's view: the cell and its
+// mining stage drive it through WorkingCellView.
 //
 // The widget keeps what its views show (texts, fill, which roots are shown) and the buy-mine
 // button's click listeners. Its labels and its slider are optional: when set, the widget writes
@@ -16,15 +17,16 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "game/work_cells/WorkingCellView.h"
 
 namespace Orvane::UI::Widgets {
 
-class WorkingCellUi : public Engine::Behaviour {
+class WorkingCellUi : public Game::WorkCells::WorkingCellView {
  public:
   WorkingCellUi() = default;
   // A copy takes the settings; listeners stay with the original.
   WorkingCellUi(const WorkingCellUi& other)
-      : Behaviour(other),
+      : WorkingCellView(other),
         miningStateViewRoot(other.miningStateViewRoot),
         storageCapacityText(other.storageCapacityText),
         storageCapacityTextFormat(other.storageCapacityTextFormat),
@@ -34,12 +36,12 @@ class WorkingCellUi : public Engine::Behaviour {
         buildMineButton(other.buildMineButton) {}
 
   // Widget shown, its mining and tunnel views hidden.
-  void ResetStateView();
+  void ResetStateView() override;
   // Shows the mining view with "amount/capacity" (by storageCapacityTextFormat) and the fill.
-  void UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity);
+  void UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) override;
   // Shows the buy-mine view with the price and a one-shot handler that hides the view, then
   // calls `onClickCallback`. While the view is shown a further request changes nothing.
-  void ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine);
+  void ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine) override;
 
   // The buy-mine button was pressed: runs its click listeners.
   void PressBuildMineButton() { buildMineButtonClicked.Raise(); }

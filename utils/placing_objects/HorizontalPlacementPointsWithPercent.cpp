@@ -2,18 +2,23 @@
 
 #include <cmath>
 
+#include "engine/Registration.h"
+
 using Orvane::Utils::PlacingObjects::HorizontalPlacementPointsWithPercent;
 using Orvane::Utils::PlacingObjects::PlacementPoints;
 
 ORVANE_REGISTER_COMPONENT(HorizontalPlacementPointsWithPercent, "HorizontalPlacementPointsWithPercent") {
   r.Base<PlacementPoints>();
-  r.Header("HorizontalPlacementPointsWithPercent")
-      .Field("leftOffsetBorderX", &HorizontalPlacementPointsWithPercent::leftOffsetBorderX);
-  r.Field("rightOffsetBorderX", &HorizontalPlacementPointsWithPercent::rightOffsetBorderX);
-  r.Header("Debug").Field("highlightBorders", &HorizontalPlacementPointsWithPercent::highlightBorders);
-  r.Field("percentHighlightOffset", &HorizontalPlacementPointsWithPercent::percentHighlightOffset);
-  r.Field("percentFontSize", &HorizontalPlacementPointsWithPercent::percentFontSize);
-  r.Field("percentColor", &HorizontalPlacementPointsWithPercent::percentColor);
+  using Settings = HorizontalPlacementPointsWithPercent::BorderSettings;
+  r.Settings(&HorizontalPlacementPointsWithPercent::borderSettings)
+      .Header("HorizontalPlacementPointsWithPercent")
+      .Field("leftOffsetBorderX", &Settings::leftOffsetBorderX)
+      .Field("rightOffsetBorderX", &Settings::rightOffsetBorderX)
+      .Header("Debug")
+      .Field("highlightBorders", &Settings::highlightBorders)
+      .Field("percentHighlightOffset", &Settings::percentHighlightOffset)
+      .Field("percentFontSize", &Settings::percentFontSize)
+      .Field("percentColor", &Settings::percentColor);
 }
 
 namespace Orvane::Utils::PlacingObjects {
@@ -22,7 +27,9 @@ float HorizontalPlacementPointsWithPercent::GetPointPercent(const PlacePoint& po
   // Only the left border takes its absolute value: the borders are a signed left offset and a
   // right offset from the object.
   const float objectX = GetTransform().Position().x;
-  return (point.Position().x - objectX - leftOffsetBorderX) / (std::fabs(leftOffsetBorderX) + rightOffsetBorderX);
+  const BorderSettings& borders = borderSettings;
+  return (point.Position().x - objectX - borders.leftOffsetBorderX) /
+         (std::fabs(borders.leftOffsetBorderX) + borders.rightOffsetBorderX);
 }
 
 }  // namespace Orvane::Utils::PlacingObjects

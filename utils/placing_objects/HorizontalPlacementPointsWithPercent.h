@@ -14,19 +14,15 @@ class HorizontalPlacementPointsWithPercent : public PlacementPoints {
   // |leftOffsetBorderX| + rightOffsetBorderX != 0.
   float GetPointPercent(const PlacePoint& point) const;
 
-  void SetBorders(float left, float right) {
-    leftOffsetBorderX = left;
-    rightOffsetBorderX = right;
-  }
-
- private:
-  ORVANE_REFLECTED;
-  float leftOffsetBorderX = -0.5f;
-  float rightOffsetBorderX = 0.5f;
-  glm::vec4 highlightBorders{1.0f, 1.0f, 0.0f, 1.0f};
-  glm::vec3 percentHighlightOffset{0.0f, 0.2f, 0.0f};
-  int percentFontSize = 12;
-  glm::vec4 percentColor{1.0f, 1.0f, 1.0f, 1.0f};
+  struct BorderSettings {
+    float leftOffsetBorderX = -0.5f;
+    float rightOffsetBorderX = 0.5f;
+    glm::vec4 highlightBorders{1.0f, 1.0f, 0.0f, 1.0f};
+    glm::vec3 percentHighlightOffset{0.0f, 0.2f, 0.0f};
+    int percentFontSize = 12;
+    glm::vec4 percentColor{1.0f, 1.0f, 1.0f, 1.0f};
+  };
+  BorderSettings borderSettings;
 };
 
 }  // namespace Orvane::Utils::PlacingObjects

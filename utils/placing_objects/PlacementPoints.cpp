@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 
 using Orvane::Utils::PlacingObjects::PlacementPoints;
 
 ORVANE_REGISTER_COMPONENT(PlacementPoints, "PlacementPoints") {
-  r.Header("PlacementPoints").Field("transformsPoints", &PlacementPoints::transformsPoints);
-  r.Header("DebugPlacementPoints").Field("highlightPoints", &PlacementPoints::highlightPoints);
+  r.Settings(&PlacementPoints::settings)
+      .Header("PlacementPoints")
+      .Field("transformsPoints", &PlacementPoints::Settings::transformsPoints)
+      .Header("DebugPlacementPoints")
+      .Field("highlightPoints", &PlacementPoints::Settings::highlightPoints);
   r.Button("DebugAddPointsFromChildren", &PlacementPoints::DebugAddPointsFromChildren);
 }
 
@@ -21,8 +25,8 @@ std::shared_ptr<const PlacePointList> PlacementPoints::SharedPoints() {
 
 PlacePointList PlacementPoints::GenerateAllPoints() const {
   PlacePointList points;
-  points.reserve(transformsPoints.size());
-  for (const auto& transform : transformsPoints) points.push_back(std::make_shared<PlacePoint>(transform.Get()));
+  points.reserve(settings.transformsPoints.size());
+  for (const auto& transform : settings.transformsPoints) points.push_back(std::make_shared<PlacePoint>(transform.Get()));
   return points;
 }
 
@@ -40,9 +44,9 @@ void PlacementPoints::DebugAddPointsFromChildren() {
   std::vector<Engine::Transform*> descendants;
   CollectActiveDescendants(GetGameObject(), descendants);
   for (Engine::Transform* transform : descendants) {
-    const bool listed = std::any_of(transformsPoints.begin(), transformsPoints.end(),
+    const bool listed = std::any_of(settings.transformsPoints.begin(), settings.transformsPoints.end(),
                                     [&](const auto& known) { return known.TryGet() == transform; });
-    if (!listed) transformsPoints.emplace_back(transform);
+    if (!listed) settings.transformsPoints.emplace_back(transform);
   }
   if (GetGameObject().GetScene()) SetPoints(GenerateAllPoints());
 }

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "utils/placing_objects/PlacePoint.h"
 
@@ -16,18 +16,18 @@ namespace Orvane::Utils::PlacingObjects {
 
 class PlacementPoints : public Engine::Behaviour {
  public:
-  PlacementPoints() = default;
-  // A copy takes the settings; its points are built afresh from its own transforms.
-  PlacementPoints(const PlacementPoints& other)
-      : Behaviour(other), transformsPoints(other.transformsPoints), highlightPoints(other.highlightPoints) {}
+  // A copy takes these; its points are built afresh from its own transforms.
+  struct Settings {
+    std::vector<Engine::Handle<Engine::Transform>> transformsPoints;
+    glm::vec4 highlightPoints{1.0f, 1.0f, 1.0f, 1.0f};
+  };
+  Settings settings;
 
   const PlacePointList& Points() { return *SharedPoints(); }
   // The same list, shared with pools that must outlive a read.
   std::shared_ptr<const PlacePointList> SharedPoints();
 
-  // Level data set up in code (tests, generated levels).
-  void SetTransformsPoints(std::vector<Engine::Handle<Engine::Transform>> points) { transformsPoints = std::move(points); }
-  const std::vector<Engine::Handle<Engine::Transform>>& TransformsPoints() const { return transformsPoints; }
+  const std::vector<Engine::Handle<Engine::Transform>>& TransformsPoints() const { return settings.transformsPoints; }
 
  protected:
   bool WantsUpdate() const override { return false; }
@@ -43,8 +43,6 @@ class PlacementPoints : public Engine::Behaviour {
   void DebugAddPointsFromChildren();
   void SetPoints(PlacePointList points) { workerPoints = std::make_shared<PlacePointList>(std::move(points)); }
 
-  std::vector<Engine::Handle<Engine::Transform>> transformsPoints;
-  glm::vec4 highlightPoints{1.0f, 1.0f, 1.0f, 1.0f};
   std::shared_ptr<PlacePointList> workerPoints;
 };
 

@@ -4,14 +4,18 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 
 using Orvane::Utils::PlacingObjects::PlacementPoints;
 using Orvane::Utils::PlacingObjects::StretchPlacementPoints;
 
 ORVANE_REGISTER_COMPONENT(StretchPlacementPoints, "StretchPlacementPoints") {
   r.Base<PlacementPoints>();
-  r.Header("StretchPlacementPoints").Field("maxRightStretch", &StretchPlacementPoints::maxRightStretch);
-  r.Header("DebugStretchPlacementPoints").Field("highlightBorder", &StretchPlacementPoints::highlightBorder);
+  r.Settings(&StretchPlacementPoints::stretchSettings)
+      .Header("StretchPlacementPoints")
+      .Field("maxRightStretch", &StretchPlacementPoints::StretchSettings::maxRightStretch)
+      .Header("DebugStretchPlacementPoints")
+      .Field("highlightBorder", &StretchPlacementPoints::StretchSettings::highlightBorder);
 }
 
 namespace Orvane::Utils::PlacingObjects {
@@ -47,7 +51,7 @@ float StretchPlacementPoints::PointPercent(const PlacePoint& point) {
 void StretchPlacementPoints::SetPercentStretch(float percentStretch) {
   EnsureCorners();
   for (const auto& point : Points())
-    point->SetOffset(glm::vec3(pointsWithPercent[point.get()] * percentStretch * maxRightStretch, 0.0f, 0.0f));
+    point->SetOffset(glm::vec3(pointsWithPercent[point.get()] * percentStretch * stretchSettings.maxRightStretch, 0.0f, 0.0f));
 }
 
 }  // namespace Orvane::Utils::PlacingObjects

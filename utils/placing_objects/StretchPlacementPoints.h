@@ -13,9 +13,11 @@ namespace Orvane::Utils::PlacingObjects {
 
 class StretchPlacementPoints : public PlacementPoints {
  public:
-  StretchPlacementPoints() = default;
-  StretchPlacementPoints(const StretchPlacementPoints& other)
-      : PlacementPoints(other), maxRightStretch(other.maxRightStretch), highlightBorder(other.highlightBorder) {}
+  struct StretchSettings {
+    float maxRightStretch = 1.0f;
+    glm::vec4 highlightBorder{0.0f, 1.0f, 1.0f, 1.0f};
+  };
+  StretchSettings stretchSettings;
 
   // Every point's offset becomes (percent × percentStretch × maxRightStretch, 0, 0); replaced,
   // not added, so 0 puts every point back.
@@ -30,7 +32,6 @@ class StretchPlacementPoints : public PlacementPoints {
     EnsureCorners();
     return leftCornerPosition;
   }
-  void SetMaxRightStretch(float value) { maxRightStretch = value; }
 
  protected:
   void Awake() override { EnsureCorners(); }
@@ -40,8 +41,6 @@ class StretchPlacementPoints : public PlacementPoints {
   // Throws when there are no points: the corners need at least one.
   void EnsureCorners();
 
-  float maxRightStretch = 1.0f;
-  glm::vec4 highlightBorder{0.0f, 1.0f, 1.0f, 1.0f};
   glm::vec3 rightCornerPosition{0.0f};
   glm::vec3 leftCornerPosition{0.0f};
   std::unordered_map<const PlacePoint*, float> pointsWithPercent;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Registration.h"
 #include "engine/Time.h"
 #include "engine/geometry/SmoothDamp.h"
 #include "engine/input/EventSystem.h"

@@ -2,6 +2,7 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/Time.h"
 #include "engine/input/EventSystem.h"
 

@@ -1,5 +1,7 @@
 #include "game/work_cells/common/OpenerBackground.h"
 
+#include "engine/Registration.h"
+
 #include <algorithm>
 
 using Orvane::Game::WorkCells::Common::OpenerBackground;

@@ -1,18 +1,18 @@
-#include "engine/audio/SoundCues.h"
-#include "game/GameSounds.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
+#include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/Level.h"
 #include "game/maps/Map.h"
-#include "game/workers/manager/ManagerUnit.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
-#include "ui/widgets/StoreHouseCellUi.h"
+#include "game/workers/manager/ManagerUnit.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
 using Orvane::Game::WorkCells::StorehouseCell::StorehouseCell;
@@ -33,7 +33,7 @@ namespace Orvane::Game::WorkCells::StorehouseCell {
 
 WorkingCells::ElevatorState& StorehouseCell::ElevatorState() const { return elevatorState.Get(); }
 WorkingCells::RightBridgeState& StorehouseCell::RightBridgeState() const { return rightBridgeState.Get(); }
-UI::Widgets::StoreHouseCellUi& StorehouseCell::UiWidget() const { return uiWidget.Get(); }
+StorehouseCellView& StorehouseCell::UiWidget() const { return uiWidget.Get(); }
 
 void StorehouseCell::Configure(const Settings& settings) {
   collectPoint = settings.collectPoint;

@@ -22,6 +22,7 @@
 #include "engine/input/IPointerClickHandler.h"
 #include "game/work_cells/BaseWorkCell.h"
 #include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"
+#include "game/work_cells/storehouse_cell/StorehouseCellView.h"
 
 namespace Orvane::Game::Maps {
 class Map;
@@ -30,9 +31,6 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 class ElevatorState;
 class RightBridgeState;
 }  // namespace Orvane::Game::WorkCells::WorkingCells
-namespace Orvane::UI::Widgets {
-class StoreHouseCellUi;
-}
 namespace Orvane::Game::Workers::Manager {
 class ManagerUnit;
 }
@@ -62,7 +60,7 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
 
   WorkingCells::ElevatorState& ElevatorState() const;
   WorkingCells::RightBridgeState& RightBridgeState() const;
-  UI::Widgets::StoreHouseCellUi& UiWidget() const;
+  StorehouseCellView& UiWidget() const;
   // 0 before the first update, then from 1 to the highest level.
   std::int32_t CurrentLevel() const { return currentLevel; }
   // Null until the first update, and when no manager template is set.
@@ -76,7 +74,7 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
   struct Settings {
     Engine::Handle<Engine::Transform> collectPoint;
     Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
-    Engine::Handle<UI::Widgets::StoreHouseCellUi> uiWidget;
+    Engine::Handle<StorehouseCellView> uiWidget;
     std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
     Engine::Handle<WorkingCells::ElevatorState> elevatorState;
     Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
@@ -100,7 +98,7 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
 
   Engine::Handle<Engine::Transform> collectPoint;
   Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
-  Engine::Handle<UI::Widgets::StoreHouseCellUi> uiWidget;
+  Engine::Handle<StorehouseCellView> uiWidget;
   std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
   Engine::Handle<WorkingCells::ElevatorState> elevatorState;
   Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;

@@ -16,9 +16,9 @@
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "game/resources_system/ResourcesStorage.h"
+#include "game/work_cells/WorkingCellView.h"
 #include "game/work_cells/common/WorkerStands.h"
 #include "game/work_cells/working_cells/BaseState.h"
-#include "ui/widgets/WorkingCellUi.h"
 #include "utils/PileOfGoldSlider.h"
 #include "utils/placing_objects/PlacementPoints.h"
 
@@ -51,7 +51,7 @@ class MiningState : public BaseState {
     Engine::Handle<Engine::Transform> collectPoint;
     Engine::Handle<Engine::GameObject> manualCollectGoldVfx;
     Engine::Handle<Utils::PileOfGoldSlider> pileOfGoldSlider;
-    Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+    Engine::Handle<WorkingCellView> uiWidget;
     Engine::Handle<Utils::PlacingObjects::PlacementPoints> workersPoints;
   };
   void Configure(const Layout& layout);
@@ -77,7 +77,7 @@ class MiningState : public BaseState {
   Engine::Handle<Engine::Transform> collectPoint;
   Engine::Handle<Engine::GameObject> manualCollectGoldVfx;
   Engine::Handle<Utils::PileOfGoldSlider> pileOfGoldSlider;
-  Engine::Handle<UI::Widgets::WorkingCellUi> uiWidget;
+  Engine::Handle<WorkingCellView> uiWidget;
   Engine::Handle<Utils::PlacingObjects::PlacementPoints> workersPoints;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
   std::int32_t currentGoldAmount = 0;

@@ -1,9 +1,7 @@
 #include "game/workers/common/BaseUnit.h"
 
 #include "engine/Awaitables.h"
-#include "ui/screens/UnitScreen.h"
-#include "ui/screens/UnitScreenData.h"
-#include "ui/screens_system/ScreenSwitcher.h"
+#include "engine/Registration.h"
 
 using Orvane::Game::Workers::Common::BaseUnit;
 
@@ -11,17 +9,17 @@ ORVANE_REGISTER_COMPONENT(BaseUnit, "BaseUnit") { r.Field("upgradeVfx", &BaseUni
 
 namespace Orvane::Game::Workers::Common {
 
-void BaseUnit::Init(UI::ScreensSystem::ScreenSwitcher* switcher) { screenSwitcher = switcher; }
+void BaseUnit::Init(IUnitScreenOpener* opener) { unitScreenOpener = opener; }
 
 void BaseUnit::OnPointerClick(bool isDragging) {
   // The end of a drag is no tap: dragging a worker never opens the unit screen.
-  if (isDragging || !screenSwitcher) return;
+  if (isDragging || !unitScreenOpener) return;
   Engine::Handle<BaseUnit> self(this);
-  screenSwitcher->ShowScreen<UI::Screens::UnitScreen>(UI::Screens::UnitScreenData(
+  unitScreenOpener->ShowUnitScreen(
       [self](bool wasUpgraded) {
         if (BaseUnit* unit = self.TryGet()) unit->OnUpgradeScreenClosed(wasUpgraded);
       },
-      IsManagerUnit()));
+      IsManagerUnit());
 }
 
 void BaseUnit::OnUpgradeScreenClosed(bool wasUpgraded) {

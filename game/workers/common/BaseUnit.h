@@ -4,13 +4,11 @@
 // shows its upgrade effect a quarter of a second later.
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/InterfaceHandle.h"
 #include "engine/Registration.h"
 #include "engine/Task.h"
 #include "engine/input/IPointerClickHandler.h"
-
-namespace Orvane::UI::ScreensSystem {
-class ScreenSwitcher;
-}
+#include "game/workers/common/IUnitScreenOpener.h"
 
 namespace Orvane::Game::Workers::Common {
 
@@ -25,8 +23,8 @@ class BaseUnit : public Engine::Behaviour, public Engine::Input::IPointerClickHa
     OnPointerClick(eventData.dragging);
   }
 
-  // Without a screen switcher (levels built for tests), taps open nothing.
-  void Init(UI::ScreensSystem::ScreenSwitcher* screenSwitcher);
+  // Without a unit screen opener (levels built for tests), taps open nothing.
+  void Init(IUnitScreenOpener* unitScreenOpener);
   // Whether the unit screen shows this unit as the manager.
   virtual bool IsManagerUnit() const { return false; }
 
@@ -46,7 +44,7 @@ class BaseUnit : public Engine::Behaviour, public Engine::Input::IPointerClickHa
   Engine::Task<> PlayUpgradeVfxAsync();
 
   Engine::Handle<Engine::GameObject> upgradeVfx;
-  Engine::Handle<UI::ScreensSystem::ScreenSwitcher> screenSwitcher;
+  Engine::InterfaceHandle<IUnitScreenOpener> unitScreenOpener;
 };
 
 }  // namespace Orvane::Game::Workers::Common

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/scene_render/TextRenderer.h"
 #include "game/workers/manager/ManagerUnit.h"
 

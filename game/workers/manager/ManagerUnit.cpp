@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Registration.h"
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
 #include "game/maps/Map.h"

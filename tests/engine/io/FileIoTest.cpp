@@ -45,17 +45,6 @@ class TemporaryFolder {
   fs::path root;
 };
 
-// Names in `folder` that a writer's temporary file would have.
-std::vector<std::string> LeftoverTemporaries(const fs::path& folder) {
-  std::vector<std::string> found;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.starts_with(".") && name.ends_with(".tmp")) found.push_back(name);
-  }
-  return found;
-}
-
 // Runs `write` in a thread and gives up on it after a while, so that a writer that would block
 // on a pipe fails the test instead of hanging it. A blocked writer is freed by opening the pipe.
 std::optional<std::string> WriteWithin(const std::function<std::optional<std::string>()>& write,
@@ -273,7 +262,7 @@ TEST(FileIoTest, TheWriterReplacesOnlyARegularFileAndReportsEveryFaultWithThePat
     if (row.expected.empty()) EXPECT_EQ(answer, std::nullopt);
     else EXPECT_EQ(answer.value_or("(it succeeded)"), expected);
     row.check(folder);
-    EXPECT_EQ(LeftoverTemporaries(folder), std::vector<std::string>());
+    EXPECT_EQ(Testing::WriterTemporaries(folder), std::vector<std::string>());
   }
 }
 

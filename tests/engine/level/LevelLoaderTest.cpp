@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "LevelSourcesFixture.h"
 #include "LevelTestComponents.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/level/LevelLoader.h"
 
 namespace Orvane::Engine::Testing {
@@ -326,7 +328,8 @@ TEST(LevelLoader, LoadsAFolderAndMovesItsRootsIntoAScene) {
   LevelLoadResult loaded = LoadLevel(root);
   std::filesystem::remove_all(root);
   ASSERT_TRUE(loaded.Ok()) << ::testing::PrintToString(loaded.ErrorLines());
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   const auto added = loaded.level->AddTo(scene);
   ASSERT_EQ(added.size(), 1u);
   EXPECT_TRUE(loaded.level->roots.empty());
@@ -359,6 +362,27 @@ TEST(LevelLoader, ArbitraryBytesGiveErrorsNeverACrash) {
 
 namespace Orvane::Engine::Testing {
 namespace {
+
+// Each template's root is a copy of the next, so the objects never nest deeper than one level;
+// the loader stops building at its bound, reports it, and never runs out of stack.
+TEST(LevelLoader, AChainOfThousandsOfTemplatesEachHoldingTheNextStopsAtTheNestingBound) {
+  constexpr int CHAIN = 3000;
+  std::map<std::string, std::string> templates;
+  char name[16];
+  for (int i = 0; i < CHAIN; ++i) {
+    std::snprintf(name, sizeof name, "t%04d", i);
+    char next[16];
+    std::snprintf(next, sizeof next, "t%04d", i + 1);
+    templates[name] = i + 1 < CHAIN ? "T: {template: " + std::string(next) + "}\n" : "T: {}\n";
+  }
+  const std::vector<std::string> lines = ErrorsOf(MakeSources("objects:\n  - A: {template: t0000}\n", templates));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "levels/x/templates/t0200.yaml:1:1: templates and objects are nested deeper than 200 levels "
+                           "(templates in use: t0000 -> t0001 -> t0002 -> ... -> t0198 -> t0199 -> t0200)");
+  for (const std::string& line : lines)
+    EXPECT_TRUE(line.find("nested deeper than 200 levels") != std::string::npos || line.starts_with("... and "))
+        << line;
+}
 
 TEST(LevelLoader, TheTinyLevelLoads) {
   LevelLoadResult loaded = LoadLevel("levels/tiny");

@@ -1,13 +1,16 @@
 #include "engine/level/LevelSaver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/TypeRegistry.h"
 #include "engine/level/LevelError.h"
 #include "engine/level/LevelLoader.h"
@@ -52,8 +55,13 @@ using Orvane::Testing::ReadFile;
 class LevelSaver : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("orvane-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A folder of its own, made once per test (a test may start over by calling SetUp again):
+    // never one that another run of the tests on this machine uses at the same time.
+    if (folder.empty()) {
+      std::string pattern = (std::filesystem::temp_directory_path() / "orvane-save-XXXXXX").string();
+      ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+      folder = pattern;
+    }
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "templates");
     std::ofstream(folder / "scene.yaml") << SCENE;
@@ -106,7 +114,8 @@ class LevelSaver : public ::testing::Test {
 
   std::filesystem::path folder;
   std::unique_ptr<LoadedLevel> level;
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
 };
 
 TEST_F(LevelSaver, WritesEachEditedSettingWhereTheFileHoldsItAndKeepsEverythingElse) {
@@ -278,19 +287,33 @@ TEST_F(LevelSaver, AChildNamedLikeAnObjectKeyOrWithADotIsWrittenFromDotSlash) {
   EXPECT_EQ(scene.Find("Odd/v1.2")->GetTransform().LocalPosition(), glm::vec3(2.0f, 0.0f, 0.0f));
 }
 
-TEST(LevelFileWriting, ReplacesTheFileAndLeavesNoTemporaryBehind) {
-  const auto folder = std::filesystem::temp_directory_path() / "orvane-atomic-write";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "scene.yaml";
-  std::ofstream(file) << "old";
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(file.string(), "new text\n", error)) << error;
-  EXPECT_EQ(ReadFile(file), "new text\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
-  EXPECT_FALSE(WriteFileAtomically((folder / "missing" / "scene.yaml").string(), "x", error));
-  EXPECT_NE(error.find("missing/scene.yaml"), std::string::npos) << error;
-  std::filesystem::remove_all(folder);
+TEST_F(LevelSaver, ASaveStepsAroundALinkPlantedWhereTheOldSaverPutItsTemporaryFileAndLeavesNoneBehind) {
+  // An earlier saver wrote "scene.yaml.saving" with truncation, through whatever was there.
+  const auto outside = folder.parent_path() / (folder.filename().string() + "-outside.txt");
+  Orvane::Testing::WriteFile(outside, "not the level's\n");
+  std::filesystem::create_symlink(outside, folder / "scene.yaml.saving");
+  Edit("Level/Bank", "ProbeCell", "price", "250");
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene);
+  EXPECT_TRUE(saved.ok) << saved.message;
+  EXPECT_NE(Text().find("ProbeCell: {price: 250, capacity: 5}"), std::string::npos) << Text();
+  EXPECT_EQ(ReadFile(outside), "not the level's\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"scene.yaml", "scene.yaml.saving", "templates"}));
+  std::filesystem::remove(outside);
+}
+
+TEST_F(LevelSaver, ASaveOntoALevelFileThatIsALinkIsRefusedAndNamesTheFile) {
+  std::filesystem::rename(folder / "scene.yaml", folder / "real-scene.yaml");
+  std::filesystem::create_symlink("real-scene.yaml", folder / "scene.yaml");
+  Edit("Level/Bank", "ProbeCell", "price", "250");
+  const LevelSaveResult saved = SaveLevel(folder.string(), scene);
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.message, "not saved: cannot write '" + (folder / "scene.yaml").string() +
+                               "': it is a symbolic link, not a regular file; nothing was replaced");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "scene.yaml"));
+  EXPECT_EQ(ReadFile(folder / "real-scene.yaml"), SCENE);
 }
 
 }  // namespace
@@ -302,14 +325,17 @@ namespace {
 // The game's own components on a copy of a real level: only the edited setting is written,
 // every reference and list reads back the same and stays untouched.
 TEST(LevelSaverOnAGameLevel, WritesOnlyTheEditedSettingOfACopiedLevel) {
-  const auto folder = std::filesystem::temp_directory_path() / "orvane-save-shaft";
+  std::string pattern = (std::filesystem::temp_directory_path() / "orvane-save-shaft-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
   std::filesystem::remove_all(folder);
   std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
   const std::string before = ReadFile(folder / "scene.yaml");
   {
     LevelLoadResult loaded = LoadLevel(folder);
     ASSERT_TRUE(loaded.Ok());
-    Scene scene;
+    World world;
+    Scene& scene = world.GetScene();
     loaded.level->AddTo(scene);
     Component* spawner = nullptr;
     for (const auto& component : scene.Find("Spawner")->Components())

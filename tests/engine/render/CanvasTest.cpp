@@ -87,8 +87,8 @@ TEST_P(CanvasTest, AScreenshotThatCannotBeWrittenIsAnErrorNamingTheFile) {
   Testing::LogCapture log;
   EXPECT_FALSE(window.SaveScreenshot("/nonexistent-folder/frame.png"));
   ASSERT_EQ(log.Errors().size(), 1u);
-  EXPECT_TRUE(log.Errors()[0].starts_with("Could not write the screenshot '/nonexistent-folder/frame.png': "))
-      << log.Errors()[0];
+  EXPECT_EQ(log.Errors()[0], "Could not write the screenshot: cannot write '/nonexistent-folder/frame.png': opening "
+                             "its folder '/nonexistent-folder' failed (No such file or directory)");
 }
 
 TEST_P(CanvasTest, TranslucentColoursBlendWithWhatIsBelow) {

@@ -113,3 +113,46 @@ TEST(VerticalGridUtils, EvenColumnCountsShiftColumnsHalfACellLeft) {
 
 }  // namespace
 }  // namespace Orvane::Game::Grids
+
+namespace Orvane::Game::Grids {
+namespace {
+
+// Whatever a level holds, the index arithmetic stays inside 32 bits: positions convert to at
+// most MAX_CELL_INDEX either way (so a neighbour's index is one more or less without
+// overflow), and the range of a grid of any size is written without overflow.
+TEST(VerticalGridUtils, IndexesOfAbsurdPositionsAndTinyCellsStayWithinTheBoundWithRoomForANeighbour) {
+  constexpr std::int32_t BOUND = VerticalGridUtils::MAX_CELL_INDEX;
+  const struct {
+    glm::vec3 position;
+    glm::vec2 cellSize;
+    glm::ivec2 index;
+  } cases[] = {
+      {{1e30f, -1e30f, 0.0f}, {1.0f, 1.0f}, {BOUND, -BOUND}},
+      {{1.0f, 1.0f, 0.0f}, {1e-30f, 1e-30f}, {BOUND, BOUND}},
+      {{-3.0e38f, 3.0e38f, 0.0f}, {1e-30f, 1e-30f}, {-BOUND, BOUND}},
+  };
+  for (const auto& c : cases) {
+    for (const bool even : {false, true}) {
+      const glm::ivec2 index = VerticalGridUtils::LocalPositionToCellIndex(c.position, c.cellSize, even);
+      EXPECT_EQ(index, c.index);
+      const glm::ivec2 right = index + glm::ivec2(1, 0);
+      const glm::ivec2 up = index + glm::ivec2(0, 1);
+      EXPECT_EQ(right.x - 1, index.x);
+      EXPECT_EQ(up.y - 1, index.y);
+    }
+  }
+}
+
+TEST(GridGeometry, TheRangeOfAGridOfAnySizeIsWrittenWithoutOverflow) {
+  GridGeometry grid;
+  grid.gridSize = {INT32_MIN, INT32_MIN};
+  EXPECT_EQ(grid.MaxIndex(), glm::ivec2(INT32_MIN / 2, INT32_MIN));
+  EXPECT_EQ(grid.MinIndex(), glm::ivec2(1 - INT32_MIN / 2, 0));
+  grid.gridSize = {INT32_MAX, INT32_MAX};
+  EXPECT_EQ(grid.MaxIndex(), glm::ivec2(INT32_MAX / 2, INT32_MAX - 1));
+  EXPECT_EQ(grid.MinIndex(), glm::ivec2(-(INT32_MAX / 2), 0));
+  EXPECT_EQ(grid.ClampIndexBySize({INT32_MIN, INT32_MAX}), glm::ivec2(-(INT32_MAX / 2), INT32_MAX - 1));
+}
+
+}  // namespace
+}  // namespace Orvane::Game::Grids

@@ -8,6 +8,7 @@
 
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
@@ -30,7 +31,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 // container's initialise step, as the app runs them.
 struct GameStart {
   explicit GameStart(const std::filesystem::path& folder) : store(folder), container(&scene) {
-    Engine::Time::Reset();
     popupTemplate = &screens.Copy("consent_popup", "PlayerConsentPopup");
     GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
@@ -40,7 +40,7 @@ struct GameStart {
     switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(popupTemplate->GetComponent<PlayerConsentPopup>())});
     holder.SetActive(true);
 
-    container.Bind<ScreenSwitcher>().FromInstance(*switcher);
+    container.BindInterfacesAndSelfTo<ScreenSwitcher, IPlayerConsentPrompt>().FromInstance(*switcher);
     container.Bind<Engine::SettingsStore>().FromInstance(store);
     container.BindInterfacesAndSelfTo<PlayerConsentManager, Engine::IInitializable>().AsSingle().NonLazy();
     container.Start();
@@ -53,7 +53,8 @@ struct GameStart {
 
   GameObject* popupTemplate = nullptr;
   Testing::LevelFixture screens{"tests/levels/screens"};
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::SettingsStore store;
   Engine::Container container;
   ScreenSwitcher* switcher = nullptr;

@@ -63,10 +63,10 @@ TEST(CellsScenario, AWorkerDigsTheTunnelThenTheBoughtMineIsBuiltMinedAndCollecte
 
   // A tap offers the mine for its price; the purchase leaves the balance negative.
   top.OnPointerClick();
-  ASSERT_TRUE(top.UiWidget().IsBuildMineButtonShown());
-  EXPECT_EQ(top.UiWidget().LabelPriceBuildMine(), "50");
-  top.UiWidget().PressBuildMineButton();
-  EXPECT_FALSE(top.UiWidget().IsBuildMineButtonShown());
+  ASSERT_TRUE(Testing::Widget(top).IsBuildMineButtonShown());
+  EXPECT_EQ(Testing::Widget(top).LabelPriceBuildMine(), "50");
+  Testing::Widget(top).PressBuildMineButton();
+  EXPECT_FALSE(Testing::Widget(top).IsBuildMineButtonShown());
   EXPECT_TRUE(top.IsBuyMine());
   EXPECT_EQ(level.Gold().GetGoldValue(), -10);
 
@@ -94,13 +94,13 @@ TEST(CellsScenario, AWorkerDigsTheTunnelThenTheBoughtMineIsBuiltMinedAndCollecte
   EXPECT_FALSE(top.MiningState().IsMining());
   level.RunFrames(1);
   EXPECT_FALSE(miner.IsPickaxeShown()) << "a full pile leaves the worker idle";
-  EXPECT_EQ(top.UiWidget().StorageCapacityText(), "30/30");
+  EXPECT_EQ(Testing::Widget(top).StorageCapacityText(), "30/30");
 
   // A tap collects the pile.
   top.OnPointerClick();
   EXPECT_EQ(level.Gold().GetGoldValue(), 20);
   EXPECT_EQ(top.MiningState().CurrentGoldAmount(), 0);
-  EXPECT_FALSE(top.UiWidget().IsBuildMineButtonShown());
+  EXPECT_FALSE(Testing::Widget(top).IsBuildMineButtonShown());
   level.RunFrames(1);
   EXPECT_TRUE(miner.IsPickaxeShown());
 

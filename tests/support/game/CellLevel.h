@@ -13,6 +13,7 @@
 
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/scene_render/Camera.h"
 #include "game/ILevel.h"
 #include "game/cameras/CamerasDistributor.h"
@@ -23,6 +24,8 @@
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/workers/Worker.h"
 #include "support/LevelFixture.h"
+#include "ui/widgets/StoreHouseCellUi.h"
+#include "ui/widgets/WorkingCellUi.h"
 
 namespace Orvane::Testing {
 
@@ -93,7 +96,8 @@ class CellLevel {
 
  private:
   LevelFixture templates{"tests/levels/cells"};
-  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<Engine::World> world;
+  Engine::Scene* scene = nullptr;  // the world's
   std::unique_ptr<Engine::Container> container;
   TableCellLookup lookup;
   Engine::GameObject* root = nullptr;
@@ -102,5 +106,10 @@ class CellLevel {
   Game::ResourcesSystem::ResourcesStorage* storage = nullptr;
   int workerCount = 0;
 };
+
+// The widget a cell's view is: tests press its buttons and read what it shows. Throws
+// std::bad_cast when the cell's view is another class.
+UI::Widgets::WorkingCellUi& Widget(const Game::WorkCells::WorkingCell& cell);
+UI::Widgets::StoreHouseCellUi& Widget(const Game::WorkCells::StorehouseCell::StorehouseCell& storehouse);
 
 }  // namespace Orvane::Testing

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "utils/placing_objects/HorizontalPlacementPointsWithPercent.h"
 #include "utils/placing_objects/StretchPlacementPoints.h"
@@ -24,12 +25,13 @@ Points& MakePoints(Engine::Scene& scene, float originX, const std::vector<float>
     transforms.emplace_back(point.GetTransform());
   }
   auto& points = root.AddComponent<Points>();
-  points.SetTransformsPoints(transforms);
+  points.settings.transformsPoints = transforms;
   return points;
 }
 
 TEST(PlacementPoints, BuildsItsPointsOnceAndSharesThem) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto& points = MakePoints<PlacementPoints>(scene, 0.0f, {1.0f, 2.0f});
   const PlacePointList& first = points.Points();
   ASSERT_EQ(first.size(), 2u);
@@ -43,18 +45,21 @@ TEST(HorizontalPlacementPointsWithPercent, TellsHowFarAPointLiesBetweenTheBorder
   struct Case {
     float x, percent;
   };
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto& points = MakePoints<HorizontalPlacementPointsWithPercent>(scene, 10.0f, {9.0f, 13.0f, 8.0f, 11.0f});
-  points.SetBorders(-1.0f, 3.0f);
+  points.borderSettings.leftOffsetBorderX = -1.0f;
+  points.borderSettings.rightOffsetBorderX = 3.0f;
   const std::vector<Case> cases{{9.0f, 0.0f}, {13.0f, 1.0f}, {8.0f, -0.25f}, {11.0f, 0.5f}};
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_FLOAT_EQ(points.GetPointPercent(*points.Points()[i]), cases[i].percent) << "point at X " << cases[i].x;
 }
 
 TEST(StretchPlacementPoints, TakesItsCornersOnceWithTheLaterPointWinningTiesAndStretchesByPercent) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto& points = MakePoints<StretchPlacementPoints>(scene, 0.0f, {-2.0f, 2.0f, 0.0f, 2.0f, -2.0f});
-  points.SetMaxRightStretch(2.0f);
+  points.stretchSettings.maxRightStretch = 2.0f;
   points.GetGameObject().SetActive(true);  // wakes: corners and percents are taken now
   const PlacePointList& list = points.Points();
   EXPECT_FLOAT_EQ(points.RightCornerPosition().x, 2.0f);
@@ -73,7 +78,8 @@ TEST(StretchPlacementPoints, TakesItsCornersOnceWithTheLaterPointWinningTiesAndS
 }
 
 TEST(StretchPlacementPoints, DividesByTheSumOfTheCornersAbsoluteX) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto& points = MakePoints<StretchPlacementPoints>(scene, 0.0f, {8.0f, 12.0f, 10.0f});
   points.GetGameObject().SetActive(true);
   EXPECT_FLOAT_EQ(points.PointPercent(*points.Points()[1]), 0.2f);  // 4 / 20

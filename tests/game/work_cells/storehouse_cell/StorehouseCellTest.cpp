@@ -51,8 +51,8 @@ std::vector<bool> ShownModels(const StorehouseCell& storehouse) {
 // A tap and, if the button showed, its press.
 bool TapAndPress(StorehouseCell& storehouse) {
   storehouse.OnPointerClick({});
-  if (!storehouse.UiWidget().IsUpgradeButtonShown()) return false;
-  storehouse.UiWidget().PressUpgradeButton();
+  if (!Testing::Widget(storehouse).IsUpgradeButtonShown()) return false;
+  Testing::Widget(storehouse).PressUpgradeButton();
   return true;
 }
 
@@ -64,12 +64,12 @@ TEST(StorehouseCell, StartsAtLevelOneAndEachPressedUpgradeRaisesItForFreeUpToThe
   level.RunFrames(1);
   EXPECT_EQ(storehouse.CurrentLevel(), 1);
   EXPECT_EQ(ShownModels(storehouse), (std::vector<bool>{true, false, false}));
-  EXPECT_FALSE(storehouse.UiWidget().IsUpgradeButtonShown());
+  EXPECT_FALSE(Testing::Widget(storehouse).IsUpgradeButtonShown());
 
   ASSERT_TRUE(TapAndPress(storehouse));
   EXPECT_EQ(storehouse.CurrentLevel(), 2);
   EXPECT_EQ(ShownModels(storehouse), (std::vector<bool>{false, true, false}));
-  EXPECT_FALSE(storehouse.UiWidget().IsUpgradeButtonShown());
+  EXPECT_FALSE(Testing::Widget(storehouse).IsUpgradeButtonShown());
   ASSERT_TRUE(TapAndPress(storehouse));
   EXPECT_EQ(storehouse.CurrentLevel(), 3);
   EXPECT_EQ(ShownModels(storehouse), (std::vector<bool>{false, false, true}));
@@ -99,10 +99,10 @@ TEST(StorehouseCell, ASecondTapWhileTheButtonShowsAddsNoSecondUpgrade) {
   level.RunFrames(1);
   storehouse.OnPointerClick({});
   storehouse.OnPointerClick({});
-  EXPECT_EQ(storehouse.UiWidget().UpgradeButtonListenerCount(), 1u);
-  storehouse.UiWidget().PressUpgradeButton();
+  EXPECT_EQ(Testing::Widget(storehouse).UpgradeButtonListenerCount(), 1u);
+  Testing::Widget(storehouse).PressUpgradeButton();
   EXPECT_EQ(storehouse.CurrentLevel(), 2);
-  EXPECT_EQ(storehouse.UiWidget().UpgradeButtonListenerCount(), 0u);
+  EXPECT_EQ(Testing::Widget(storehouse).UpgradeButtonListenerCount(), 0u);
 }
 
 TEST(StorehouseCell, InjectionHidesItsStagesAndEachShowsWhenItsOwnNeighbourDigs) {

@@ -56,7 +56,7 @@ struct Mine {
     for (int i = 0; i < workers; ++i) EXPECT_TRUE(cell->TryPlaceWorker(level.AddWorker()));
     while (!cell->ReadyTunnelState().IsReadyTunnel()) level.RunFrames(1);
     cell->OnPointerClick();
-    cell->UiWidget().PressBuildMineButton();
+    Testing::Widget(*cell).PressBuildMineButton();
     while (!cell->BuildingMineState().IsCompleted()) level.RunFrames(1);
     level.RunFrames(1);  // the mining stage shows after the updates of the completing frame
   }
@@ -79,8 +79,8 @@ TEST(MiningState, FillsThePileOnceASecondUpToTheCapacityAndThenStops) {
   }
   EXPECT_EQ(piles, (std::vector<std::int32_t>{15, 30, 45, 60, 75, 90, 100, 100}));
   EXPECT_FALSE(mine.Mining().IsMining());
-  EXPECT_EQ(mine.cell->UiWidget().StorageCapacityText(), "100/100");
-  EXPECT_FLOAT_EQ(mine.cell->UiWidget().StorageFill(), 1.0f);
+  EXPECT_EQ(Testing::Widget(*mine.cell).StorageCapacityText(), "100/100");
+  EXPECT_FLOAT_EQ(Testing::Widget(*mine.cell).StorageFill(), 1.0f);
 }
 
 TEST(MiningState, ATapOnAFullPileMovesItAllIntoTheGoldAndRestartsMining) {

@@ -53,7 +53,7 @@ class TwoMines {
     ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
     RunUntil([&] { return cell.ReadyTunnelState().IsReadyTunnel(); }, "opened the tunnel");
     cell.OnPointerClick();
-    cell.UiWidget().PressBuildMineButton();
+    Testing::Widget(cell).PressBuildMineButton();
   }
 
   ManagerUnit& SpawnManager(std::int32_t capacity) {

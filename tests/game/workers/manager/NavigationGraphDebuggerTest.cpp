@@ -4,17 +4,19 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "navigation/GraphDebugDrawing.h"
-#include "navigation/NavigationGraphDebugger.h"
+#include "game/workers/manager/NavigationGraphDebugger.h"
 
-namespace Orvane::Navigation {
+namespace Orvane::Game::Workers::Manager {
 namespace {
+
+using Navigation::GraphDebugDrawing;
 
 class NavigationGraphDebuggerTest : public ::testing::Test {
  protected:
   NavigationGraphDebuggerTest() {
-    Engine::Time::Reset();
     Engine::GameObject& tool = scene.CreateObject("GraphDebugger");
     unit = &scene.CreateObject("TestUnit");
     debugger = &tool.AddComponent<NavigationGraphDebugger>();
@@ -34,7 +36,9 @@ class NavigationGraphDebuggerTest : public ::testing::Test {
     Engine::DebugDraw::SetEnabled(false);
   }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject* unit = nullptr;
   NavigationGraphDebugger* debugger = nullptr;
 };
@@ -106,4 +110,4 @@ TEST(NavigationGraphDebuggerRegistration, OffersItsThreeEditorButtons) {
 }
 
 }  // namespace
-}  // namespace Orvane::Navigation
+}  // namespace Orvane::Game::Workers::Manager

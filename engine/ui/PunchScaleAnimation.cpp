@@ -1,10 +1,10 @@
-#include "ui/animations/PunchScaleAnimation.h"
+#include "engine/ui/PunchScaleAnimation.h"
 
 #include "engine/Awaitables.h"
 #include "engine/Transform.h"
 #include "engine/tween/SceneTweens.h"
 
-namespace Orvane::UI::Animations {
+namespace Orvane::Engine::UI {
 
 void DescribeRecord(Engine::RecordFields<PunchScaleAnimation>& r) {
   r.Field("scalePunch", &PunchScaleAnimation::scalePunch);
@@ -44,4 +44,4 @@ Engine::Task<> PunchScaleAnimation::TweenWaitForPosition(Engine::TweenRunner* tw
   if (onPositionReached) onPositionReached();
 }
 
-}  // namespace Orvane::UI::Animations
+}  // namespace Orvane::Engine::UI

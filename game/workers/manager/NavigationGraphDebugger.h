@@ -22,7 +22,7 @@
 #include "navigation/GraphPath.h"
 #include "navigation/NavigationGraph.h"
 
-namespace Orvane::Navigation {
+namespace Orvane::Game::Workers::Manager {
 
 class NavigationGraphDebugger : public Engine::Behaviour {
  public:
@@ -61,9 +61,9 @@ class NavigationGraphDebugger : public Engine::Behaviour {
   glm::vec2 PathStartPoint() const { return pathStartPoint; }
   const std::vector<glm::vec2>& PathEndPoints() const { return pathEndPoints; }
   // Empty before a build and after a clear.
-  const std::optional<std::vector<GraphPath>>& ShortestPaths() const { return shortestPaths; }
-  const NavigationGraph* Graph() const { return navigationGraph.get(); }
-  Game::Workers::Manager::PathFollower2D* PathFollower() const { return pathFollower.get(); }
+  const std::optional<std::vector<Navigation::GraphPath>>& ShortestPaths() const { return shortestPaths; }
+  const Navigation::NavigationGraph* Graph() const { return navigationGraph.get(); }
+  PathFollower2D* PathFollower() const { return pathFollower.get(); }
   std::int32_t UnitPathIndex() const { return unitPathIndex; }
 
  protected:
@@ -89,10 +89,10 @@ class NavigationGraphDebugger : public Engine::Behaviour {
 
   glm::vec2 pathStartPoint{0.0f};
   std::vector<glm::vec2> pathEndPoints;
-  std::unique_ptr<NavigationGraph> navigationGraph;
-  std::optional<std::vector<GraphPath>> shortestPaths;
-  std::unique_ptr<Game::Workers::Manager::PathFollower2D> pathFollower;
+  std::unique_ptr<Navigation::NavigationGraph> navigationGraph;
+  std::optional<std::vector<Navigation::GraphPath>> shortestPaths;
+  std::unique_ptr<PathFollower2D> pathFollower;
   std::int32_t unitPathIndex = -1;
 };
 
-}  // namespace Orvane::Navigation
+}  // namespace Orvane::Game::Workers::Manager

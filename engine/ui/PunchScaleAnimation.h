@@ -1,8 +1,7 @@
 #pragma once
-// A punch of an element's scale, as a small settings record embedded in the behaviours that
-// play it (the gold display, the spawn button, the upgrade popup). One record runs one punch at
-// a time: a new punch first completes the running one. A punch ends on the scale it started
-// from.
+// A punch of an element's scale, as a small settings record embedded in the UI behaviours that
+// play it (displays, buttons, popups). One record runs one punch at a time: a new punch first
+// completes the running one. A punch ends on the scale it started from.
 #include <cstdint>
 #include <functional>
 
@@ -17,7 +16,7 @@ namespace Orvane::Engine {
 class Transform;
 }
 
-namespace Orvane::UI::Animations {
+namespace Orvane::Engine::UI {
 
 struct PunchScaleAnimation {
   glm::vec3 scalePunch{1.0f, 1.0f, 1.0f};
@@ -51,4 +50,4 @@ struct PunchScaleAnimation {
 // Level data give a punch as {scalePunch: [x, y, z], duration: 1, vibrato: 10, elasticity: 1}.
 void DescribeRecord(Engine::RecordFields<PunchScaleAnimation>& r);
 
-}  // namespace Orvane::UI::Animations
+}  // namespace Orvane::Engine::UI

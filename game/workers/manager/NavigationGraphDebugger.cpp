@@ -1,11 +1,12 @@
-#include "navigation/NavigationGraphDebugger.h"
+#include "game/workers/manager/NavigationGraphDebugger.h"
 
 #include <algorithm>
 
+#include "engine/Registration.h"
 #include "engine/Time.h"
 #include "navigation/GraphDebugDrawing.h"
 
-using Orvane::Navigation::NavigationGraphDebugger;
+using Orvane::Game::Workers::Manager::NavigationGraphDebugger;
 
 ORVANE_REGISTER_COMPONENT(NavigationGraphDebugger, "NavigationGraphDebugger") {
   r.Field("points", &NavigationGraphDebugger::points);
@@ -21,7 +22,10 @@ ORVANE_REGISTER_COMPONENT(NavigationGraphDebugger, "NavigationGraphDebugger") {
   r.Button("Move unit by path", &NavigationGraphDebugger::MoveUnitByPath);
 }
 
-namespace Orvane::Navigation {
+namespace Orvane::Game::Workers::Manager {
+
+using Navigation::GraphDebugDrawing;
+using Navigation::NavigationGraph;
 
 namespace {
 constexpr float POINT_RADIUS = 0.05f;
@@ -63,7 +67,7 @@ void NavigationGraphDebugger::GetShortestPath() {
   ClearGraph();
   GenerateStartEndPoints();
   if (objectToMove) {
-    pathFollower = std::make_unique<Game::Workers::Manager::PathFollower2D>(objectToMove.Get());
+    pathFollower = std::make_unique<PathFollower2D>(objectToMove.Get());
     pathFollower->UpdateMovingSpeed(moveSpeed);
   }
   navigationGraph = std::make_unique<NavigationGraph>(cellSize, static_cast<int>(points.size()));
@@ -127,4 +131,4 @@ void NavigationGraphDebugger::DrawShortestPaths() {
   }
 }
 
-}  // namespace Orvane::Navigation
+}  // namespace Orvane::Game::Workers::Manager

@@ -1,7 +1,8 @@
 #pragma once
 // Offers the scene's own single objects to the container under the interfaces their users ask
-// for: the screen switcher as itself and as the game screen opener, the camera drag handler as
-// the drag panel's listener. Either setting may be empty; its bindings are then left out.
+// for: the screen switcher as itself and as the game's screen opener, unit screen opener and
+// consent prompt, the camera drag handler as the drag panel's listener. Either setting may be
+// empty; its bindings are then left out. It wires the UI to the game, so it stands above both.
 #include "engine/Installer.h"
 #include "engine/Object.h"
 #include "engine/Registration.h"

@@ -4,16 +4,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "ui/animations/PunchScaleAnimation.h"
+#include "engine/World.h"
+#include "engine/ui/PunchScaleAnimation.h"
 
-namespace Orvane::UI::Animations {
+namespace Orvane::Engine::UI {
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
 class PunchScaleAnimationTest : public testing::Test {
  protected:
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::Transform& root = scene.CreateObject("Gold").GetTransform();
   PunchScaleAnimation punch = [] {
     PunchScaleAnimation p;
@@ -53,4 +55,4 @@ TEST_F(PunchScaleAnimationTest, ANewPunchCompletesTheRunningOneWhosePendingCallb
 }
 
 }  // namespace
-}  // namespace Orvane::UI::Animations
+}  // namespace Orvane::Engine::UI

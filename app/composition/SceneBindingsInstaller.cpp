@@ -1,8 +1,11 @@
-#include "game/composition/SceneBindingsInstaller.h"
+#include "app/composition/SceneBindingsInstaller.h"
 
 #include "engine/Container.h"
+#include "engine/Registration.h"
 #include "game/IGameScreenOpener.h"
 #include "game/cameras/input_drag/ICameraDragListener.h"
+#include "game/player_consent/IPlayerConsentPrompt.h"
+#include "game/workers/common/IUnitScreenOpener.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Composition::SceneBindingsInstaller, "SceneBindingsInstaller") {
   r.Field("screenSwitcher", &Orvane::Composition::SceneBindingsInstaller::screenSwitcher);
@@ -15,7 +18,10 @@ void SceneBindingsInstaller::InstallBindings(Engine::Container& container) {
   using UI::ScreensSystem::ScreenSwitcher;
   using Game::Cameras::InputDrag::CameraDragHandler;
   if (ScreenSwitcher* switcher = screenSwitcher.TryGet())
-    container.BindInterfacesAndSelfTo<ScreenSwitcher, Game::IGameScreenOpener>().FromInstance(*switcher);
+    container
+        .BindInterfacesAndSelfTo<ScreenSwitcher, Game::IGameScreenOpener, Game::Workers::Common::IUnitScreenOpener,
+                                 Game::PlayerConsent::IPlayerConsentPrompt>()
+        .FromInstance(*switcher);
   if (CameraDragHandler* handler = cameraDragHandler.TryGet())
     container.BindInterfacesTo<CameraDragHandler, Game::Cameras::InputDrag::ICameraDragListener>().FromInstance(*handler);
 }

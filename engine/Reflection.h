@@ -1,0 +1,25 @@
+#pragma once
+// All a component's header needs in order to be registered: this, and nothing of level data,
+// the editor or dumps. The registration itself stands in the class's source file
+// (engine/Registration.h).
+//
+// A class whose registered settings are private declares ORVANE_REFLECTED in its body so that
+// its registration can reach them. Level settings live in one public record, e.g.
+//
+//   class Camera : public Behaviour {
+//    public:
+//     struct Settings { float size = 5; Handle<Transform> target; };
+//     Settings settings;   // level data; a copy of a template copies exactly this
+//    private:
+//     float shake = 0;     // runtime state, never copied
+//   };
+namespace Orvane::Engine {
+
+template <class T>
+struct Reflect;
+
+}  // namespace Orvane::Engine
+
+#define ORVANE_REFLECTED \
+  template <class>       \
+  friend struct ::Orvane::Engine::Reflect

@@ -1,0 +1,32 @@
+#pragma once
+// What a working cell shows of itself: the mine's pile against its capacity and, once the tunnel
+// is ready, the offer to buy the mine. The cell and its mining stage drive it; the UI implements
+// it as a component on the cell's widget object, which the level data name as the cell's
+// `uiWidget`. The game knows only this contract, never the widget.
+#include <cstdint>
+#include <functional>
+
+#include "engine/Behaviour.h"
+
+namespace Orvane::Game::WorkCells {
+
+class WorkingCellView : public Engine::Behaviour {
+ public:
+  ~WorkingCellView() override = 0;
+
+  // Shown, with neither the pile nor the offer.
+  virtual void ResetStateView() = 0;
+  // Shows the pile: `currentAmount` of `maxCapacity`.
+  virtual void UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) = 0;
+  // Offers the mine at `priceBuildMine`. When the player takes the offer, the view hides it and
+  // then calls `onClickCallback`, once. While the offer shows, a further request changes nothing.
+  virtual void ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine) = 0;
+
+ protected:
+  WorkingCellView() = default;
+  WorkingCellView(const WorkingCellView&) = default;
+};
+
+inline WorkingCellView::~WorkingCellView() = default;
+
+}  // namespace Orvane::Game::WorkCells

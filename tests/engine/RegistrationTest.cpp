@@ -1,0 +1,136 @@
+#include "engine/Registration.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+#include "engine/level/LevelLoader.h"
+
+namespace Orvane::Engine {
+namespace {
+
+// A base with a plain member setting, and a class with a settings record beside runtime state.
+class RecordBase : public Behaviour {
+ public:
+  int layer = 0;
+  int baseVisits = 0;  // runtime state of the base
+};
+
+class RecordProbe : public RecordBase {
+ public:
+  struct Settings {
+    int price = 10;
+    float speed = 1.5f;
+    Handle<Transform> collectPoint;
+    std::string note;  // not registered: still part of the record, so a copy takes it
+  };
+  Settings settings;
+  std::vector<int> visits;  // runtime state
+  int shown = 0;            // registered as runtime-only
+};
+
+}  // namespace
+}  // namespace Orvane::Engine
+
+using Orvane::Engine::RecordBase;
+using Orvane::Engine::RecordProbe;
+
+ORVANE_REGISTER_COMPONENT(RecordBase, "RecordBase") { r.Field("layer", &RecordBase::layer); }
+
+ORVANE_REGISTER_COMPONENT(RecordProbe, "RecordProbe") {
+  r.Base<RecordBase>();
+  r.Settings(&RecordProbe::settings)
+      .Header("Price")
+      .Field("price", &RecordProbe::Settings::price)
+      .Above(0)
+      .Tooltip("gold asked")
+      .Field("speed", &RecordProbe::Settings::speed)
+      .Range(0, 10)
+      .Header("Points")
+      .Field("collectPoint", &RecordProbe::Settings::collectPoint);
+  r.Field("shown", &RecordProbe::shown).RuntimeOnly();
+}
+
+namespace Orvane::Engine {
+namespace {
+
+LevelSources SourcesOf(std::string scene) {
+  LevelSources sources;
+  sources.folder = "levels/x";
+  sources.scene = {"levels/x/scene.yaml", std::move(scene)};
+  return sources;
+}
+
+TEST(Registration, ARecordsFieldsAreRegisteredInOrderWithTheirHeadersBoundsTooltipsAndDefaults) {
+  const ComponentType* type = TypeRegistry::Instance().FindByName("RecordProbe");
+  ASSERT_NE(type, nullptr);
+  std::vector<std::string> names;
+  for (const FieldInfo* field : type->AllFields()) names.push_back(field->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"layer", "price", "speed", "collectPoint", "shown"}));
+  const FieldInfo* price = type->FindField("price");
+  EXPECT_EQ(price->header, "Price");
+  EXPECT_EQ(price->above, 0.0);
+  EXPECT_EQ(price->tooltip, "gold asked");
+  EXPECT_EQ(price->defaultText, "10");
+  const FieldInfo* speed = type->FindField("speed");
+  EXPECT_EQ(speed->header, "");
+  EXPECT_EQ(speed->min, 0.0);
+  EXPECT_EQ(speed->max, 10.0);
+  EXPECT_EQ(speed->defaultText, "1.5");
+  EXPECT_EQ(type->FindField("collectPoint")->header, "Points");
+  EXPECT_TRUE(type->FindField("shown")->runtimeOnly);
+}
+
+TEST(Registration, LevelDataSetARecordsFieldsFlatAmongTheComponentsSettingsAndKeepItsBounds) {
+  const auto loaded = LoadLevel(SourcesOf("objects:\n"
+                                          "  - Cell:\n"
+                                          "      components:\n"
+                                          "        RecordProbe: {layer: 3, price: 25, collectPoint: \"@Cell/Point\"}\n"
+                                          "      children:\n"
+                                          "        - Point: {}\n"));
+  ASSERT_TRUE(loaded.Ok()) << testing::PrintToString(loaded.ErrorLines());
+  const GameObject& cell = *loaded.level->roots.front();
+  const auto* probe = cell.GetComponent<RecordProbe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->layer, 3);
+  EXPECT_EQ(probe->settings.price, 25);
+  EXPECT_EQ(probe->settings.collectPoint.TryGet(), &cell.FindChild("Point")->GetTransform());
+
+  EXPECT_EQ(LoadLevel(SourcesOf("objects:\n  - Cell: {components: {RecordProbe: {price: 0}}}\n")).ErrorLines(),
+            std::vector<std::string>{"levels/x/scene.yaml:2:46: Cell: RecordProbe.price: expected an integer above 0, got 0"});
+}
+
+// A copy of a template takes its settings and nothing of what the original did at run time.
+TEST(Registration, ACopyTakesTheWholeRecordAndTheBasesSettingsButNoRuntimeState) {
+  auto original = std::make_unique<GameObject>("Cell");
+  GameObject& point = original->CreateChild("Point");
+  auto& probe = original->AddComponent<RecordProbe>();
+  probe.settings = {42, 3.0f, Handle<Transform>(&point.GetTransform()), "kept"};
+  probe.layer = 7;
+  probe.baseVisits = 5;
+  probe.visits = {1, 2, 3};
+  probe.shown = 9;
+  probe.SetEnabled(false);
+
+  const auto copy = TypeRegistry::CloneTree(*original);
+  const auto* copied = copy->GetComponent<RecordProbe>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->settings.price, 42);
+  EXPECT_EQ(copied->settings.speed, 3.0f);
+  EXPECT_EQ(copied->settings.note, "kept");
+  EXPECT_EQ(copied->settings.collectPoint.TryGet(), &copy->FindChild("Point")->GetTransform())
+      << "a reference into the copied tree points at the copy";
+  EXPECT_EQ(copied->layer, 7);
+  EXPECT_FALSE(copied->Enabled());
+  EXPECT_EQ(copied->baseVisits, 0);
+  EXPECT_TRUE(copied->visits.empty());
+  EXPECT_EQ(copied->shown, 0);
+}
+
+}  // namespace
+}  // namespace Orvane::Engine
