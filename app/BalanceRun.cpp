@@ -103,6 +103,10 @@ class GreedyPlayer {
       EventOf(*cell);
       if (cell->MiningState().IsActive()) ++sample.minesProducing;
     }
+    if (report.firstIncomeAt < 0 && !report.samples.empty() && sample.gold > report.samples.back().gold) {
+      report.firstIncomeAt = second;
+      report.firstIncomeGold = sample.gold - report.samples.back().gold;
+    }
     report.samples.push_back(sample);
   }
 
@@ -211,6 +215,10 @@ std::string BalanceMarkdown(const BalanceReport& report) {
     text += "| first worker | never | |\n";
   else
     text += fmt::format("| first worker | {} | cost {} |\n", Clock(report.workerPurchases.front()), report.firstWorkerCost);
+  if (report.firstIncomeAt < 0)
+    text += "| first gold earned | never | |\n";
+  else
+    text += fmt::format("| first gold earned | {} | {} gold |\n", Clock(report.firstIncomeAt), report.firstIncomeGold);
   text += fmt::format("| workers bought | {} | {} in all |\n",
                       report.workerPurchases.empty() ? "never" : Clock(report.workerPurchases.back()),
                       report.workerPurchases.size());

@@ -44,6 +44,7 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
   }
   auto session = std::make_unique<LevelSession>();
   session->level = std::move(loaded.level);
+  services.canvas.SetImageFolder(session->level->folder);
 
   // Pointer events reach the scene's handlers in the input phase; the frame is drawn last.
   session->events = std::make_unique<Engine::Input::EventSystem>(scene);

@@ -17,7 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/TemplateRef.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "game/work_cells/BaseWorkCell.h"

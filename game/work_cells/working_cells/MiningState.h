@@ -12,7 +12,7 @@
 
 #include "engine/Cancellation.h"
 #include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "game/resources_system/ResourcesStorage.h"
