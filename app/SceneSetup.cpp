@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/input/PointerInput.h"
 #include "engine/Color.h"
 #include "engine/Scene.h"
 #include "engine/SceneContext.h"
@@ -60,6 +61,7 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
   session->context = std::make_unique<Engine::SceneContext>(scene);
   // Services of the executable that the game's classes receive through injection.
   session->context->GetContainer().Bind<Engine::SettingsStore>().FromInstance(services.settings);
+  session->context->GetContainer().Bind<Engine::Input::PointerInput>().FromInstance(services.pointer);
   try {
     session->context->Start();
   } catch (const std::exception& error) {

@@ -1,4 +1,5 @@
 #include "engine/Json.h"
+#include "engine/platform/StdCompat.h"
 
 #include <fmt/format.h>
 
@@ -94,7 +95,7 @@ void AppendQuoted(std::string& out, std::string_view text) {
 template <class T>
 std::string ShortestText(T value) {
   char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  auto [end, error] = Compat::ToChars(buffer, buffer + sizeof(buffer), value);
   if (error != std::errc()) throw JsonError("JSON writer: could not write a number");
   return std::string(buffer, end);
 }
@@ -656,7 +657,7 @@ class JsonParser {
       if (digits() == 0) return Fail("a digit in the exponent");
     }
     double number = 0.0;
-    auto [stop, status] = std::from_chars(text.data() + start, text.data() + at, number);
+    auto [stop, status] = Compat::FromChars(text.data() + start, text.data() + at, number);
     if (status != std::errc() || stop != text.data() + at) {
       return FailAt(start, "a number that fits a double");
     }

@@ -152,7 +152,7 @@ void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
 
 void WorkingCell::OnPointerClick() {
   if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress())
-    settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine);
+    settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine, settings.goldIncomePerSecond);
   if (MiningState().IsActive()) MiningState().CollectGoldManually();
 }
 
