@@ -85,6 +85,10 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   std::int32_t GoldIncomePerSecond() const { return settings.goldIncomePerSecond; }
   std::int32_t GoldStorageCapacity() const { return settings.goldStorageCapacity; }
   bool IsBuyMine() const { return isBuyMine; }
+  // A saved game: whether the mine was bought (nothing is paid again), and a worker put back
+  // into the cell at the end of its list, as he was, without the neighbours' say.
+  void RestorePurchase(bool bought) { isBuyMine = bought; }
+  void RestoreWorker(Workers::Worker& worker);
 
   // The cell's level data; a copy of the cell takes these and holds no workers.
   struct Settings {
