@@ -92,4 +92,36 @@ void ShowReference(const char* label, const ObjectRecord* record, bool set) {
 
 void ShowOther(const char* label, const FieldInfo& field) { ImGui::TextDisabled("%s (%s)", label, field.typeName.c_str()); }
 
+bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field) {
+  const bool open = ImGui::TreeNodeEx(label, ImGuiTreeNodeFlags_SpanAvailWidth, "%s (%zu)", label, count);
+  Tooltip(field);
+  if (open) ImGui::PushID(label);
+  return open;
+}
+
+void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit) {
+  ImGui::PushID(static_cast<int>(index));
+  ImGui::BeginDisabled(index == 0);
+  if (ImGui::ArrowButton("up", ImGuiDir_Up)) edit = {ListEdit::Kind::MoveUp, index};
+  ImGui::EndDisabled();
+  ImGui::SameLine();
+  ImGui::BeginDisabled(index + 1 >= count);
+  if (ImGui::ArrowButton("down", ImGuiDir_Down)) edit = {ListEdit::Kind::MoveDown, index};
+  ImGui::EndDisabled();
+  ImGui::SameLine();
+  if (ImGui::SmallButton("x")) edit = {ListEdit::Kind::Remove, index};
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("Remove this entry");
+  ImGui::SameLine();
+}
+
+void EndListRow() { ImGui::PopID(); }
+
+void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit) {
+  ImGui::BeginDisabled(field.maxItems && count >= *field.maxItems);
+  if (ImGui::SmallButton("Add entry")) edit = {ListEdit::Kind::Add, count};
+  ImGui::EndDisabled();
+  ImGui::PopID();
+  ImGui::TreePop();
+}
+
 }  // namespace Orvane::Engine

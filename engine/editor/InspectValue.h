@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/editor/ListEdit.h"
 
 namespace Orvane::Engine {
 
@@ -33,16 +34,36 @@ bool InspectValue(const char* label, Handle<T>& value, const FieldInfo&) {
 }
 
 template <class V>
-bool InspectValue(const char* label, std::vector<V>& values, const FieldInfo& field) {
-  ShowOther(label, field);
-  (void)values;
-  return false;
-}
-
-template <class V>
 bool InspectValue(const char* label, V&, const FieldInfo& field) {
   ShowOther(label, field);
   return false;
 }
+
+// A list setting folds out into its rows, each with buttons to move it up or down or remove it,
+// and a button that adds an entry; the one change asked is made after the rows are drawn.
+bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field);
+void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit);
+void EndListRow();
+void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit);
+
+template <class V>
+bool InspectValue(const char* label, std::vector<V>& values, const FieldInfo& field) {
+  if (!BeginListRows(label, values.size(), field)) return false;
+  bool changed = false;
+  ListEdit edit;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    BeginListRow(i, values.size(), edit);
+    V item = values[i];
+    const std::string row = "[" + std::to_string(i) + "]";
+    if (InspectValue(row.c_str(), item, field)) {
+      values[i] = std::move(item);
+      changed = true;
+    }
+    EndListRow();
+  }
+  EndListRows(values.size(), field, edit);
+  return edit.ApplyTo(values, field.maxItems.value_or(0)) || changed;
+}
+
 
 }  // namespace Orvane::Engine
