@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/io/FileIo.h"
 #include "engine/render/Canvas.h"
@@ -102,6 +103,10 @@ class GreedyPlayer {
       EventOf(*cell);
       if (cell->MiningState().IsActive()) ++sample.minesProducing;
     }
+    if (report.firstIncomeAt < 0 && !report.samples.empty() && sample.gold > report.samples.back().gold) {
+      report.firstIncomeAt = second;
+      report.firstIncomeGold = sample.gold - report.samples.back().gold;
+    }
     report.samples.push_back(sample);
   }
 
@@ -148,8 +153,6 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   Engine::Application::SetEditor(false);
   Engine::Application::SetHeadless(true);
   Engine::Links::SetHeadless(true);
-  Engine::Time::Reset();
-  Engine::Time::SetTimeScale(BALANCE_TIME_SCALE);
 
   // A settings store of its own, so that a run starts fresh and leaves the player's alone.
   const auto dataFolder =
@@ -163,7 +166,9 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   auto canvas = std::make_unique<Engine::Render::Canvas>(*window);
   auto pointer = std::make_unique<Engine::Input::PointerInput>();
   auto settings = std::make_unique<Engine::SettingsStore>(dataFolder);
-  auto scene = std::make_unique<Engine::Scene>();
+  auto world = std::make_unique<Engine::World>();
+  Engine::Scene* scene = &world->GetScene();
+  Engine::Time::SetTimeScale(BALANCE_TIME_SCALE);
   SceneServices services{*window, *canvas, *pointer, *settings};
   auto session = SetUpScene(*scene, options, services);
   if (!session) {
@@ -191,7 +196,7 @@ bool PlayBalance(const Options& options, BalanceReport& report) {
   }
   scene->Clear();
   session.reset();
-  scene.reset();
+  world.reset();
   std::filesystem::remove_all(dataFolder);
   return true;
 }
@@ -210,6 +215,10 @@ std::string BalanceMarkdown(const BalanceReport& report) {
     text += "| first worker | never | |\n";
   else
     text += fmt::format("| first worker | {} | cost {} |\n", Clock(report.workerPurchases.front()), report.firstWorkerCost);
+  if (report.firstIncomeAt < 0)
+    text += "| first gold earned | never | |\n";
+  else
+    text += fmt::format("| first gold earned | {} | {} gold |\n", Clock(report.firstIncomeAt), report.firstIncomeGold);
   text += fmt::format("| workers bought | {} | {} in all |\n",
                       report.workerPurchases.empty() ? "never" : Clock(report.workerPurchases.back()),
                       report.workerPurchases.size());

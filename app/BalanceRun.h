@@ -34,6 +34,9 @@ struct BalanceReport {
   std::vector<int> workerPurchases;  // game second of each worker bought
   int firstWorkerCost = 0;
   int startGold = 0;
+  // The first second whose balance is above the second before: only income raises it.
+  int firstIncomeAt = -1;
+  int firstIncomeGold = 0;
 };
 
 // Plays `options.level` for `options.minutes` of game time; false (with a line on stderr) when

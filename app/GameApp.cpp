@@ -37,7 +37,8 @@ GameApp::~GameApp() {
   editor.reset();
   if (scene) scene->Clear();
   session.reset();
-  scene.reset();
+  scene = nullptr;
+  world.reset();
 }
 
 int GameApp::Run() {
@@ -66,8 +67,6 @@ bool GameApp::Start() {
   Application::SetHeadless(options.headless);
   Engine::Links::SetHeadless(options.headless);
   Engine::DebugDraw::SetEnabled(options.editor);
-  Engine::Time::Reset();
-  Engine::Time::SetTimeScale(options.timeScale);
 
   Engine::Render::WindowSettings windowSettings;
   windowSettings.width = options.size.width;
@@ -89,7 +88,9 @@ bool GameApp::Start() {
   settings = std::make_unique<Engine::SettingsStore>(dataFolder);
   sound = std::make_unique<GameSound>(options.headless, options.mute, *settings);
 
-  scene = std::make_unique<Engine::Scene>();
+  world = std::make_unique<Engine::World>();
+  scene = &world->GetScene();
+  Engine::Time::SetTimeScale(options.timeScale);
   SceneServices services{*window, *canvas, *pointer, *settings};
   session = SetUpScene(*scene, options, services);
   if (!session) {

@@ -11,6 +11,7 @@
 #include "app/GameSound.h"
 #include "app/IScriptTarget.h"
 #include "app/SceneSetup.h"
+#include "engine/World.h"
 #include "app/ScriptPlayer.h"
 
 namespace Orvane::Engine {
@@ -60,7 +61,8 @@ class GameApp final : public IScriptTarget {
   std::unique_ptr<Engine::Input::PointerInput> pointer;
   std::unique_ptr<Engine::SettingsStore> settings;
   std::unique_ptr<GameSound> sound;
-  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<Engine::World> world;
+  Engine::Scene* scene = nullptr;  // the world's
   std::unique_ptr<LevelSession> session;
   std::unique_ptr<Engine::Editor> editor;  // editor mode only
   std::unique_ptr<ScriptPlayer> script;

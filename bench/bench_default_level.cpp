@@ -20,6 +20,7 @@
 #include "engine/FrameClock.h"
 #include "engine/Links.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/input/PointerInput.h"
@@ -65,8 +66,6 @@ class RunningLevel {
     Engine::Application::SetEditor(false);
     Engine::Application::SetHeadless(true);
     Engine::Links::SetHeadless(true);
-    Engine::Time::Reset();
-    Engine::Time::SetTimeScale(options.timeScale);
     Engine::Render::WindowSettings windowSettings;
     windowSettings.width = options.size.width;
     windowSettings.height = options.size.height;
@@ -75,7 +74,9 @@ class RunningLevel {
     canvas = std::make_unique<Engine::Render::Canvas>(*window);
     pointer = std::make_unique<Engine::Input::PointerInput>();
     settings = std::make_unique<Engine::SettingsStore>(*options.dataDir);
-    scene = std::make_unique<Engine::Scene>();
+    world = std::make_unique<Engine::World>();
+    scene = &world->GetScene();
+    Engine::Time::SetTimeScale(options.timeScale);
     App::SceneServices services{*window, *canvas, *pointer, *settings};
     session = App::SetUpScene(*scene, options, services);
     if (!session) throw std::runtime_error("the level " + options.level + " did not start");
@@ -84,7 +85,7 @@ class RunningLevel {
   ~RunningLevel() {
     scene->Clear();
     session.reset();
-    scene.reset();
+    world.reset();
   }
 
   void Frame() {
@@ -99,7 +100,8 @@ class RunningLevel {
   std::unique_ptr<Engine::Render::Canvas> canvas;
   std::unique_ptr<Engine::Input::PointerInput> pointer;
   std::unique_ptr<Engine::SettingsStore> settings;
-  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<Engine::World> world;
+  Engine::Scene* scene = nullptr;  // the world's
   std::unique_ptr<App::LevelSession> session;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Awaitables.h"
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Task.h"
 #include "support/AllocationCounter.h"
 
@@ -57,7 +58,8 @@ benchmark::Counter PerItem(double items) {
 }
 
 void BM_UpdatePhase_SceneFrame(benchmark::State& state) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   Populate(scene);
   for (auto _ : state) scene.RunFrame(FRAME);
   state.counters["per_behaviour"] = PerItem(COUNT);
@@ -65,7 +67,8 @@ void BM_UpdatePhase_SceneFrame(benchmark::State& state) {
 BENCHMARK(BM_UpdatePhase_SceneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdatePhase_PlainVirtualLoop(benchmark::State& state) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   std::vector<EmptyA*> behaviours = Populate(scene);
   for (auto _ : state) {
     for (EmptyA* behaviour : behaviours) behaviour->Update();
@@ -78,7 +81,8 @@ BENCHMARK(BM_UpdatePhase_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 void BM_WaitingTasks(benchmark::State& state) {
   bool release = false;
   {
-    Scene scene;
+    World world;
+    Scene& scene = world.GetScene();
     StartWaiting(scene, release);
     for (auto _ : state) scene.RunFrame(FRAME);
     state.counters["per_task"] = PerItem(COUNT);
@@ -89,7 +93,8 @@ BENCHMARK(BM_WaitingTasks)->Unit(benchmark::kMicrosecond);
 void BM_SteadyFrame_Allocations(benchmark::State& state) {
   bool release = false;
   {
-    Scene scene;
+    World world;
+    Scene& scene = world.GetScene();
     Populate(scene);
     StartWaiting(scene, release);
     const std::uint64_t before = Orvane::Bench::AllocationCount();

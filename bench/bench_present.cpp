@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 #include "engine/scene_render/Camera.h"
@@ -75,7 +76,8 @@ void BuildInterface(Scene& scene) {
 void BM_PresentFrame(benchmark::State& state) {
   Render::Window window{Render::WindowSettings{.headless = true}};
   Render::Canvas canvas{window};
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   BuildWorld(scene);
   BuildInterface(scene);
   RenderSystem renderSystem;

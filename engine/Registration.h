@@ -52,6 +52,13 @@ struct RecordMemberPath {
   const V& operator()(const C& owner) const { return (owner.*record).*member; }
 };
 
+namespace Detail {
+template <class V>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+}  // namespace Detail
+
 template <class C, class V, class Path = MemberPath<C, V>>
 class MemberFieldAccess final : public FieldAccess {
  public:
@@ -69,6 +76,12 @@ class MemberFieldAccess final : public FieldAccess {
             ValueReader& reader) const override {
     if constexpr (LevelValue<V>) {
       V& value = Get(component);
+      if constexpr (Detail::IsList<V>::value)
+        if (field.maxItems && node.IsSequence() && node.size() > *field.maxItems) {
+          reader.Error(node, "expected a list of at most " + std::to_string(*field.maxItems) + " entries, got " +
+                                 std::to_string(node.size()));
+          return false;
+        }
       reader.BeginSlot(&value);
       if (!ValueTraits<V>::Read(node, value, reader)) return false;
       if constexpr (std::is_same_v<V, std::string>)
@@ -225,6 +238,11 @@ class ComponentRegistration {
   // whose format the game cannot write are refused at load.
   ComponentRegistration& TextFormat(std::size_t argumentCount) {
     Last().formatArguments = argumentCount;
+    return *this;
+  }
+  // The list setting holds at most `count` entries; a level with more is refused at load.
+  ComponentRegistration& MaxItems(std::size_t count) {
+    Last().maxItems = count;
     return *this;
   }
   ComponentRegistration& Tooltip(std::string text) {

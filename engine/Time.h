@@ -1,6 +1,8 @@
 #pragma once
-// The clock of the running scene: game time is real (or fixed) frame time times the time scale.
-// One scene runs at a time, so these are process-wide; the frame loop is their only writer.
+// The clock of the running world: game time is real (or fixed) frame time times the time scale.
+// One world runs at a time (engine/World.h), so these are process-wide and read without any
+// indirection; the frame loop is their only writer, and a World starts them fresh when it is
+// made and leaves them fresh when it goes.
 #include <cstdint>
 
 namespace Orvane::Engine {
@@ -18,10 +20,12 @@ class Time {
 
   // Advances the clock by one frame of `realSeconds`; called by the frame loop only.
   static void BeginFrame(float realSeconds);
-  // Back to a fresh clock (a new scene).
-  static void Reset();
 
  private:
+  friend class World;
+  // Back to a fresh clock: frame 0, game time 0, time scale 1.
+  static void Reset();
+
   static inline float deltaTime = 0.0f;
   static inline float unscaledDeltaTime = 0.0f;
   static inline double gameTime = 0.0;

@@ -72,6 +72,8 @@ struct FieldInfo {
   // A text setting that is a composite format ("{0}/{1}") written with this many arguments:
   // the loader refuses a format the game cannot write.
   std::optional<std::size_t> formatArguments;
+  // A list setting holds at most this many entries (drawing or walking it costs per entry).
+  std::optional<std::size_t> maxItems;
   std::shared_ptr<const FieldAccess> access;
   // Copies a plain member setting between two components of the class; empty for a field of a
   // settings record (the record is copied whole) and for values that cannot be copied.

@@ -205,19 +205,24 @@ void SoftwareRaster::FillEdges() {
   if (edges.empty()) return;
   const int top = std::max(FirstCovered(edgesTop), clip.y);
   const int bottom = std::min(FirstCovered(edgesBottom), clip.y + clip.h);
+  // Rows walk down with the edges that cross them: an edge joins when the rows reach its top and
+  // leaves past its bottom, so a shape costs its edges' sort plus the crossings it has, not its
+  // edges times its rows.
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
+  active.clear();
+  std::size_t next = 0;
   for (int y = top; y < bottom; ++y) {
     const float centre = static_cast<float>(y) + 0.5f;
+    while (next < edges.size() && edges[next].top <= centre) active.push_back(edges[next++]);
+    std::erase_if(active, [centre](const Edge& edge) { return !(centre < edge.bottom); });
+    if (active.empty() && next == edges.size()) break;
     crossings.clear();
-    for (const Edge& edge : edges)
-      if (edge.top <= centre && centre < edge.bottom) {
-        const float x = edge.x + (centre - edge.top) * edge.slope;
-        // Insertion keeps the few crossings of a row sorted.
-        crossings.push_back(x);
-        for (std::size_t i = crossings.size() - 1; i > 0 && crossings[i - 1] > x; --i) std::swap(crossings[i - 1], crossings[i]);
-      }
+    for (const Edge& edge : active) crossings.push_back(edge.x + (centre - edge.top) * edge.slope);
+    std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) Span(y, crossings[i], crossings[i + 1]);
   }
   edges.clear();
+  active.clear();
 }
 
 void SoftwareRaster::FillPolygon(std::span<const glm::vec2> points, Color color) {

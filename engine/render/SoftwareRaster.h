@@ -73,6 +73,7 @@ class SoftwareRaster {
   Uint32 premultiplied[3] = {0, 0, 0};
   // Scratch reused by every polygon, so that steady frames do not allocate.
   std::vector<Edge> edges;
+  std::vector<Edge> active;  // the edges that cross the row being filled
   std::vector<float> crossings;
   float edgesTop = 0.0f;
   float edgesBottom = 0.0f;

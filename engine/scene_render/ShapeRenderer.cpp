@@ -15,7 +15,7 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::ShapeRenderer, "ShapeRenderer") {
   r.Field("offset", &C::offset);
   r.Field("radius", &C::radius).Min(0);
   r.Field("cornerRadius", &C::cornerRadius).Min(0);
-  r.Field("points", &C::points);
+  r.Field("points", &C::points).MaxItems(C::MAX_POINTS);
   r.Field("lineWidth", &C::lineWidth).Min(0);
   r.Field("filled", &C::filled);
   r.Field("fillColor", &C::fillColor);

@@ -6,6 +6,7 @@
 // `offset`; rounded rectangles round their corners by `cornerRadius`; lines are `lineWidth`
 // wide. All lengths are local units.
 #include "engine/EnumTraits.h"
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,10 @@ enum class ShapeKind : std::int32_t { Rect = 0, RoundedRect = 1, Circle = 2, Pol
 
 class ShapeRenderer : public Renderer {
  public:
+  // The most points a polygon or a line may have in level data (levels/README.md): enough for
+  // any drawn outline, few enough that drawing one stays well inside a frame.
+  static constexpr std::size_t MAX_POINTS = 1024;
+
   ShapeKind Kind() const { return shape; }
   void SetKind(ShapeKind value) { shape = value; }
   glm::vec2 Size() const { return size; }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Registration.h"
-#include "game/maps/Map.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
+#include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
@@ -35,6 +36,8 @@ ORVANE_REGISTER_COMPONENT(WorkingCell, "WorkingCell") {
   r.Field("buildingMineState", &WorkingCell::buildingMineState);
   r.Field("miningState", &WorkingCell::miningState);
   r.Header("UI").Field("uiWidget", &WorkingCell::uiWidget);
+  r.Field("dropAcceptsHint", &WorkingCell::dropAcceptsHint).Tooltip("shown while a dragged worker would be taken in");
+  r.Field("dropRefusesHint", &WorkingCell::dropRefusesHint).Tooltip("shown while a dragged worker would be refused");
 }
 
 namespace Orvane::Game::WorkCells {
@@ -53,7 +56,9 @@ WorkingCell::WorkingCell(const WorkingCell& other)
       rightBridgeState(other.rightBridgeState),
       buildingMineState(other.buildingMineState),
       miningState(other.miningState),
-      uiWidget(other.uiWidget) {}
+      uiWidget(other.uiWidget),
+      dropAcceptsHint(other.dropAcceptsHint),
+      dropRefusesHint(other.dropRefusesHint) {}
 
 WorkingCells::NotActivatedState& WorkingCell::NotActivatedState() const { return notActivatedState.Get(); }
 WorkingCells::ElevatorState& WorkingCell::ElevatorState() const { return elevatorState.Get(); }
@@ -127,7 +132,7 @@ bool WorkingCell::PassesVertical(const BaseWorkCell& neighbour) const {
   return false;
 }
 
-bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
+bool WorkingCell::AcceptsWorkers() const {
   const glm::ivec2 index = map->GetIndexesByCell(*this);
   struct Neighbour {
     glm::ivec2 step;
@@ -142,10 +147,29 @@ bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
     if (!map->TryGetCellByIndex(index + neighbour.step, cell) || accepted) continue;
     accepted = neighbour.horizontal ? PassesHorizontal(*cell) : PassesVertical(*cell);
   }
-  if (!accepted) return false;
-  workers.emplace_back(worker);
-  worker.SetWorkingCell(*this);
+  return accepted;
+}
+
+bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
+  if (!AcceptsWorkers()) return false;
+  AddWorker(worker);
   return true;
+}
+
+void WorkingCell::ReturnWorker(Workers::Worker& worker) { AddWorker(worker); }
+
+void WorkingCell::AddWorker(Workers::Worker& worker) {
+  if (WorkingCell* previous = worker.HasWorkingCell() ? worker.WorkingCell() : nullptr; previous && previous != this)
+    previous->RemovePlaceWorker(worker);
+  const bool listed = std::any_of(workers.begin(), workers.end(),
+                                  [&](const auto& present) { return present.RecordPtr() == worker.Record(); });
+  if (!listed) workers.emplace_back(worker);
+  worker.SetWorkingCell(*this);
+}
+
+void WorkingCell::ShowDropHint(DropHint hint) {
+  if (Engine::GameObject* accepts = dropAcceptsHint.TryGet()) accepts->SetActive(hint == DropHint::Accepts);
+  if (Engine::GameObject* refuses = dropRefusesHint.TryGet()) refuses->SetActive(hint == DropHint::Refuses);
 }
 
 void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {

@@ -48,9 +48,18 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
 
   void Init(Maps::Map& map, ResourcesSystem::ResourcesStorage& resourcesStorage);
 
-  // Accepts the worker if a neighbour lets it through (right, left, above, below), appends it to
-  // Workers (a worker placed twice is listed twice) and tells it this is its cell.
+  // Whether a neighbour lets workers through into this cell (right, left, above, below).
+  bool AcceptsWorkers() const;
+  // Accepts the worker if a neighbour lets it through, lists it in Workers and tells it this is
+  // its cell. A worker belongs to one cell and is listed there once: one accepted here leaves the
+  // cell it was in, and one already here stays listed once.
   bool TryPlaceWorker(Workers::Worker& worker);
+  // Takes back a worker whose move elsewhere was refused, whatever the neighbours say now: a
+  // cell never shuts out the workers it had.
+  void ReturnWorker(Workers::Worker& worker);
+  // While a worker is dragged, every cell shows whether it would take him.
+  enum class DropHint { None, Accepts, Refuses };
+  void ShowDropHint(DropHint hint);
   // Takes the worker's first entry out of Workers and tells it it has no cell; a worker not in
   // the cell is ignored.
   void RemovePlaceWorker(Workers::Worker& worker);
@@ -112,6 +121,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   void BuyMine();
   bool PassesHorizontal(const BaseWorkCell& neighbour) const;
   bool PassesVertical(const BaseWorkCell& neighbour) const;
+  void AddWorker(Workers::Worker& worker);
 
   std::int32_t priceBuildMine = 100;
   std::int32_t goldIncomePerSecond = 1;
@@ -126,6 +136,8 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
   Engine::Handle<WorkingCells::MiningState> miningState;
   Engine::Handle<WorkingCellView> uiWidget;
+  Engine::Handle<Engine::GameObject> dropAcceptsHint;
+  Engine::Handle<Engine::GameObject> dropRefusesHint;
   std::vector<Engine::Handle<Workers::Worker>> workers;
   Maps::Map* map = nullptr;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;

@@ -1,5 +1,3 @@
-#include "engine/audio/SoundCues.h"
-#include "game/GameSounds.h"
 #include "game/workers/WorkersSpawner.h"
 
 #include <cmath>
@@ -8,6 +6,8 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/resources_system/ResourcesStorage.h"
 
 using Orvane::Game::Workers::WorkersSpawner;
@@ -110,7 +110,8 @@ void WorkersSpawner::UpdateSpawnCostForNextIteration() {
 void WorkersSpawner::OnResourceValueChanged(const ResourcesSystem::ResourceChangeInfo&) { UpdateSpawnAvailability(); }
 
 void WorkersSpawner::UpdateSpawnAvailability() {
-  canSpawn = resourcesStorage->HasEnoughGold(spawnCost);
+  // A price at the top of the range stands for one beyond it, which no balance reaches.
+  canSpawn = spawnCost < INT32_HIGHEST && resourcesStorage->HasEnoughGold(spawnCost);
   SpawnAvailabilityChanged.Raise();
 }
 

@@ -12,12 +12,15 @@ TEST(BalanceRun, TheTableListsMilestonesThenOneRowAMinute) {
   report.startGold = 100;
   report.firstWorkerCost = 10;
   report.workerPurchases = {0, 75};
+  report.firstIncomeAt = 70;
+  report.firstIncomeGold = 12;
   report.mines = {{"Level/Cells/A", 50, 4, 65}, {"Level/Cells/B", 500, -1, -1}};
   for (int second = 0; second <= 120; ++second) report.samples.push_back({second, 100 + second, 1, second >= 65 ? 1 : 0});
   EXPECT_EQ(BalanceMarkdown(report),
             "| milestone | game time | detail |\n|---|---|---|\n"
             "| start | 0:00 | 100 gold |\n"
             "| first worker | 0:00 | cost 10 |\n"
+            "| first gold earned | 1:10 | 12 gold |\n"
             "| workers bought | 1:15 | 2 in all |\n"
             "| mine Level/Cells/A | 1:05 | price 50, bought 0:04 |\n"
             "| mine Level/Cells/B | never | price 500, bought never |\n"
@@ -43,6 +46,18 @@ TEST(BalanceRun, TheGreedyPlayerBuysAWorkerAtOnceAndOpensTheCheapMineWithoutGoin
   ASSERT_NE(cheap, report.mines.end());
   EXPECT_GE(cheap->boughtAt, 0);
   EXPECT_GT(cheap->producingAt, cheap->boughtAt);
+}
+
+// A new player's first reward comes quickly: the greedy player, who plays the first road as the
+// guide shows it, earns his first gold on the default level within half a minute.
+TEST(BalanceRun, OnTheDefaultLevelTheFirstGoldComesWithinHalfAMinute) {
+  Options options;
+  options.level = "levels/default";
+  options.minutes = 1.0f;
+  BalanceReport report;
+  ASSERT_TRUE(PlayBalance(options, report));
+  EXPECT_GE(report.firstIncomeAt, 0);
+  EXPECT_LE(report.firstIncomeAt, 30);
 }
 
 }  // namespace

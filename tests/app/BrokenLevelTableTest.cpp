@@ -39,6 +39,13 @@ std::function<void(const fs::path&)> Change(std::string file, std::string from, 
   };
 }
 
+// A polygon of `count` points, as an object of the scene.
+std::string Outline(std::size_t count) {
+  std::string points;
+  for (std::size_t i = 0; i < count; ++i) points += (i ? ", [" : "[") + std::to_string(i % 3) + ", " + std::to_string(i % 2) + "]";
+  return "  - Outline: {components: {ShapeRenderer: {shape: Polygon, points: [" + points + "]}}}\n";
+}
+
 std::vector<BrokenLevel> Cases() {
   return {
       {"templates/level.yaml", "two cells on one grid square",
@@ -59,6 +66,8 @@ std::vector<BrokenLevel> Cases() {
        "DIR/level/templates/working_cell.yaml:115:40: WorkingCell/Widget: WorkingCellUi.storageCapacityTextFormat: expected a text "
        "format of 2 value(s) that the game can write: composite format '{0}/{2}': placeholder {2} at position 4 has no "
        "argument (given 2)"},
+      {"scene.yaml", "a shape of 1,025 points", Change("scene.yaml", "  - Spawner:\n", Outline(1025) + "  - Spawner:\n"),
+       "DIR/level/scene.yaml:26:68: Outline: ShapeRenderer.points: expected a list of at most 1024 entries, got 1025"},
       {"templates/level.yaml", "a storehouse without its manager's template",
        Change("templates/level.yaml", "position: [0, 3, 0]}", "position: [0, 3, 0], set: {StorehouseCell.managerPrefab: ~}}"),
        "DIR/level/templates/level.yaml:10:13: Level/Cells/Storehouse: StorehouseCell.managerPrefab: expected the "

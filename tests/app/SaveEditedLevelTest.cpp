@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Links.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
@@ -39,7 +40,8 @@ TEST(SaveEditedLevel, SavesTheObjectsRecordedAsMovedAndNothingElse) {
   const std::string before = ReadFile(folder / "scene.yaml");
   {
     LevelSession session;
-    Engine::Scene scene;
+    Engine::World world;
+    Engine::Scene& scene = world.GetScene();
     Engine::LevelLoadResult loaded = Engine::LoadLevel(folder);
     ASSERT_TRUE(loaded.Ok());
     session.level = std::move(loaded.level);
@@ -128,7 +130,8 @@ class RunningShaft {
   std::unique_ptr<Engine::Render::Canvas> canvas;
   Engine::Input::PointerInput pointer;
   std::unique_ptr<Engine::SettingsStore> settings;
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   std::unique_ptr<LevelSession> session;
 };
 

@@ -3,6 +3,7 @@
 #include "app/SceneSetup.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/physics/BoxHitShape3D.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 // Without an event system there is no world camera: world points come back as their X and Y.
 TEST(ScreenPointOf, AnInterfaceElementIsTappedAtTheCentreOfItsLaidOutRectangle) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject& button = scene.CreateObject("Button");
   button.GetTransform().SetLocalPosition({500.0f, 500.0f, 0.0f});
   button.AddComponent<Engine::UI::RectTransform>().SetScreenRect(Engine::Rect{10.0f, 20.0f, 100.0f, 50.0f}, true);
@@ -22,7 +24,8 @@ TEST(ScreenPointOf, AnInterfaceElementIsTappedAtTheCentreOfItsLaidOutRectangle) 
 }
 
 TEST(ScreenPointOf, AUnitIsTappedAtTheCentreOfItsHitBoxAndAMissingPathAtNothing) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject& unit = scene.CreateObject("Unit");
   unit.GetTransform().SetLocalPosition({2.0f, -3.0f, 0.0f});
   unit.AddComponent<Engine::BoxHitShape3D>().SetBox({0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f});
@@ -34,7 +37,8 @@ TEST(ScreenPointOf, AUnitIsTappedAtTheCentreOfItsHitBoxAndAMissingPathAtNothing)
 }
 
 TEST(ScreenPointOf, OfSiblingsSharingANameThePathNamesTheFirstAndTheLastWhenAsked) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject& root = scene.CreateObject("UiRoot");
   for (float x : {1.0f, 2.0f, 3.0f}) root.CreateChild("Worker").GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
   root.CreateChild("Spawner");

@@ -9,6 +9,7 @@
 #include "engine/Container.h"
 #include "engine/Registration.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/Settings.h"
 
 namespace Orvane::Engine::Testing::ContainerCases {
@@ -248,7 +249,8 @@ std::unique_ptr<GameObject> MakeTemplate() {
 }
 
 TEST_F(ContainerTest, InjectingAnObjectTreeReachesEveryBehaviourInTreeOrderInactiveOnesIncluded) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   Container container(&scene);
   Counted greeter;
   container.BindInstance<Counted, IGreeter>(greeter);
@@ -260,7 +262,8 @@ TEST_F(ContainerTest, InjectingAnObjectTreeReachesEveryBehaviourInTreeOrderInact
 }
 
 TEST_F(ContainerTest, ATemplateCreatedWithInjectionStandsAtTheGivenPlaceUnderItsParentBeforeItIsInjected) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   Container container(&scene);
   container.BindInterfacesTo<Counted, IGreeter>().AsSingle();
   GameObject& parent = scene.CreateObject("Shelf");
@@ -283,7 +286,8 @@ TEST_F(ContainerTest, ATemplateCreatedWithInjectionStandsAtTheGivenPlaceUnderIts
 }
 
 TEST_F(ContainerTest, AComponentFromANewTemplateObjectIsTheOneOnTheNewRootAndIsInjected) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   Container container(&scene);
   container.BindInterfacesTo<Counted, IGreeter>().AsSingle();
   auto crate = MakeTemplate();
@@ -299,7 +303,8 @@ TEST_F(ContainerTest, AComponentFromANewTemplateObjectIsTheOneOnTheNewRootAndIsI
 }
 
 TEST_F(ContainerTest, ASceneComponentBoundByItsClassIsFoundByThatClassUntilItIsDestroyed) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   Container container(&scene);
   GameObject& object = scene.CreateObject("Receiver");
   Receiver& receiver = object.AddComponent<Receiver>();

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Registration.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "support/LogCapture.h"
@@ -72,12 +73,12 @@ class FrameOrder : public ::testing::Test {
  protected:
   void SetUp() override {
     journal.clear();
-    Time::Reset();
   }
 };
 
 TEST_F(FrameOrder, CallbacksAndTasksRunInThePhaseOrderOfTheFrame) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   GameObject& a = scene.CreateObject("A");
   GameObject& hidden = scene.CreateObject("Hidden");
   hidden.SetActive(false);
@@ -125,8 +126,8 @@ TEST_F(FrameOrder, DelaysCountScaledGameTime) {
   };
   for (const Case& c : {Case{1.0f, 0.1f, 6}, Case{0.5f, 0.1f, 12}, Case{2.0f, 0.1f, 3}}) {
     journal.clear();
-    Time::Reset();
-    Scene scene;
+    World world;
+    Scene& scene = world.GetScene();
     Recorder& rec = AddRecorder(scene.CreateObject("D"), "d");
     Time::SetTimeScale(c.timeScale);
     rec.DelayAndLog(c.seconds).Forget();
@@ -138,7 +139,8 @@ TEST_F(FrameOrder, DelaysCountScaledGameTime) {
 
 TEST_F(FrameOrder, AnUncancelledTaskThatTouchesItsDestroyedObjectReachesTheErrorHandler) {
   Orvane::Testing::LogCapture log;
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   GameObject& object = scene.CreateObject("Miner");
   Recorder& rec = AddRecorder(object, "m");
   rec.WaitThenTouchObject(CancellationToken::None()).Forget();
@@ -162,7 +164,8 @@ Task<> Fails() {
 
 TEST_F(FrameOrder, AwaitedTasksPassResultsAndErrorsToTheirCaller) {
   Orvane::Testing::LogCapture log;
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   std::vector<std::string> seen;
   auto outer = [&]() -> Task<> {
     seen.push_back("answer " + std::to_string(co_await Answer(0.05f)));
@@ -180,7 +183,8 @@ TEST_F(FrameOrder, AwaitedTasksPassResultsAndErrorsToTheirCaller) {
 }
 
 TEST_F(FrameOrder, ALinkedTokenIsCancelledByAnyOfItsSources) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   CancellationTokenSource a, b;
   auto linked = CancellationTokenSource::CreateLinked({a.Token(), b.Token()});
   int finished = 0, cancelled = 0;

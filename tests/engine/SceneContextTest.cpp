@@ -8,6 +8,7 @@
 #include "engine/Installer.h"
 #include "engine/Registration.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/SceneAssetInstallers.h"
 #include "engine/SceneContext.h"
 #include "support/Settings.h"
@@ -79,7 +80,8 @@ class SceneContextTest : public ::testing::Test {
 };
 
 TEST_F(SceneContextTest, StartInstallsCreatesInjectsAndInitialisesInThatOrder) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   GameObject& first = scene.CreateObject("First");
   AddLabelled<Recording>(first, "first");
   GameObject& deep = first.CreateChild("Deep");
@@ -112,7 +114,8 @@ TEST_F(SceneContextTest, AnObjectCreatedFromATemplateAtStartIsInjectedOnce) {
       container.Bind<Injected>().FromComponentInNewPrefab(*source).AsSingle().NonLazy();
     }
   };
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   auto source = std::make_unique<GameObject>("Storage");
   AddLabelled<Injected>(*source, "storage");
   scene.CreateObject("Installers").AddComponent<TemplateInstaller>().source = source.get();
@@ -123,7 +126,8 @@ TEST_F(SceneContextTest, AnObjectCreatedFromATemplateAtStartIsInjectedOnce) {
 }
 
 TEST_F(SceneContextTest, AContainerBindingOffersItsComponentByItsOwnClass) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   GameObject& ui = scene.CreateObject("UI");
   Switcher& switcher = ui.AddComponent<Switcher>();
   ui.AddComponent<ContainerBinding>().SetComponent(switcher);
@@ -133,7 +137,8 @@ TEST_F(SceneContextTest, AContainerBindingOffersItsComponentByItsOwnClass) {
 }
 
 TEST_F(SceneContextTest, ASceneNamingAnUnknownAssetInstallerDoesNotStart) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   scene.CreateObject("Assets").AddComponent<SceneAssetInstallers>().SetInstallers({"Nowhere"});
   SceneContext context(scene);
   try {
@@ -145,7 +150,8 @@ TEST_F(SceneContextTest, ASceneNamingAnUnknownAssetInstallerDoesNotStart) {
 }
 
 TEST_F(SceneContextTest, TheTickStopsWithTheContext) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   AddLabelled<Recording>(scene.CreateObject("Installers"), "clock").bindsClockwork = true;
   {
     SceneContext context(scene);

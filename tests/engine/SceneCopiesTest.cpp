@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 TEST(SceneCopies, ACopyRootKnowsItsOriginalWhenItWasMadeAndHowManyCopiesThereAre) {
   const auto original = std::make_unique<GameObject>("Worker");
   original->CreateChild("Model");
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   GameObject& atStart = scene.Instantiate(*original);
   scene.RunFrame(0.01f);
   GameObject& inPlay = scene.Instantiate(*original, {1.0f, 0.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &atStart);

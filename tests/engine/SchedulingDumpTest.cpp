@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "support/Json.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/StateDump.h"
 #include "engine/Task.h"
 #include "engine/tween/SceneTweens.h"
@@ -18,7 +19,8 @@ Task<void> WaitFor(const bool& go) {
 using Counts = std::pair<std::int64_t, std::int64_t>;
 
 TEST(SchedulingDump, CountsWaitingTasksAndPlayingTweensAndDropsThemWhenTheyEnd) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   scene.Tasks().MakeCurrent();
   const auto counts = [&] {
     const Testing::Json dump = Testing::Json::parse(StateDump::Write(scene));

@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/TransformStamp.h"
 
 namespace Orvane::Engine {
@@ -19,7 +20,8 @@ struct Tree {
            stranger(scene.CreateObject("Stranger")) {
     child.GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
   }
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   GameObject& root;
   GameObject& parent;
   GameObject& child;

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace Orvane::Engine::Testing {
 namespace {
@@ -22,7 +23,8 @@ class Quiet : public Counting {
 };
 
 TEST(UpdateDispatch, ABehaviourThatWantsNoUpdateStartsButIsNeverUpdated) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   GameObject& object = scene.CreateObject("Both");
   Counting& counting = object.AddComponent<Counting>();
   Quiet& quiet = object.AddComponent<Quiet>();

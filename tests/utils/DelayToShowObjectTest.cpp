@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "support/LogCapture.h"
 #include "support/Settings.h"
@@ -15,7 +16,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 class DelayedReveal : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     object = &scene.CreateObject("Sign");
     object->SetActive(false);
     // First updated in frame 1 (game time 1/60 s), so shown in the first frame whose game time
@@ -23,9 +23,10 @@ class DelayedReveal : public ::testing::Test {
     Orvane::Testing::Setting<float>(object->AddComponent<DelayToShowObject>(), "delaySecond") = 0.105f;
     object->SetActive(true);
   }
-  void TearDown() override { Engine::Time::Reset(); }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject* object = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "utils/HorizontalSpriteSlider.h"
 #include "utils/PileOfGoldSlider.h"
 
@@ -22,7 +23,8 @@ TEST(HorizontalSpriteSlider, ScalesAndMovesItsMaskAndPlacesTheHandleByDirection)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);
-    Engine::Scene scene;
+    Engine::World world;
+    Engine::Scene& scene = world.GetScene();
     Engine::GameObject& bar = scene.CreateObject("Bar");
     bar.GetTransform().SetPosition({10.0f, 5.0f, 0.0f});
     bar.GetTransform().SetLocalScale({4.0f, 1.0f, 1.0f});
@@ -40,7 +42,8 @@ TEST(HorizontalSpriteSlider, ScalesAndMovesItsMaskAndPlacesTheHandleByDirection)
 }
 
 TEST(PileOfGoldSlider, MovesItsFillBetweenTheTwoLocalPointsByTheClampedProgress) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject& pile = scene.CreateObject("Pile");
   Engine::GameObject& fill = pile.CreateChild("Fill");
   auto& slider = pile.AddComponent<PileOfGoldSlider>();

@@ -1,5 +1,3 @@
-#include "engine/audio/SoundCues.h"
-#include "game/GameSounds.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 
 #include <algorithm>
@@ -7,12 +5,14 @@
 #include <stdexcept>
 
 #include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/Level.h"
 #include "game/maps/Map.h"
-#include "game/workers/manager/ManagerUnit.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
+#include "game/workers/manager/ManagerUnit.h"
 
 using Orvane::Game::WorkCells::BaseWorkCell;
 using Orvane::Game::WorkCells::StorehouseCell::StorehouseCell;

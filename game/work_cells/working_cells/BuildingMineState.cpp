@@ -1,9 +1,9 @@
-#include "engine/audio/SoundCues.h"
-#include "game/GameSounds.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 
 #include "engine/Awaitables.h"
 #include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/workers/Worker.h"
 

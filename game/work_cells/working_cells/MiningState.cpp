@@ -1,5 +1,3 @@
-#include "engine/audio/SoundCues.h"
-#include "game/GameSounds.h"
 #include "game/work_cells/working_cells/MiningState.h"
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 
 #include "engine/Awaitables.h"
 #include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
+#include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/workers/Worker.h"

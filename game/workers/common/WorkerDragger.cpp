@@ -1,9 +1,12 @@
-#include "engine/audio/SoundCues.h"
-#include "game/GameSounds.h"
 #include "game/workers/common/WorkerDragger.h"
 
+#include <algorithm>
+
 #include "engine/Registration.h"
+#include "engine/audio/SoundCues.h"
 #include "engine/scene_render/Camera.h"
+#include "engine/tween/SceneTweens.h"
+#include "game/GameSounds.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/maps/Map.h"
 #include "game/work_cells/WorkingCell.h"
@@ -31,12 +34,20 @@ glm::vec3 WorkerDragger::GetCursorWorldPosition(glm::vec3 cursorPosition) const 
 }
 
 void WorkerDragger::OnBeginDrag(const Engine::Input::PointerEventData& eventData) {
-  startDragPoint = GetTransform().Position();
+  Engine::TweenRunner& tweens = Engine::SceneTweens::RunnerOf(GetTransform());
+  const bool walkingBack = tweens.IsActive(walkBack);
+  if (walkingBack) {
+    tweens.Kill(walkBack);
+  } else {
+    home = worker->HasWorkingCell() ? Engine::Handle<WorkCells::WorkingCell>(worker->WorkingCell())
+                                    : Engine::Handle<WorkCells::WorkingCell>();
+    startDragPoint = GetTransform().Position();
+  }
   const glm::vec3 pointer = GetCursorWorldPosition(glm::vec3(eventData.position, 0.0f));
-  offsetBetweenCursorAndObj = startDragPoint - pointer;
-  // Out of every cell while dragged: no stage places it, and it stands idle.
-  WorkCells::WorkingCell* startCell = nullptr;
-  if (map->TryGetCellByWorldPosition(startDragPoint, startCell)) startCell->RemovePlaceWorker(*worker);
+  offsetBetweenCursorAndObj = GetTransform().Position() - pointer;
+  // Out of every cell while dragged: no stage places him, and he stands idle.
+  if (WorkCells::WorkingCell* cell = home.TryGet()) cell->RemovePlaceWorker(*worker);
+  ShowDropHints(true);
 }
 
 void WorkerDragger::OnDrag(const Engine::Input::PointerEventData& eventData) {
@@ -47,19 +58,34 @@ void WorkerDragger::OnDrag(const Engine::Input::PointerEventData& eventData) {
 }
 
 void WorkerDragger::OnEndDrag(const Engine::Input::PointerEventData& eventData) {
+  ShowDropHints(false);
   const glm::vec3 pointer = GetCursorWorldPosition(glm::vec3(eventData.position, 0.0f));
   WorkCells::WorkingCell* targetCell = nullptr;
-  WorkCells::WorkingCell* startCell = nullptr;
-  const bool hasStartCell = map->TryGetCellByWorldPosition(startDragPoint, startCell);
-  if (map->TryGetCellByWorldPosition(pointer, targetCell) && targetCell->TryPlaceWorker(*worker)) {
-    // The drag start normally took the worker out of its start cell already. The worker stays
-    // where it was released; the new cell's stages stand it on their spots.
-    if (hasStartCell && startCell != targetCell) startCell->RemovePlaceWorker(*worker);
-    return;
-  }
+  // The worker stays where he was released; the new cell's stages stand him on their spots.
+  if (map->TryGetCellByWorldPosition(pointer, targetCell) && targetCell->TryPlaceWorker(*worker)) return;
   Engine::Audio::PlayCue(Sounds::REFUSAL);
-  if (hasStartCell) startCell->TryPlaceWorker(*worker);
-  GetTransform().SetPosition(startDragPoint);
+  WalkBack();
+}
+
+void WorkerDragger::WalkBack() {
+  const float distance = glm::length(startDragPoint - GetTransform().Position());
+  const float duration = std::clamp(distance / WALK_BACK_SPEED, WALK_BACK_SHORTEST, WALK_BACK_LONGEST);
+  walkBack = Engine::SceneTweens::Move(GetTransform(), startDragPoint, duration, Engine::Ease::OutQuad);
+  Engine::Handle<WorkerDragger> self(this);
+  Engine::SceneTweens::RunnerOf(GetTransform()).OnComplete(walkBack, [self] {
+    WorkerDragger* dragger = self.TryGet();
+    if (!dragger) return;
+    if (WorkCells::WorkingCell* cell = dragger->home.TryGet()) cell->ReturnWorker(*dragger->worker);
+  });
+}
+
+void WorkerDragger::ShowDropHints(bool dragging) const {
+  for (const Engine::Handle<WorkCells::WorkingCell>& handle : map->WorkingCells()) {
+    WorkCells::WorkingCell* cell = handle.TryGet();
+    if (!cell) continue;
+    using Hint = WorkCells::WorkingCell::DropHint;
+    cell->ShowDropHint(!dragging ? Hint::None : cell->AcceptsWorkers() ? Hint::Accepts : Hint::Refuses);
+  }
 }
 
 }  // namespace Orvane::Game::Workers::Common

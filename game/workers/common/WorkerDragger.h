@@ -1,12 +1,13 @@
 #pragma once
 // Moves a worker between working cells under the player's finger. The drag start takes the
-// worker out of the cell it stands in; while dragged it follows the finger in the world plane
-// Z = 0, keeping the offset at which it was grabbed and its own Z; on release it joins the
-// working cell under the finger if that cell accepts it, and otherwise goes back to where the
-// drag began and is offered to the cell standing there (whose answer is not looked at).
+// worker out of the cell he belongs to (his home; none for a worker fresh from the storehouse);
+// while dragged he follows the finger in the world plane Z = 0, keeping the offset at which he
+// was grabbed and his own Z, and every working cell shows whether it would take him. On release
+// he joins the working cell under the finger if that cell accepts him; otherwise he walks back
+// to where the drag began and, once there, rejoins his home. A worker grabbed again on his walk
+// back keeps the same home.
 //
-// Cells are found by the grid square containing a point: the start cell is the one in whose
-// square the worker stood, the target the one in whose square the finger is released.
+// The target is the cell in whose grid square the finger is released.
 #include <glm/glm.hpp>
 
 #include "engine/Behaviour.h"
@@ -16,6 +17,7 @@
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"
+#include "engine/tween/Tween.h"
 
 namespace Orvane::Engine {
 class Camera;
@@ -29,6 +31,9 @@ class CamerasDistributor;
 
 namespace Orvane::Game::Workers {
 class Worker;
+}
+namespace Orvane::Game::WorkCells {
+class WorkingCell;
 }
 
 namespace Orvane::Game::Workers::Common {
@@ -63,7 +68,16 @@ class WorkerDragger : public Engine::Behaviour,
   // misses the plane, the plane's point nearest the ray's origin.
   glm::vec3 GetCursorWorldPosition(glm::vec3 cursorPosition) const;
 
+  void ShowDropHints(bool dragging) const;
+  void WalkBack();
+
+  static constexpr float WALK_BACK_SPEED = 12.0f;  // world units a second
+  static constexpr float WALK_BACK_SHORTEST = 0.15f;
+  static constexpr float WALK_BACK_LONGEST = 0.5f;
+
   Engine::Handle<Worker> worker;
+  Engine::Handle<WorkCells::WorkingCell> home;
+  Engine::Tween walkBack;
   Maps::Map* map = nullptr;
   Engine::Plane plane;
   glm::vec3 startDragPoint{0.0f};

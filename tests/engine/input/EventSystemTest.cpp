@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
@@ -88,7 +89,9 @@ class EventSystemTest : public testing::Test {
     events.Process(pointer);
   }
 
-  Scene scene;
+  World world;
+
+  Scene& scene = world.GetScene();
   EventSystem events{scene};
   PointerInput pointer;
   std::vector<std::string> log;

@@ -7,6 +7,7 @@
 #include "LevelSourcesFixture.h"
 #include "LevelTestComponents.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/level/LevelLoader.h"
 
 namespace Orvane::Engine::Testing {
@@ -327,7 +328,8 @@ TEST(LevelLoader, LoadsAFolderAndMovesItsRootsIntoAScene) {
   LevelLoadResult loaded = LoadLevel(root);
   std::filesystem::remove_all(root);
   ASSERT_TRUE(loaded.Ok()) << ::testing::PrintToString(loaded.ErrorLines());
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   const auto added = loaded.level->AddTo(scene);
   ASSERT_EQ(added.size(), 1u);
   EXPECT_TRUE(loaded.level->roots.empty());

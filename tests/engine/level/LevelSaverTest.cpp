@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/TypeRegistry.h"
 #include "engine/level/LevelError.h"
 #include "engine/level/LevelLoader.h"
@@ -113,7 +114,8 @@ class LevelSaver : public ::testing::Test {
 
   std::filesystem::path folder;
   std::unique_ptr<LoadedLevel> level;
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
 };
 
 TEST_F(LevelSaver, WritesEachEditedSettingWhereTheFileHoldsItAndKeepsEverythingElse) {
@@ -332,7 +334,8 @@ TEST(LevelSaverOnAGameLevel, WritesOnlyTheEditedSettingOfACopiedLevel) {
   {
     LevelLoadResult loaded = LoadLevel(folder);
     ASSERT_TRUE(loaded.Ok());
-    Scene scene;
+    World world;
+    Scene& scene = world.GetScene();
     loaded.level->AddTo(scene);
     Component* spawner = nullptr;
     for (const auto& component : scene.Find("Spawner")->Components())

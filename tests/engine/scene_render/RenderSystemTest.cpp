@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 #include "engine/scene_render/Camera.h"
@@ -65,7 +66,8 @@ class RenderSystemTest : public testing::Test {
 
   Render::Window window{Render::WindowSettings{.headless = true}};
   Render::Canvas canvas{window};
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   RenderSystem renderSystem;
   ShapeRenderer* shape = nullptr;
   GameObject* buttonObject = nullptr;

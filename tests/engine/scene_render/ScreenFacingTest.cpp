@@ -5,13 +5,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Transform.h"
 
 namespace Orvane::Engine {
 namespace {
 
 TEST(ScreenFacing, ShowsTheDrawingFlatAndMirrorsItWhileTheUnitLooksLeft) {
-  Scene scene;
+  World world;
+  Scene& scene = world.GetScene();
   GameObject& unit = scene.CreateObject("Unit");
   GameObject& art = unit.CreateChild("Art");
   art.GetTransform().SetLocalScale({0.5f, 2.0f, 1.0f});

@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Task.h"
 #include "engine/tween/SceneTweens.h"
 #include "engine/tween/WaitForTween.h"
@@ -55,7 +56,9 @@ class SceneTweensTest : public testing::Test {
     return [&t] { return t.LocalScale().x; };
   }
 
-  Scene scene;
+  World world;
+
+  Scene& scene = world.GetScene();
   GameObject* object = nullptr;
   UI::RectTransform* element = nullptr;
   UI::CanvasGroup* group = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/ui/PunchScaleAnimation.h"
 
 namespace Orvane::Engine::UI {
@@ -13,7 +14,8 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 class PunchScaleAnimationTest : public testing::Test {
  protected:
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::Transform& root = scene.CreateObject("Gold").GetTransform();
   PunchScaleAnimation punch = [] {
     PunchScaleAnimation p;

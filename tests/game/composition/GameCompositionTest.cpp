@@ -9,6 +9,7 @@
 #include "engine/Installer.h"
 #include "engine/Registration.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/SceneAssetInstallers.h"
 #include "engine/SceneContext.h"
 #include "engine/Time.h"
@@ -129,7 +130,8 @@ class GameComposition : public ::testing::Test {
 
   std::unique_ptr<GameObject> levelTemplate;
   std::unique_ptr<GameObject> storageTemplate;
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::SceneContext context{scene};
   ScreenProbe screen;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/physics/HitShape2D.h"
 #include "game/grids/Grid2D.h"
@@ -47,7 +48,8 @@ class GridScene {
 
  private:
   Engine::LevelLoadResult loaded;
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
 };
 
 TEST(Grid2D, FindsTheShapeOnACellByIndexAndByAnyPositionInsideTheCell) {

@@ -6,6 +6,7 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "engine/level/LevelLoader.h"
 #include "game/grids/DebugGridComponent.h"
@@ -44,7 +45,8 @@ class EditorScene {
     scene.RunFrame(1.0f / 60.0f);  // behaviours join the scene's walks in their first frame
     Engine::DebugDraw::Clear();
   }
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
 
  private:
   Engine::LevelLoadResult loaded;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/level/LevelLoader.h"
 #include "game/Level.h"
 #include "game/grids/Grid2D.h"
@@ -35,7 +36,8 @@ TEST(Map, FindsTheLevelsCellsThroughTheirHitShapesByIndexAndByPosition) {
 )"};
   Engine::LevelLoadResult loaded = Engine::LoadLevel(sources);
   ASSERT_TRUE(loaded.Ok()) << loaded.ErrorLines().front();
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   loaded.level->AddTo(scene);
   const auto& level = *scene.Find("Level")->GetComponent<Game::Level>();
   const Game::Maps::Map map(level.Grid(), level);

@@ -8,6 +8,7 @@
 
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
@@ -30,7 +31,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 // container's initialise step, as the app runs them.
 struct GameStart {
   explicit GameStart(const std::filesystem::path& folder) : store(folder), container(&scene) {
-    Engine::Time::Reset();
     popupTemplate = &screens.Copy("consent_popup", "PlayerConsentPopup");
     GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
@@ -53,7 +53,8 @@ struct GameStart {
 
   GameObject* popupTemplate = nullptr;
   Testing::LevelFixture screens{"tests/levels/screens"};
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::SettingsStore store;
   Engine::Container container;
   ScreenSwitcher* switcher = nullptr;

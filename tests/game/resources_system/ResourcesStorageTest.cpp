@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "support/Json.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/StateDump.h"
 #include "engine/TypeRegistry.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -53,7 +54,8 @@ TEST(GoldStorage, EveryChangeStoresTheNewBalanceAndRaisesOneEventWithTheStoredVa
       {"adding the lowest amount to a debt", -1, true, MIN, MIN},
   };
   for (const Change& c : cases) {
-    Engine::Scene scene;
+    Engine::World world;
+    Engine::Scene& scene = world.GetScene();
     ResourcesStorage& storage = CreateStorage(scene, c.start);
     std::vector<ResourceChangeInfo> seen;
     std::vector<std::int32_t> balanceDuringEvent;
@@ -80,14 +82,16 @@ TEST(GoldStorage, HasEnoughGoldComparesTheBalanceWithTheAmount) {
   };
   for (const Case& c : {Case{20, 20, true}, Case{20, 21, false}, Case{20, 0, true}, Case{-10, 0, false},
                         Case{-10, -10, true}, Case{MIN, MIN, true}, Case{MAX, MAX, true}}) {
-    Engine::Scene scene;
+    Engine::World world;
+    Engine::Scene& scene = world.GetScene();
     ResourcesStorage& storage = CreateStorage(scene, c.balance);
     EXPECT_EQ(storage.HasEnoughGold(c.amount), c.enough) << c.balance << " vs " << c.amount;
   }
 }
 
 TEST(GoldStorage, CreationSetsTheInitialBalanceAndReportsItToWhoeverAlreadyListens) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto storageTemplate = std::make_unique<GameObject>("ResourcesStorage");
   ResourcesStorage& original = storageTemplate->AddComponent<ResourcesStorage>();
   Setting<std::int32_t>(original, "initialGoldValue") = 150;
@@ -110,7 +114,8 @@ TEST(GoldStorage, CreationSetsTheInitialBalanceAndReportsItToWhoeverAlreadyListe
 }
 
 TEST(GoldStorage, SubscribersHearEachChangeInTheOrderTheySubscribedUntilTheyUnsubscribe) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   ResourcesStorage& storage = CreateStorage(scene, 100);
   std::vector<std::string> heard;
   auto first = storage.GoldValueChanged.Subscribe(
@@ -123,7 +128,8 @@ TEST(GoldStorage, SubscribersHearEachChangeInTheOrderTheySubscribedUntilTheyUnsu
 }
 
 TEST(GoldStorage, ChangesWithoutSubscribersStillTakeEffect) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   ResourcesStorage& storage = CreateStorage(scene, 10);
   storage.AddGold(5);
   storage.RemoveGold(20);
@@ -131,7 +137,8 @@ TEST(GoldStorage, ChangesWithoutSubscribersStillTakeEffect) {
 }
 
 TEST(GoldStorage, TheEditorCommandAddsTheDebugAmountAndAnEditRefreshesTheListeners) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   ResourcesStorage& storage = CreateStorage(scene, 10, -25);
   std::vector<ResourceChangeInfo> seen;
   storage.GoldValueChanged += [&](ResourceChangeInfo info) { seen.push_back(info); };
@@ -146,7 +153,8 @@ TEST(GoldStorage, TheEditorCommandAddsTheDebugAmountAndAnEditRefreshesTheListene
 }
 
 TEST(GoldStorage, TheDumpCountsEveryRaisedChangeSoThatInitialPlusTheirSumIsTheBalance) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   ResourcesStorage& storage = CreateStorage(scene, 100);
   std::int64_t heard = 0;
   storage.GoldValueChanged += [&](ResourceChangeInfo info) { heard += std::int64_t{info.NewValue} - info.OldValue; };
@@ -163,7 +171,8 @@ TEST(GoldStorage, TheDumpCountsEveryRaisedChangeSoThatInitialPlusTheirSumIsTheBa
 }
 
 TEST(GoldStorage, TheDumpHasNoGoldChangesWithoutAStorage) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   const Testing::Json dump = Testing::Json::parse(Engine::StateDump::Write(scene));
   EXPECT_TRUE(dump.at("goldChanges").is_null());
 }

@@ -86,24 +86,31 @@ TEST(WorkingCellAcceptance, FollowsTheNeighboursTunnelsAndTheStorehouse) {
   }
 }
 
-TEST(WorkingCellWorkers, AWorkerPlacedTwiceIsListedTwiceAndRemovedOneEntryAtATime) {
+// A worker belongs to one cell at a time and is listed there once, however he got there.
+TEST(WorkingCellWorkers, AWorkerIsListedOnceInTheOneCellHeBelongsTo) {
   CellLevel level;
   level.AddStorehouse({0, 1});
   WorkingCell& cell = level.AddWorkingCell({0, 0});
+  WorkingCell& beside = level.AddWorkingCell({-1, 1});
   level.Compose();
   level.RunFrames(1);
   auto& worker = level.AddWorker();
   ASSERT_TRUE(cell.TryPlaceWorker(worker));
   ASSERT_TRUE(cell.TryPlaceWorker(worker));
-  EXPECT_EQ(cell.Workers().size(), 2u);
-  cell.RemovePlaceWorker(worker);
-  ASSERT_EQ(cell.Workers().size(), 1u);
-  EXPECT_EQ(&cell.Workers()[0].Get(), &worker);
-  EXPECT_FALSE(worker.HasWorkingCell());
-  EXPECT_EQ(worker.WorkingCell(), &cell) << "the last cell is kept after leaving";
-  auto& stranger = level.AddWorker();
-  cell.RemovePlaceWorker(stranger);
+  cell.ReturnWorker(worker);
   EXPECT_EQ(cell.Workers().size(), 1u);
+  ASSERT_TRUE(beside.TryPlaceWorker(worker));
+  EXPECT_TRUE(cell.Workers().empty()) << "accepted elsewhere, he left his cell";
+  ASSERT_EQ(beside.Workers().size(), 1u);
+  EXPECT_EQ(worker.WorkingCell(), &beside);
+  beside.RemovePlaceWorker(worker);
+  EXPECT_TRUE(beside.Workers().empty());
+  EXPECT_FALSE(worker.HasWorkingCell());
+  EXPECT_EQ(worker.WorkingCell(), &beside) << "the last cell is kept after leaving";
+  auto& stranger = level.AddWorker();
+  ASSERT_TRUE(cell.TryPlaceWorker(stranger));
+  cell.RemovePlaceWorker(worker);
+  EXPECT_EQ(cell.Workers().size(), 1u) << "removing a worker who is not there changes nothing";
 }
 
 TEST(WorkingCellStates, AreAFreshArrayInSequenceOrder) {

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "engine/scene_render/ShapeRenderer.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
@@ -20,7 +21,6 @@ float ZDegrees(const glm::quat& rotation) { return glm::degrees(glm::eulerAngles
 class PoseRig : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     unit = &scene.CreateObject("Miner");
     switcher = &unit->AddComponent<WorkerAnimatorSwitcher>();
     body = &unit->CreateChild("Body");
@@ -41,9 +41,10 @@ class PoseRig : public ::testing::Test {
                     back->GetTransform(),
                     glow});
   }
-  void TearDown() override { Engine::Time::Reset(); }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject* unit = nullptr;
   Engine::GameObject* body = nullptr;
   Engine::GameObject* arm = nullptr;

@@ -143,6 +143,11 @@ TEST(WorkersSpawner, ASaturatedPriceStaysUnaffordable) {
   EXPECT_EQ(setup.spawner->SpawnCost(), HIGHEST);
   EXPECT_FALSE(setup.spawner->CanSpawn());
   EXPECT_FALSE(setup.spawner->TrySpawnUnit());
+  // Not even with the balance at the limit as well.
+  setup.level.Gold().AddGold(HIGHEST - setup.level.Gold().GetGoldValue());
+  ASSERT_EQ(setup.level.Gold().GetGoldValue(), HIGHEST);
+  EXPECT_FALSE(setup.spawner->CanSpawn());
+  EXPECT_FALSE(setup.spawner->TrySpawnUnit());
 }
 
 TEST(WorkersSpawner, TheDumpShowsThePriceAndTheAvailability) {

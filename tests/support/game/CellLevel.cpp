@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Time.h"
+#include "engine/World.h"
 
 namespace Orvane::Testing {
 
@@ -30,17 +30,18 @@ Engine::GameObject* TableCellLookup::FindObjectByIndex(glm::ivec2 index) const {
 }
 
 CellLevel::CellLevel(int columns) : lookup(columns, CELL_SIZE) {
-  Engine::Time::Reset();
-  scene = std::make_unique<Engine::Scene>();
-  container = std::make_unique<Engine::Container>(scene.get());
+  world = std::make_unique<Engine::World>();
+  scene = &world->GetScene();
+  container = std::make_unique<Engine::Container>(scene);
   storage = &scene->CreateObject("ResourcesStorage").AddComponent<Game::ResourcesSystem::ResourcesStorage>();
   root = &scene->CreateObject("Level");
   level = std::make_unique<TestLevel>(*root);
 }
 
 CellLevel::~CellLevel() {
-  // The scene goes first: its objects' waits end before the map they read is gone.
-  scene.reset();
+  // The world goes first: its objects' waits end before the map they read is gone.
+  scene = nullptr;
+  world.reset();
   container.reset();
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/scene_render/Camera.h"
 #include "game/ILevel.h"
 #include "game/cameras/CamerasDistributor.h"
@@ -95,7 +96,8 @@ class CellLevel {
 
  private:
   LevelFixture templates{"tests/levels/cells"};
-  std::unique_ptr<Engine::Scene> scene;
+  std::unique_ptr<Engine::World> world;
+  Engine::Scene* scene = nullptr;  // the world's
   std::unique_ptr<Engine::Container> container;
   TableCellLookup lookup;
   Engine::GameObject* root = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
 #include "support/LogCapture.h"
@@ -20,7 +21,6 @@ namespace {
 class HyperLinkButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     wasHeadless = Engine::Links::IsHeadless();
     Engine::Links::SetHeadless(true);
   }
@@ -37,7 +37,9 @@ class HyperLinkButtonTest : public ::testing::Test {
     return button;
   }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   bool wasHeadless = false;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,7 +25,6 @@ constexpr float BODY_HEIGHT = 500.0f;  // the fixture popup's body is 400 x 500
 class BasePopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     root = &scene.Instantiate(screens.Copy("popup", "Popup"));
     popup = root->GetComponent<BasePopup>();
   }
@@ -37,7 +37,9 @@ class BasePopupTest : public ::testing::Test {
 
   Testing::LevelFixture screens{"tests/levels/screens"};
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject* root = nullptr;
   BasePopup* popup = nullptr;
   int closeRequests = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
@@ -14,7 +15,6 @@ namespace Orvane::UI::Popups {
 namespace {
 
 TEST(PopupLevelData, EasingNamesCurvesRowsAndPunchesLoadFromLevelData) {
-  Engine::Time::Reset();
   Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
   Engine::LevelSources sources;
   sources.folder = "levels/test";
@@ -38,7 +38,8 @@ TEST(PopupLevelData, EasingNamesCurvesRowsAndPunchesLoadFromLevelData) {
 )yaml"};
   Engine::LevelLoadResult loaded = Engine::LoadLevel(sources);
   ASSERT_TRUE(loaded.Ok()) << (loaded.ErrorLines().empty() ? "" : loaded.ErrorLines().front());
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   loaded.level->AddTo(scene);
 
   Engine::GameObject* upgrades = scene.Find("Upgrades");

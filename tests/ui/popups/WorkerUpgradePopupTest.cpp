@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/text/NumberConvention.h"
@@ -30,7 +31,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 class WorkerUpgradePopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
     popupTemplate = &screens.Copy("worker_upgrade_popup", "WorkerUpgradePopup");
     storage = &scene.CreateObject("Gold").AddComponent<ResourcesStorage>();
@@ -63,7 +63,9 @@ class WorkerUpgradePopupTest : public ::testing::Test {
 
   Testing::LevelFixture screens{"tests/levels/screens"};
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   GameObject* popupTemplate = nullptr;
   ResourcesStorage* storage = nullptr;
   ScreenSwitcher* switcher = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/text/NumberConvention.h"
@@ -27,7 +28,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 class UnitScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
     unitTemplate = &screens.Copy("unit_screen", "UnitScreen");
     GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
@@ -57,7 +57,9 @@ class UnitScreenTest : public ::testing::Test {
 
   Testing::LevelFixture screens{"tests/levels/screens"};
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   GameObject* unitTemplate = nullptr;
   ScreenSwitcher* switcher = nullptr;
   std::vector<bool> closedWith;

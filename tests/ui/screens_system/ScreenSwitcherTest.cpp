@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "support/LogCapture.h"
 
@@ -72,7 +73,6 @@ class ScreenSwitcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     journal.clear();
-    Engine::Time::Reset();
   }
 
   // A template outside the scene with a screen of class T on its root.
@@ -99,7 +99,9 @@ class ScreenSwitcherTest : public ::testing::Test {
     return switcher;
   }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   std::vector<std::unique_ptr<GameObject>> templates;
   std::vector<Engine::Handle<BaseScreen<>>> prefabs;
   GameObject* screensRoot = nullptr;

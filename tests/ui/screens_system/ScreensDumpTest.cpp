@@ -8,6 +8,7 @@
 
 #include "support/Json.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/LevelFixture.h"
 #include "engine/StateDump.h"
 #include "engine/Time.h"
@@ -32,7 +33,6 @@ const glm::vec2 PHONE{540.0f, 960.0f};
 class ScreensDumpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     consentTemplate = &screens.Copy("consent_popup", "PlayerConsentPopup");
     unitTemplate = &screens.Copy("unit_screen", "UnitScreen");
     gameTemplate = &screens.Copy("game_screen", "GameScreen");
@@ -53,7 +53,9 @@ class ScreensDumpTest : public ::testing::Test {
 
   Testing::LevelFixture screens{"tests/levels/screens"};
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   GameObject* consentTemplate = nullptr;
   GameObject* unitTemplate = nullptr;
   GameObject* gameTemplate = nullptr;

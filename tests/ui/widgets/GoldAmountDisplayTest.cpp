@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/text/NumberConvention.h"
@@ -29,7 +30,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 class GoldAmountDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Time::Reset();
     Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
     screenTemplate = &screens.Copy("game_screen", "GameScreen");
     storage = &scene.CreateObject("Gold").AddComponent<ResourcesStorage>();
@@ -56,7 +56,9 @@ class GoldAmountDisplayTest : public ::testing::Test {
 
   Testing::LevelFixture screens{"tests/levels/screens"};
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   GameObject* screenTemplate = nullptr;
   ResourcesStorage* storage = nullptr;
   GameObject* root = nullptr;

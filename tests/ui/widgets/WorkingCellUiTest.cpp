@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiButton.h"
@@ -20,7 +21,8 @@ struct Widget {
     ui->SetViewRoots(object.CreateChild("MiningStateView"), object.CreateChild("TunnelStateView"));
     ui->ResetStateView();
   }
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   WorkingCellUi* ui = nullptr;
 };
 
@@ -93,7 +95,8 @@ TEST(WorkingCellUi, WritesThePileTextThroughTheGamesFormatsAndTheLoaderRefusesOn
 }
 
 TEST(WorkingCellUi, AClickOfItsDrawnButtonPressesTheBuyMineButton) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject& object = scene.CreateObject("Widget");
   object.SetActive(false);
   auto& ui = object.AddComponent<WorkingCellUi>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "utils/placing_objects/HorizontalPlacementPointsWithPercent.h"
 #include "utils/placing_objects/StretchPlacementPoints.h"
@@ -29,7 +30,8 @@ Points& MakePoints(Engine::Scene& scene, float originX, const std::vector<float>
 }
 
 TEST(PlacementPoints, BuildsItsPointsOnceAndSharesThem) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto& points = MakePoints<PlacementPoints>(scene, 0.0f, {1.0f, 2.0f});
   const PlacePointList& first = points.Points();
   ASSERT_EQ(first.size(), 2u);
@@ -43,7 +45,8 @@ TEST(HorizontalPlacementPointsWithPercent, TellsHowFarAPointLiesBetweenTheBorder
   struct Case {
     float x, percent;
   };
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto& points = MakePoints<HorizontalPlacementPointsWithPercent>(scene, 10.0f, {9.0f, 13.0f, 8.0f, 11.0f});
   points.borderSettings.leftOffsetBorderX = -1.0f;
   points.borderSettings.rightOffsetBorderX = 3.0f;
@@ -53,7 +56,8 @@ TEST(HorizontalPlacementPointsWithPercent, TellsHowFarAPointLiesBetweenTheBorder
 }
 
 TEST(StretchPlacementPoints, TakesItsCornersOnceWithTheLaterPointWinningTiesAndStretchesByPercent) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto& points = MakePoints<StretchPlacementPoints>(scene, 0.0f, {-2.0f, 2.0f, 0.0f, 2.0f, -2.0f});
   points.stretchSettings.maxRightStretch = 2.0f;
   points.GetGameObject().SetActive(true);  // wakes: corners and percents are taken now
@@ -74,7 +78,8 @@ TEST(StretchPlacementPoints, TakesItsCornersOnceWithTheLaterPointWinningTiesAndS
 }
 
 TEST(StretchPlacementPoints, DividesByTheSumOfTheCornersAbsoluteX) {
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   auto& points = MakePoints<StretchPlacementPoints>(scene, 0.0f, {8.0f, 12.0f, 10.0f});
   points.GetGameObject().SetActive(true);
   EXPECT_FLOAT_EQ(points.PointPercent(*points.Points()[1]), 0.2f);  // 4 / 20

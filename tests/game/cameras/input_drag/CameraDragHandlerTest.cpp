@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/scene_render/Screen.h"
 #include "game/cameras/input_drag/CameraDragHandler.h"
@@ -37,7 +38,8 @@ class CameraDragHandlerTest : public testing::Test {
   }
 
   using GameObject = Engine::GameObject;
-  Engine::Scene scene;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
   CameraDragHandler* handler = nullptr;
   Engine::Transform* transform = nullptr;
   float maxAbsX = 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/input/InputPanel.h"
@@ -83,7 +84,9 @@ class CameraDragPanelTest : public testing::Test {
     events.Process(pointer);
   }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   Engine::Input::EventSystem events{scene};
   Engine::Input::PointerInput pointer;
   DragLog listener;

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/scene_render/TextRenderer.h"
 
 namespace Orvane::Game::Workers::Manager {
@@ -20,7 +21,9 @@ class LoadDisplay : public ::testing::Test {
     display->Configure({{}, *label, heap->GetTransform()});
   }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   Engine::TextRenderer* label = nullptr;
   Engine::GameObject* heap = nullptr;
   ManagerLoadDisplay* display = nullptr;

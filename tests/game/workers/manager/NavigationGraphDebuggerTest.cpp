@@ -4,6 +4,7 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "navigation/GraphDebugDrawing.h"
 #include "game/workers/manager/NavigationGraphDebugger.h"
@@ -16,7 +17,6 @@ using Navigation::GraphDebugDrawing;
 class NavigationGraphDebuggerTest : public ::testing::Test {
  protected:
   NavigationGraphDebuggerTest() {
-    Engine::Time::Reset();
     Engine::GameObject& tool = scene.CreateObject("GraphDebugger");
     unit = &scene.CreateObject("TestUnit");
     debugger = &tool.AddComponent<NavigationGraphDebugger>();
@@ -36,7 +36,9 @@ class NavigationGraphDebuggerTest : public ::testing::Test {
     Engine::DebugDraw::SetEnabled(false);
   }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject* unit = nullptr;
   NavigationGraphDebugger* debugger = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "game/workers/manager/PathFollower2D.h"
@@ -24,7 +25,6 @@ struct Report {
 class PathFollower2DTest : public ::testing::Test {
  protected:
   PathFollower2DTest() {
-    Engine::Time::Reset();
     object = &scene.CreateObject("Unit");
     object->GetTransform().SetPosition({9.0f, 9.0f, 5.0f});
     follower.emplace(object->GetTransform());
@@ -39,7 +39,9 @@ class PathFollower2DTest : public ::testing::Test {
   }
   static Navigation::GraphPath PathOf(std::vector<glm::vec2> points) { return {std::move(points), 0.0f}; }
 
-  Engine::Scene scene;
+  Engine::World world;
+
+  Engine::Scene& scene = world.GetScene();
   Engine::GameObject* object = nullptr;
   std::optional<PathFollower2D> follower;
   std::vector<Report> reports;
