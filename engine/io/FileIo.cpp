@@ -131,12 +131,16 @@ std::optional<std::string> WriteFileAtomic(const std::filesystem::path& target, 
       ::unlinkat(folder.Get(), temporary.c_str(), 0);
       return problem;
     }
+#ifdef RENAME_NOREPLACE
     if (absent && round < 8) {
       if (::renameat2(folder.Get(), temporary.c_str(), folder.Get(), name.c_str(), RENAME_NOREPLACE) == 0) break;
       if (errno == EEXIST) continue;
       if (errno != EINVAL && errno != ENOSYS) return failedRemoving("moving the new file into place", errno);
       // A file system without the no-replace rename: the plain one below.
     }
+#else
+    (void)round;  // a C library without the no-replace rename: the plain one, right after the check
+#endif
     if (::renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) != 0)
       return failedRemoving("replacing the old file", errno);
     break;
