@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/input/PointerInput.h"
 #include "engine/Color.h"
 #include "engine/Scene.h"
 #include "engine/SceneContext.h"
@@ -44,6 +45,7 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
   }
   auto session = std::make_unique<LevelSession>();
   session->level = std::move(loaded.level);
+  services.canvas.SetImageFolder(session->level->folder);
 
   // Pointer events reach the scene's handlers in the input phase; the frame is drawn last.
   session->events = std::make_unique<Engine::Input::EventSystem>(scene);
@@ -59,6 +61,7 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
   session->context = std::make_unique<Engine::SceneContext>(scene);
   // Services of the executable that the game's classes receive through injection.
   session->context->GetContainer().Bind<Engine::SettingsStore>().FromInstance(services.settings);
+  session->context->GetContainer().Bind<Engine::Input::PointerInput>().FromInstance(services.pointer);
   try {
     session->context->Start();
   } catch (const std::exception& error) {

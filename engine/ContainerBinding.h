@@ -4,7 +4,7 @@
 // scene installer, so it binds in the scene's installer order.
 #include "engine/Installer.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine {
 

@@ -18,6 +18,11 @@ namespace Orvane::Engine {
 template <class T>
 struct Reflect;
 
+// Declared for headers that share a piece of registration between classes as a template; its
+// body is instantiated by the registering source, which includes engine/Registration.h.
+template <class T>
+class ComponentRegistration;
+
 }  // namespace Orvane::Engine
 
 #define ORVANE_REFLECTED \

@@ -86,6 +86,8 @@ class MemberFieldAccess final : public FieldAccess {
       if (!ValueTraits<V>::Read(node, value, reader)) return false;
       if constexpr (std::is_same_v<V, std::string>)
         if (field.formatArguments) return CheckTextFormat(value, *field.formatArguments, node, reader);
+      if constexpr (std::is_same_v<V, std::string>)
+        if (field.levelImage) return CheckLevelImageSetting(value, node, reader);
       return CheckBounds(value, node, SettingBounds{field.min, field.max, field.above}, reader);
     } else {
       reader.Error(node, "a " + ValueTraits<V>::Describe() + " cannot be given in level data");
@@ -241,6 +243,11 @@ class ComponentRegistration {
     return *this;
   }
   // The list setting holds at most `count` entries; a level with more is refused at load.
+  // The text setting names an image of the level, checked at load (engine/render/ImageFile.h).
+  ComponentRegistration& LevelImage() {
+    Last().levelImage = true;
+    return *this;
+  }
   ComponentRegistration& MaxItems(std::size_t count) {
     Last().maxItems = count;
     return *this;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine {
 

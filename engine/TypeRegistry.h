@@ -74,6 +74,9 @@ struct FieldInfo {
   std::optional<std::size_t> formatArguments;
   // A list setting holds at most this many entries (drawing or walking it costs per entry).
   std::optional<std::size_t> maxItems;
+  // A text setting that names an image of the level: the loader checks the file's place, kind
+  // and declared size (engine/render/ImageFile.h).
+  bool levelImage = false;
   std::shared_ptr<const FieldAccess> access;
   // Copies a plain member setting between two components of the class; empty for a field of a
   // settings record (the record is copied whole) and for values that cannot be copied.

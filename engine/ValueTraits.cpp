@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/ImageFile.h"
 #include "engine/text/Format.h"
 
 namespace Orvane::Engine {
@@ -11,6 +12,14 @@ bool CheckTextFormat(const std::string& format, std::size_t argumentCount, const
   if (!problem) return true;
   reader.Error(node, "expected a text format of " + std::to_string(argumentCount) + " value(s) that the game can write: " +
                          *problem);
+  return false;
+}
+
+bool CheckLevelImageSetting(const std::string& path, const YAML::Node& node, ValueReader& reader) {
+  if (path.empty()) return true;
+  const Render::ImageCheck check = Render::CheckLevelImage(reader.LevelFolder(), path);
+  if (!check.problem) return true;
+  reader.Error(node, *check.problem);
   return false;
 }
 

@@ -62,6 +62,8 @@ std::string BoundsProblem(double value, bool integer, const SettingBounds& bound
 // A composite format setting: true when the game's format module can write `format` with
 // `argumentCount` arguments; else the fault goes to `reader` at `node`.
 bool CheckTextFormat(const std::string& format, std::size_t argumentCount, const YAML::Node& node, ValueReader& reader);
+// An image setting: true when it is empty or names an image the level may hold.
+bool CheckLevelImageSetting(const std::string& path, const YAML::Node& node, ValueReader& reader);
 
 template <class V>
 bool CheckBounds(const V& value, const YAML::Node& node, const SettingBounds& bounds, ValueReader& reader) {

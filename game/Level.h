@@ -9,7 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Container.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "game/ILevel.h"
 #include "game/grids/Grid2D.h"

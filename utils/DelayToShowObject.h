@@ -3,7 +3,7 @@
 // object's first update it hides the object, and after `delaySecond` seconds of game time
 // shows it again, once. Destroying the object during the delay ends the wait silently.
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 
 namespace Orvane::Utils {

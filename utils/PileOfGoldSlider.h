@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Utils {
 

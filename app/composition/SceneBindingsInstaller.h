@@ -5,7 +5,7 @@
 // empty; its bindings are then left out. It wires the UI to the game, so it stands above both.
 #include "engine/Installer.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "game/cameras/input_drag/CameraDragHandler.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 

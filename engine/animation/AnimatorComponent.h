@@ -3,7 +3,7 @@
 // update phase. Parameters are set through the same calls as on Animator; drawing code reads
 // Pose().
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/animation/Animator.h"
 
 namespace Orvane::Engine {

@@ -4,7 +4,7 @@
 // EventSystem.h). Its handlers are the behaviours on the same object. With several active
 // panels, the first in scene order is used.
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine {
 class Scene;

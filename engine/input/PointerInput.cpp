@@ -32,6 +32,7 @@ void PointerInput::Emit(PointerEventType type, glm::vec2 delta, bool wasDragging
 }
 
 void PointerInput::Press(glm::vec2 at, PointerSource source) {
+  ++activityCount;
   if (pressed) return;  // a second source while the first holds the pointer
   pressed = true;
   dragging = false;
@@ -61,6 +62,7 @@ void PointerInput::Move(glm::vec2 to, PointerSource source) {
 }
 
 void PointerInput::Release(glm::vec2 at, PointerSource source) {
+  ++activityCount;
   if (!pressed || source != owner) return;
   MoveTo(at);
   const bool wasDragging = dragging;

@@ -12,6 +12,7 @@
 // It knows nothing of SDL, so scripts and tests drive it directly.
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/input/PointerEvent.h"
@@ -43,6 +44,9 @@ class PointerInput {
 
   glm::vec2 Position() const { return position; }
   bool IsPressed() const { return pressed; }
+  // Counts presses and releases from any source: who wants to know whether the player has
+  // touched the game lately compares it with the count seen before.
+  std::uint64_t ActivityCount() const { return activityCount; }
   bool IsDragging() const { return dragging; }
   glm::vec2 PressPosition() const { return pressPosition; }
 
@@ -54,6 +58,7 @@ class PointerInput {
   glm::vec2 position{0.0f};
   glm::vec2 pressPosition{0.0f};
   bool pressed = false;
+  std::uint64_t activityCount = 0;
   bool dragging = false;
   PointerSource owner = PointerSource::Mouse;
   std::vector<PointerEvent> pending;

@@ -152,6 +152,7 @@ class Loader {
     entry.state = State::Building;
     buildStack.push_back(name);
     ValueReader reader(errors, entry.source->file);
+    reader.SetLevelFolder(sources.folder);
     reader.SetTemplateLookup(Lookup());
     try {
       const std::size_t before = errors.Count();
@@ -182,6 +183,7 @@ class Loader {
 
   void BuildScene() {
     ValueReader reader(errors, sources.scene.file);
+    reader.SetLevelFolder(sources.folder);
     const ReferenceScope sceneScope{&level.roots, nullptr};
     reader.SetScope(sceneScope);
     reader.SetFileScope(sceneScope);

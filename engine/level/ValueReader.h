@@ -34,6 +34,9 @@ class ValueReader {
   ValueReader& operator=(const ValueReader&) = delete;
 
   const std::string& File() const { return file; }
+  // The level's folder, which the level's own files (images) are named relative to.
+  void SetLevelFolder(std::string folder) { levelFolder = std::move(folder); }
+  const std::string& LevelFolder() const { return levelFolder; }
   void SetObjectPath(std::string path) { objectPath = std::move(path); }
   const std::string& ObjectPath() const { return objectPath; }
   void SetSetting(std::string name) { setting = std::move(name); }
@@ -88,6 +91,7 @@ class ValueReader {
 
   LevelErrors& errors;
   std::string file;
+  std::string levelFolder;
   std::string objectPath;
   std::string setting;
   ReferenceScope scope;

@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/physics/Raycast3D.h"
 
 namespace Orvane::Engine {

@@ -15,7 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace Orvane::Engine {

@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/ImageFile.h"
 #include "engine/Log.h"
 #include "engine/render/Window.h"
 
@@ -391,7 +392,24 @@ const Canvas::Image& Canvas::LoadImage(std::string_view path) {
   if (auto found = images.find(path); found != images.end()) return found->second;
   Image image;
   const std::string file(path);
-  image.texture = IMG_LoadTexture(renderer, file.c_str());
+  // Checked before decoding: a named pipe would block the read, a huge declared picture would
+  // take gigabytes, and a path may not leave the level folder.
+  std::optional<std::string> problem;
+  std::filesystem::path source = file;
+  if (!imageFolder.empty()) {
+    ImageCheck check = CheckLevelImage(imageFolder, file);
+    problem = std::move(check.problem);
+    source = check.file;
+  } else {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(source, ec)) problem = CheckPngHeader(source);
+    else if (std::filesystem::exists(source, ec)) problem = "expected a regular file";
+  }
+  if (problem) {
+    Log::Warning("Image file '{}' could not be loaded ({}); a placeholder is drawn instead", path, *problem);
+    return images.emplace(file, image).first->second;
+  }
+  image.texture = IMG_LoadTexture(renderer, source.string().c_str());
   if (image.texture) {
     SDL_QueryTexture(image.texture, nullptr, nullptr, &image.width, &image.height);
     SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <span>
@@ -92,6 +93,11 @@ class Canvas {
   void PopClip();
   std::optional<Rect> CurrentClip() const;
 
+  // The level folder that image paths are relative to; an image is drawn only when it keeps
+  // the rules of engine/render/ImageFile.h (checked again here: the files may have changed
+  // since the level was loaded). Empty: paths are used as they are, still checked as files.
+  void SetImageFolder(std::filesystem::path folder) { imageFolder = std::move(folder); }
+
   TextCache& Texts() { return texts; }
 
  private:
@@ -130,6 +136,7 @@ class Canvas {
     std::size_t operator()(std::string_view path) const noexcept { return std::hash<std::string_view>{}(path); }
   };
   std::unordered_map<std::string, Image, PathHash, std::equal_to<>> images;
+  std::filesystem::path imageFolder;
   std::vector<Rect> clips;
   bool clipEmpty = false;
   // Scratch buffers reused by every call so that steady frames do not allocate.

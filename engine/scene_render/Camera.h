@@ -15,7 +15,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/render/OrthographicCamera.h"
 
 namespace Orvane::Engine {

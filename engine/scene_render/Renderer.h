@@ -12,7 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/scene_render/SpriteMask.h"
 
 namespace Orvane::Engine {

@@ -5,7 +5,7 @@
 // -X it shows mirrored in X, facing left. Each update it sets its object's world rotation to
 // none and the sign of its local X scale; near-zero X keeps the last facing.
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine {
 

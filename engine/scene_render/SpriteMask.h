@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine {
 

@@ -9,7 +9,7 @@
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::SpriteRenderer, "SpriteRenderer") {
   using C = Orvane::Engine::SpriteRenderer;
   r.Base<Orvane::Engine::Renderer>();
-  r.Field("imagePath", &C::imagePath);
+  r.Field("imagePath", &C::imagePath).LevelImage().Tooltip("a PNG inside the level folder, relative to it");
   r.Field("color", &C::color);
   r.Field("size", &C::size);
   r.Field("offset", &C::offset);

@@ -3,7 +3,7 @@
 // (groups nest by multiplying), `interactable` off disables its buttons, `blocksRaycasts` off
 // lets pointer events pass through it to what lies below.
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine::UI {
 

@@ -8,36 +8,29 @@
 
 #include "engine/Component.h"
 #include "engine/Rect.h"
-#include "engine/Registration.h"
 #include "engine/ui/RectLayout.h"
 
 namespace Orvane::Engine::UI {
 
 class RectTransform : public Component {
  public:
-  RectTransform() = default;
-  RectTransform(const RectTransform& other)
-      : Component(other),
-        anchorMin(other.anchorMin),
-        anchorMax(other.anchorMax),
-        pivot(other.pivot),
-        anchoredPosition(other.anchoredPosition),
-        sizeDelta(other.sizeDelta) {}
+  // The level settings: the layout is the record a copy takes; tweens move it at run time.
+  RectLayout settings;
 
-  RectLayout Layout() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
-  void SetLayout(const RectLayout& value);
-  glm::vec2 AnchoredPosition() const { return anchoredPosition; }
-  void SetAnchoredPosition(glm::vec2 value) { anchoredPosition = value; }
-  glm::vec2 SizeDelta() const { return sizeDelta; }
-  void SetSizeDelta(glm::vec2 value) { sizeDelta = value; }
-  glm::vec2 AnchorMin() const { return anchorMin; }
-  glm::vec2 AnchorMax() const { return anchorMax; }
+  const RectLayout& Layout() const { return settings; }
+  void SetLayout(const RectLayout& value) { settings = value; }
+  glm::vec2 AnchoredPosition() const { return settings.anchoredPosition; }
+  void SetAnchoredPosition(glm::vec2 value) { settings.anchoredPosition = value; }
+  glm::vec2 SizeDelta() const { return settings.sizeDelta; }
+  void SetSizeDelta(glm::vec2 value) { settings.sizeDelta = value; }
+  glm::vec2 AnchorMin() const { return settings.anchorMin; }
+  glm::vec2 AnchorMax() const { return settings.anchorMax; }
   void SetAnchors(glm::vec2 min, glm::vec2 max) {
-    anchorMin = min;
-    anchorMax = max;
+    settings.anchorMin = min;
+    settings.anchorMax = max;
   }
-  glm::vec2 Pivot() const { return pivot; }
-  void SetPivot(glm::vec2 value) { pivot = value; }
+  glm::vec2 Pivot() const { return settings.pivot; }
+  void SetPivot(glm::vec2 value) { settings.pivot = value; }
 
   // Where it was last laid out, in screen pixels (the bounding box when it is drawn through a
   // world camera); WasShown is false before its first layout and when it was not drawn.
@@ -49,12 +42,6 @@ class RectTransform : public Component {
   }
 
  private:
-  ORVANE_REFLECTED;
-  glm::vec2 anchorMin{0.5f, 0.5f};
-  glm::vec2 anchorMax{0.5f, 0.5f};
-  glm::vec2 pivot{0.5f, 0.5f};
-  glm::vec2 anchoredPosition{0.0f, 0.0f};
-  glm::vec2 sizeDelta{100.0f, 100.0f};
   Rect screenRect;
   bool shown = false;
 };

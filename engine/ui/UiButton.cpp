@@ -6,18 +6,19 @@
 #include "engine/ui/CanvasGroup.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiButton, "UiButton") {
-  using C = Orvane::Engine::UI::UiButton;
-  r.Field("interactable", &C::interactable);
-  r.Field("targetGraphic", &C::targetGraphic);
-  r.Field("normalColor", &C::normalColor);
-  r.Field("pressedColor", &C::pressedColor);
-  r.Field("disabledColor", &C::disabledColor);
+  using Settings = Orvane::Engine::UI::UiButton::Settings;
+  r.Settings(&Orvane::Engine::UI::UiButton::settings)
+      .Field("interactable", &Settings::interactable)
+      .Field("targetGraphic", &Settings::targetGraphic)
+      .Field("normalColor", &Settings::normalColor)
+      .Field("pressedColor", &Settings::pressedColor)
+      .Field("disabledColor", &Settings::disabledColor);
 }
 
 namespace Orvane::Engine::UI {
 
 bool UiButton::IsInteractable() const {
-  if (!interactable) return false;
+  if (!settings.interactable) return false;
   for (const GameObject* o = &GetGameObject(); o; o = o->Parent())
     for (const auto& component : o->Components())
       if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()))
@@ -26,7 +27,7 @@ bool UiButton::IsInteractable() const {
 }
 
 UiGraphic* UiButton::TargetGraphic() const {
-  if (UiGraphic* graphic = targetGraphic.TryGet()) return graphic;
+  if (UiGraphic* graphic = settings.targetGraphic.TryGet()) return graphic;
   return GetComponent<UiGraphic>();
 }
 
@@ -51,14 +52,14 @@ void UiButton::RefreshLook() {
   UiGraphic* graphic = TargetGraphic();
   if (!graphic) return;
   if (!IsInteractable())
-    graphic->SetTint(disabledColor);
+    graphic->SetTint(settings.disabledColor);
   else
-    graphic->SetTint(pressed ? pressedColor : normalColor);
+    graphic->SetTint(pressed ? settings.pressedColor : settings.normalColor);
 }
 
 void UiButton::OnDisable() {
   pressed = false;
-  if (UiGraphic* graphic = TargetGraphic()) graphic->SetTint(normalColor);
+  if (UiGraphic* graphic = TargetGraphic()) graphic->SetTint(settings.normalColor);
 }
 
 }  // namespace Orvane::Engine::UI

@@ -8,7 +8,6 @@
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/IPointerUpHandler.h"
@@ -21,20 +20,20 @@ class UiButton : public Behaviour,
                  public Input::IPointerUpHandler,
                  public Input::IPointerClickHandler {
  public:
-  UiButton() = default;
-  UiButton(const UiButton& other)
-      : Behaviour(other),
-        interactable(other.interactable),
-        targetGraphic(other.targetGraphic),
-        normalColor(other.normalColor),
-        pressedColor(other.pressedColor),
-        disabledColor(other.disabledColor) {}
+  struct Settings {
+    bool interactable = true;
+    Handle<UiGraphic> targetGraphic;
+    Color normalColor = Color::WHITE;
+    Color pressedColor = Color::FromBytes(200, 200, 200);
+    Color disabledColor = Color::FromBytes(200, 200, 200, 128);
+  };
+  Settings settings;
 
   // Raised on a click; handlers may add or remove handlers (see Event.h).
   Event<> OnClick;
 
-  bool Interactable() const { return interactable; }
-  void SetInteractable(bool value) { interactable = value; }
+  bool Interactable() const { return settings.interactable; }
+  void SetInteractable(bool value) { settings.interactable = value; }
   // Its own flag and every canvas group above it.
   bool IsInteractable() const;
   bool IsPressed() const { return pressed; }
@@ -54,12 +53,6 @@ class UiButton : public Behaviour,
   void OnDisable() override;
 
  private:
-  ORVANE_REFLECTED;
-  bool interactable = true;
-  Handle<UiGraphic> targetGraphic;
-  Color normalColor = Color::WHITE;
-  Color pressedColor = Color::FromBytes(200, 200, 200);
-  Color disabledColor = Color::FromBytes(200, 200, 200, 128);
   bool pressed = false;
 };
 

@@ -13,7 +13,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 

@@ -5,7 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Rect.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine::UI {
 

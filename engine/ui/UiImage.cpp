@@ -9,7 +9,7 @@
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiImage, "UiImage") {
   using C = Orvane::Engine::UI::UiImage;
   r.Base<Orvane::Engine::UI::UiGraphic>();
-  r.Field("imagePath", &C::imagePath);
+  r.Field("imagePath", &C::imagePath).LevelImage().Tooltip("a PNG inside the level folder, relative to it");
   r.Field("cornerRadius", &C::cornerRadius).Min(0);
   r.Field("fillMethod", &C::fillMethod);
   r.Field("fillOrigin", &C::fillOrigin);

@@ -3,7 +3,7 @@
 // show only the part of their sprite inside it, scrolled content stays in its frame. Pointer
 // events outside the rectangle do not reach the clipped children either.
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine::UI {
 

@@ -10,18 +10,18 @@ namespace Orvane::Engine::UI {
 class UiSlider : public UiGraphic {
  public:
   UiSlider() : UiGraphic(false) {}
-  UiSlider(const UiSlider& other)
-      : UiGraphic(other),
-        value(other.value),
-        minValue(other.minValue),
-        maxValue(other.maxValue),
-        backgroundColor(other.backgroundColor),
-        cornerRadius(other.cornerRadius) {}
 
-  float Value() const { return value; }
+  struct SliderSettings {
+    float value = 0.0f;
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    Color backgroundColor = Color::FromBytes(0, 0, 0, 128);
+    float cornerRadius = 0.0f;
+  };
+  float Value() const { return sliderSettings.value; }
   void SetValue(float newValue);
-  float MinValue() const { return minValue; }
-  float MaxValue() const { return maxValue; }
+  float MinValue() const { return sliderSettings.minValue; }
+  float MaxValue() const { return sliderSettings.maxValue; }
   // The value's share of the range, 0..1.
   float NormalizedValue() const;
 
@@ -32,11 +32,8 @@ class UiSlider : public UiGraphic {
 
  private:
   ORVANE_REFLECTED;
-  float value = 0.0f;
-  float minValue = 0.0f;
-  float maxValue = 1.0f;
-  Color backgroundColor = Color::FromBytes(0, 0, 0, 128);
-  float cornerRadius = 0.0f;
+  // Private: the value changes only through SetValue, which clamps it and tells the listeners.
+  SliderSettings sliderSettings;
 };
 
 }  // namespace Orvane::Engine::UI

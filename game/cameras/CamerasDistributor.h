@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/scene_render/Camera.h"
 

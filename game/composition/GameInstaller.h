@@ -11,7 +11,7 @@
 // and the consent manager; the scene's camera holder is then a third setting, `camerasDistributor`.
 #include "engine/Installer.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/TemplateRef.h"
 #include "game/Level.h"
 #include "game/cameras/CamerasDistributor.h"

@@ -3,7 +3,7 @@
 // and reports (through its editor button) when nothing stands on it.
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 
 namespace Orvane::Game::Grids {

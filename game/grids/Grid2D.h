@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/physics/HitShape2D.h"
 #include "game/grids/GridGeometry.h"
 #include "game/grids/VerticalGridUtils.h"

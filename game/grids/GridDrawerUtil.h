@@ -3,9 +3,11 @@
 // its cell and grid size whenever the grid's settings change. The plain game draws nothing.
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Game::Grids {
 

@@ -11,7 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "game/resources_system/ResourceChangeInfo.h"
 
 namespace Orvane::Game::ResourcesSystem {

@@ -12,7 +12,7 @@
 
 #include "engine/Object.h"
 #include "engine/input/IPointerClickHandler.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "game/work_cells/BaseWorkCell.h"
 #include "game/work_cells/WorkingCellView.h"
 

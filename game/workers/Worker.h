@@ -3,7 +3,7 @@
 // time, and chooses every frame, from its cell's stages, whether to work (pickaxe shown, mining
 // pose) or to stand idle.
 #include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
 #include "game/workers/common/BaseUnit.h"
 

@@ -15,7 +15,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimatorPose.h"
 

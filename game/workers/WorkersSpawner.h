@@ -15,7 +15,7 @@
 #include "engine/Container.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/TemplateRef.h"
 #include "engine/Transform.h"
 #include "game/resources_system/ResourcesStorage.h"

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -46,6 +47,23 @@ std::string Outline(std::size_t count) {
   return "  - Outline: {components: {ShapeRenderer: {shape: Polygon, points: [" + points + "]}}}\n";
 }
 
+// The hire button drawn with the image `path`, after `make` has prepared the level's files.
+std::function<void(const fs::path&)> Image(std::string path, std::function<void(const fs::path&)> make) {
+  return [=](const fs::path& level) {
+    make(level);
+    Change("scene.yaml", "UiImage: {color: \"#4CAF50\", cornerRadius: 16}",
+           "UiImage: {color: \"#4CAF50\", cornerRadius: 16, imagePath: \"" + path + "\"}")(level);
+  };
+}
+
+// The first bytes of a PNG declaring a `side` x `side` picture.
+std::string PngHeader(std::uint32_t side) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (int i = 0; i < 2; ++i)
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((side >> shift) & 0xFF);
+  return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
 std::vector<BrokenLevel> Cases() {
   return {
       {"templates/level.yaml", "two cells on one grid square",
@@ -68,6 +86,22 @@ std::vector<BrokenLevel> Cases() {
        "argument (given 2)"},
       {"scene.yaml", "a shape of 1,025 points", Change("scene.yaml", "  - Spawner:\n", Outline(1025) + "  - Spawner:\n"),
        "DIR/level/scene.yaml:26:68: Outline: ShapeRenderer.points: expected a list of at most 1024 entries, got 1025"},
+      {"scene.yaml", "an image outside the level folder",
+       Image("../secret.png", [](const fs::path& level) { WriteFile(level / ".." / "secret.png", PngHeader(8)); }),
+       "DIR/level/scene.yaml:52:72: Hud/SpawnButton: UiImage.imagePath: expected a path inside the level "
+       "folder, got '../secret.png'"},
+      {"scene.yaml", "an image that is a named pipe",
+       Image("art/pipe.png",
+             [](const fs::path& level) {
+               fs::create_directories(level / "art");
+               ::mkfifo((level / "art" / "pipe.png").c_str(), 0644);
+             }),
+       "DIR/level/scene.yaml:52:72: Hud/SpawnButton: UiImage.imagePath: expected a regular file, "
+       "'art/pipe.png' is not a regular file"},
+      {"scene.yaml", "a small PNG declaring a huge picture",
+       Image("art/huge.png", [](const fs::path& level) { WriteFile(level / "art" / "huge.png", PngHeader(100000)); }),
+       "DIR/level/scene.yaml:52:72: Hud/SpawnButton: UiImage.imagePath: expected a picture of at most 4096 "
+       "pixels a side and 8388608 pixels in all, got 100000 x 100000"},
       {"templates/level.yaml", "a storehouse without its manager's template",
        Change("templates/level.yaml", "position: [0, 3, 0]}", "position: [0, 3, 0], set: {StorehouseCell.managerPrefab: ~}}"),
        "DIR/level/templates/level.yaml:10:13: Level/Cells/Storehouse: StorehouseCell.managerPrefab: expected the "

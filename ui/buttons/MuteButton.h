@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"

@@ -9,7 +9,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"

@@ -16,7 +16,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"

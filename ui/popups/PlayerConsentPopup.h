@@ -6,7 +6,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "ui/popups/PlayerConsentPopupData.h"
 #include "ui/screens_system/BaseScreen.h"

@@ -4,7 +4,7 @@
 // its data. Outside the editor the button does nothing.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen that stays up for the whole game: it hands the gold storage to its gold display.
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "ui/screens/GameScreenData.h"
 #include "ui/screens_system/BaseScreen.h"
 #include "ui/widgets/GoldAmountDisplay.h"

@@ -3,7 +3,7 @@
 // unit screen) and this advances it every frame. A screen without one simply skips its
 // animation step.
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/animation/Animator.h"
 
 namespace Orvane::UI::Screens {

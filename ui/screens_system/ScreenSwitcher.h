@@ -17,7 +17,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "game/IGameScreenOpener.h"
 #include "game/player_consent/IPlayerConsentPrompt.h"

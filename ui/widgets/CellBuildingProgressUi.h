@@ -8,7 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/ui/UiText.h"
 
 namespace Orvane::Game::WorkCells {

@@ -10,7 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "game/work_cells/storehouse_cell/StorehouseCellView.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/geometry/Bounds.h"
 #include "engine/geometry/Plane.h"

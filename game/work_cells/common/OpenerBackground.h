@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "utils/HorizontalSpriteSlider.h"
 

@@ -95,6 +95,10 @@ void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
   if (CanUpgrade(currentLevel + 1)) uiWidget->ShowUpgradeButton([this] { UpgradeStorageToNextLevel(); });
 }
 
+bool StorehouseCell::CanUpgradeFurther() const {
+  return currentLevel != std::numeric_limits<std::int32_t>::max() && CanUpgrade(currentLevel + 1);
+}
+
 void StorehouseCell::UpgradeStorageToNextLevel() {
   if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
   UpgradeToLevel(currentLevel + 1);

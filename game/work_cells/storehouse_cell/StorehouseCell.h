@@ -17,7 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/TemplateRef.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "game/work_cells/BaseWorkCell.h"
@@ -63,6 +63,8 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
   StorehouseCellView& UiWidget() const;
   // 0 before the first update, then from 1 to the highest level.
   std::int32_t CurrentLevel() const { return currentLevel; }
+  // Whether a level above the current one exists to upgrade to.
+  bool CanUpgradeFurther() const;
   // Null until the first update, and when no manager template is set.
   Workers::Manager::ManagerUnit* ManagerUnit() const { return managerUnit.TryGet(); }
   const std::vector<StoreHouseCellUpgradeInfo>& UpgradeInfo() const { return upgradeInfo; }

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "game/work_cells/working_cells/OpeningState.h"
 #include "utils/placing_objects/PlacementPoints.h"

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Cancellation.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "game/maps/Map.h"

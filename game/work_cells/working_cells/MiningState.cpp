@@ -117,6 +117,7 @@ void MiningState::CollectGoldManually() {
   if (currentGoldAmount <= 0) return;
   resourcesStorage->AddGold(currentGoldAmount);
   currentGoldAmount = 0;
+  if (manualCollections < std::numeric_limits<std::int32_t>::max()) ++manualCollections;
   Engine::Audio::PlayCue(Sounds::COIN);
   UpdateProgressVisualFeedBack();
   TryStartMiningProcess();

@@ -12,7 +12,7 @@
 
 #include "engine/Cancellation.h"
 #include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -40,6 +40,8 @@ class MiningState : public BaseState {
   bool IsMining() const { return isMining; }
   bool HasGoldToWithdraw() const { return currentGoldAmount > 0; }
   std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
+  // Piles the player has emptied by a tap, since the mine opened.
+  std::int32_t ManualCollections() const { return manualCollections; }
   // World X and Y of the point where the manager unit collects the pile.
   glm::vec2 CollectPoint() const;
   // The level data as loaded, for validation: null where the level names nothing.
@@ -81,6 +83,7 @@ class MiningState : public BaseState {
   Engine::Handle<Utils::PlacingObjects::PlacementPoints> workersPoints;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
   std::int32_t currentGoldAmount = 0;
+  std::int32_t manualCollections = 0;
   bool isMining = false;
   std::optional<Engine::CancellationTokenSource> miningToken;
 };

@@ -11,7 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "game/work_cells/common/OpenerBackground.h"
 #include "game/work_cells/common/WorkerStands.h"
 #include "game/work_cells/working_cells/BaseState.h"

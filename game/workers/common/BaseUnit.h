@@ -5,7 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/InterfaceHandle.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "game/workers/common/IUnitScreenOpener.h"

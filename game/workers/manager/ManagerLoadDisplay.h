@@ -8,7 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 
 namespace Orvane::Engine {

@@ -15,7 +15,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "game/workers/common/BaseUnit.h"
 #include "game/workers/manager/ManagerLevelInfo.h"
 

@@ -16,7 +16,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "game/workers/manager/PathFollower2D.h"
 #include "navigation/GraphPath.h"

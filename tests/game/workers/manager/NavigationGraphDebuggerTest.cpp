@@ -4,6 +4,7 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/Scene.h"
+#include "engine/TypeRegistry.h"
 #include "engine/World.h"
 #include "engine/Time.h"
 #include "navigation/GraphDebugDrawing.h"

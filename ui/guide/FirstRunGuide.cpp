@@ -1,0 +1,219 @@
+#include "ui/guide/FirstRunGuide.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/HitShape2D.h"
+#include "engine/scene_render/Camera.h"
+#include "engine/ui/UiCanvas.h"
+#include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/working_cells/BuildTunnelState.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "game/workers/Worker.h"
+#include "ui/widgets/WorkingCellUi.h"
+
+using Orvane::UI::Guide::FirstRunGuide;
+
+ORVANE_REGISTER_COMPONENT(FirstRunGuide, "FirstRunGuide") {
+  using C = FirstRunGuide;
+  r.Field("spawner", &C::spawner).Tooltip("the spawner whose workers the road starts with");
+  r.Field("spawnButton", &C::spawnButton).Tooltip("the hire button the first step points at");
+  r.Field("panel", &C::panel).Tooltip("shown while a hint is");
+  r.Field("label", &C::label);
+  r.Field("arrow", &C::arrow).Tooltip("its pivot stands just above the target");
+  r.Field("idleSeconds", &C::idleSeconds).Above(0.0f).Tooltip("untouched this long, the next goal is shown");
+  r.Header("The first road").Field("hireText", &C::hireText);
+  r.Field("dragText", &C::dragText);
+  r.Field("digText", &C::digText);
+  r.Field("tapCellText", &C::tapCellText);
+  r.Field("buyText", &C::buyText);
+  r.Field("buildText", &C::buildText);
+  r.Field("fillText", &C::fillText);
+  r.Field("collectText", &C::collectText);
+  r.Header("Next goals").Field("fullPileText", &C::fullPileText);
+  r.Field("hireMoreText", &C::hireMoreText);
+  r.Field("nextCellText", &C::nextCellText);
+  r.Field("upgradeText", &C::upgradeText);
+}
+
+namespace Orvane::UI::Guide {
+
+using Game::WorkCells::WorkingCell;
+
+void FirstRunGuide::Init(Engine::SettingsStore* settingsStore, Engine::Input::PointerInput* pointerInput) {
+  settings = settingsStore;
+  pointer = pointerInput;
+  roadDone = settings && settings->HasKey(GUIDE_DONE_KEY);
+}
+
+void FirstRunGuide::Update() {
+  if (!FindLevel()) return Show({});
+  Hint hint;
+  if (!roadDone) {
+    hint = RoadHint();
+    if (roadDone && settings) {
+      settings->SetInt(GUIDE_DONE_KEY, 1);
+      settings->Save();
+    }
+  }
+  if (roadDone) {
+    // Any press or release restarts the wait for the next goal.
+    const std::uint64_t activity = pointer ? pointer->ActivityCount() : 0;
+    if (activity != seenActivity) {
+      seenActivity = activity;
+      secondsIdle = 0.0f;
+    } else {
+      secondsIdle += Engine::Time::UnscaledDeltaTime();
+    }
+    if (secondsIdle >= idleSeconds) hint = NextGoalHint();
+  }
+  GlowRoadCell(!roadDone && hint.text == &dragText);
+  Show(hint);
+}
+
+void FirstRunGuide::GlowRoadCell(bool glow) {
+  WorkingCell* cell = roadCell.TryGet();
+  if (!cell) return;
+  // While a miner is being dragged the dragger shows every cell's answer itself.
+  if (glow && pointer && pointer->IsDragging()) return;
+  if (glow) cell->ShowDropHint(WorkingCell::DropHint::Accepts);
+  else if (roadCellGlows) cell->ShowDropHint(WorkingCell::DropHint::None);
+  roadCellGlows = glow;
+}
+
+bool FirstRunGuide::FindLevel() {
+  if (level) return true;
+  // The level is made by the game's start, after this guide was set up.
+  Engine::Scene* scene = GetGameObject().GetScene();
+  if (!scene) return false;
+  for (const auto& root : scene->Roots()) {
+    if (auto* found = root->GetComponent<Game::Level>()) {
+      level = Engine::Handle<Game::Level>(found);
+      return true;
+    }
+  }
+  return false;
+}
+
+WorkingCell* FirstRunGuide::RoadCell() {
+  if (WorkingCell* cell = roadCell.TryGet()) return cell;
+  // The road goes through the first cell a miner can be sent to; the choice then stays.
+  for (const auto& handle : level->Cells()) {
+    auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet());
+    if (cell && cell->AcceptsWorkers()) {
+      roadCell = Engine::Handle<WorkingCell>(cell);
+      return cell;
+    }
+  }
+  return nullptr;
+}
+
+bool FirstRunGuide::AnyWorkerBought() const {
+  const Game::Workers::WorkersSpawner* source = spawner.TryGet();
+  const Engine::GameObject* home = source ? source->GetGameObject().Parent() : nullptr;
+  if (!home) return false;
+  for (const auto& child : home->Children())
+    if (child->GetComponent<Game::Workers::Worker>()) return true;
+  return false;
+}
+
+FirstRunGuide::Hint FirstRunGuide::RoadHint() {
+  WorkingCell* cell = RoadCell();
+  if (!cell) return {};
+  Engine::GameObject* cellObject = &cell->GetGameObject();
+  const auto& mining = cell->MiningState();
+  if (mining.ManualCollections() > 0) {
+    roadDone = true;
+    return {};
+  }
+  if (mining.IsActive()) return {mining.CurrentGoldAmount() > 0 ? &collectText : &fillText, cellObject};
+  if (cell->IsBuyMine()) return {&buildText, cellObject};
+  if (cell->ReadyTunnelState().IsReadyTunnel()) {
+    const auto* widget = dynamic_cast<const Widgets::WorkingCellUi*>(&cell->UiWidget());
+    if (widget && widget->IsBuildMineButtonShown()) return {&buyText, &cell->UiWidget().GetGameObject()};
+    return {&tapCellText, cellObject};
+  }
+  if (!cell->Workers().empty()) return {&digText, cellObject};
+  if (!AnyWorkerBought()) return {&hireText, spawnButton ? &spawnButton->GetGameObject() : nullptr};
+  return {&dragText, cellObject};
+}
+
+FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
+  WorkingCell* emptyOpen = nullptr;
+  Game::WorkCells::StorehouseCell::StorehouseCell* storehouse = nullptr;
+  for (const auto& handle : level->Cells()) {
+    Game::WorkCells::BaseWorkCell* base = handle.TryGet();
+    if (auto* cell = dynamic_cast<WorkingCell*>(base)) {
+      const auto& mining = cell->MiningState();
+      if (mining.IsActive() && mining.CurrentGoldAmount() >= cell->GoldStorageCapacity())
+        return {&fullPileText, &cell->GetGameObject()};
+      if (!emptyOpen && cell->Workers().empty() && !mining.IsActive() && cell->AcceptsWorkers()) emptyOpen = cell;
+    } else if (auto* house = dynamic_cast<Game::WorkCells::StorehouseCell::StorehouseCell*>(base)) {
+      storehouse = house;
+    }
+  }
+  if (const auto* source = spawner.TryGet(); source && source->CanSpawn() && spawnButton)
+    return {&hireMoreText, &spawnButton->GetGameObject()};
+  if (emptyOpen) return {&nextCellText, &emptyOpen->GetGameObject()};
+  if (storehouse && storehouse->CanUpgradeFurther())
+    return {&upgradeText, &storehouse->GetGameObject()};
+  return {};
+}
+
+void FirstRunGuide::Show(const Hint& hint) {
+  const bool showing = hint.text != nullptr;
+  if (Engine::GameObject* root = panel.TryGet(); root && root->ActiveSelf() != showing) root->SetActive(showing);
+  hintTarget = hint.target ? Engine::Handle<Engine::GameObject>(hint.target) : Engine::Handle<Engine::GameObject>();
+  if (!showing) {
+    hintText.clear();
+    return;
+  }
+  // Written only on a change: the label keeps its text from frame to frame.
+  if (hintText != *hint.text) {
+    hintText = *hint.text;
+    if (Engine::UI::UiText* line = label.TryGet()) line->SetText(hintText);
+  }
+  PlaceArrow();
+}
+
+void FirstRunGuide::PlaceArrow() {
+  Engine::UI::RectTransform* pointerElement = arrow.TryGet();
+  if (!pointerElement) return;
+  const Engine::GameObject* target = hintTarget.TryGet();
+  pointerElement->GetGameObject().SetActive(target != nullptr);
+  if (!target) return;
+  glm::vec2 screenPoint;
+  if (const auto* rect = target->GetComponent<Engine::UI::RectTransform>()) {
+    const Engine::Rect box = rect->ScreenRect();
+    screenPoint = {box.Center().x, box.Top()};
+  } else {
+    const Engine::Input::EventSystem* events = Engine::Input::EventSystem::Current();
+    const Engine::Camera* camera = events ? events->WorldCamera() : nullptr;
+    if (!camera) return;
+    glm::vec3 point = target->GetTransform().Position();
+    if (const auto* shape = target->GetComponent<Engine::HitShape2D>()) point = shape->WorldCenter();
+    screenPoint = camera->WorldToScreenPoint(point);
+  }
+  // The arrow is anchored to its parent's top left corner: canvas units, with y up.
+  const Engine::GameObject* parent = pointerElement->GetGameObject().Parent();
+  const auto* parentRect = parent ? parent->GetComponent<Engine::UI::RectTransform>() : nullptr;
+  const auto* canvas = pointerElement->GetComponentInParent<Engine::UI::UiCanvas>();
+  if (!parentRect || !canvas) return;
+  const Engine::Rect area = parentRect->ScreenRect();
+  const float scale = canvas->ScaleFactor(canvas->GetComponent<Engine::UI::RectTransform>()->ScreenRect().Size());
+  if (!(scale > 0.0f)) return;
+  constexpr float BOB_UNITS = 8.0f;
+  constexpr float BOB_RADIANS_PER_SECOND = 5.0f;
+  constexpr float TWO_PI = 6.2831853f;
+  arrowPhase = std::fmod(arrowPhase + BOB_RADIANS_PER_SECOND * Engine::Time::UnscaledDeltaTime(), TWO_PI);
+  const float bob = BOB_UNITS * (0.5f + 0.5f * std::sin(arrowPhase));
+  pointerElement->SetAnchoredPosition({(screenPoint.x - area.x) / scale, -(screenPoint.y - area.y) / scale + bob});
+}
+
+}  // namespace Orvane::UI::Guide
