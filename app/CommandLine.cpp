@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "engine/platform/StdCompat.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +25,7 @@ struct OptionEntry {
 std::optional<float> ParseFloat(std::string_view text) {
   float value = 0.0f;
   const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
+  auto [stop, error] = Compat::FromChars(text.data(), end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/SceneSetup.h"
@@ -7,7 +8,9 @@
 #include "engine/DebugDraw.h"
 #include "engine/Links.h"
 #include "engine/TypeRegistry.h"
+#if ORVANE_EDITOR
 #include "engine/editor/Editor.h"
+#endif
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -34,7 +37,9 @@ GameApp::GameApp(Options options) : options(std::move(options)) {}
 
 GameApp::~GameApp() {
   // The editor and the scene go first: their objects may still talk to the window as they end.
+#if ORVANE_EDITOR
   editor.reset();
+#endif
   if (scene) scene->Clear();
   session.reset();
   scene = nullptr;
@@ -42,27 +47,55 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-  if (!Start()) return exitCode != 0 ? exitCode : 1;
+  if (!Begin()) return exitCode != 0 ? exitCode : 1;
+  while (Frame()) {
+  }
+  return Finish();
+}
+
+bool GameApp::Begin() {
+  if (!Start()) {
+    if (exitCode == 0) exitCode = 1;
+    return false;
+  }
   // Windowed runs measure real time; headless runs take a fixed 1/60 s step, so they are
   // deterministic for the same level, settings and script.
-  Engine::FrameClock clock(options.headless);
-  while (!quit && !ShouldStop()) {
-    const double frameSeconds = clock.Tick();
-    secondsRun += frameSeconds;
-    ++framesRun;
-    screenshotsThisFrame.clear();
-    dumpsThisFrame.clear();
-    scene->RunFrame(static_cast<float>(frameSeconds));
-    WriteOutputs();
-    window->Present();
-  }
+  clock = std::make_unique<Engine::FrameClock>(options.headless);
+  return true;
+}
+
+bool GameApp::Frame() {
+  if (quit || ShouldStop()) return false;
+  const double frameSeconds = clock->Tick();
+  secondsRun += frameSeconds;
+  ++framesRun;
+  screenshotsThisFrame.clear();
+  dumpsThisFrame.clear();
+  const auto workStart = std::chrono::steady_clock::now();
+  scene->RunFrame(static_cast<float>(frameSeconds));
+  lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
+  WriteOutputs();
+  window->Present();
+  return true;
+}
+
+int GameApp::Finish() {
   // The last frame's picture and state, as asked on the command line.
   if (options.screenshot && !window->SaveScreenshot(*options.screenshot)) exitCode = 1;
   if (options.dump) WriteDump(*options.dump);
   return exitCode;
 }
 
+std::string GameApp::DumpText() { return scene ? Engine::StateDump::Write(*scene) : std::string(); }
+
 bool GameApp::Start() {
+#if !ORVANE_EDITOR
+  if (options.editor) {
+    std::fprintf(stderr, "orvane: --editor: this build of the game has no editor\n");
+    exitCode = 2;
+    return false;
+  }
+#endif
   Application::SetEditor(options.editor);
   Application::SetHeadless(options.headless);
   Engine::Links::SetHeadless(options.headless);
@@ -97,6 +130,7 @@ bool GameApp::Start() {
     exitCode = 1;
     return false;
   }
+#if ORVANE_EDITOR
   if (options.editor) {
     editor = std::make_unique<Engine::Editor>(*window, *scene);
     editor->saveLevel = [this] { return SaveEditedLevel(*session, *scene); };
@@ -114,6 +148,7 @@ bool GameApp::Start() {
       Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
     };
   }
+#endif
   // Window events and script steps become pointer input at the start of the frame.
   auto dispatch = scene->inputPhase;
   scene->inputPhase = [this, dispatch] {
@@ -121,7 +156,11 @@ bool GameApp::Start() {
       // While the editor's windows hold the pointer, the game does not see it.
       const bool pointerEvent = event.type == WindowEventType::PointerPressed ||
                                 event.type == WindowEventType::PointerMoved;
+#if ORVANE_EDITOR
       if (editor && pointerEvent && editor->WantsPointer()) continue;
+#else
+      (void)pointerEvent;
+#endif
       switch (event.type) {
         case WindowEventType::Quit: quit = true; break;
         case WindowEventType::PointerPressed: pointer->Press(event.position, event.source); break;

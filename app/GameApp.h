@@ -18,6 +18,7 @@ namespace Orvane::Engine {
 class Scene;
 class SettingsStore;
 class Editor;
+class FrameClock;
 namespace Render {
 class Window;
 class Canvas;
@@ -38,6 +39,19 @@ class GameApp final : public IScriptTarget {
   // limit) the script ends. Returns the process exit code.
   int Run();
 
+  // Run() in steps, for a host that owns the loop (the browser calls Frame once per display
+  // frame). Begin false: the game cannot start, Finish() gives the exit code. Frame false: the
+  // run is over and nothing was done; call Finish() once.
+  bool Begin();
+  bool Frame();
+  int Finish();
+
+  // The game's state as --dump writes it.
+  std::string DumpText();
+  // What the last frame's update and drawing took, in seconds of real time (not presenting).
+  double LastFrameWorkSeconds() const { return lastFrameWorkSeconds; }
+  std::uint64_t FramesRun() const { return framesRun; }
+
   // IScriptTarget: scripted pointer input and outputs.
   std::optional<glm::vec2> ResolvePath(std::string_view path) override;
   void Press(glm::vec2 point) override;
@@ -51,7 +65,6 @@ class GameApp final : public IScriptTarget {
   bool Start();
   bool LoadScript();
   bool ShouldStop() const;
-  void Frame();
   void WriteOutputs();
   void WriteDump(const std::string& file);
 
@@ -64,12 +77,16 @@ class GameApp final : public IScriptTarget {
   std::unique_ptr<Engine::World> world;
   Engine::Scene* scene = nullptr;  // the world's
   std::unique_ptr<LevelSession> session;
+#if ORVANE_EDITOR
   std::unique_ptr<Engine::Editor> editor;  // editor mode only
+#endif
+  std::unique_ptr<Engine::FrameClock> clock;
   std::unique_ptr<ScriptPlayer> script;
   std::vector<std::string> screenshotsThisFrame;
   std::vector<std::string> dumpsThisFrame;
   std::uint64_t framesRun = 0;
   double secondsRun = 0.0;
+  double lastFrameWorkSeconds = 0.0;
   bool quit = false;
   int exitCode = 0;
 };

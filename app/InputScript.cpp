@@ -1,4 +1,5 @@
 #include "app/InputScript.h"
+#include "engine/platform/StdCompat.h"
 
 #include <fmt/format.h>
 
@@ -44,7 +45,7 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 std::optional<float> ParseNumber(std::string_view text) {
   float value = 0.0f;
   const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
+  auto [stop, error] = Compat::FromChars(text.data(), end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }

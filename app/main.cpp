@@ -4,6 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/LevelCheck.h"
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserRun.h"
+#endif
 
 int main(int argc, char** argv) {
   using namespace Orvane::App;
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.command == Command::Validate) return ValidateLevelCommand(parsed.options.level);
   if (parsed.options.command == Command::Balance) return BalanceCommand(parsed.options);
+#ifdef __EMSCRIPTEN__
+  return RunInBrowser(parsed.options);
+#endif
   GameApp app(parsed.options);
   return app.Run();
 }

@@ -1,4 +1,5 @@
 #include "engine/JsonWriter.h"
+#include "engine/platform/StdCompat.h"
 
 #include <fmt/format.h>
 
@@ -54,7 +55,7 @@ bool NeedsNoEscape(std::string_view text) {
 template <class T>
 std::string ShortestText(T value) {
   char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  auto [end, error] = Compat::ToChars(buffer, buffer + sizeof(buffer), value);
   if (error != std::errc()) throw JsonError("JSON writer: could not write a number");
   return std::string(buffer, end);
 }

@@ -69,7 +69,14 @@ class MemberFieldAccess final : public FieldAccess {
     ValueTraits<V>::Remap(Get(component), table);
   }
   bool Inspect(Component& component, const FieldInfo& field) const override {
+#if ORVANE_EDITOR
     return InspectValue(field.name.c_str(), Get(component), field);
+#else
+    // A build without the editor has no inspector to show the value in.
+    (void)component;
+    (void)field;
+    return false;
+#endif
   }
   bool IsLevelData() const override { return LevelValue<V>; }
   bool Read(Component& component, const YAML::Node& node, const FieldInfo& field,

@@ -7,7 +7,7 @@
 // A member coroutine of a component keeps that component's memory alive until it finishes, so
 // a task whose component was destroyed never touches freed memory; using the destroyed
 // component's object still throws MissingObjectError, which the handler then receives.
-#include <coroutine>
+#include "engine/platform/StdCompat.h"
 #include <exception>
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 // node in a list; the node lives inside the task's own coroutine frame, so waiting allocates
 // nothing, and each list is swapped out before it is walked, so a task that waits again while
 // being resumed is checked from the next frame on.
-#include <coroutine>
+#include "engine/platform/StdCompat.h"
 #include <cstddef>
 #include <exception>
 #include <functional>

@@ -1,8 +1,9 @@
 #include "navigation/PointIndexMap.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+
+#include "engine/platform/StdCompat.h"
 
 namespace Orvane::Navigation {
 
@@ -12,7 +13,7 @@ constexpr std::size_t MIN_SLOT_COUNT = 16;
 
 std::uint32_t BitsOf(float value) {
   // 0 and -0 compare equal, so they must land on the same slot.
-  return std::bit_cast<std::uint32_t>(value == 0.0f ? 0.0f : value);
+  return Compat::BitCast<std::uint32_t>(value == 0.0f ? 0.0f : value);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Storage.h"
+
 namespace Orvane::Engine::Io {
 namespace {
 
@@ -131,6 +133,7 @@ std::optional<std::string> WriteFileAtomic(const std::filesystem::path& target, 
       ::unlinkat(folder.Get(), temporary.c_str(), 0);
       return problem;
     }
+    // (The browser build's C library has no no-replace rename; there only the plain one runs.)
 #ifdef RENAME_NOREPLACE
     if (absent && round < 8) {
       if (::renameat2(folder.Get(), temporary.c_str(), folder.Get(), name.c_str(), RENAME_NOREPLACE) == 0) break;
@@ -138,13 +141,13 @@ std::optional<std::string> WriteFileAtomic(const std::filesystem::path& target, 
       if (errno != EINVAL && errno != ENOSYS) return failedRemoving("moving the new file into place", errno);
       // A file system without the no-replace rename: the plain one below.
     }
-#else
-    (void)round;  // a C library without the no-replace rename: the plain one, right after the check
 #endif
     if (::renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) != 0)
       return failedRemoving("replacing the old file", errno);
     break;
   }
+
+  Platform::FileWritten(target);
 
   // The rename lives in the folder's entries; until they reach the disk a power cut could still
   // bring back the old file. Some file systems cannot flush a folder and say so with EINVAL.

@@ -15,6 +15,7 @@
 #include "engine/level/ObjectPath.h"
 #include "engine/level/ValueReader.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/ImageFile.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -620,9 +621,14 @@ class Loader {
   }
 };
 
-bool ReadFile(const std::filesystem::path& path, const std::string& shown, LevelSource& source, LevelErrors& errors) {
+bool ReadFile(const std::filesystem::path& folder, const std::filesystem::path& path, const std::string& shown,
+              LevelSource& source, LevelErrors& errors) {
   source.file = shown;
   std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !Render::StaysInsideFolder(path, folder)) {
+    errors.Add({shown, 0, 0, "", "", "expected a file inside the level folder; it is a link that leads outside it"});
+    return false;
+  }
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) {
     errors.Add({shown, 0, 0, "", "", "cannot read the file: " + ec.message()});
@@ -657,7 +663,7 @@ LevelSources ReadLevelFolder(const std::filesystem::path& folder, LevelErrors& e
   if (!std::filesystem::is_regular_file(folder / "scene.yaml", ec)) {
     errors.Add({sources.scene.file, 0, 0, "", "", "the level folder has no scene file"});
   } else {
-    ReadFile(folder / "scene.yaml", sources.scene.file, sources.scene, errors);
+    ReadFile(folder, folder / "scene.yaml", sources.scene.file, sources.scene, errors);
   }
   const auto templateFolder = folder / "templates";
   if (!std::filesystem::is_directory(templateFolder, ec)) return sources;
@@ -674,7 +680,7 @@ LevelSources ReadLevelFolder(const std::filesystem::path& folder, LevelErrors& e
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     LevelSource source;
-    if (ReadFile(file, shown + "/templates/" + file.filename().generic_string(), source, errors))
+    if (ReadFile(folder, file, shown + "/templates/" + file.filename().generic_string(), source, errors))
       sources.templates[file.stem().generic_string()] = std::move(source);
   }
   return sources;

@@ -1,4 +1,5 @@
 #include "engine/level/ValueReader.h"
+#include "engine/platform/StdCompat.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -136,7 +137,7 @@ bool ParseNumberText(std::string_view text, double& out) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = Compat::FromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 

@@ -27,6 +27,14 @@ bool Inside(const fs::path& inner, const fs::path& outer) {
 
 }  // namespace
 
+bool StaysInsideFolder(const fs::path& file, const fs::path& folder) {
+  std::error_code realError;
+  std::error_code rootError;
+  const fs::path real = fs::canonical(file, realError);
+  const fs::path root = fs::canonical(folder, rootError);
+  return !realError && !rootError && Inside(real, root);
+}
+
 std::optional<std::string> CheckPngHeader(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::array<unsigned char, 24> header{};
@@ -70,11 +78,7 @@ ImageCheck CheckLevelImage(const fs::path& folder, std::string_view path) {
     return check;
   }
   // Links are followed: where the file truly lies must still be inside the folder.
-  std::error_code realError;
-  std::error_code rootError;
-  const fs::path real = fs::canonical(check.file, realError);
-  const fs::path root = fs::canonical(folder, rootError);
-  if (realError || rootError || !Inside(real, root)) {
+  if (!StaysInsideFolder(check.file, folder)) {
     check.problem = "expected a file inside the level folder, '" + std::string(path) + "' leads outside it";
     return check;
   }

@@ -25,6 +25,10 @@ struct ImageCheck {
 // Checks the image `path` names in the level folder `folder`.
 ImageCheck CheckLevelImage(const std::filesystem::path& folder, std::string_view path);
 
+// True when `file`, once links are resolved, lies inside `folder`: the rule of every file a
+// level reads (its scene, its templates, its images).
+bool StaysInsideFolder(const std::filesystem::path& file, const std::filesystem::path& folder);
+
 // Checks the header of an image file already known to be regular: "expected ..." or nothing.
 std::optional<std::string> CheckPngHeader(const std::filesystem::path& file);
 

@@ -9,7 +9,7 @@
 // waiting allocates nothing. A cancelled token (or the scheduler shutting down) ends the wait
 // with OperationCanceledError after unlinking the waiter; a frame destroyed while linked unlinks
 // it too. The runner must outlive the wait (the scene declares it so).
-#include <coroutine>
+#include "engine/platform/StdCompat.h"
 
 #include "engine/Cancellation.h"
 #include "engine/TaskScheduler.h"

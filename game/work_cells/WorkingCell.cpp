@@ -182,7 +182,7 @@ void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
 
 void WorkingCell::OnPointerClick() {
   if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress())
-    uiWidget->ShowBuildMineButton([this] { BuyMine(); }, priceBuildMine);
+    uiWidget->ShowBuildMineButton([this] { BuyMine(); }, priceBuildMine, goldIncomePerSecond);
   if (MiningState().IsActive()) MiningState().CollectGoldManually();
 }
 

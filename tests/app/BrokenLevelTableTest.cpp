@@ -102,6 +102,12 @@ std::vector<BrokenLevel> Cases() {
        Image("art/huge.png", [](const fs::path& level) { WriteFile(level / "art" / "huge.png", PngHeader(100000)); }),
        "DIR/level/scene.yaml:52:72: Hud/SpawnButton: UiImage.imagePath: expected a picture of at most 4096 "
        "pixels a side and 8388608 pixels in all, got 100000 x 100000"},
+      {"templates/worker.yaml", "a link to a file outside the level folder",
+       [](const fs::path& level) {
+         fs::rename(level / "templates" / "worker.yaml", level / ".." / "worker.yaml");
+         fs::create_symlink("../../worker.yaml", level / "templates" / "worker.yaml");
+       },
+       "DIR/level/templates/worker.yaml: expected a file inside the level folder; it is a link that leads outside it"},
       {"templates/level.yaml", "a storehouse without its manager's template",
        Change("templates/level.yaml", "position: [0, 3, 0]}", "position: [0, 3, 0], set: {StorehouseCell.managerPrefab: ~}}"),
        "DIR/level/templates/level.yaml:10:13: Level/Cells/Storehouse: StorehouseCell.managerPrefab: expected the "

@@ -16,14 +16,21 @@ ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
       .TextFormat(2)
       .Tooltip("{0} the pile, {1} its capacity");
   r.Field("storageFill", &WorkingCellUi::storageFill).Tooltip("empty: the fill is not drawn");
+  r.Field("fullPileBadge", &WorkingCellUi::fullPileBadge).Tooltip("shown while the pile is full; empty: none");
+  r.Field("fullFillColor", &WorkingCellUi::fullFillColor).Tooltip("the fill's colour while the pile is full");
   r.Header("Tunnel state view").Field("tunnelStateViewRoot", &WorkingCellUi::tunnelStateViewRoot);
   r.Field("labelPriceBuildMine", &WorkingCellUi::labelPriceBuildMine).Tooltip("empty: the price is not drawn");
+  r.Field("labelRateBuildMine", &WorkingCellUi::labelRateBuildMine).Tooltip("empty: the rate is not drawn");
+  r.Field("rateBuildMineTextFormat", &WorkingCellUi::rateBuildMineTextFormat)
+      .TextFormat(1)
+      .Tooltip("{0} the gold a second for each miner");
   r.Field("buildMineButton", &WorkingCellUi::buildMineButton).Tooltip("empty: the button is pressed only from code");
 }
 
 namespace Orvane::UI::Widgets {
 
 void WorkingCellUi::Awake() {
+  if (Engine::UI::UiSlider* slider = storageFill.TryGet()) normalFillColor = slider->GetColor();
   if (Engine::UI::UiButton* button = buildMineButton.TryGet())
     buildMineButtonSubscription = button->OnClick.Subscribe([this] { PressBuildMineButton(); });
 }
@@ -44,12 +51,18 @@ void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::i
   storageCapacityValue = Engine::Text::FormatComposite(storageCapacityTextFormat, currentAmount, maxCapacity);
   storageFillValue = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
   if (Engine::UI::UiText* label = storageCapacityText.TryGet()) label->SetText(storageCapacityValue);
-  if (Engine::UI::UiSlider* slider = storageFill.TryGet()) slider->SetValue(storageFillValue);
+  pileFull = currentAmount >= maxCapacity;
+  if (Engine::UI::UiSlider* slider = storageFill.TryGet()) {
+    slider->SetValue(storageFillValue);
+    slider->SetColor(pileFull ? fullFillColor : normalFillColor);
+  }
+  if (Engine::GameObject* badge = fullPileBadge.TryGet()) badge->SetActive(pileFull);
 }
 
 bool WorkingCellUi::IsBuildMineButtonShown() const { return tunnelStateViewRoot->ActiveSelf(); }
 
-void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine) {
+void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine,
+                                        std::int32_t goldIncomePerSecond) {
   // The first request stands, with its callback and price.
   if (tunnelStateViewRoot->ActiveSelf()) return;
   tunnelStateViewRoot->SetActive(true);
@@ -64,6 +77,9 @@ void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, s
   });
   priceBuildMineValue = Engine::Text::FormatNumber(priceBuildMine, "");
   if (Engine::UI::UiText* label = labelPriceBuildMine.TryGet()) label->SetText(priceBuildMineValue);
+  // The loader has checked the format against one argument.
+  rateBuildMineValue = Engine::Text::FormatComposite(rateBuildMineTextFormat, goldIncomePerSecond);
+  if (Engine::UI::UiText* label = labelRateBuildMine.TryGet()) label->SetText(rateBuildMineValue);
 }
 
 }  // namespace Orvane::UI::Widgets

@@ -1,6 +1,7 @@
 #pragma once
-// The working cell's world-space widget: the mine's pile against its capacity and, once the
-// tunnel is ready, the button that buys the mine. It is the cell's view: the cell and its
+// The working cell's world-space widget: the mine's pile against its capacity (marked full when
+// it has reached it) and, once the tunnel is ready, the button that buys the mine with the rate
+// the mine brings. It is the cell's view: the cell and its
 // mining stage drive it through WorkingCellView.
 //
 // The widget keeps what its views show (texts, fill, which roots are shown) and the buy-mine
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
@@ -33,15 +35,22 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
         storageFill(other.storageFill),
         tunnelStateViewRoot(other.tunnelStateViewRoot),
         labelPriceBuildMine(other.labelPriceBuildMine),
-        buildMineButton(other.buildMineButton) {}
+        buildMineButton(other.buildMineButton),
+        fullPileBadge(other.fullPileBadge),
+        fullFillColor(other.fullFillColor),
+        labelRateBuildMine(other.labelRateBuildMine),
+        rateBuildMineTextFormat(other.rateBuildMineTextFormat) {}
 
   // Widget shown, its mining and tunnel views hidden.
   void ResetStateView() override;
-  // Shows the mining view with "amount/capacity" (by storageCapacityTextFormat) and the fill.
+  // Shows the mining view with "amount/capacity" (by storageCapacityTextFormat) and the fill; a
+  // pile at its capacity shows the full badge and fills in fullFillColor.
   void UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) override;
-  // Shows the buy-mine view with the price and a one-shot handler that hides the view, then
-  // calls `onClickCallback`. While the view is shown a further request changes nothing.
-  void ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine) override;
+  // Shows the buy-mine view with the price, the rate (by rateBuildMineTextFormat) and a one-shot
+  // handler that hides the view, then calls `onClickCallback`. While the view is shown a further
+  // request changes nothing.
+  void ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine,
+                           std::int32_t goldIncomePerSecond) override;
 
   // The buy-mine button was pressed: runs its click listeners.
   void PressBuildMineButton() { buildMineButtonClicked.Raise(); }
@@ -49,7 +58,9 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   const std::string& StorageCapacityText() const { return storageCapacityValue; }
   float StorageFill() const { return storageFillValue; }
   const std::string& LabelPriceBuildMine() const { return priceBuildMineValue; }
-  bool IsBuildMineButtonShown() const;
+  const std::string& LabelRateBuildMine() const { return rateBuildMineValue; }
+  bool IsPileFull() const { return pileFull; }
+  bool IsBuildMineButtonShown() const override;
   std::size_t BuildMineButtonListenerCount() const { return buildMineButtonClicked.SubscriberCount(); }
 
   void SetViewRoots(Engine::GameObject& miningView, Engine::GameObject& tunnelView) {
@@ -77,6 +88,15 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   // Optional: the drawn buy-mine button, kept inside the tunnel view so that it can be pressed
   // only while the view shows; its clicks press the buy-mine button.
   Engine::Handle<Engine::UI::UiButton> buildMineButton;
+  // Optional: shown while the pile is at its capacity.
+  Engine::Handle<Engine::GameObject> fullPileBadge;
+  Engine::Color fullFillColor = Engine::Color::FromBytes(0xE8, 0x6A, 0x2C);
+  Engine::Handle<Engine::UI::UiText> labelRateBuildMine;
+  std::string rateBuildMineTextFormat = "+{0}/s a miner";
+  std::string rateBuildMineValue;
+  bool pileFull = false;
+  // The fill's own colour, taken when the widget wakes, for a pile that is no longer full.
+  Engine::Color normalFillColor = Engine::Color::WHITE;
   Engine::SubscriptionId buildMineButtonSubscription = 0;
   Engine::Event<> buildMineButtonClicked;
 };

@@ -9,7 +9,10 @@
 using Orvane::Game::WorkCells::WorkingCells::BaseState;
 using Orvane::Game::WorkCells::WorkingCells::ReadyTunnelState;
 
-ORVANE_REGISTER_COMPONENT(ReadyTunnelState, "ReadyTunnelState") { r.Base<BaseState>(); }
+ORVANE_REGISTER_COMPONENT(ReadyTunnelState, "ReadyTunnelState") {
+  r.Base<BaseState>();
+  r.Field("tapBadge", &ReadyTunnelState::tapBadge).Tooltip("empty: no badge invites the tap");
+}
 
 namespace Orvane::Game::WorkCells::WorkingCells {
 
@@ -24,10 +27,24 @@ Engine::Task<> ReadyTunnelState::WaitForTunnelAsync() {
   SetCompleted();
   isReadyTunnel = true;
   Root().SetActive(true);
+  UpdateTapBadge();
 }
 
 void ReadyTunnelState::Update() {
   if (WorkingCell().BuildingMineState().IsCompleted()) Root().SetActive(false);
+  UpdateTapBadge();
+}
+
+void ReadyTunnelState::UpdateTapBadge() {
+  Engine::GameObject* badge = tapBadge.TryGet();
+  if (!badge) return;
+  const WorkCells::WorkingCell& cell = WorkingCell();
+  badge->SetActive(isReadyTunnel && !cell.IsBuyMine() && !cell.UiWidget().IsBuildMineButtonShown());
+}
+
+bool ReadyTunnelState::IsTapBadgeShown() const {
+  const Engine::GameObject* badge = tapBadge.TryGet();
+  return badge && badge->ActiveSelf() && GetGameObject().ActiveInHierarchy();
 }
 
 }  // namespace Orvane::Game::WorkCells::WorkingCells

@@ -1,7 +1,10 @@
 #pragma once
 // Stage 3: the tunnel is open. Completed, together with IsReadyTunnel, in the frame the digging
 // completes (its check runs after the per-frame updates); shown until the mine is built, while
-// IsReadyTunnel stays set for good.
+// IsReadyTunnel stays set for good. While the mine is neither bought nor offered, its optional
+// `tapBadge` invites the player to tap the cell.
+#include "engine/GameObject.h"
+#include "engine/Registration.h"
 #include "engine/Task.h"
 #include "game/work_cells/working_cells/BaseState.h"
 
@@ -9,16 +12,26 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 class ReadyTunnelState : public BaseState {
  public:
+  ReadyTunnelState() = default;
+  ReadyTunnelState(const ReadyTunnelState& other) : BaseState(other), tapBadge(other.tapBadge) {}
+
   void Setup(WorkCells::WorkingCell& workingCell) override;
 
   bool IsReadyTunnel() const { return isReadyTunnel; }
   void SetIsReadyTunnel(bool value) { isReadyTunnel = value; }
+  // Whether the badge inviting a tap shows; false without a badge.
+  bool IsTapBadgeShown() const;
+  void SetTapBadge(Engine::GameObject& badge) { tapBadge = badge; }
 
  protected:
   void Update() override;
 
  private:
+  ORVANE_REFLECTED;
   Engine::Task<> WaitForTunnelAsync();
+  void UpdateTapBadge();
+
+  Engine::Handle<Engine::GameObject> tapBadge;
 
   bool isReadyTunnel = false;
 };

@@ -1,7 +1,7 @@
 #include "game/workers/manager/PathFollower2D.h"
 
 #include <cmath>
-#include <coroutine>
+#include "engine/platform/StdCompat.h"
 #include <stdexcept>
 
 #include "engine/Cancellation.h"

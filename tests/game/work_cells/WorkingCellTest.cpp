@@ -165,6 +165,36 @@ TEST(WorkingCellMinePurchase, WithTooLittleGoldSucceedsAndLeavesANegativeBalance
   EXPECT_FALSE(Testing::Widget(cell).IsBuildMineButtonShown());
 }
 
+TEST(WorkingCellTapBadge, ShowsOnlyWhileTheReadyTunnelWaitsForTheMineToBeOffered) {
+  CellLevel level;
+  level.AddStorehouse({0, 1});
+  WorkingCell& cell = level.AddWorkingCell({0, 0}, "{WorkingCell.goldIncomePerSecond: 3, WorkingCell.secondsOpeningTunnelByOneWorker: 1,"
+                                                   " WorkingCell.secondsOpeningMineByOneWorker: 1}");
+  level.Compose();
+  level.RunFrames(1);
+  const auto& tunnel = cell.ReadyTunnelState();
+  EXPECT_FALSE(tunnel.IsTapBadgeShown()) << "not yet dug";
+  ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
+  level.RunSeconds(0.5f);
+  EXPECT_FALSE(tunnel.IsTapBadgeShown()) << "digging";
+  level.RunSeconds(1.0f);
+  ASSERT_TRUE(tunnel.IsReadyTunnel());
+  EXPECT_TRUE(tunnel.IsTapBadgeShown()) << "ready, nothing offered";
+
+  cell.OnPointerClick();
+  level.RunFrames(1);
+  ASSERT_TRUE(Testing::Widget(cell).IsBuildMineButtonShown());
+  EXPECT_FALSE(tunnel.IsTapBadgeShown()) << "the offer shows instead";
+  EXPECT_EQ(Testing::Widget(cell).LabelRateBuildMine(), "+3/s a miner");
+
+  Testing::Widget(cell).PressBuildMineButton();
+  level.RunFrames(1);
+  EXPECT_FALSE(tunnel.IsTapBadgeShown()) << "bought, being built";
+  while (!cell.BuildingMineState().IsCompleted()) level.RunFrames(1);
+  level.RunFrames(1);
+  EXPECT_FALSE(tunnel.IsTapBadgeShown()) << "built";
+}
+
 TEST(WorkingCellTap, BeforeTheTunnelIsReadyOffersNothing) {
   CellLevel level;
   level.AddStorehouse({0, 1});

@@ -8,6 +8,7 @@
 #include "engine/level/LevelLoader.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiSlider.h"
 #include "support/Settings.h"
 #include "ui/widgets/WorkingCellUi.h"
 
@@ -29,8 +30,8 @@ struct Widget {
 TEST(WorkingCellUi, KeepsTheFirstBuyRequestUntilThePressWhichHidesTheViewBeforeItsCallback) {
   Widget widget;
   std::vector<std::string> calls;
-  widget.ui->ShowBuildMineButton([&] { calls.push_back(widget.ui->IsBuildMineButtonShown() ? "shown" : "hidden"); }, 250);
-  widget.ui->ShowBuildMineButton([&] { calls.push_back("second"); }, 999);
+  widget.ui->ShowBuildMineButton([&] { calls.push_back(widget.ui->IsBuildMineButtonShown() ? "shown" : "hidden"); }, 250, 2);
+  widget.ui->ShowBuildMineButton([&] { calls.push_back("second"); }, 999, 2);
   EXPECT_EQ(widget.ui->LabelPriceBuildMine(), "250");
   EXPECT_EQ(widget.ui->BuildMineButtonListenerCount(), 1u);
 
@@ -40,7 +41,7 @@ TEST(WorkingCellUi, KeepsTheFirstBuyRequestUntilThePressWhichHidesTheViewBeforeI
   widget.ui->PressBuildMineButton();
   EXPECT_EQ(calls.size(), 1u) << "the handler was one-shot";
 
-  widget.ui->ShowBuildMineButton([&] { calls.push_back("again"); }, 1234567);
+  widget.ui->ShowBuildMineButton([&] { calls.push_back("again"); }, 1234567, 2);
   EXPECT_EQ(widget.ui->LabelPriceBuildMine(), "1234567") << "no grouping";
   EXPECT_EQ(widget.ui->BuildMineButtonListenerCount(), 1u);
   widget.ui->PressBuildMineButton();
@@ -94,6 +95,51 @@ TEST(WorkingCellUi, WritesThePileTextThroughTheGamesFormatsAndTheLoaderRefusesOn
   }
 }
 
+TEST(WorkingCellUi, TheOfferNamesTheGoldTheMineBringsEachSecondForEachMiner) {
+  const struct {
+    std::int32_t perSecond;
+    const char* text;
+  } CASES[] = {{2, "+2/s a miner"}, {15, "+15/s a miner"}, {1234567, "+1234567/s a miner"}};
+  for (const auto& c : CASES) {
+    Widget widget;
+    widget.ui->ShowBuildMineButton([] {}, 20, c.perSecond);
+    EXPECT_EQ(widget.ui->LabelRateBuildMine(), c.text);
+  }
+}
+
+TEST(WorkingCellUi, AFullPileTintsTheFillAndShowsTheBadgeAndALowerOneUndoesBoth) {
+  Engine::World world;
+  Engine::GameObject& object = world.GetScene().CreateObject("Widget");
+  object.SetActive(false);
+  auto& ui = object.AddComponent<WorkingCellUi>();
+  Engine::GameObject& miningView = object.CreateChild("MiningStateView");
+  auto& fill = miningView.CreateChild("Fill").AddComponent<Engine::UI::UiSlider>();
+  const Engine::Color ownColor = Engine::Color::FromBytes(10, 200, 30);
+  const Engine::Color fullColor = Engine::Color::FromBytes(250, 90, 40);
+  fill.SetColor(ownColor);
+  Engine::GameObject& badge = miningView.CreateChild("FullBadge");
+  ui.SetViewRoots(miningView, object.CreateChild("TunnelStateView"));
+  Orvane::Testing::Setting<Engine::Handle<Engine::UI::UiSlider>>(ui, "storageFill") = Engine::Handle<Engine::UI::UiSlider>(fill);
+  Orvane::Testing::Setting<Engine::Handle<Engine::GameObject>>(ui, "fullPileBadge") = Engine::Handle<Engine::GameObject>(badge);
+  Orvane::Testing::Setting<Engine::Color>(ui, "fullFillColor") = fullColor;
+  object.SetActive(true);
+  ui.ResetStateView();
+
+  const struct {
+    std::int32_t amount;
+    bool full;
+  } STEPS[] = {{0, false}, {99, false}, {100, true}, {100, true}, {40, false}, {250, true}};
+  for (const auto& step : STEPS) {
+    SCOPED_TRACE(step.amount);
+    ui.UpdateStorageCapacityView(step.amount, 100);
+    EXPECT_EQ(ui.IsPileFull(), step.full);
+    EXPECT_EQ(badge.ActiveSelf(), step.full);
+    const Engine::Color expected = step.full ? fullColor : ownColor;
+    EXPECT_EQ(fill.GetColor().r, expected.r);
+    EXPECT_EQ(fill.GetColor().g, expected.g);
+  }
+}
+
 TEST(WorkingCellUi, AClickOfItsDrawnButtonPressesTheBuyMineButton) {
   Engine::World world;
   Engine::Scene& scene = world.GetScene();
@@ -108,7 +154,7 @@ TEST(WorkingCellUi, AClickOfItsDrawnButtonPressesTheBuyMineButton) {
   ui.ResetStateView();
 
   int bought = 0;
-  ui.ShowBuildMineButton([&] { ++bought; }, 50);
+  ui.ShowBuildMineButton([&] { ++bought; }, 50, 1);
   button.OnClick.Raise();
   EXPECT_EQ(bought, 1);
   EXPECT_FALSE(ui.IsBuildMineButtonShown());

@@ -110,6 +110,26 @@ TEST(MiningState, ATapOnAFullPileMovesItAllIntoTheGoldAndRestartsMining) {
   EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
+TEST(MiningState, AFullPileShowsItsBadgeUntilGoldLeavesIt) {
+  Mine mine(3);
+  const Engine::GameObject& badge = *Testing::Widget(*mine.cell).GetGameObject().FindChild("MiningStateView")->FindChild("FullBadge");
+  mine.level.RunSeconds(7.0f);  // delay, then 15 ... 90
+  ASSERT_EQ(mine.Mining().CurrentGoldAmount(), 90);
+  EXPECT_FALSE(badge.ActiveSelf()) << "90 of 100 is not full";
+  EXPECT_FALSE(Testing::Widget(*mine.cell).IsPileFull());
+  mine.level.RunSeconds(1.0f);
+  ASSERT_EQ(mine.Mining().CurrentGoldAmount(), 100);
+  EXPECT_TRUE(badge.ActiveSelf());
+  EXPECT_TRUE(Testing::Widget(*mine.cell).IsPileFull());
+
+  EXPECT_EQ(mine.Mining().WithdrawGold(1), 1);
+  EXPECT_FALSE(badge.ActiveSelf()) << "one coin taken: no longer full";
+  mine.level.RunSeconds(1.0f);
+  EXPECT_TRUE(badge.ActiveSelf()) << "full again";
+  mine.cell->OnPointerClick();
+  EXPECT_FALSE(badge.ActiveSelf()) << "collected";
+}
+
 TEST(MiningState, WithdrawalsTakeWhatThePileHoldsAndRestartAStoppedLoop) {
   Mine mine(3);
   mine.level.RunSeconds(4.0f);  // delay, then 15, 30, 45

@@ -1,0 +1,54 @@
+#include "ui/widgets/IncomeRateDisplay.h"
+
+#include "engine/Registration.h"
+#include "engine/Time.h"
+#include "engine/text/Format.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::IncomeRateDisplay, "IncomeRateDisplay") {
+  using Orvane::UI::Widgets::IncomeRateDisplay;
+  r.Field("rateText", &IncomeRateDisplay::rateText).Tooltip("empty: the rate is not drawn");
+  r.Field("rateTextFormat", &IncomeRateDisplay::rateTextFormat).TextFormat(1).Tooltip("{0} the gold a second");
+}
+
+namespace Orvane::UI::Widgets {
+
+using Game::ResourcesSystem::ResourceChangeInfo;
+
+void IncomeRateDisplay::Initialize(Game::ResourcesSystem::ResourcesStorage& storage) {
+  resourcesStorage = Engine::Handle<Game::ResourcesSystem::ResourcesStorage>(&storage);
+}
+
+void IncomeRateDisplay::Start() {
+  if (auto* storage = resourcesStorage.TryGet()) {
+    Engine::Handle<IncomeRateDisplay> self(this);
+    goldSubscription = storage->GoldValueChanged.Subscribe([self](const ResourceChangeInfo& change) {
+      if (IncomeRateDisplay* display = self.TryGet())
+        display->window.AddGain(std::int64_t{change.NewValue} - std::int64_t{change.OldValue});
+    });
+  }
+  Show(true);
+}
+
+void IncomeRateDisplay::Update() {
+  window.Advance(Engine::Time::DeltaTime());
+  Show(false);
+}
+
+void IncomeRateDisplay::OnDestroy() {
+  if (auto* storage = resourcesStorage.TryGet(); storage && goldSubscription)
+    storage->GoldValueChanged.Unsubscribe(goldSubscription);
+  goldSubscription = 0;
+}
+
+void IncomeRateDisplay::Show(bool always) {
+  // Tenths, rounded half up: the figure the format writes with one decimal at most.
+  const std::int64_t tenths = (window.WindowGain() * 10 * 2 + IncomeRateWindow::WINDOW_SECONDS) /
+                              (2 * IncomeRateWindow::WINDOW_SECONDS);
+  if (!always && tenths == shownTenths) return;
+  shownTenths = tenths;
+  // The loader has checked the format against one argument.
+  rateValue = Engine::Text::FormatComposite(rateTextFormat, static_cast<double>(tenths) / 10.0);
+  if (Engine::UI::UiText* label = rateText.TryGet()) label->SetText(rateValue);
+}
+
+}  // namespace Orvane::UI::Widgets

@@ -1,0 +1,50 @@
+#pragma once
+// Shows the player's income per second next to the gold: the gold gained over the last
+// IncomeRateWindow::WINDOW_SECONDS of game time, divided by that window. The text is rewritten
+// only when the shown figure (to tenths) changes.
+#include <cstdint>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Registration.h"
+#include "engine/ui/UiText.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "ui/widgets/IncomeRateWindow.h"
+
+namespace Orvane::UI::Widgets {
+
+class IncomeRateDisplay : public Engine::Behaviour {
+ public:
+  IncomeRateDisplay() = default;
+  // A copy takes the settings; the storage and the counted gold stay with the original.
+  IncomeRateDisplay(const IncomeRateDisplay& other)
+      : Behaviour(other), rateText(other.rateText), rateTextFormat(other.rateTextFormat) {}
+
+  // Called by the game screen's SetData, before the display's first update.
+  void Initialize(Game::ResourcesSystem::ResourcesStorage& storage);
+
+  const std::string& RateText() const { return rateValue; }
+  const IncomeRateWindow& Window() const { return window; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  ORVANE_REFLECTED;
+  void Show(bool always);
+
+  Engine::Handle<Engine::UI::UiText> rateText;
+  std::string rateTextFormat = "+{0:0.#}/s";
+
+  Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
+  Engine::SubscriptionId goldSubscription = 0;
+  IncomeRateWindow window;
+  std::int64_t shownTenths = -1;
+  std::string rateValue;
+};
+
+}  // namespace Orvane::UI::Widgets
