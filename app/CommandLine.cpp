@@ -104,6 +104,16 @@ const std::vector<OptionEntry>& OptionTable() {
        Text(&Options::screenshot, "a file name for the PNG")},
       {"--data-dir", "DIR", "keep the settings store in DIR instead of the user's data folder",
        Text(&Options::dataDir, "a folder")},
+      {"--new-game", "", "start a new game: the saved game is set aside, the consent answer stays",
+       Flag(&Options::newGame)},
+      {"--away", "S", "play as if the saved game were S seconds older (the time away is played through)",
+       [](Options& options, std::string_view value) -> std::optional<std::string> {
+         auto seconds = ParseFloat(value);
+         if (!seconds || *seconds < 0.0f || *seconds > MAX_AWAY_OPTION_SECONDS)
+           return fmt::format("a number of seconds from 0 to {}", MAX_AWAY_OPTION_SECONDS);
+         options.away = static_cast<double>(*seconds);
+         return std::nullopt;
+       }},
       {"--size", "WxH", "screen size in pixels (default 540x960)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          auto size = ParseSize(value);

@@ -40,6 +40,9 @@ struct Options {
   std::optional<std::string> dataDir;
   ScreenSize size;
   bool editor = false;
+  // Set the saved game aside and start anew; pretend the save is this many seconds older.
+  bool newGame = false;
+  std::optional<double> away;
   // Start with every sound muted, whatever the player's switch says.
   bool mute = false;
   // For `balance`: game minutes to play, and the folder its table and plot go to.
@@ -64,6 +67,8 @@ struct ParseResult {
 
 inline constexpr int USAGE_ERROR_EXIT_CODE = 2;
 inline constexpr float MAX_TIME_SCALE = 1000.0f;
+// A year: far beyond any level's cap on the time away.
+inline constexpr float MAX_AWAY_OPTION_SECONDS = 31536000.0f;
 inline constexpr int MIN_SCREEN_SIDE = 100;
 inline constexpr int MAX_SCREEN_SIDE = 8192;
 

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "app/SceneSetup.h"
@@ -33,6 +34,34 @@ using Engine::Application;
 using Engine::Input::PointerSource;
 using Engine::Render::WindowEventType;
 
+namespace {
+
+// Set by SIGTERM or SIGINT; the frame loop ends at the next frame and the game is saved.
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void RequestStop(int) { stopRequested = 1; }
+
+// Installs the handlers for the run and puts the previous ones back after it.
+class StopSignals {
+ public:
+  StopSignals() {
+    stopRequested = 0;
+    previousTerm = std::signal(SIGTERM, RequestStop);
+    previousInt = std::signal(SIGINT, RequestStop);
+  }
+  ~StopSignals() {
+    std::signal(SIGTERM, previousTerm);
+    std::signal(SIGINT, previousInt);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  void (*previousTerm)(int) = SIG_DFL;
+  void (*previousInt)(int) = SIG_DFL;
+};
+
+}  // namespace
+
 GameApp::GameApp(Options options) : options(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -47,6 +76,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
+  const StopSignals signals;
   if (!Begin()) return exitCode != 0 ? exitCode : 1;
   while (Frame()) {
   }
@@ -61,11 +91,13 @@ bool GameApp::Begin() {
   // Windowed runs measure real time; headless runs take a fixed 1/60 s step, so they are
   // deterministic for the same level, settings and script.
   clock = std::make_unique<Engine::FrameClock>(options.headless);
+  if (saving)
+    if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds())) ShowAwayPopup(*scene, *away);
   return true;
 }
 
 bool GameApp::Frame() {
-  if (quit || ShouldStop()) return false;
+  if (quit || stopRequested || ShouldStop()) return false;
   const double frameSeconds = clock->Tick();
   secondsRun += frameSeconds;
   ++framesRun;
@@ -76,10 +108,12 @@ bool GameApp::Frame() {
   lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
   WriteOutputs();
   window->Present();
+  if (saving) saving->AfterFrame(frameSeconds);
   return true;
 }
 
 int GameApp::Finish() {
+  if (saving) saving->SaveNow();
   // The last frame's picture and state, as asked on the command line.
   if (options.screenshot && !window->SaveScreenshot(*options.screenshot)) exitCode = 1;
   if (options.dump) WriteDump(*options.dump);
@@ -130,6 +164,14 @@ bool GameApp::Start() {
     exitCode = 1;
     return false;
   }
+  // Headless runs keep a game only in a data folder they were given; the editor never does.
+  std::error_code folderError;
+  if (!options.editor && (!options.headless || options.dataDir) && !dataFolder.empty() &&
+      std::filesystem::is_directory(dataFolder, folderError)) {
+    saving = std::make_unique<GameSaving>(*scene, options, dataFolder);
+    // A folder the settings store could not write is only read: its warning already said so.
+    if (!settings->IsPersistent()) saving->Saver()->SetReadOnly();
+  }
 #if ORVANE_EDITOR
   if (options.editor) {
     editor = std::make_unique<Engine::Editor>(*window, *scene);
@@ -166,7 +208,14 @@ bool GameApp::Start() {
         case WindowEventType::PointerPressed: pointer->Press(event.position, event.source); break;
         case WindowEventType::PointerMoved: pointer->Move(event.position, event.source); break;
         case WindowEventType::PointerReleased: pointer->Release(event.position, event.source); break;
-        case WindowEventType::PointerCancelled: pointer->Cancel(); break;
+        case WindowEventType::PointerCancelled:
+          // Focus lost: the press ends, and the game is kept in case the player does not return.
+          pointer->Cancel();
+          if (saving) saving->RequestSave();
+          break;
+        case WindowEventType::Backgrounded:
+          if (saving) saving->RequestSave();
+          break;
         default: break;
       }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSaving.h"
 #include "app/GameSound.h"
 #include "app/IScriptTarget.h"
 #include "app/SceneSetup.h"
@@ -82,6 +83,7 @@ class GameApp final : public IScriptTarget {
 #endif
   std::unique_ptr<Engine::FrameClock> clock;
   std::unique_ptr<ScriptPlayer> script;
+  std::unique_ptr<GameSaving> saving;  // null where nothing is kept (the editor)
   std::vector<std::string> screenshotsThisFrame;
   std::vector<std::string> dumpsThisFrame;
   std::uint64_t framesRun = 0;

@@ -92,6 +92,7 @@ void HitShape2D::Create() {
   placedAngle = std::atan2(right.y, right.x);
   const glm::vec3 scale = t.LossyScale();
   placedScale = glm::vec2(scale.x, scale.y);
+  placedStamp = TransformStamp(t);
   id = CreateIn(World(), this);
 }
 
@@ -112,11 +113,15 @@ ShapeId HitShape2D::CreateIn(PhysicsWorld2D& world, void* userData) const {
 void HitShape2D::Destroy() {
   if (id.IsSet() && World().Exists(id)) World().DestroyShape(id);
   id = ShapeId{};
+  placedStamp = TransformStamp{};
 }
 
 void HitShape2D::Place() {
   if (!id.IsSet()) return;
+  // Most shapes stand still: their transform says so without its world values being read.
+  if (placedStamp.IsCurrent()) return;
   const Transform& t = GetTransform();
+  placedStamp = TransformStamp(t);
   const glm::vec3 position = t.Position();
   const glm::vec3 right = t.Right();
   const float angle = std::atan2(right.y, right.x);

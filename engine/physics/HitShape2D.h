@@ -16,6 +16,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Reflection.h"
+#include "engine/TransformStamp.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace Orvane::Engine {
@@ -72,6 +73,7 @@ class HitShape2D : public Behaviour {
   glm::vec3 placedPosition{0.0f};
   float placedAngle = 0.0f;
   glm::vec2 placedScale{1.0f};
+  TransformStamp placedStamp;
 };
 
 }  // namespace Orvane::Engine

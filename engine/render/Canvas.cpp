@@ -341,6 +341,18 @@ void Canvas::DrawText(std::string_view text, const Rect& box, const TextStyle& s
 
 void Canvas::DrawTextTransformed(std::string_view text, const TextStyle& style, const glm::mat3& layoutToScreen) {
   if (Clipped() || text.empty() || style.color.a <= 0.0f) return;
+  // A map that neither turns, mirrors nor stretches one axis more than the other only moves and
+  // scales the label: it is drawn as a screen label at the scaled size, through the cached glyph
+  // masks, rather than as textured geometry.
+  const float scaleX = layoutToScreen[0][0], scaleY = layoutToScreen[1][1];
+  if (std::abs(layoutToScreen[0][1]) < 1e-6f && std::abs(layoutToScreen[1][0]) < 1e-6f && scaleX > 0.0f &&
+      std::abs(scaleX - scaleY) <= 1e-3f * scaleX) {
+    TextStyle scaled = style;
+    scaled.size *= scaleX;
+    if (scaled.size < 1.0f) return;
+    DrawText(text, glm::vec2(layoutToScreen[2][0], layoutToScreen[2][1]), scaled);
+    return;
+  }
   LayoutText(text, style, Rect{}, std::max(1, static_cast<int>(std::lround(style.size))));
   auto map = [&](float x, float y) {
     const glm::vec3 p = layoutToScreen * glm::vec3(x, y, 1.0f);

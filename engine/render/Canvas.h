@@ -7,8 +7,9 @@
 // shape's edge. Text reads colour mark-up (TextMarkup.h) and '\n' line breaks; its textures are
 // cached (TextCache.h). Images are loaded by path once; a missing file is warned about once and
 // drawn as a magenta placeholder. Into a headless frame, SoftwareRaster paints the clear, every
-// untextured shape and the labels laid out on the screen's axes, the same picture to within a
-// few edge pixels and rounding shades; images and transformed labels stay with SDL. The clip
+// untextured shape and the labels laid out on the screen's axes (a transformed label that is only
+// moved and scaled counts as one), the same picture to within a few edge pixels and rounding
+// shades; images and turned or mirrored labels stay with SDL. The clip
 // stack limits all drawing to the intersection of its rectangles (fill bars mask their sprite
 // with it).
 #include <SDL.h>
@@ -75,7 +76,8 @@ class Canvas {
     DrawText(text, Rect{point.x, point.y, 0.0f, 0.0f}, style);
   }
   // Draws `text` laid out about the origin of a pixel space (y down) that `layoutToScreen`
-  // (an affine 2D map) carries to the screen; rotated, scaled and mirrored labels use it.
+  // (an affine 2D map) carries to the screen; rotated, scaled and mirrored labels use it. A map
+  // that only moves and scales uniformly draws as DrawText at the scaled size.
   void DrawTextTransformed(std::string_view text, const TextStyle& style, const glm::mat3& layoutToScreen);
   // The size of `text` (mark-up removed, all lines) at a pixel size.
   glm::vec2 MeasureText(std::string_view text, float size, bool bold = false, float lineSpacing = 1.0f);

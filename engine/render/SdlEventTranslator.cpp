@@ -23,7 +23,11 @@ std::optional<WindowEvent> SdlEventTranslator::Translate(const SDL_Event& event)
   WindowEvent out;
   switch (event.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:
       out.type = WindowEventType::Quit;
+      return out;
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.type = WindowEventType::Backgrounded;
       return out;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE) {

@@ -15,6 +15,7 @@ enum class WindowEventType {
   PointerReleased,   // primary button or the primary finger up at `position` (may be outside)
   PointerCancelled,  // the window lost focus: an ongoing press must end without a tap
   KeyDown,           // any other key; `key` is the SDL key code
+  Backgrounded,      // the app is being sent to the background (phones): keep what must be kept now
 };
 
 struct WindowEvent {

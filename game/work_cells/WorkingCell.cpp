@@ -156,6 +156,11 @@ bool WorkingCell::TryPlaceWorker(Workers::Worker& worker) {
   return true;
 }
 
+void WorkingCell::RestoreWorker(Workers::Worker& worker) {
+  workers.emplace_back(worker);
+  worker.SetWorkingCell(*this);
+}
+
 void WorkingCell::ReturnWorker(Workers::Worker& worker) { AddWorker(worker); }
 
 void WorkingCell::AddWorker(Workers::Worker& worker) {

@@ -89,6 +89,10 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   std::int32_t GoldIncomePerSecond() const { return goldIncomePerSecond; }
   std::int32_t GoldStorageCapacity() const { return goldStorageCapacity; }
   bool IsBuyMine() const { return isBuyMine; }
+  // A saved game: whether the mine was bought (nothing is paid again), and a worker put back
+  // into the cell at the end of its list, as he was, without the neighbours' say.
+  void RestorePurchase(bool bought) { isBuyMine = bought; }
+  void RestoreWorker(Workers::Worker& worker);
 
   // Level data set up in code (tests, generated levels).
   struct Settings {

@@ -70,12 +70,22 @@ void WorkersSpawner::OnDestroy() {
 bool WorkersSpawner::TrySpawnUnit() {
   if (!canSpawn) return false;
   SpawnUnit();
+  ++purchases;
   const std::int32_t paid = spawnCost;
   UpdateSpawnCostForNextIteration();
   // The change event refreshes the availability against the new price.
   resourcesStorage->RemoveGold(paid);
   Engine::Audio::PlayCue(Sounds::PURCHASE);
   return true;
+}
+
+void WorkersSpawner::RestorePurchases(std::int32_t count) {
+  for (std::int32_t i = 0; i < count; ++i) {
+    SpawnUnit();
+    ++purchases;
+    UpdateSpawnCostForNextIteration();
+  }
+  UpdateSpawnAvailability();
 }
 
 void WorkersSpawner::DebugTrySpawnUnit() { TrySpawnUnit(); }

@@ -48,6 +48,11 @@ class WorkersSpawner : public Engine::Behaviour {
   // Buys one worker when the cached availability allows it: the worker is created, the next
   // price drawn, and the price paid removed from the gold storage. The gold is not checked again.
   bool TrySpawnUnit();
+  // Workers bought so far; the next price follows from it.
+  std::int32_t PurchaseCount() const { return purchases; }
+  // A saved game: hires `count` workers again without taking gold, so the spawn points and the
+  // next price are where they were. Call after the first update.
+  void RestorePurchases(std::int32_t count);
 
   // initialCost × expPower^exponent in single precision, rounded to the nearest integer with
   // ties to even. A value beyond the 32-bit range saturates at the nearer end (a price too high
@@ -90,6 +95,7 @@ class WorkersSpawner : public Engine::Behaviour {
   std::int32_t predefinedIteration = -1;
   std::int32_t expIteration = -1;
   std::int32_t spawnsCount = 0;
+  std::int32_t purchases = 0;
   Engine::Container* diContainer = nullptr;
   Engine::Handle<ResourcesSystem::ResourcesStorage> resourcesStorage;
   Engine::SubscriptionId goldSubscription = 0;

@@ -1,5 +1,9 @@
 #include "ui/widgets/GoldAmountDisplay.h"
 
+#include <algorithm>
+
+#include "engine/Awaitables.h"
+#include "engine/Time.h"
 #include "engine/Registration.h"
 #include "engine/text/Format.h"
 
@@ -63,10 +67,33 @@ void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
       textUpdateAnimationPosition);
 }
 
+void GoldAmountDisplay::CountUpFrom(std::int64_t from, float seconds) {
+  if (counting || !(seconds > 0.0f)) return;
+  CountAsync(from, seconds).Forget();
+}
+
+Engine::Task<> GoldAmountDisplay::CountAsync(std::int64_t from, float seconds) {
+  counting = true;
+  float elapsed = 0.0f;
+  while (elapsed < seconds) {
+    auto* label = goldValueText.TryGet();
+    auto* storage = resourcesStorage.TryGet();
+    if (!label || !storage) break;
+    const double part = static_cast<double>(elapsed) / static_cast<double>(seconds);
+    const auto shown = static_cast<std::int64_t>(
+        std::llround(static_cast<double>(from) + (static_cast<double>(storage->GetGoldValue()) - static_cast<double>(from)) * part));
+    label->SetText(Engine::Text::FormatNumber(shown, "n0"));
+    co_await Engine::NextFrame(Engine::Timing::Late, GetCancellationTokenOnDestroy());
+    elapsed += Engine::Time::DeltaTime();
+  }
+  counting = false;
+  UpdateGoldValue();
+}
+
 void GoldAmountDisplay::UpdateGoldValue() {
   auto* label = goldValueText.TryGet();
   auto* storage = resourcesStorage.TryGet();
-  if (!label || !storage) return;
+  if (!label || !storage || counting) return;
   label->SetText(Engine::Text::FormatNumber(storage->GetGoldValue(), "n0"));
 }
 

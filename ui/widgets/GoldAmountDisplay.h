@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Reflection.h"
+#include "engine/Task.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -29,6 +30,10 @@ class GoldAmountDisplay : public Engine::Behaviour {
   void Initialize(Game::ResourcesSystem::ResourcesStorage& storage);
 
   void SetTextUpdateAnimationPosition(float value) { textUpdateAnimationPosition = value; }
+  // Shows `from` and counts up (or down) to the balance over `seconds` of game time, following
+  // the balance if it changes meanwhile; the punches still play, the number is the count's.
+  void CountUpFrom(std::int64_t from, float seconds);
+  bool IsCounting() const { return counting; }
 
  protected:
   void Start() override;
@@ -40,6 +45,7 @@ class GoldAmountDisplay : public Engine::Behaviour {
   void UpdateGoldValue(const Game::ResourcesSystem::ResourceChangeInfo& changeInfo);
   void UpdateGoldValue();
   void Punch(Engine::UI::PunchScaleAnimation& animation);
+  Engine::Task<> CountAsync(std::int64_t from, float seconds);
 
   Engine::Handle<Engine::UI::UiText> goldValueText;
   Engine::Handle<Engine::UI::RectTransform> animationRoot;
@@ -49,6 +55,7 @@ class GoldAmountDisplay : public Engine::Behaviour {
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
   Engine::SubscriptionId goldSubscription = 0;
+  bool counting = false;
 };
 
 }  // namespace Orvane::UI::Widgets

@@ -28,6 +28,13 @@ void CameraDragHandler::Start() {
   originZoomSize = glm::vec2(height * camera.Aspect(), height);
 }
 
+void CameraDragHandler::RestorePosition(glm::vec3 position) {
+  if (!cameraTransform) return;
+  cameraTransform->SetPosition(position);
+  if (camDragTargetPos) camDragTargetPos = position;
+  dragVelocity = glm::vec3(0.0f);
+}
+
 void CameraDragHandler::SetDragBounds(const Engine::Bounds& bounds, glm::vec3 dragPlaneNormal) {
   dragBounds = bounds;
   dragBoundsPlane = Engine::Plane(dragPlaneNormal, bounds.center);

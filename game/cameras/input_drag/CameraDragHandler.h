@@ -34,6 +34,8 @@ class CameraDragHandler : public Engine::Behaviour, public ICameraDragListener {
   }
   // Where the camera is heading; empty until the first drag.
   const std::optional<glm::vec3>& DragTarget() const { return camDragTargetPos; }
+  // A saved game's camera position: the camera is put there at rest.
+  void RestorePosition(glm::vec3 position);
   glm::vec2 OriginZoomSize() const { return originZoomSize; }
 
  protected:

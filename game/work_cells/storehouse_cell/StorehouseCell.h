@@ -8,6 +8,7 @@
 // It has levels, from 1 up to the highest level of upgradeInfo, only upward: a tap offers the
 // upgrade button while a next level exists, and each press raises the storehouse (switching its
 // model) and the manager by one. An upgrade costs nothing. The storehouse keeps no gold.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,9 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
   // The player tapped the cell (through the 2D hit shape on its object): offers the upgrade
   // button while a next level exists. Whether the pointer was dragging plays no part.
   void OnPointerClick(const Engine::Input::PointerEventData& eventData) override;
+  // A saved game's level, clamped like an upgrade; call after the first update. The manager's
+  // own level is restored on him.
+  void RestoreLevel(std::int32_t level) { UpgradeToLevel(std::max(1, level)); }
 
   WorkingCells::ElevatorState& ElevatorState() const;
   WorkingCells::RightBridgeState& RightBridgeState() const;

@@ -12,4 +12,10 @@ void BaseState::Setup(WorkCells::WorkingCell& cell) {
   Root().SetActive(false);
 }
 
+void BaseState::RestoreStage(bool shown, bool completed) {
+  isCompleted = completed;
+  enteredByRestore = shown || completed;
+  Root().SetActive(shown);
+}
+
 }  // namespace Orvane::Game::WorkCells::WorkingCells

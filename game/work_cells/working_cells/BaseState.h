@@ -22,6 +22,10 @@ class BaseState : public Engine::Behaviour {
   // Stores the cell and deactivates the stage's object. Every stage calls this first, then
   // starts its own waiting or logic.
   virtual void Setup(WorkCells::WorkingCell& workingCell);
+  // A saved game puts the stage back as it was: shown or hidden, completed or not. A stage that
+  // was shown or completed had already been entered, so its own wait for that moment must not
+  // enter it a second time (EnteredByRestore). Called after Setup.
+  void RestoreStage(bool shown, bool completed);
 
  protected:
   BaseState() = default;
@@ -30,10 +34,12 @@ class BaseState : public Engine::Behaviour {
   Engine::GameObject& Root() const { return GetGameObject(); }
   WorkCells::WorkingCell& WorkingCell() const { return workingCell.Get(); }
   void SetCompleted() { isCompleted = true; }
+  bool EnteredByRestore() const { return enteredByRestore; }
 
  private:
   Engine::Handle<WorkCells::WorkingCell> workingCell;
   bool isCompleted = false;
+  bool enteredByRestore = false;
 };
 
 inline BaseState::~BaseState() = default;

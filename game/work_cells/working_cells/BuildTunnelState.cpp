@@ -40,6 +40,7 @@ void BuildTunnelState::Setup(WorkCells::WorkingCell& workingCell) {
 Engine::Task<> BuildTunnelState::WaitForFirstWorkerAsync() {
   co_await Engine::WaitUntil([this] { return !WorkingCell().Workers().empty(); }, Engine::Timing::Early,
                              GetCancellationTokenOnDestroy());
+  if (EnteredByRestore()) co_return;
   StartWork();
 }
 

@@ -32,6 +32,7 @@ void BuildingMineState::Setup(WorkCells::WorkingCell& workingCell) {
 Engine::Task<> BuildingMineState::WaitForPurchaseAsync() {
   co_await Engine::WaitUntil([this] { return WorkingCell().IsBuyMine(); }, Engine::Timing::Early,
                              GetCancellationTokenOnDestroy());
+  if (EnteredByRestore()) co_return;
   StartWork();
 }
 

@@ -61,6 +61,7 @@ Engine::Task<> ElevatorState::WaitForElevatorAsync(Engine::CancellationToken tok
         return IsCurrentTunnelBuild() && (IsUpperTunnelBuild(upperIndex) || IsUpperStorehouse(upperIndex));
       },
       Engine::Timing::Early, token);
+  if (EnteredByRestore()) co_return;
   Root().SetActive(true);
 }
 

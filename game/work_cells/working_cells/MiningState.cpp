@@ -66,6 +66,7 @@ glm::vec2 MiningState::CollectPoint() const {
 Engine::Task<> MiningState::WaitForMineAsync() {
   co_await Engine::WaitUntil([this] { return WorkingCell().BuildingMineState().IsCompleted(); }, Engine::Timing::Late,
                              GetCancellationTokenOnDestroy());
+  if (EnteredByRestore()) co_return;
   Root().SetActive(true);
   co_await Engine::Delay(delayBeforeStartMining, Engine::Timing::Early);
   TryStartMiningProcess();
@@ -111,6 +112,14 @@ void MiningState::UpdateProgressVisualFeedBack() {
   const std::int32_t capacity = WorkingCell().GoldStorageCapacity();
   uiWidget->UpdateStorageCapacityView(currentGoldAmount, capacity);
   pileOfGoldSlider->SetSliderValue(static_cast<float>(currentGoldAmount) / static_cast<float>(capacity));
+}
+
+void MiningState::RestorePile(std::int32_t amount) {
+  currentGoldAmount = amount;
+  // A mine not yet shown keeps its views as the set-up left them.
+  if (!IsActive()) return;
+  UpdateProgressVisualFeedBack();
+  if (IsActive() && currentGoldAmount < WorkingCell().GoldStorageCapacity()) TryStartMiningProcess();
 }
 
 void MiningState::CollectGoldManually() {

@@ -38,6 +38,9 @@ class MiningState : public BaseState {
   std::int32_t WithdrawGold(std::int32_t targetValue);
 
   bool IsMining() const { return isMining; }
+  // A saved game's pile; call after RestoreStage. A mine shown with room in its pile fills again
+  // (from its next tick); a full one waits, as it would have, for gold to be taken out.
+  void RestorePile(std::int32_t amount);
   bool HasGoldToWithdraw() const { return currentGoldAmount > 0; }
   std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
   // Piles the player has emptied by a tap, since the mine opened.

@@ -29,6 +29,11 @@ class OpeningState : public BaseState {
   // Worker-seconds worked over the seconds one worker needs; not clamped.
   float CurrentPercent() const { return pastTimeOpening / static_cast<float>(SecondsByOneWorker()); }
   float PastTimeOpening() const { return pastTimeOpening; }
+  // A saved game's progress: the worker-seconds done and whether the work had started.
+  void RestoreProgress(float seconds, bool started) {
+    pastTimeOpening = seconds;
+    isBuildingInProgress = started;
+  }
   // The level data as loaded, for validation: null where the level names nothing.
   Utils::PlacingObjects::HorizontalPlacementPointsWithPercent* WorkersPositions() const { return workersPositions.TryGet(); }
 

@@ -24,6 +24,7 @@ void ReadyTunnelState::Setup(WorkCells::WorkingCell& workingCell) {
 Engine::Task<> ReadyTunnelState::WaitForTunnelAsync() {
   co_await Engine::WaitUntil([this] { return WorkingCell().BuildTunnelState().IsCompleted(); }, Engine::Timing::Late,
                              GetCancellationTokenOnDestroy());
+  if (EnteredByRestore()) co_return;
   SetCompleted();
   isReadyTunnel = true;
   Root().SetActive(true);

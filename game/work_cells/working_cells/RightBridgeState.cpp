@@ -40,6 +40,7 @@ Engine::Task<> RightBridgeState::WaitForBridgeAsync() {
         return map->TryGetCellByIndex(rightIndex, right) && right->BuildTunnelState().IsBuildingInProgress();
       },
       Engine::Timing::Late, GetCancellationTokenOnDestroy());
+  if (EnteredByRestore()) co_return;
   SetCompleted();
   Root().SetActive(true);
 }

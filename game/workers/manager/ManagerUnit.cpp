@@ -129,6 +129,11 @@ void ManagerUnit::InitNavigation() {
   navigation->StartNavigationProcess();
 }
 
+void ManagerUnit::Restore(std::int32_t level, std::int32_t carried) {
+  UpgradeToLevel(std::max(1, level));
+  currentGoldAmount = std::max(0, carried);
+}
+
 void ManagerUnit::UpgradeToNextLevel() { UpgradeToLevel(currentLevel + 1); }
 
 void ManagerUnit::UpgradeToLevel(std::int32_t targetLevel) {

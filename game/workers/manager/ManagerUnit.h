@@ -46,6 +46,9 @@ class ManagerUnit : public Common::BaseUnit {
 
   // One level up, clamped to the highest; the storehouse upgrade and the editor button call it.
   void UpgradeToNextLevel();
+  // A saved game: his level (clamped to the table) and the gold he was carrying, which he
+  // brings home at the end of the cycle he starts from the storehouse. Call after his first update.
+  void Restore(std::int32_t level, std::int32_t carried);
 
   // Editor drawing while the unit is selected: the cycle's graph and current path.
   void DrawDebugInfo() const;

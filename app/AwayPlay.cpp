@@ -1,0 +1,28 @@
+#include "app/AwayPlay.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace Orvane::App {
+
+void PlayAwayTime(Engine::Scene& scene, double seconds, double step) {
+  if (!(seconds > 0.0) || !(step > 0.0)) return;
+  std::function<void()> input = std::exchange(scene.inputPhase, nullptr);
+  std::function<void()> draw = std::exchange(scene.drawPhase, nullptr);
+  const float timeScale = Engine::Time::TimeScale();
+  Engine::Time::SetTimeScale(1.0f);
+  double left = seconds;
+  while (left > 1e-9) {
+    const double frame = left < step ? left : step;
+    scene.RunFrame(static_cast<float>(frame));
+    left -= frame;
+  }
+  Engine::Time::SetTimeScale(timeScale);
+  scene.inputPhase = std::move(input);
+  scene.drawPhase = std::move(draw);
+}
+
+}  // namespace Orvane::App

@@ -1,0 +1,68 @@
+#pragma once
+// The platform side of keeping the player's game: where the save lives, when it is written,
+// and what happens before the first frame when there is one.
+//
+// A save is written every SaveGameSettings.saveIntervalSeconds of play (real time), when the
+// window loses focus or the app is sent to the background, and when the game ends in order
+// (Escape, the close button, SIGTERM or SIGINT, the end of a timed or scripted run). Windowed
+// runs keep it in the settings folder; headless runs only when given --data-dir; the editor
+// never. On start a save of this level is restored after the level's first (unshown) frame, the
+// time since it was written (wall clock, never below zero, at most maxAwaySeconds; --away adds
+// to it) is played through, and the away popup reports it.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "game/save_game/GameSaver.h"
+
+namespace Orvane::Engine {
+class Scene;
+}
+
+namespace Orvane::App {
+
+// Seconds since 1970 by the system's wall clock.
+std::int64_t WallClockSeconds();
+
+struct AwayReport {
+  double seconds = 0.0;
+  std::int64_t goldBefore = 0;
+  std::int64_t goldEarned = 0;
+};
+
+class GameSaving {
+ public:
+  // `dataFolder` empty: nothing is kept. Sets the old save aside for --new-game.
+  GameSaving(Engine::Scene& scene, const Options& options, std::filesystem::path dataFolder);
+
+  // Before the first frame: restores the save (when there is one) and plays the time away
+  // through. Returns what the away popup shows, or nothing when no save was restored.
+  std::optional<AwayReport> Resume(std::int64_t now);
+  // After every frame of play: saves once the interval has passed or a save was asked for.
+  void AfterFrame(double realSeconds);
+  // The game is ending or leaving the screen: save now.
+  void RequestSave() { saveRequested = true; }
+  bool SaveNow();
+
+  bool IsEnabled() const { return saver && saver->IsEnabled(); }
+  Game::SaveGame::GameSaver* Saver() const { return saver.get(); }
+  float SaveIntervalSeconds() const { return interval; }
+  float MaxAwaySeconds() const { return maxAway; }
+
+ private:
+  Engine::Scene& scene;
+  std::optional<double> extraAway;
+  std::unique_ptr<Game::SaveGame::GameSaver> saver;
+  float interval;
+  float maxAway;
+  double sinceSave = 0.0;
+  bool saveRequested = false;
+};
+
+// Shows the away popup of `report` through the scene's screen switcher and lets the gold display
+// count up to the new balance. Does nothing in a scene without them.
+void ShowAwayPopup(Engine::Scene& scene, const AwayReport& report);
+
+}  // namespace Orvane::App

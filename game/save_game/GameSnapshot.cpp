@@ -1,0 +1,219 @@
+#include "game/save_game/GameSnapshot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "game/cameras/CamerasDistributor.h"
+#include "game/cameras/input_drag/CameraDragHandler.h"
+#include "game/grids/Grid2D.h"
+#include "game/resources_system/ResourcesStorage.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/working_cells/BaseState.h"
+#include "game/work_cells/working_cells/BuildTunnelState.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "game/workers/Worker.h"
+#include "game/workers/WorkersSpawner.h"
+#include "game/workers/manager/ManagerUnit.h"
+
+namespace Orvane::Game::SaveGame {
+namespace {
+
+using WorkCells::WorkingCell;
+
+struct IndexLess {
+  bool operator()(const glm::ivec2& a, const glm::ivec2& b) const { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+};
+
+// The parts of a scene that a save touches, found in tree order (the first active one of each
+// single part, as the dump finds them).
+struct SceneParts {
+  ResourcesSystem::ResourcesStorage* gold = nullptr;
+  WorkCells::StorehouseCell::StorehouseCell* storehouse = nullptr;
+  Workers::WorkersSpawner* spawner = nullptr;
+  Cameras::CamerasDistributor* cameras = nullptr;
+  std::vector<std::pair<glm::ivec2, WorkingCell*>> cells;
+  std::vector<Workers::Worker*> workers;
+};
+
+std::optional<glm::ivec2> GridIndex(const Engine::GameObject& object) {
+  for (const Engine::GameObject* at = object.Parent(); at; at = at->Parent())
+    if (const auto* grid = at->GetComponent<Grids::Grid2D>())
+      return grid->ConvertWorldPositionToCellIndex(object.GetTransform().Position());
+  return std::nullopt;
+}
+
+template <class T>
+void TakeFirst(T*& slot, Engine::GameObject& object) {
+  if (!slot && object.ActiveInHierarchy())
+    if (T* found = object.GetComponent<T>()) slot = found;
+}
+
+void Collect(Engine::GameObject& object, SceneParts& parts) {
+  TakeFirst(parts.gold, object);
+  TakeFirst(parts.storehouse, object);
+  TakeFirst(parts.spawner, object);
+  TakeFirst(parts.cameras, object);
+  if (auto* cell = object.GetComponent<WorkingCell>())
+    if (const auto index = GridIndex(object)) parts.cells.emplace_back(*index, cell);
+  if (auto* worker = object.GetComponent<Workers::Worker>()) parts.workers.push_back(worker);
+  for (const auto& child : object.Children()) Collect(*child, parts);
+}
+
+SceneParts FindParts(Engine::Scene& scene) {
+  SceneParts parts;
+  for (const auto& root : scene.Roots()) Collect(*root, parts);
+  return parts;
+}
+
+WorkingCell* CellAt(const std::map<glm::ivec2, WorkingCell*, IndexLess>& cells, const std::optional<glm::ivec2>& index) {
+  if (!index) return nullptr;
+  const auto found = cells.find(*index);
+  return found == cells.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+std::int64_t GoldBalance(Engine::Scene& scene) {
+  const SceneParts parts = FindParts(scene);
+  return parts.gold ? parts.gold->GetGoldValue() : 0;
+}
+
+void CaptureGame(Engine::Scene& scene, SavedGame& out) {
+  const SceneParts parts = FindParts(scene);
+  out.gold = parts.gold ? parts.gold->GetGoldValue() : 0;
+  out.hasCamera = parts.cameras != nullptr;
+  out.camera = parts.cameras ? parts.cameras->WorldCamera().GetGameObject().GetTransform().Position() : glm::vec3(0.0f);
+  out.storehouseLevel = parts.storehouse ? parts.storehouse->CurrentLevel() : 0;
+  const Workers::Manager::ManagerUnit* manager = parts.storehouse ? parts.storehouse->ManagerUnit() : nullptr;
+  out.managerLevel = manager ? manager->CurrentLevel() : 0;
+  out.managerGold = manager ? manager->CurrentGoldAmount() : 0;
+  out.workersBought = parts.spawner ? parts.spawner->PurchaseCount() : 0;
+
+  out.cells.resize(parts.cells.size());
+  for (std::size_t i = 0; i < parts.cells.size(); ++i) {
+    const auto& [index, cell] = parts.cells[i];
+    SavedCell& saved = out.cells[i];
+    saved.index = index;
+    for (std::size_t stage = 0; stage < STAGE_COUNT; ++stage) {
+      const WorkCells::WorkingCells::BaseState* state = cell->TryState(stage);
+      saved.shown[stage] = state && state->IsActive();
+      saved.completed[stage] = state && state->IsCompleted();
+    }
+    saved.tunnelSeconds = cell->BuildTunnelState().PastTimeOpening();
+    saved.tunnelStarted = cell->BuildTunnelState().IsBuildingInProgress();
+    saved.mineSeconds = cell->BuildingMineState().PastTimeOpening();
+    saved.mineStarted = cell->BuildingMineState().IsBuildingInProgress();
+    saved.bought = cell->IsBuyMine();
+    saved.readyTunnel = cell->ReadyTunnelState().IsReadyTunnel();
+    saved.pile = cell->MiningState().CurrentGoldAmount();
+    saved.mining = cell->MiningState().IsMining();
+  }
+
+  out.workers.resize(parts.workers.size());
+  for (std::size_t i = 0; i < parts.workers.size(); ++i) {
+    const Workers::Worker& worker = *parts.workers[i];
+    SavedWorker& saved = out.workers[i];
+    saved.position = worker.GetTransform().Position();
+    saved.cell.reset();
+    saved.place = -1;
+    const WorkingCell* cell = worker.WorkingCell();
+    if (!cell) continue;
+    for (const auto& [index, candidate] : parts.cells)
+      if (candidate == cell) saved.cell = index;
+    if (!worker.HasWorkingCell()) continue;
+    const auto& listed = cell->Workers();
+    for (std::size_t place = 0; place < listed.size(); ++place)
+      if (listed[place].TryGet() == &worker) {
+        saved.place = static_cast<std::int32_t>(place);
+        break;
+      }
+  }
+}
+
+std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& game) {
+  SceneParts parts = FindParts(scene);
+  std::map<glm::ivec2, WorkingCell*, IndexLess> cells;
+  for (const auto& [index, cell] : parts.cells) cells.emplace(index, cell);
+
+  // Every check first: a save that does not fit changes nothing.
+  for (const SavedCell& saved : game.cells)
+    if (!cells.count(saved.index))
+      return fmt::format("it names the cell ({}, {}), which the level does not have", saved.index.x, saved.index.y);
+  for (const SavedWorker& worker : game.workers)
+    if (worker.cell && !cells.count(*worker.cell))
+      return fmt::format("a worker is in the cell ({}, {}), which the level does not have", worker.cell->x,
+                         worker.cell->y);
+  if (game.workers.size() != static_cast<std::size_t>(game.workersBought))
+    return fmt::format("it lists {} workers but {} hired", game.workers.size(), game.workersBought);
+  if (!parts.workers.empty()) return std::string("the level already has workers before the save is restored");
+  if (game.workersBought > 0 && !parts.spawner) return std::string("it has workers but the level has no worker spawner");
+
+  if (parts.gold) {
+    const std::int64_t change = std::int64_t{game.gold} - parts.gold->GetGoldValue();
+    if (change > 0) parts.gold->AddGold(static_cast<std::int32_t>(change));
+    else if (change < 0) parts.gold->RemoveGold(static_cast<std::int32_t>(-change));
+  }
+
+  for (const SavedCell& saved : game.cells) {
+    WorkingCell& cell = *cells.at(saved.index);
+    cell.BuildTunnelState().RestoreProgress(saved.tunnelSeconds, saved.tunnelStarted);
+    cell.BuildingMineState().RestoreProgress(saved.mineSeconds, saved.mineStarted);
+    cell.ReadyTunnelState().SetIsReadyTunnel(saved.readyTunnel);
+    cell.RestorePurchase(saved.bought);
+    for (std::size_t stage = 0; stage < STAGE_COUNT; ++stage)
+      if (WorkCells::WorkingCells::BaseState* state = cell.TryState(stage))
+        state->RestoreStage(saved.shown[stage], saved.completed[stage]);
+  }
+
+  if (parts.spawner) parts.spawner->RestorePurchases(game.workersBought);
+  // The spawner has just created the workers; they are the scene's only ones, in hiring order.
+  parts.workers = FindParts(scene).workers;
+  struct Placed {
+    WorkingCell* cell;
+    std::int32_t place;
+    Workers::Worker* worker;
+  };
+  std::vector<Placed> placed;
+  for (std::size_t i = 0; i < game.workers.size() && i < parts.workers.size(); ++i) {
+    const SavedWorker& saved = game.workers[i];
+    Workers::Worker& worker = *parts.workers[i];
+    worker.GetTransform().SetPosition(saved.position);
+    WorkingCell* cell = CellAt(cells, saved.cell);
+    if (!cell) continue;
+    if (saved.place >= 0) {
+      placed.push_back({cell, saved.place, &worker});
+    } else {
+      // He was sent there once and has left: the cell is remembered, he belongs to none.
+      worker.SetWorkingCell(*cell);
+      worker.ResetWorkingCell(*cell);
+    }
+  }
+  // Each cell's list in its saved order: the first of it works at the front.
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.place < b.place; });
+  for (const Placed& entry : placed) entry.cell->RestoreWorker(*entry.worker);
+
+  // The pile last: whether it fills again depends on the stage being shown.
+  for (const SavedCell& saved : game.cells) cells.at(saved.index)->MiningState().RestorePile(saved.pile);
+
+  if (parts.storehouse) {
+    parts.storehouse->RestoreLevel(game.storehouseLevel);
+    if (Workers::Manager::ManagerUnit* manager = parts.storehouse->ManagerUnit())
+      manager->Restore(game.managerLevel, game.managerGold);
+  }
+  if (parts.cameras && game.hasCamera) {
+    Engine::GameObject& camera = parts.cameras->WorldCamera().GetGameObject();
+    if (auto* drag = camera.GetComponent<Cameras::InputDrag::CameraDragHandler>()) drag->RestorePosition(game.camera);
+    else camera.GetTransform().SetPosition(game.camera);
+  }
+  return std::nullopt;
+}
+
+}  // namespace Orvane::Game::SaveGame

@@ -1,0 +1,27 @@
+#pragma once
+// How a level keeps the player's game: how often it is saved while playing, and how much time
+// away is played through when the player comes back. A level without this component keeps its
+// game with the defaults.
+#include "engine/Behaviour.h"
+#include "engine/Registration.h"
+
+namespace Orvane::Game::SaveGame {
+
+class SaveGameSettings : public Engine::Behaviour {
+ public:
+  static constexpr float DEFAULT_SAVE_INTERVAL_SECONDS = 5.0f;
+  static constexpr float DEFAULT_MAX_AWAY_SECONDS = 8.0f * 60.0f * 60.0f;
+
+  float SaveIntervalSeconds() const { return saveIntervalSeconds; }
+  float MaxAwaySeconds() const { return maxAwaySeconds; }
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+  float saveIntervalSeconds = DEFAULT_SAVE_INTERVAL_SECONDS;
+  float maxAwaySeconds = DEFAULT_MAX_AWAY_SECONDS;
+};
+
+}  // namespace Orvane::Game::SaveGame

@@ -1,0 +1,241 @@
+#include "game/save_game/SavedGame.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+namespace Orvane::Game::SaveGame {
+namespace {
+
+constexpr std::string_view HEADER_PREFIX = "orvane-save ";
+constexpr std::string_view END_PREFIX = "end ";
+// Far more than a level of a thousand cells needs; anything larger is not a save.
+constexpr std::size_t MAX_SAVE_SIZE = 4 * 1024 * 1024;
+constexpr std::size_t MAX_TOKENS = 32;
+
+char Flag(bool value) { return value ? '1' : '0'; }
+
+template <std::size_t N>
+void WriteFlags(std::back_insert_iterator<std::string> out, const std::array<bool, N>& flags) {
+  for (const bool flag : flags) *out++ = Flag(flag);
+}
+
+// The words of one line, split at single blanks; more than MAX_TOKENS is refused.
+struct Tokens {
+  std::array<std::string_view, MAX_TOKENS> words{};
+  std::size_t count = 0;
+  bool tooMany = false;
+};
+
+Tokens Split(std::string_view line) {
+  Tokens tokens;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t blank = line.find(' ', start);
+    if (tokens.count == MAX_TOKENS) {
+      tokens.tooMany = true;
+      return tokens;
+    }
+    tokens.words[tokens.count++] = line.substr(start, blank == std::string_view::npos ? blank : blank - start);
+    if (blank == std::string_view::npos) return tokens;
+    start = blank + 1;
+  }
+}
+
+template <class T>
+bool ReadNumber(std::string_view text, T& value, int base = 10) {
+  if (text.empty() || text.front() == '+') return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ReadFloat(std::string_view text, float& value) {
+  if (text.empty() || text.front() == '+') return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
+}
+
+bool ReadBool(std::string_view text, bool& value) {
+  if (text != "0" && text != "1") return false;
+  value = text == "1";
+  return true;
+}
+
+template <std::size_t N>
+bool ReadFlags(std::string_view text, std::array<bool, N>& flags) {
+  if (text.size() != N) return false;
+  for (std::size_t i = 0; i < N; ++i)
+    if (!ReadBool(text.substr(i, 1), flags[i])) return false;
+  return true;
+}
+
+bool ReadVec3(const Tokens& tokens, std::size_t first, glm::vec3& value) {
+  return ReadFloat(tokens.words[first], value.x) && ReadFloat(tokens.words[first + 1], value.y) &&
+         ReadFloat(tokens.words[first + 2], value.z);
+}
+
+bool IsLowerHex(std::string_view text) {
+  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
+// One fact line read into `game`; false when it is not one.
+bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
+  const std::string_view key = t.words[0];
+  if (key == "level" && t.count >= 3 && IsLowerHex(t.words[1]) && !sawLevel) {
+    sawLevel = true;
+    if (!ReadNumber(t.words[1], game.levelHash, 16)) return false;
+    // The folder name is the rest of the line and may hold blanks.
+    game.levelName.clear();
+    for (std::size_t i = 2; i < t.count; ++i) {
+      if (i > 2) game.levelName += ' ';
+      game.levelName.append(t.words[i]);
+    }
+    return true;
+  }
+  if (key == "saved-at" && t.count == 2) return ReadNumber(t.words[1], game.savedAt);
+  if (key == "gold" && t.count == 2) return ReadNumber(t.words[1], game.gold);
+  if (key == "camera" && t.count == 4) return game.hasCamera = ReadVec3(t, 1, game.camera);
+  if (key == "storehouse" && t.count == 2) return ReadNumber(t.words[1], game.storehouseLevel);
+  if (key == "manager" && t.count == 3)
+    return ReadNumber(t.words[1], game.managerLevel) && ReadNumber(t.words[2], game.managerGold);
+  if (key == "spawner" && t.count == 2) return ReadNumber(t.words[1], game.workersBought) && game.workersBought >= 0;
+  if (key == "cell" && t.count == 21) {
+    SavedCell cell;
+    const bool ok = ReadNumber(t.words[1], cell.index.x) && ReadNumber(t.words[2], cell.index.y) &&
+                    t.words[3] == "stages" && ReadFlags(t.words[4], cell.shown) && t.words[5] == "done" &&
+                    ReadFlags(t.words[6], cell.completed) && t.words[7] == "tunnel" &&
+                    ReadFloat(t.words[8], cell.tunnelSeconds) && ReadBool(t.words[9], cell.tunnelStarted) &&
+                    t.words[10] == "mine" && ReadFloat(t.words[11], cell.mineSeconds) &&
+                    ReadBool(t.words[12], cell.mineStarted) && t.words[13] == "bought" &&
+                    ReadBool(t.words[14], cell.bought) && t.words[15] == "ready" &&
+                    ReadBool(t.words[16], cell.readyTunnel) && t.words[17] == "pile" &&
+                    ReadNumber(t.words[18], cell.pile) && t.words[19] == "mining" && ReadBool(t.words[20], cell.mining);
+    if (ok) game.cells.push_back(cell);
+    return ok;
+  }
+  if (key == "worker" && t.count == 6) {
+    SavedWorker worker;
+    if (t.words[1] != "-") {
+      glm::ivec2 index{0};
+      const auto comma = t.words[1].find(',');
+      if (comma == std::string_view::npos || !ReadNumber(t.words[1].substr(0, comma), index.x) ||
+          !ReadNumber(t.words[1].substr(comma + 1), index.y))
+        return false;
+      worker.cell = index;
+    }
+    if (t.words[2] != "-" && (!ReadNumber(t.words[2], worker.place) || worker.place < 0 || !worker.cell)) return false;
+    if (!ReadVec3(t, 3, worker.position)) return false;
+    game.workers.push_back(worker);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::uint64_t SaveChecksum(std::string_view bytes, std::uint64_t hash) {
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+void WriteSavedGame(const SavedGame& game, std::string& out) {
+  out.clear();
+  auto it = std::back_inserter(out);
+  fmt::format_to(it, "{}{}\n", HEADER_PREFIX, SAVE_FORMAT_VERSION);
+  fmt::format_to(it, "level {:016x} {}\n", game.levelHash, game.levelName);
+  fmt::format_to(it, "saved-at {}\ngold {}\n", game.savedAt, game.gold);
+  std::size_t lines = 3;
+  if (game.hasCamera) {
+    fmt::format_to(it, "camera {} {} {}\n", game.camera.x, game.camera.y, game.camera.z);
+    ++lines;
+  }
+  fmt::format_to(it, "storehouse {}\nmanager {} {}\nspawner {}\n", game.storehouseLevel, game.managerLevel,
+                 game.managerGold, game.workersBought);
+  lines += 3;
+  for (const SavedCell& cell : game.cells) {
+    fmt::format_to(it, "cell {} {} stages ", cell.index.x, cell.index.y);
+    WriteFlags(it, cell.shown);
+    out += " done ";
+    WriteFlags(it, cell.completed);
+    fmt::format_to(it, " tunnel {} {} mine {} {} bought {} ready {} pile {} mining {}\n", cell.tunnelSeconds,
+                   Flag(cell.tunnelStarted), cell.mineSeconds, Flag(cell.mineStarted), Flag(cell.bought),
+                   Flag(cell.readyTunnel), cell.pile, Flag(cell.mining));
+    ++lines;
+  }
+  for (const SavedWorker& worker : game.workers) {
+    if (worker.cell) fmt::format_to(it, "worker {},{} ", worker.cell->x, worker.cell->y);
+    else out += "worker - ";
+    if (worker.place >= 0) fmt::format_to(it, "{} ", worker.place);
+    else out += "- ";
+    fmt::format_to(it, "{} {} {}\n", worker.position.x, worker.position.y, worker.position.z);
+    ++lines;
+  }
+  fmt::format_to(it, "{}{} {:016x}\n", END_PREFIX, lines, SaveChecksum(out));
+}
+
+SaveParseResult ParseSavedGame(std::string_view bytes) {
+  SaveParseResult result;
+  auto fail = [&](SaveProblem problem, std::string message) {
+    result.game = SavedGame{};
+    result.problem = problem;
+    result.error = std::move(message);
+    return result;
+  };
+  if (bytes.empty()) return fail(SaveProblem::Damaged, "the file is empty");
+  if (bytes.size() > MAX_SAVE_SIZE)
+    return fail(SaveProblem::Damaged, fmt::format("the file is larger than {} bytes", MAX_SAVE_SIZE));
+
+  const std::size_t firstEnd = bytes.find('\n');
+  const std::string_view header = bytes.substr(0, firstEnd);
+  if (!header.starts_with(HEADER_PREFIX))
+    return fail(SaveProblem::Damaged, fmt::format("line 1 is not the header '{}{}'", HEADER_PREFIX, SAVE_FORMAT_VERSION));
+  int version = 0;
+  if (!ReadNumber(header.substr(HEADER_PREFIX.size()), version) || version < 1)
+    return fail(SaveProblem::Damaged, "line 1 does not give a format version");
+  // A later format may mean anything by its lines: it is not read at all.
+  if (version > SAVE_FORMAT_VERSION)
+    return fail(SaveProblem::NewerFormat,
+                fmt::format("was written in format {}, newer than this game's {}", version, SAVE_FORMAT_VERSION));
+  if (version != SAVE_FORMAT_VERSION)
+    return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {})", version, SAVE_FORMAT_VERSION));
+  if (bytes.back() != '\n') return fail(SaveProblem::Damaged, "the file ends in the middle of a line (cut short?)");
+
+  const std::size_t lastStart = bytes.rfind('\n', bytes.size() - 2) + 1;
+  const std::string_view endLine = bytes.substr(lastStart, bytes.size() - 1 - lastStart);
+  if (lastStart == 0 || !endLine.starts_with(END_PREFIX)) return fail(SaveProblem::Damaged, "there is no end line (cut short?)");
+  const Tokens end = Split(endLine);
+  std::size_t counted = 0;
+  std::uint64_t checksum = 0;
+  if (end.count != 3 || !ReadNumber(end.words[1], counted) || !IsLowerHex(end.words[2]) ||
+      !ReadNumber(end.words[2], checksum, 16))
+    return fail(SaveProblem::Damaged, "the end line is malformed: expected 'end <count> <16 hexadecimal digits>'");
+  if (SaveChecksum(bytes.substr(0, lastStart)) != checksum)
+    return fail(SaveProblem::Damaged, "the checksum does not match the contents");
+
+  bool sawLevel = false;
+  std::size_t lineNumber = 1;
+  for (std::size_t start = firstEnd + 1; start < lastStart;) {
+    const std::size_t stop = bytes.find('\n', start);
+    const std::string_view line = bytes.substr(start, stop - start);
+    start = stop + 1;
+    ++lineNumber;
+    const Tokens tokens = Split(line);
+    if (tokens.tooMany || !ReadLine(tokens, result.game, sawLevel))
+      return fail(SaveProblem::Damaged, fmt::format("line {} is not a fact this game keeps", lineNumber));
+  }
+  if (lineNumber - 1 != counted)
+    return fail(SaveProblem::Damaged,
+                fmt::format("the end line counts {} lines but the file holds {}", counted, lineNumber - 1));
+  if (!sawLevel) return fail(SaveProblem::Damaged, "it names no level");
+  return result;
+}
+
+}  // namespace Orvane::Game::SaveGame

@@ -1,0 +1,99 @@
+#pragma once
+// A saved game: what a player would miss after a restart, with what tells whether it belongs
+// to this level and is whole. Kept as small readable text, one fact a line:
+//
+//   orvane-save 1
+//   level 5c0f3a7d21e94b60 default
+//   saved-at 1766635800
+//   gold 1234
+//   camera 0 -5.5 -10
+//   storehouse 2
+//   manager 2 15
+//   spawner 4
+//   cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1
+//   worker 0,4 0 -0.3 -1.05 0
+//   worker - - -0.9 -1.05 0
+//   end 11 8e03ef2925f198fe
+//
+// A cell line gives its grid index, the seven stages' shown and completed flags (in the order of
+// the stage sequence), the tunnel's and the mine's worker-seconds and whether each was started,
+// whether the mine was bought, whether the tunnel is ready, the pile and whether it was filling.
+// A worker line gives the index of the cell he was last sent to ("-" for none), his place in
+// that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed in the order they were hired, and
+// within a cell in the cell's own order. The end line counts the lines between the header and
+// it and carries a checksum (FNV-1a, 64 bits) of every byte before it.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Orvane::Game::SaveGame {
+
+inline constexpr int SAVE_FORMAT_VERSION = 1;
+inline constexpr std::size_t STAGE_COUNT = 7;
+
+struct SavedCell {
+  glm::ivec2 index{0};
+  std::array<bool, STAGE_COUNT> shown{};
+  std::array<bool, STAGE_COUNT> completed{};
+  float tunnelSeconds = 0.0f;
+  bool tunnelStarted = false;
+  float mineSeconds = 0.0f;
+  bool mineStarted = false;
+  bool bought = false;
+  bool readyTunnel = false;
+  std::int32_t pile = 0;
+  bool mining = false;
+  bool operator==(const SavedCell&) const = default;
+};
+
+struct SavedWorker {
+  std::optional<glm::ivec2> cell;  // the cell he was last sent to
+  std::int32_t place = -1;         // his place in that cell's list while he belongs to it, else -1
+  glm::vec3 position{0.0f};
+  bool operator==(const SavedWorker&) const = default;
+};
+
+struct SavedGame {
+  std::string levelName;
+  std::uint64_t levelHash = 0;
+  std::int64_t savedAt = 0;  // seconds since 1970, by the wall clock
+  std::int32_t gold = 0;
+  glm::vec3 camera{0.0f};
+  bool hasCamera = false;
+  std::int32_t storehouseLevel = 0;
+  std::int32_t managerLevel = 0;
+  std::int32_t managerGold = 0;
+  std::int32_t workersBought = 0;
+  std::vector<SavedCell> cells;
+  std::vector<SavedWorker> workers;
+  bool operator==(const SavedGame&) const = default;
+};
+
+enum class SaveProblem {
+  None,
+  Damaged,      // not a save, cut short, or changed by hand
+  NewerFormat,  // written by a later version of the game: not read, so never misread
+};
+
+struct SaveParseResult {
+  SavedGame game;
+  SaveProblem problem = SaveProblem::None;
+  std::string error;  // what was wrong, for the warning
+  bool Ok() const { return problem == SaveProblem::None; }
+};
+
+// Appends the text of `game` to `out` (cleared first). With `out`'s capacity already large
+// enough, nothing is allocated.
+void WriteSavedGame(const SavedGame& game, std::string& out);
+// Reads any bytes whatever; never throws for bad input.
+SaveParseResult ParseSavedGame(std::string_view bytes);
+
+// FNV-1a, 64 bits.
+std::uint64_t SaveChecksum(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
+
+}  // namespace Orvane::Game::SaveGame

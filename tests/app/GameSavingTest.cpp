@@ -1,0 +1,330 @@
+// Keeping the player's game: what a restart brings back, what becomes of saves that cannot be
+// used, and what a kill at any moment leaves behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/GameSaving.h"
+#include "engine/Json.h"
+#include "engine/StateDump.h"
+#include "game/save_game/GameSaver.h"
+#include "game/save_game/GameSnapshot.h"
+#include "game/save_game/LevelIdentity.h"
+#include "support/Files.h"
+#include "support/RunGame.h"
+#include "support/SavedGames.h"
+
+namespace Orvane::App {
+namespace {
+
+namespace fs = std::filesystem;
+using Game::SaveGame::GameSaver;
+using Game::SaveGame::SavedGame;
+using Testing::InProcessLevel;
+
+std::string Section(const Engine::JsonValue& dump, const char* key) {
+  Engine::JsonWriter writer(false);
+  writer.Value(dump[key]);
+  return writer.Text();
+}
+
+// What a save keeps of the dump: every section of saved facts, and of the manager his level and load.
+void ExpectSameSavedFields(const std::string& before, const std::string& after) {
+  const Engine::JsonValue a = Engine::ParseJsonOrThrow(before);
+  const Engine::JsonValue b = Engine::ParseJsonOrThrow(after);
+  for (const char* key : {"gold", "cells", "workers", "spawner", "camera"})
+    EXPECT_EQ(Section(a, key), Section(b, key)) << "the dumps disagree on '" << key << "'";
+  EXPECT_EQ(a["manager"]["level"].AsInteger(), b["manager"]["level"].AsInteger());
+  EXPECT_EQ(a["manager"]["gold"].AsInteger(), b["manager"]["gold"].AsInteger());
+}
+
+struct Moment {
+  const char* name;
+  // Turns the game with the top mines open into the moment to save at.
+  std::function<void(SavedGame&)> shape;
+  double playSeconds;  // played after the shaped game is restored, before the save
+};
+
+class ARestartBringsBackTheSameGame : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(ARestartBringsBackTheSameGame, OnEverySavedField) {
+  const Moment& moment = GetParam();
+  Testing::ScratchFolder folder;
+  const Game::SaveGame::LevelIdentity identity = Game::SaveGame::IdentifyLevel(Testing::DefaultLevelFolder());
+  std::string before;
+  std::string frameLater;
+  {
+    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+    level.SetUp();
+    SavedGame game = Testing::OpenMinesGame(level, 3, 2, 2);
+    moment.shape(game);
+    ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
+    level.Play(moment.playSeconds);
+    GameSaver saver(folder.Path(), identity);
+    ASSERT_TRUE(saver.Save(level.Scene(), 1000));
+    before = Engine::StateDump::Write(level.Scene());
+    level.Play(1.0 / 60.0);
+    frameLater = Engine::StateDump::Write(level.Scene());
+  }
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  level.SetUp();
+  GameSaver saver(folder.Path(), identity);
+  const std::optional<SavedGame> loaded = saver.Load();
+  ASSERT_TRUE(loaded.has_value());
+  ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), *loaded), std::nullopt);
+  ExpectSameSavedFields(before, Engine::StateDump::Write(level.Scene()));
+  // And the game goes on from there: a frame later every worker stands where he would have
+  // stood had the game not been left, on his point or at the front of the digging.
+  level.Play(1.0 / 60.0);
+  EXPECT_EQ(Section(Engine::ParseJsonOrThrow(frameLater), "workers"),
+            Section(Engine::ParseJsonOrThrow(Engine::StateDump::Write(level.Scene())), "workers"))
+      << "a restored worker went elsewhere in the first frame";
+}
+
+void Digging(SavedGame& game) {
+  // The third open cell goes back to the middle of its digging.
+  auto& cell = game.cells[2];
+  cell.shown = {false, true, true, false, false, false, false};
+  cell.completed = {true, false, false, false, false, false, false};
+  cell.tunnelSeconds *= 0.4f;
+  cell.readyTunnel = cell.bought = cell.mineStarted = false;
+  cell.mineSeconds = 0.0f;
+  cell.pile = 0;
+}
+void Building(SavedGame& game) {
+  auto& cell = game.cells[2];
+  cell.shown = {false, true, false, true, false, true, false};
+  cell.completed = {true, false, true, true, false, false, false};
+  cell.mineSeconds *= 0.3f;
+  cell.pile = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ARestartBringsBackTheSameGame,
+    ::testing::Values(Moment{"Digging", &Digging, 3.0}, Moment{"Building", &Building, 3.0},
+                      Moment{"MiningWithAFullPile", [](SavedGame&) {}, 0.5},
+                      // Piles full: two seconds on the manager looks for them and walks.
+                      Moment{"ManagerWalking", [](SavedGame&) {}, 4.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameSaving, TheManagerIsOnHisWayAtTheMomentOfTheWalkingSave) {
+  Testing::ScratchFolder folder;
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  level.SetUp();
+  ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), Testing::OpenMinesGame(level, 3, 2, 2)), std::nullopt);
+  level.Play(4.0);
+  EXPECT_TRUE(Engine::ParseJsonOrThrow(Engine::StateDump::Write(level.Scene()))["manager"]["movingByPath"].AsBool());
+}
+
+// A save written a while ago, for the runs of the executable below.
+std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt) {
+  InProcessLevel level(Testing::DefaultLevelFolder(), data / "unused");
+  level.SetUp();
+  SavedGame game = Testing::OpenMinesGame(level, 6, 2, 1);
+  EXPECT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
+  GameSaver saver(data, Game::SaveGame::IdentifyLevel(Testing::DefaultLevelFolder()));
+  EXPECT_TRUE(saver.Save(level.Scene(), savedAt));
+  return saver.LastText();
+}
+
+TEST(GameSaving, AClockThatWentBackwardsCountsAsNoTimeAway) {
+  Testing::ScratchFolder folder;
+  const std::int64_t now = WallClockSeconds();
+  SaveOfTheDefaultLevel(folder.Path(), now + 3600);
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  Options options;
+  options.level = Testing::DefaultLevelFolder();
+  GameSaving saving(level.Scene(), options, folder.Path());
+  const std::optional<AwayReport> report = saving.Resume(now);
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->seconds, 0.0);
+  EXPECT_EQ(report->goldEarned, 0);
+  EXPECT_EQ(report->goldBefore, 1000);
+}
+
+TEST(GameSaving, TimeAwayIsCappedByTheLevelAndTheAwayOptionAddsToIt) {
+  Testing::ScratchFolder folder;
+  const std::int64_t now = WallClockSeconds();
+  SaveOfTheDefaultLevel(folder.Path(), now - 100);
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  Options options;
+  options.level = Testing::DefaultLevelFolder();
+  options.away = 9.0 * 3600.0;
+  GameSaving saving(level.Scene(), options, folder.Path());
+  const std::optional<AwayReport> report = saving.Resume(now);
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->seconds, 8.0 * 3600.0);
+  EXPECT_GT(report->goldEarned, 0);
+  // The time away is saved at once: the save now carries the time of the return.
+  const auto reread = GameSaver(folder.Path(), Game::SaveGame::IdentifyLevel(options.level)).Load();
+  ASSERT_TRUE(reread.has_value());
+  EXPECT_GE(reread->savedAt, now);
+  EXPECT_EQ(reread->gold, 1000 + report->goldEarned);
+}
+
+// Saves that cannot be used: each is set aside with one warning and a new game starts.
+struct BadSave {
+  const char* name;
+  std::function<void(const fs::path& file, const std::string& good)> make;
+  const char* asideName;
+  const char* warning;  // after "[warning] saved game 'FILE' "
+};
+
+class ABadSaveIsSetAsideAndANewGameStarts : public ::testing::TestWithParam<BadSave> {};
+
+TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
+  const BadSave& bad = GetParam();
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const std::string good = SaveOfTheDefaultLevel(data, WallClockSeconds());
+  const fs::path file = data / "savegame.txt";
+  bad.make(file, good);
+  const fs::path dump = folder.Path() / "dump.json";
+  const Testing::GameRun run =
+      Testing::RunGame({"--headless", "--data-dir", data.string(), "--frames", "1", "--dump", dump.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "[warning] saved game '" + file.string() + "' " + bad.warning + "; it was set aside as '" +
+                            bad.asideName + "' and a new game starts\n");
+  EXPECT_TRUE(fs::exists(data / bad.asideName));
+  EXPECT_EQ(Engine::ParseJsonOrThrow(Testing::ReadFile(dump))["gold"].AsInteger(), 30);
+  // The new game is saved in its place.
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 1\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ABadSaveIsSetAsideAndANewGameStarts,
+    ::testing::Values(
+        BadSave{"Empty", [](const fs::path& f, const std::string&) { Testing::WriteFile(f, ""); },
+                "savegame.txt.damaged-1", "is damaged: the file is empty"},
+        BadSave{"CutShort",
+                [](const fs::path& f, const std::string& good) { Testing::WriteFile(f, good.substr(0, good.size() / 2)); },
+                "savegame.txt.damaged-1", "is damaged: the file ends in the middle of a line (cut short?)"},
+        BadSave{"ChangedByHand",
+                [](const fs::path& f, std::string good) {
+                  good.replace(good.find("gold 1000"), 9, "gold 9999");
+                  Testing::WriteFile(f, good);
+                },
+                "savegame.txt.damaged-1", "is damaged: the checksum does not match the contents"},
+        BadSave{"FromANewerVersion",
+                [](const fs::path& f, std::string good) {
+                  good.replace(0, 13, "orvane-save 2");
+                  Testing::WriteFile(f, good);
+                },
+                "savegame.txt.newer-1", "was written in format 2, newer than this game's 1"},
+        BadSave{"OfAChangedLevel",
+                [](const fs::path& f, std::string good) {
+                  // The same save, stamped with another hash of the level's files.
+                  const auto at = good.find("level ") + 6;
+                  good.replace(at, 16, "0123456789abcdef");
+                  const auto end = good.rfind("end ");
+                  const auto blank = good.rfind(' ');
+                  good = good.substr(0, blank + 1) +
+                         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+                  Testing::WriteFile(f, good);
+                },
+                "savegame.txt.other-level-1",
+                "belongs to another version of the level 'default' (its files have changed)"},
+        BadSave{"AFolder", [](const fs::path& f, const std::string&) { fs::remove(f), fs::create_directory(f); },
+                "savegame.txt.damaged-1", "cannot be read: it is a folder, not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameSaving, ANewGameSetsTheSaveAsideAndKeepsTheConsentAnswer) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  SaveOfTheDefaultLevel(data, WallClockSeconds());
+  const std::string settings = "orvane-settings 1\nPlayerConsent=1\nend 1 8e03ef2925f198fe\n";
+  Testing::WriteFile(data / "settings.txt", settings);
+  const fs::path dump = folder.Path() / "dump.json";
+  const Testing::GameRun run = Testing::RunGame(
+      {"--headless", "--data-dir", data.string(), "--new-game", "--frames", "1", "--dump", dump.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(data / "savegame.txt.old-1"));
+  EXPECT_EQ(Testing::ReadFile(data / "settings.txt"), settings);
+  EXPECT_EQ(Engine::ParseJsonOrThrow(Testing::ReadFile(dump))["gold"].AsInteger(), 30);
+}
+
+TEST(GameSaving, ARestartAfterTimeAwayShowsThePopupWithTheGoldEarned) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  SaveOfTheDefaultLevel(data, WallClockSeconds());
+  const fs::path dump = folder.Path() / "dump.json";
+  const Testing::GameRun run = Testing::RunGame(
+      {"--headless", "--data-dir", data.string(), "--away", "600", "--frames", "1", "--dump", dump.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string text = Testing::ReadFile(dump);
+  EXPECT_NE(text.find("AwayPopup"), std::string::npos) << text.substr(0, 400);
+  EXPECT_GT(Engine::ParseJsonOrThrow(text)["gold"].AsInteger(), 1000);
+}
+
+TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  SaveOfTheDefaultLevel(data, WallClockSeconds());
+  // A level saving every half second, so kills land in the middle of saves as well.
+  const fs::path level = folder.Path() / "default";
+  fs::copy(Testing::DefaultLevelFolder(), level, fs::copy_options::recursive);
+  std::string scene = Testing::ReadFile(level / "scene.yaml");
+  scene.replace(scene.find("saveIntervalSeconds: 5"), 22, "saveIntervalSeconds: 0.5");
+  Testing::WriteFile(level / "scene.yaml", scene);
+  fs::remove(data / "savegame.txt");
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = Testing::StartProgram(
+        Testing::GameBinary(),
+        {"--headless", "--level", level.string(), "--data-dir", data.string(), "--seconds", "30", "--time-scale", "1"},
+        {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
+    std::this_thread::sleep_for(std::chrono::milliseconds(150 + 97 * round));
+    ::kill(child, SIGKILL);
+    Testing::WaitProgram(child);
+    const fs::path file = data / "savegame.txt";
+    if (!fs::exists(file)) continue;  // killed before the first save of all
+    const Game::SaveGame::SaveParseResult parsed = Game::SaveGame::ParseSavedGame(Testing::ReadFile(file));
+    EXPECT_TRUE(parsed.Ok()) << "round " << round << ": " << parsed.error;
+    for (const auto& entry : fs::directory_iterator(data))
+      EXPECT_FALSE(entry.path().filename().string().find("damaged") != std::string::npos)
+          << "round " << round << " left " << entry.path();
+  }
+  EXPECT_TRUE(fs::exists(data / "savegame.txt"));
+}
+
+TEST(GameSaving, TerminationSavesTheGameBeforeItEnds) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  fs::create_directories(data);
+  for (const int signal : {SIGTERM, SIGINT}) {
+    fs::remove(data / "savegame.txt");
+    const pid_t child = Testing::StartProgram(
+        Testing::GameBinary(), {"--headless", "--data-dir", data.string(), "--seconds", "60", "--time-scale", "1"},
+        {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ::kill(child, signal);
+    EXPECT_EQ(Testing::WaitProgram(child), 0);
+    EXPECT_TRUE(Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame.txt")).Ok()) << signal;
+  }
+}
+
+TEST(GameSaving, AReadOnlyDataFolderStillRestoresTheSaveAndKeepsItUntouched) {
+  if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const std::string saved = SaveOfTheDefaultLevel(data, WallClockSeconds());
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  const fs::path dump = folder.Path() / "dump.json";
+  const Testing::GameRun run =
+      Testing::RunGame({"--headless", "--data-dir", data.string(), "--frames", "1", "--dump", dump.string()});
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Engine::ParseJsonOrThrow(Testing::ReadFile(dump))["gold"].AsInteger(), 1000);
+  EXPECT_EQ(Testing::ReadFile(data / "savegame.txt"), saved);
+}
+
+}  // namespace
+}  // namespace Orvane::App

@@ -1,0 +1,113 @@
+#include "support/SavedGames.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+#include <system_error>
+
+#include "app/CommandLine.h"
+#include "app/SceneSetup.h"
+#include "engine/FrameClock.h"
+#include "engine/Links.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Window.h"
+#include "game/save_game/GameSnapshot.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/BaseState.h"
+
+namespace Orvane::Testing {
+
+std::string DefaultLevelFolder() { return std::string(ORVANE_SOURCE_DIR) + "/levels/default"; }
+
+ScratchFolder::ScratchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "orvane-kept-game-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path, ignored);
+}
+
+InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::path& dataFolder) {
+  Engine::Application::SetEditor(false);
+  Engine::Application::SetHeadless(true);
+  Engine::Links::SetHeadless(true);
+  Engine::Render::WindowSettings windowSettings;
+  windowSettings.headless = true;
+  windowSettings.width = 540;
+  windowSettings.height = 960;
+  window = std::make_unique<Engine::Render::Window>(windowSettings);
+  canvas = std::make_unique<Engine::Render::Canvas>(*window);
+  pointer = std::make_unique<Engine::Input::PointerInput>();
+  settings = std::make_unique<Engine::SettingsStore>(dataFolder);
+  world = std::make_unique<Engine::World>();
+  scene = &world->GetScene();
+  App::Options options;
+  options.level = level;
+  options.headless = true;
+  App::SceneServices services{*window, *canvas, *pointer, *settings};
+  session = App::SetUpScene(*scene, options, services);
+  if (!session) throw std::runtime_error("the level " + level + " did not start");
+  scene->drawPhase = nullptr;
+}
+
+InProcessLevel::~InProcessLevel() {
+  scene->Clear();
+  session.reset();
+  world.reset();
+}
+
+void InProcessLevel::SetUp() { scene->RunFrame(0.0f); }
+
+void InProcessLevel::Play(double seconds) {
+  const auto frames = static_cast<long>(seconds / Engine::FrameClock::FIXED_STEP_SECONDS + 0.5);
+  for (long i = 0; i < frames; ++i) scene->RunFrame(static_cast<float>(Engine::FrameClock::FIXED_STEP_SECONDS));
+}
+
+Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine, int managerLevel) {
+  using Game::SaveGame::SavedCell;
+  Game::SaveGame::SavedGame game;
+  Game::SaveGame::CaptureGame(level.Scene(), game);
+  // The cells of the capture come in the level's order; the first ones are the shaft's top.
+  std::vector<const Game::WorkCells::WorkingCell*> cells;
+  for (const auto& root : level.Scene().Roots())
+    for (const auto* cell : root->GetComponentsInChildren<Game::WorkCells::WorkingCell>()) cells.push_back(cell);
+  if (cells.size() != game.cells.size()) throw std::logic_error("the capture and the scene disagree on the cells");
+  for (int i = 0; i < openMines && i < static_cast<int>(game.cells.size()); ++i) {
+    SavedCell& saved = game.cells[static_cast<std::size_t>(i)];
+    const auto& cell = *cells[static_cast<std::size_t>(i)];
+    // Not shown, elevator shown, dug, tunnel ready (hidden once the mine stands), bridge, built, mining.
+    saved.shown = {false, true, false, false, false, false, true};
+    saved.completed = {true, false, true, true, false, true, false};
+    saved.tunnelSeconds = static_cast<float>(cell.SecondsOpeningTunnelByOneWorker());
+    saved.tunnelStarted = true;
+    saved.mineSeconds = static_cast<float>(cell.SecondsOpeningMineByOneWorker());
+    saved.mineStarted = true;
+    saved.bought = true;
+    saved.readyTunnel = true;
+    saved.pile = cell.GoldStorageCapacity();
+    saved.mining = false;
+    for (int w = 0; w < workersPerMine; ++w) {
+      Game::SaveGame::SavedWorker worker;
+      worker.cell = saved.index;
+      worker.place = w;
+      worker.position = cell.GetTransform().Position();
+      game.workers.push_back(worker);
+    }
+  }
+  game.workersBought = static_cast<std::int32_t>(game.workers.size());
+  game.storehouseLevel = managerLevel;
+  game.managerLevel = managerLevel;
+  game.gold = 1000;
+  return game;
+}
+
+}  // namespace Orvane::Testing

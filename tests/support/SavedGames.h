@@ -1,0 +1,72 @@
+#pragma once
+// The shipped level running in this process without a window or drawing, and saved games of it
+// made in code: a shaft with its top mines open, so tests and benchmarks start from a game that
+// has been played for a while.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/save_game/SavedGame.h"
+
+namespace Orvane::Engine {
+class Scene;
+class World;
+class SettingsStore;
+namespace Render {
+class Window;
+class Canvas;
+}  // namespace Render
+namespace Input {
+class PointerInput;
+}
+}  // namespace Orvane::Engine
+namespace Orvane::App {
+class LevelSession;
+}
+
+namespace Orvane::Testing {
+
+std::string DefaultLevelFolder();
+
+// A fresh folder under the temporary folder, removed with everything in it at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+class InProcessLevel {
+ public:
+  // Starts `level` headless with its settings in `dataFolder`; nothing is drawn.
+  InProcessLevel(const std::string& level, const std::filesystem::path& dataFolder);
+  ~InProcessLevel();
+  InProcessLevel(const InProcessLevel&) = delete;
+  InProcessLevel& operator=(const InProcessLevel&) = delete;
+
+  Engine::Scene& Scene() { return *scene; }
+  // The first, unshown frame that sets every behaviour up.
+  void SetUp();
+  // Real-time play with no input: frames of 1/60 s.
+  void Play(double seconds);
+
+ private:
+  std::unique_ptr<Engine::Render::Window> window;
+  std::unique_ptr<Engine::Render::Canvas> canvas;
+  std::unique_ptr<Engine::Input::PointerInput> pointer;
+  std::unique_ptr<Engine::SettingsStore> settings;
+  std::unique_ptr<Engine::World> world;
+  Engine::Scene* scene = nullptr;
+  std::unique_ptr<App::LevelSession> session;
+};
+
+// A game of `level` with the first `openMines` cells of the level (in its order) dug, bought and
+// mining, `workersPerMine` workers in each, every pile full, the manager at `managerLevel`.
+Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine, int managerLevel);
+
+}  // namespace Orvane::Testing

@@ -1,0 +1,58 @@
+#include "ui/popups/AwayPopup.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/text/Format.h"
+
+ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::AwayPopup, "AwayPopup") {
+  using Orvane::UI::Popups::AwayPopup;
+  r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
+  r.Field("timeText", &AwayPopup::timeText);
+  r.Field("goldText", &AwayPopup::goldText);
+  r.Field("closeButton", &AwayPopup::closeButton);
+}
+
+namespace Orvane::UI::Popups {
+
+std::string AwayPopup::FormatAwayTime(double seconds) {
+  const auto whole = static_cast<std::int64_t>(std::floor(std::max(0.0, seconds)));
+  const std::int64_t hours = whole / 3600;
+  const std::int64_t minutes = whole / 60 % 60;
+  const std::int64_t rest = whole % 60;
+  if (hours > 0) return fmt::format("{} h {:02} min", hours, minutes);
+  if (minutes > 0) return fmt::format("{} min {:02} s", minutes, rest);
+  return fmt::format("{} s", rest);
+}
+
+void AwayPopup::SetData(const AwayPopupData& value) {
+  data = value;
+  if (auto* label = timeText.TryGet()) label->SetText(FormatAwayTime(value.AwaySeconds()));
+  if (auto* label = goldText.TryGet()) label->SetText("+" + Engine::Text::FormatNumber(value.GoldEarned(), "n0"));
+}
+
+void AwayPopup::Show() {
+  Detach();
+  if (auto* button = closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
+  BaseScreen::Show();
+}
+
+void AwayPopup::Hide() {
+  Detach();
+  BaseScreen::Hide();
+}
+
+void AwayPopup::OnDestroy() { Detach(); }
+
+void AwayPopup::Detach() {
+  if (closeSubscription == 0) return;
+  if (auto* button = closeButton.TryGet()) button->OnClick.Unsubscribe(closeSubscription);
+  closeSubscription = 0;
+}
+
+void AwayPopup::OnCloseButtonClicked() {
+  if (data && data->ClosedCallback()) data->ClosedCallback()();
+}
+
+}  // namespace Orvane::UI::Popups
