@@ -1,11 +1,13 @@
 // The shipped level as the player gets it, headless at phone size (540 × 960): a whole frame
-// with software drawing (aim: at most 5 ms), the update phase alone (aim: at most 0.2 ms), one
+// with software drawing (aim: at most 5 ms; in play, past the notice, no heap allocation in a
+// steady frame, reported as allocations_per_frame), the update phase alone (aim: at most 0.2 ms), one
 // hour of game time at the highest time scale (aim: at most 5 s of wall time), and start-up to
 // the first frame drawn (aim: at most 300 ms). ORVANE_BENCH_LEVEL names another level folder;
 // while the default level does not load, the tiny level stands in, and each result says which.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,8 @@
 #include "engine/level/LevelLoader.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
+#include "game/player_consent/PlayerConsentManager.h"
+#include "support/AllocationCounter.h"
 #include "support/LevelGenerator.h"
 
 namespace {
@@ -116,6 +120,26 @@ void BM_DefaultLevel_WholeFrame(benchmark::State& state) {
   state.SetLabel(LevelName());
 }
 BENCHMARK(BM_DefaultLevel_WholeFrame)->Unit(benchmark::kMillisecond);
+
+// A steady frame of play, the notice answered in an earlier run: the whole frame with its
+// drawing, and the heap allocations it makes (the aim is none).
+void BM_DefaultLevel_SteadyFrameOfPlay(benchmark::State& state) {
+  Bench::TemporaryFolder data("orvane_bench_data");
+  {
+    Engine::SettingsStore answered(data.Path().string());
+    answered.SetInt(Game::PlayerConsent::PlayerConsentManager::PLAYER_CONSENT_KEY, 1);
+    if (!answered.Save()) throw std::runtime_error("the notice's answer could not be kept");
+  }
+  RunningLevel level(HeadlessOptions(data.Path().string()));
+  for (int i = 0; i < WARM_UP_FRAMES; ++i) level.Frame();
+  const std::uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) level.Frame();
+  const std::uint64_t after = Bench::AllocationCount();
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(after - before) / static_cast<double>(state.iterations());
+  state.SetLabel(LevelName());
+}
+BENCHMARK(BM_DefaultLevel_SteadyFrameOfPlay)->Unit(benchmark::kMillisecond);
 
 void BM_DefaultLevel_UpdatePhase(benchmark::State& state) {
   Bench::TemporaryFolder data("orvane_bench_data");

@@ -7,8 +7,9 @@
 // shape's edge. Text reads colour mark-up (TextMarkup.h) and '\n' line breaks; its textures are
 // cached (TextCache.h). Images are loaded by path once; a missing file is warned about once and
 // drawn as a magenta placeholder. Into a headless frame, SoftwareRaster paints the clear, every
-// untextured shape and the labels laid out on the screen's axes, the same picture to within a
-// few edge pixels and rounding shades; images and transformed labels stay with SDL. The clip
+// untextured shape and the labels laid out on the screen's axes (a transformed label that is only
+// moved and scaled counts as one), the same picture to within a few edge pixels and rounding
+// shades; images and turned or mirrored labels stay with SDL. The clip
 // stack limits all drawing to the intersection of its rectangles (fill bars mask their sprite
 // with it).
 #include <SDL.h>
@@ -52,7 +53,12 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   SDL_Renderer* Renderer() const { return renderer; }
+  // The output's size, or the view's while one is set.
   glm::ivec2 OutputSize() const;
+  // Draws into `pixels` of the output only (the editor's game view between its panels): from
+  // here on, (0, 0) is the view's corner and OutputSize() its size. Call again each frame (a
+  // window's resize resets the renderer's viewport); an empty rectangle draws to the whole output.
+  void SetView(const Rect& pixels);
 
   // Fills the whole output, ignoring the clip.
   void Clear(Color color);
@@ -75,7 +81,8 @@ class Canvas {
     DrawText(text, Rect{point.x, point.y, 0.0f, 0.0f}, style);
   }
   // Draws `text` laid out about the origin of a pixel space (y down) that `layoutToScreen`
-  // (an affine 2D map) carries to the screen; rotated, scaled and mirrored labels use it.
+  // (an affine 2D map) carries to the screen; rotated, scaled and mirrored labels use it. A map
+  // that only moves and scales uniformly draws as DrawText at the scaled size.
   void DrawTextTransformed(std::string_view text, const TextStyle& style, const glm::mat3& layoutToScreen);
   // The size of `text` (mark-up removed, all lines) at a pixel size.
   glm::vec2 MeasureText(std::string_view text, float size, bool bold = false, float lineSpacing = 1.0f);
@@ -130,6 +137,10 @@ class Canvas {
   SDL_Renderer* renderer;
   // Set when drawing into a headless frame: the fast path for span-shaped fills.
   std::optional<SoftwareRaster> raster;
+  // The headless frame, and the part of it the view covers (owned; shares the frame's pixels).
+  SDL_Surface* frame = nullptr;
+  SDL_Surface* viewSurface = nullptr;
+  Rect view;
   TextCache texts;
   struct PathHash {
     using is_transparent = void;
