@@ -12,6 +12,7 @@
 #if ORVANE_EDITOR
 #include "engine/editor/Editor.h"
 #endif
+#include "engine/editor/EditorLayout.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -139,6 +140,12 @@ bool GameApp::Start() {
   windowSettings.width = options.size.width;
   windowSettings.height = options.size.height;
   windowSettings.headless = options.headless;
+  // The editor's window is wider: its panels stand beside the game view, which keeps its size.
+  const Engine::EditorLayout layout{{options.size.width, options.size.height}};
+  if (options.editor) {
+    windowSettings.width = layout.WindowSize().x;
+    windowSettings.height = layout.WindowSize().y;
+  }
   try {
     window = std::make_unique<Engine::Render::Window>(windowSettings);
   } catch (const std::exception& error) {
@@ -174,7 +181,7 @@ bool GameApp::Start() {
   }
 #if ORVANE_EDITOR
   if (options.editor) {
-    editor = std::make_unique<Engine::Editor>(*window, *scene);
+    editor = std::make_unique<Engine::Editor>(*window, *scene, layout);
     editor->saveLevel = [this] { return SaveEditedLevel(*session, *scene); };
     editor->settingEdited = [this](Engine::Component& component, const Engine::FieldInfo& field) {
       session->editedSettings.emplace_back(Engine::Handle<Engine::Component>(&component), field.name);
@@ -185,7 +192,9 @@ bool GameApp::Start() {
     auto drawGame = scene->drawPhase;
     scene->drawPhase = [this, drawGame] {
       editor->RecordGizmos();
+      canvas->SetView(editor->Layout().GameView(window->PixelDensity()));
       if (drawGame) drawGame();
+      canvas->SetView({});
       editor->Draw();
       Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
     };
@@ -194,20 +203,32 @@ bool GameApp::Start() {
   // Window events and script steps become pointer input at the start of the frame.
   auto dispatch = scene->inputPhase;
   scene->inputPhase = [this, dispatch] {
+    if (beforeInput) beforeInput(framesRun);
     for (const auto& event : window->PollEvents()) {
       // While the editor's windows hold the pointer, the game does not see it.
       const bool pointerEvent = event.type == WindowEventType::PointerPressed ||
                                 event.type == WindowEventType::PointerMoved;
 #if ORVANE_EDITOR
       if (editor && pointerEvent && editor->WantsPointer()) continue;
+      // In the editor the game sees the pointer relative to its view; a press over a panel is
+      // not the game's, while a drag begun in the view goes on when it strays over a panel.
+      glm::vec2 position = event.position;
+      if (editor) {
+        const float density = window->PixelDensity();
+        if (event.type == WindowEventType::PointerPressed &&
+            !editor->Layout().GamePointOver(event.position, density))
+          continue;
+        position = editor->Layout().ToGame(event.position, density);
+      }
 #else
       (void)pointerEvent;
+      const glm::vec2 position = event.position;
 #endif
       switch (event.type) {
         case WindowEventType::Quit: quit = true; break;
-        case WindowEventType::PointerPressed: pointer->Press(event.position, event.source); break;
-        case WindowEventType::PointerMoved: pointer->Move(event.position, event.source); break;
-        case WindowEventType::PointerReleased: pointer->Release(event.position, event.source); break;
+        case WindowEventType::PointerPressed: pointer->Press(position, event.source); break;
+        case WindowEventType::PointerMoved: pointer->Move(position, event.source); break;
+        case WindowEventType::PointerReleased: pointer->Release(position, event.source); break;
         case WindowEventType::PointerCancelled:
           // Focus lost: the press ends, and the game is kept in case the player does not return.
           pointer->Cancel();

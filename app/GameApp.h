@@ -2,6 +2,8 @@
 // The executable's run: a window (or an offscreen frame when headless), one scene with the level
 // in it, and the frame loop around Scene::RunFrame — window events in, script steps in, the frame,
 // then screenshots and dumps out.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,10 @@ class GameApp final : public IScriptTarget {
   // Runs until the window closes, the frame or time limit is reached, or (headless, without a
   // limit) the script ends. Returns the process exit code.
   int Run();
+
+  // Called with the frame's number (from 1) before the frame reads the window's events; what it
+  // queues (SDL events) the frame sees as the player's own input.
+  std::function<void(std::uint64_t frame)> beforeInput;
 
   // Run() in steps, for a host that owns the loop (the browser calls Frame once per display
   // frame). Begin false: the game cannot start, Finish() gives the exit code. Frame false: the

@@ -21,6 +21,7 @@
 // (engine/Reflection.h) in its body so the registration can reach them.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -59,12 +60,20 @@ template <class T, class A>
 struct IsList<std::vector<T, A>> : std::true_type {};
 }  // namespace Detail
 
+// A setting of value kind V, wherever it lives in its component.
+template <class V>
+class ValueFieldAccess : public FieldAccess {
+ public:
+  virtual V& Get(Component& component) const = 0;
+  virtual const V& Get(const Component& component) const = 0;
+};
+
 template <class C, class V, class Path = MemberPath<C, V>>
-class MemberFieldAccess final : public FieldAccess {
+class MemberFieldAccess final : public ValueFieldAccess<V> {
  public:
   explicit MemberFieldAccess(Path path) : path(path) {}
-  V& Get(Component& component) const { return path(static_cast<C&>(component)); }
-  const V& Get(const Component& component) const { return path(static_cast<const C&>(component)); }
+  V& Get(Component& component) const override { return path(static_cast<C&>(component)); }
+  const V& Get(const Component& component) const override { return path(static_cast<const C&>(component)); }
   void Remap(Component& component, const RemapTable& table) const override {
     ValueTraits<V>::Remap(Get(component), table);
   }
@@ -95,7 +104,9 @@ class MemberFieldAccess final : public FieldAccess {
         if (field.formatArguments) return CheckTextFormat(value, *field.formatArguments, node, reader);
       if constexpr (std::is_same_v<V, std::string>)
         if (field.levelImage) return CheckLevelImageSetting(value, node, reader);
-      return CheckBounds(value, node, SettingBounds{field.min, field.max, field.above}, reader);
+      if (!CheckBounds(value, node, SettingBounds{field.min, field.max, field.above, field.minCount}, reader))
+        return false;
+      return !field.rule || field.rule(&value, node, reader);
     } else {
       reader.Error(node, "a " + ValueTraits<V>::Describe() + " cannot be given in level data");
       return false;
@@ -155,8 +166,26 @@ class RecordRegistration {
     owner.Range(low, high);
     return *this;
   }
+  RecordRegistration& NonEmpty() {
+    owner.NonEmpty();
+    return *this;
+  }
+  template <class V>
+  RecordRegistration& Rule(std::string description,
+                           bool (*check)(const V& value, const YAML::Node& node, ValueReader& reader)) {
+    owner.Rule(std::move(description), check);
+    return *this;
+  }
   RecordRegistration& Tooltip(std::string text) {
     owner.Tooltip(std::move(text));
+    return *this;
+  }
+  RecordRegistration& TextFormat(std::size_t argumentCount) {
+    owner.TextFormat(argumentCount);
+    return *this;
+  }
+  RecordRegistration& MaxItems(std::size_t count) {
+    owner.MaxItems(count);
     return *this;
   }
 
@@ -231,6 +260,25 @@ class ComponentRegistration {
   // Values must be greater than `value` (not equal): capacities and times above 0.
   ComponentRegistration& Above(double value) {
     Last().above = value;
+    return *this;
+  }
+  // A list the game indexes: level data must give at least one entry.
+  ComponentRegistration& NonEmpty() {
+    Last().minCount = 1;
+    return *this;
+  }
+  // A rule the setting's whole value must keep, checked at load after its bounds; `check`
+  // reports its fault to the reader at the node and returns false. `description` says the rule
+  // to designers. V is the setting's kind.
+  template <class V>
+  ComponentRegistration& Rule(std::string description,
+                              bool (*check)(const V& value, const YAML::Node& node, ValueReader& reader)) {
+    if (Last().typeName != ValueTraits<V>::Describe())
+      throw std::logic_error("the rule of " + type.name + "." + Last().name + " is for another kind of setting");
+    Last().ruleText = std::move(description);
+    Last().rule = [check](const void* value, const YAML::Node& node, ValueReader& reader) {
+      return check(*static_cast<const V*>(value), node, reader);
+    };
     return *this;
   }
   // Shown by the inspector but not level data: the loader refuses to set it.

@@ -66,6 +66,11 @@ struct FieldInfo {
   std::optional<double> min;
   std::optional<double> max;
   std::optional<double> above;  // exclusive lower bound: "expected an integer above 0"
+  std::size_t minCount = 0;     // a list: the fewest entries it may have
+  // A rule over the whole value beyond its bounds (a table's order, say): true when the value
+  // keeps it, else the fault goes to the reader at the node. Called with the field's value.
+  std::function<bool(const void* value, const YAML::Node& node, ValueReader& reader)> rule;
+  std::string ruleText;  // the rule as designers read it
   std::string tooltip;
   std::string defaultText;   // the value a new component has, as level data writes it
   bool runtimeOnly = false;  // shown by the inspector, never read from level data

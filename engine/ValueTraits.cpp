@@ -98,6 +98,10 @@ std::string BoundsProblem(double value, bool integer, const SettingBounds& bound
   return noun + " of at most " + BoundText(*bounds.max, integer);
 }
 
+std::string CountProblem(std::size_t minCount) {
+  return minCount == 1 ? "at least one entry" : "at least " + std::to_string(minCount) + " entries";
+}
+
 std::string FindReferencedComponent(GameObject& target, std::string_view componentName, std::string_view wanted,
                                     bool (*fits)(Component&), Component*& found) {
   found = nullptr;

@@ -47,35 +47,49 @@ concept LevelValue = requires(const YAML::Node& node, V& value, const V& constVa
   ValueTraits<V>::WriteJson(json, constValue, writer);
 };
 
-// Bounds a setting declares: at least `min`, at most `max`, above `above`.
+// Bounds a setting declares: at least `min`, at most `max`, above `above`; a list, at least
+// `minCount` entries.
 struct SettingBounds {
   std::optional<double> min;
   std::optional<double> max;
   std::optional<double> above;
-  bool Any() const { return min || max || above; }
+  std::size_t minCount = 0;
+  bool Any() const { return min || max || above || minCount > 0; }
+  bool AnyNumber() const { return min || max || above; }
 };
 
 // "an integer above 0", "a number from 0 to 1", ... for a value outside `bounds`; empty inside.
 std::string BoundsProblem(double value, bool integer, const SettingBounds& bounds);
 
-// Checks numbers (and lists of numbers) against bounds; other kinds have none.
 // A composite format setting: true when the game's format module can write `format` with
 // `argumentCount` arguments; else the fault goes to `reader` at `node`.
 bool CheckTextFormat(const std::string& format, std::size_t argumentCount, const YAML::Node& node, ValueReader& reader);
 // An image setting: true when it is empty or names an image the level may hold.
 bool CheckLevelImageSetting(const std::string& path, const YAML::Node& node, ValueReader& reader);
 
+// "at least one entry", "at least 2 entries".
+std::string CountProblem(std::size_t minCount);
+
+// Checks numbers (and lists of numbers) against bounds, and the length of lists; other kinds
+// have none.
 template <class V>
 bool CheckBounds(const V& value, const YAML::Node& node, const SettingBounds& bounds, ValueReader& reader) {
+  if constexpr (requires { typename V::value_type; value.size(); } && !std::is_same_v<V, std::string>) {
+    if (value.size() < bounds.minCount) {
+      reader.Error(node, "expected " + CountProblem(bounds.minCount) + ", got " +
+                             (value.empty() ? std::string("none") : std::to_string(value.size())));
+      return false;
+    }
+  }
   if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float>) {
-    if (!bounds.Any()) return true;
+    if (!bounds.AnyNumber()) return true;
     const std::string problem = BoundsProblem(static_cast<double>(value), std::is_same_v<V, int>, bounds);
     if (problem.empty()) return true;
     reader.Expected(node, problem);
     return false;
   } else if constexpr (requires { typename V::value_type; } &&
                        (std::is_same_v<V, std::vector<int>> || std::is_same_v<V, std::vector<float>>)) {
-    if (!bounds.Any() || !node.IsSequence()) return true;
+    if (!bounds.AnyNumber() || !node.IsSequence()) return true;
     bool ok = true;
     std::size_t index = 0;
     for (auto it = node.begin(); it != node.end() && index < value.size(); ++it, ++index)

@@ -11,7 +11,8 @@
 
 namespace Orvane::Engine {
 
-Editor::Editor(Render::Window& window, Scene& scene) : window(window), scene(scene) {
+Editor::Editor(Render::Window& window, Scene& scene, EditorLayout layout)
+    : window(window), scene(scene), layout(layout) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // the editor keeps no layout file next to the game
@@ -47,9 +48,14 @@ void Editor::Draw() {
   }
   ImGui::NewFrame();
 
-  ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize(ImVec2(260, 360), ImGuiCond_FirstUseEver);
-  if (ImGui::Begin("Objects")) {
+  // ImGui measures in window points with a window, in frame pixels headless (one to one there).
+  const ImGuiWindowFlags pinned = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse;
+  const auto pin = [](const Rect& panel) {
+    ImGui::SetNextWindowPos(ImVec2(panel.x, panel.y), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImVec2(panel.width, panel.height), ImGuiCond_Always);
+  };
+  pin(layout.Tree());
+  if (ImGui::Begin("Objects", nullptr, pinned)) {
     // Drawing may select or create objects; walk the roots as they stand now.
     std::vector<GameObject*> roots;
     for (const auto& root : scene.Roots()) roots.push_back(root.get());
@@ -57,9 +63,8 @@ void Editor::Draw() {
   }
   ImGui::End();
 
-  ImGui::SetNextWindowPos(ImVec2(8, 380), ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize(ImVec2(320, 420), ImGuiCond_FirstUseEver);
-  if (ImGui::Begin("Inspector")) DrawInspector();
+  pin(layout.Inspector());
+  if (ImGui::Begin("Inspector", nullptr, pinned)) DrawInspector();
   ImGui::End();
 
   ImGui::Render();

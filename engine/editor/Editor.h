@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/editor/EditorLayout.h"
 
 namespace Orvane::Engine {
 
@@ -21,7 +22,8 @@ class Window;
 
 class Editor {
  public:
-  Editor(Render::Window& window, Scene& scene);
+  // The panels take the columns of `layout` beside the game view.
+  Editor(Render::Window& window, Scene& scene, EditorLayout layout = {});
   ~Editor();
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
@@ -29,6 +31,7 @@ class Editor {
   // Feed every raw window event; the game should ignore pointer input while WantsPointer().
   void ProcessEvent(const SDL_Event& event);
   bool WantsPointer() const;
+  const EditorLayout& Layout() const { return layout; }
 
   // Records the debug drawing of the scene (and of the selection) for this frame.
   void RecordGizmos();
@@ -52,6 +55,7 @@ class Editor {
 
   Render::Window& window;
   Scene& scene;
+  EditorLayout layout;
   Handle<GameObject> selected;
   std::string status;
 };

@@ -59,7 +59,8 @@ Canvas::Canvas(SDL_Renderer* renderer, CanvasSettings settings)
 
 Canvas::Canvas(Window& window, CanvasSettings settings) : Canvas(window.Renderer(), std::move(settings)) {
   if (SoftwareRaster::Supports(window.OffscreenSurface())) {
-    raster.emplace(window.OffscreenSurface());
+    frame = window.OffscreenSurface();
+    raster.emplace(frame);
     texts.KeepCoverage(true);
   }
 }
@@ -71,11 +72,39 @@ SoftwareRaster* Canvas::Direct() {
 }
 
 Canvas::~Canvas() {
+  raster.reset();
+  if (viewSurface) SDL_FreeSurface(viewSurface);
   for (auto& [path, image] : images)
     if (image.texture) SDL_DestroyTexture(image.texture);
 }
 
+void Canvas::SetView(const Rect& pixels) {
+  const SDL_Rect rect{static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+                      static_cast<int>(pixels.height)};
+  SDL_RenderFlush(renderer);
+  SDL_RenderSetViewport(renderer, pixels.IsEmpty() ? nullptr : &rect);
+  const Rect applied = pixels.IsEmpty() ? Rect{} : Rect{float(rect.x), float(rect.y), float(rect.w), float(rect.h)};
+  if (applied.x == view.x && applied.y == view.y && applied.width == view.width && applied.height == view.height)
+    return;
+  view = applied;
+  if (!frame) return;
+  // The direct path writes into a surface that shares the frame's pixels from the view's corner.
+  raster.reset();
+  if (viewSurface) SDL_FreeSurface(viewSurface);
+  viewSurface = nullptr;
+  const bool fits = rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 && rect.x + rect.w <= frame->w &&
+                    rect.y + rect.h <= frame->h;
+  if (!view.IsEmpty() && fits) {
+    auto* corner = static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(rect.y) * frame->pitch +
+                   static_cast<std::size_t>(rect.x) * frame->format->BytesPerPixel;
+    viewSurface = SDL_CreateRGBSurfaceWithFormatFrom(corner, rect.w, rect.h, frame->format->BitsPerPixel,
+                                                     frame->pitch, frame->format->format);
+  }
+  raster.emplace(viewSurface ? viewSurface : frame);
+}
+
 glm::ivec2 Canvas::OutputSize() const {
+  if (!view.IsEmpty()) return {static_cast<int>(view.width), static_cast<int>(view.height)};
   glm::ivec2 size{0};
   SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
   return size;

@@ -53,7 +53,12 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   SDL_Renderer* Renderer() const { return renderer; }
+  // The output's size, or the view's while one is set.
   glm::ivec2 OutputSize() const;
+  // Draws into `pixels` of the output only (the editor's game view between its panels): from
+  // here on, (0, 0) is the view's corner and OutputSize() its size. Call again each frame (a
+  // window's resize resets the renderer's viewport); an empty rectangle draws to the whole output.
+  void SetView(const Rect& pixels);
 
   // Fills the whole output, ignoring the clip.
   void Clear(Color color);
@@ -132,6 +137,10 @@ class Canvas {
   SDL_Renderer* renderer;
   // Set when drawing into a headless frame: the fast path for span-shaped fills.
   std::optional<SoftwareRaster> raster;
+  // The headless frame, and the part of it the view covers (owned; shares the frame's pixels).
+  SDL_Surface* frame = nullptr;
+  SDL_Surface* viewSurface = nullptr;
+  Rect view;
   TextCache texts;
   struct PathHash {
     using is_transparent = void;

@@ -6,8 +6,8 @@
 #include <limits>
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::ResourcesSystem::ResourcesStorage, "ResourcesStorage") {
-  r.Field("initialGoldValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::initialGoldValue);
-  r.Field("currentGoldValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::currentGoldValue);
+  r.Field("initialGoldValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::initialGoldValue).Min(0);
+  r.Field("currentGoldValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::currentGoldValue).Min(0);
   r.Field("debugGoldChangeValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::debugGoldChangeValue);
   r.Button("Debug Change Gold Value", &Orvane::Game::ResourcesSystem::ResourcesStorage::DebugGoldChangeValue);
 }

@@ -23,70 +23,39 @@ using Orvane::Game::WorkCells::WorkingCell;
 
 ORVANE_REGISTER_COMPONENT(WorkingCell, "WorkingCell") {
   r.Base<BaseWorkCell>();
-  r.Header("Price").Field("priceBuildMine", &WorkingCell::priceBuildMine);
-  r.Header("Mining").Field("goldIncomePerSecond", &WorkingCell::goldIncomePerSecond);
-  r.Field("goldStorageCapacity", &WorkingCell::goldStorageCapacity);
-  r.Header("Time").Field("secondsOpeningTunnelByOneWorker", &WorkingCell::secondsOpeningTunnelByOneWorker);
-  r.Field("secondsOpeningMineByOneWorker", &WorkingCell::secondsOpeningMineByOneWorker);
-  r.Header("States").Field("notActivatedState", &WorkingCell::notActivatedState);
-  r.Field("elevatorState", &WorkingCell::elevatorState);
-  r.Field("buildTunnelState", &WorkingCell::buildTunnelState);
-  r.Field("readyTunnelState", &WorkingCell::readyTunnelState);
-  r.Field("rightBridgeState", &WorkingCell::rightBridgeState);
-  r.Field("buildingMineState", &WorkingCell::buildingMineState);
-  r.Field("miningState", &WorkingCell::miningState);
-  r.Header("UI").Field("uiWidget", &WorkingCell::uiWidget);
-  r.Field("dropAcceptsHint", &WorkingCell::dropAcceptsHint).Tooltip("shown while a dragged worker would be taken in");
-  r.Field("dropRefusesHint", &WorkingCell::dropRefusesHint).Tooltip("shown while a dragged worker would be refused");
+  r.Settings(&WorkingCell::settings)
+      .Header("Price")
+      .Field("priceBuildMine", &WorkingCell::Settings::priceBuildMine).Min(0)
+      .Header("Mining")
+      .Field("goldIncomePerSecond", &WorkingCell::Settings::goldIncomePerSecond).Min(0)
+      .Field("goldStorageCapacity", &WorkingCell::Settings::goldStorageCapacity).Above(0)
+      .Header("Time")
+      .Field("secondsOpeningTunnelByOneWorker", &WorkingCell::Settings::secondsOpeningTunnelByOneWorker).Above(0)
+      .Field("secondsOpeningMineByOneWorker", &WorkingCell::Settings::secondsOpeningMineByOneWorker).Above(0)
+      .Header("States")
+      .Field("notActivatedState", &WorkingCell::Settings::notActivatedState)
+      .Field("elevatorState", &WorkingCell::Settings::elevatorState)
+      .Field("buildTunnelState", &WorkingCell::Settings::buildTunnelState)
+      .Field("readyTunnelState", &WorkingCell::Settings::readyTunnelState)
+      .Field("rightBridgeState", &WorkingCell::Settings::rightBridgeState)
+      .Field("buildingMineState", &WorkingCell::Settings::buildingMineState)
+      .Field("miningState", &WorkingCell::Settings::miningState)
+      .Header("UI")
+      .Field("uiWidget", &WorkingCell::Settings::uiWidget)
+      .Field("dropAcceptsHint", &WorkingCell::Settings::dropAcceptsHint).Tooltip("shown while a dragged worker would be taken in")
+      .Field("dropRefusesHint", &WorkingCell::Settings::dropRefusesHint).Tooltip("shown while a dragged worker would be refused");
 }
 
 namespace Orvane::Game::WorkCells {
 
-WorkingCell::WorkingCell(const WorkingCell& other)
-    : BaseWorkCell(other),
-      priceBuildMine(other.priceBuildMine),
-      goldIncomePerSecond(other.goldIncomePerSecond),
-      goldStorageCapacity(other.goldStorageCapacity),
-      secondsOpeningTunnelByOneWorker(other.secondsOpeningTunnelByOneWorker),
-      secondsOpeningMineByOneWorker(other.secondsOpeningMineByOneWorker),
-      notActivatedState(other.notActivatedState),
-      elevatorState(other.elevatorState),
-      buildTunnelState(other.buildTunnelState),
-      readyTunnelState(other.readyTunnelState),
-      rightBridgeState(other.rightBridgeState),
-      buildingMineState(other.buildingMineState),
-      miningState(other.miningState),
-      uiWidget(other.uiWidget),
-      dropAcceptsHint(other.dropAcceptsHint),
-      dropRefusesHint(other.dropRefusesHint) {}
-
-WorkingCells::NotActivatedState& WorkingCell::NotActivatedState() const { return notActivatedState.Get(); }
-WorkingCells::ElevatorState& WorkingCell::ElevatorState() const { return elevatorState.Get(); }
-WorkingCells::BuildTunnelState& WorkingCell::BuildTunnelState() const { return buildTunnelState.Get(); }
-WorkingCells::ReadyTunnelState& WorkingCell::ReadyTunnelState() const { return readyTunnelState.Get(); }
-WorkingCells::RightBridgeState& WorkingCell::RightBridgeState() const { return rightBridgeState.Get(); }
-WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return buildingMineState.Get(); }
-WorkingCells::MiningState& WorkingCell::MiningState() const { return miningState.Get(); }
-WorkingCellView& WorkingCell::UiWidget() const { return uiWidget.Get(); }
-
-void WorkingCell::Configure(const Settings& settings) {
-  priceBuildMine = settings.priceBuildMine;
-  goldIncomePerSecond = settings.goldIncomePerSecond;
-  goldStorageCapacity = settings.goldStorageCapacity;
-  secondsOpeningTunnelByOneWorker = settings.secondsOpeningTunnelByOneWorker;
-  secondsOpeningMineByOneWorker = settings.secondsOpeningMineByOneWorker;
-}
-
-void WorkingCell::SetStates(const StateRefs& refs) {
-  notActivatedState = refs.notActivatedState;
-  elevatorState = refs.elevatorState;
-  buildTunnelState = refs.buildTunnelState;
-  readyTunnelState = refs.readyTunnelState;
-  rightBridgeState = refs.rightBridgeState;
-  buildingMineState = refs.buildingMineState;
-  miningState = refs.miningState;
-  uiWidget = refs.uiWidget;
-}
+WorkingCells::NotActivatedState& WorkingCell::NotActivatedState() const { return settings.notActivatedState.Get(); }
+WorkingCells::ElevatorState& WorkingCell::ElevatorState() const { return settings.elevatorState.Get(); }
+WorkingCells::BuildTunnelState& WorkingCell::BuildTunnelState() const { return settings.buildTunnelState.Get(); }
+WorkingCells::ReadyTunnelState& WorkingCell::ReadyTunnelState() const { return settings.readyTunnelState.Get(); }
+WorkingCells::RightBridgeState& WorkingCell::RightBridgeState() const { return settings.rightBridgeState.Get(); }
+WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return settings.buildingMineState.Get(); }
+WorkingCells::MiningState& WorkingCell::MiningState() const { return settings.miningState.Get(); }
+WorkingCellView& WorkingCell::UiWidget() const { return settings.uiWidget.Get(); }
 
 void WorkingCell::Init(Maps::Map& mapValue, ResourcesSystem::ResourcesStorage& storage) {
   map = &mapValue;
@@ -94,25 +63,26 @@ void WorkingCell::Init(Maps::Map& mapValue, ResourcesSystem::ResourcesStorage& s
 }
 
 std::array<WorkingCells::BaseState*, WorkingCell::STATES_COUNT> WorkingCell::States() const {
-  return {&notActivatedState.Get(), &elevatorState.Get(),     &buildTunnelState.Get(), &readyTunnelState.Get(),
-          &rightBridgeState.Get(),  &buildingMineState.Get(), &miningState.Get()};
+  return {&settings.notActivatedState.Get(), &settings.elevatorState.Get(),     &settings.buildTunnelState.Get(),
+          &settings.readyTunnelState.Get(),  &settings.rightBridgeState.Get(), &settings.buildingMineState.Get(),
+          &settings.miningState.Get()};
 }
 
 WorkingCells::BaseState* WorkingCell::TryState(std::size_t index) const {
   switch (index) {
-    case 0: return notActivatedState.TryGet();
-    case 1: return elevatorState.TryGet();
-    case 2: return buildTunnelState.TryGet();
-    case 3: return readyTunnelState.TryGet();
-    case 4: return rightBridgeState.TryGet();
-    case 5: return buildingMineState.TryGet();
-    case 6: return miningState.TryGet();
+    case 0: return settings.notActivatedState.TryGet();
+    case 1: return settings.elevatorState.TryGet();
+    case 2: return settings.buildTunnelState.TryGet();
+    case 3: return settings.readyTunnelState.TryGet();
+    case 4: return settings.rightBridgeState.TryGet();
+    case 5: return settings.buildingMineState.TryGet();
+    case 6: return settings.miningState.TryGet();
     default: return nullptr;
   }
 }
 
 void WorkingCell::Start() {
-  uiWidget->ResetStateView();
+  settings.uiWidget->ResetStateView();
   // Every stage is hidden by its set-up and then starts its own behaviour, in sequence order;
   // the first stage shows itself again at once.
   for (WorkingCells::BaseState* state : States()) state->Setup(*this);
@@ -173,8 +143,8 @@ void WorkingCell::AddWorker(Workers::Worker& worker) {
 }
 
 void WorkingCell::ShowDropHint(DropHint hint) {
-  if (Engine::GameObject* accepts = dropAcceptsHint.TryGet()) accepts->SetActive(hint == DropHint::Accepts);
-  if (Engine::GameObject* refuses = dropRefusesHint.TryGet()) refuses->SetActive(hint == DropHint::Refuses);
+  if (Engine::GameObject* accepts = settings.dropAcceptsHint.TryGet()) accepts->SetActive(hint == DropHint::Accepts);
+  if (Engine::GameObject* refuses = settings.dropRefusesHint.TryGet()) refuses->SetActive(hint == DropHint::Refuses);
 }
 
 void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
@@ -187,7 +157,7 @@ void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
 
 void WorkingCell::OnPointerClick() {
   if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress())
-    uiWidget->ShowBuildMineButton([this] { BuyMine(); }, priceBuildMine, goldIncomePerSecond);
+    settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine, settings.goldIncomePerSecond);
   if (MiningState().IsActive()) MiningState().CollectGoldManually();
 }
 
@@ -199,7 +169,7 @@ void WorkingCell::OnPointerClick(const Engine::Input::PointerEventData& eventDat
 
 void WorkingCell::BuyMine() {
   // The balance is not compared with the price: the purchase always succeeds.
-  resourcesStorage->RemoveGold(priceBuildMine);
+  resourcesStorage->RemoveGold(settings.priceBuildMine);
   isBuyMine = true;
   Engine::Audio::PlayCue(Sounds::PURCHASE);
 }

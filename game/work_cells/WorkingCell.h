@@ -42,10 +42,6 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
  public:
   static constexpr std::size_t STATES_COUNT = 7;
 
-  WorkingCell() = default;
-  // A copy takes the settings; it holds no workers.
-  WorkingCell(const WorkingCell& other);
-
   void Init(Maps::Map& map, ResourcesSystem::ResourcesStorage& resourcesStorage);
 
   // Whether a neighbour lets workers through into this cell (right, left, above, below).
@@ -83,27 +79,24 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   // The stage at `index` of the sequence as the level data name it; null where they name none.
   WorkingCells::BaseState* TryState(std::size_t index) const;
 
-  std::int32_t PriceBuildMine() const { return priceBuildMine; }
-  std::int32_t SecondsOpeningTunnelByOneWorker() const { return secondsOpeningTunnelByOneWorker; }
-  std::int32_t SecondsOpeningMineByOneWorker() const { return secondsOpeningMineByOneWorker; }
-  std::int32_t GoldIncomePerSecond() const { return goldIncomePerSecond; }
-  std::int32_t GoldStorageCapacity() const { return goldStorageCapacity; }
+  std::int32_t PriceBuildMine() const { return settings.priceBuildMine; }
+  std::int32_t SecondsOpeningTunnelByOneWorker() const { return settings.secondsOpeningTunnelByOneWorker; }
+  std::int32_t SecondsOpeningMineByOneWorker() const { return settings.secondsOpeningMineByOneWorker; }
+  std::int32_t GoldIncomePerSecond() const { return settings.goldIncomePerSecond; }
+  std::int32_t GoldStorageCapacity() const { return settings.goldStorageCapacity; }
   bool IsBuyMine() const { return isBuyMine; }
   // A saved game: whether the mine was bought (nothing is paid again), and a worker put back
   // into the cell at the end of its list, as he was, without the neighbours' say.
   void RestorePurchase(bool bought) { isBuyMine = bought; }
   void RestoreWorker(Workers::Worker& worker);
 
-  // Level data set up in code (tests, generated levels).
+  // The cell's level data; a copy of the cell takes these and holds no workers.
   struct Settings {
     std::int32_t priceBuildMine = 100;
     std::int32_t goldIncomePerSecond = 1;
     std::int32_t goldStorageCapacity = 100;
     std::int32_t secondsOpeningTunnelByOneWorker = 60;
     std::int32_t secondsOpeningMineByOneWorker = 60;
-  };
-  void Configure(const Settings& settings);
-  struct StateRefs {
     Engine::Handle<WorkingCells::NotActivatedState> notActivatedState;
     Engine::Handle<WorkingCells::ElevatorState> elevatorState;
     Engine::Handle<WorkingCells::BuildTunnelState> buildTunnelState;
@@ -112,8 +105,10 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
     Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
     Engine::Handle<WorkingCells::MiningState> miningState;
     Engine::Handle<WorkingCellView> uiWidget;
+    Engine::Handle<Engine::GameObject> dropAcceptsHint;
+    Engine::Handle<Engine::GameObject> dropRefusesHint;
   };
-  void SetStates(const StateRefs& refs);
+  Settings settings;
 
  protected:
   // The first update: the widget is reset and the stages are set up in sequence order.
@@ -127,21 +122,6 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   bool PassesVertical(const BaseWorkCell& neighbour) const;
   void AddWorker(Workers::Worker& worker);
 
-  std::int32_t priceBuildMine = 100;
-  std::int32_t goldIncomePerSecond = 1;
-  std::int32_t goldStorageCapacity = 100;
-  std::int32_t secondsOpeningTunnelByOneWorker = 60;
-  std::int32_t secondsOpeningMineByOneWorker = 60;
-  Engine::Handle<WorkingCells::NotActivatedState> notActivatedState;
-  Engine::Handle<WorkingCells::ElevatorState> elevatorState;
-  Engine::Handle<WorkingCells::BuildTunnelState> buildTunnelState;
-  Engine::Handle<WorkingCells::ReadyTunnelState> readyTunnelState;
-  Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
-  Engine::Handle<WorkingCells::BuildingMineState> buildingMineState;
-  Engine::Handle<WorkingCells::MiningState> miningState;
-  Engine::Handle<WorkingCellView> uiWidget;
-  Engine::Handle<Engine::GameObject> dropAcceptsHint;
-  Engine::Handle<Engine::GameObject> dropRefusesHint;
   std::vector<Engine::Handle<Workers::Worker>> workers;
   Maps::Map* map = nullptr;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;

@@ -6,7 +6,7 @@
 using Orvane::Game::Workers::WorkerAnimatorSwitcher;
 
 ORVANE_REGISTER_COMPONENT(WorkerAnimatorSwitcher, "WorkerAnimatorSwitcher") {
-  r.Field("maxMoveSpeed", &WorkerAnimatorSwitcher::maxMoveSpeed);
+  r.Field("maxMoveSpeed", &WorkerAnimatorSwitcher::maxMoveSpeed).Min(0);
   r.Button("DebugDoIdle", &WorkerAnimatorSwitcher::DoIdle);
   r.Button("DebugDoMove", &WorkerAnimatorSwitcher::DoMove);
   r.Button("DebugDoMining", &WorkerAnimatorSwitcher::DoMining);

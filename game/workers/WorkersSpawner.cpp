@@ -13,11 +13,13 @@
 using Orvane::Game::Workers::WorkersSpawner;
 
 ORVANE_REGISTER_COMPONENT(WorkersSpawner, "WorkersSpawner") {
-  r.Header("Spawn cost settings").Field("initialCost", &WorkersSpawner::initialCost);
-  r.Field("expPower", &WorkersSpawner::expPower);
-  r.Field("predefinedCosts", &WorkersSpawner::predefinedCosts);
-  r.Field("workerPrefab", &WorkersSpawner::workerPrefab);
-  r.Field("spawnPoints", &WorkersSpawner::spawnPoints);
+  r.Settings(&WorkersSpawner::settings)
+      .Header("Spawn cost settings")
+      .Field("initialCost", &WorkersSpawner::Settings::initialCost).Min(0)
+      .Field("expPower", &WorkersSpawner::Settings::expPower).Min(1)
+      .Field("predefinedCosts", &WorkersSpawner::Settings::predefinedCosts).Min(0)
+      .Field("workerPrefab", &WorkersSpawner::Settings::workerPrefab)
+      .Field("spawnPoints", &WorkersSpawner::Settings::spawnPoints).NonEmpty();
   r.Button("Try Spawn Unit", &WorkersSpawner::DebugTrySpawnUnit);
 }
 
@@ -33,14 +35,6 @@ constexpr float INT32_END = 2147483648.0f;
 void WorkersSpawner::Init(Engine::Container& container, ResourcesSystem::ResourcesStorage& storage) {
   diContainer = &container;
   resourcesStorage = storage;
-}
-
-void WorkersSpawner::Configure(const Settings& settings) {
-  initialCost = settings.initialCost;
-  expPower = settings.expPower;
-  predefinedCosts = settings.predefinedCosts;
-  workerPrefab = settings.workerPrefab;
-  spawnPoints = settings.spawnPoints;
 }
 
 std::int32_t WorkersSpawner::ExponentialCost(std::int32_t initial, float power, std::int32_t exponent) {
@@ -92,16 +86,16 @@ void WorkersSpawner::DebugTrySpawnUnit() { TrySpawnUnit(); }
 
 void WorkersSpawner::SpawnUnit() {
   const glm::vec3 position = GetUnitSpawnPoint();
-  diContainer->InstantiatePrefab(workerPrefab.Root(), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+  diContainer->InstantiatePrefab(settings.workerPrefab.Root(), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                  GetGameObject().Parent());
 }
 
 glm::vec3 WorkersSpawner::GetUnitSpawnPoint() {
-  if (spawnPoints.empty())
+  if (settings.spawnPoints.empty())
     throw std::runtime_error("WorkersSpawner on " + GetGameObject().Describe() +
                              " has no spawn points; expected at least one in spawnPoints");
-  if (spawnsCount >= static_cast<std::int32_t>(spawnPoints.size())) spawnsCount = 0;
-  const glm::vec3 position = spawnPoints[static_cast<std::size_t>(spawnsCount)]->Position();
+  if (spawnsCount >= static_cast<std::int32_t>(settings.spawnPoints.size())) spawnsCount = 0;
+  const glm::vec3 position = settings.spawnPoints[static_cast<std::size_t>(spawnsCount)]->Position();
   ++spawnsCount;
   return position;
 }
@@ -109,12 +103,12 @@ glm::vec3 WorkersSpawner::GetUnitSpawnPoint() {
 void WorkersSpawner::UpdateSpawnCostForNextIteration() {
   // The counters stop at the top of their range; by then the price has long saturated.
   if (predefinedIteration < INT32_HIGHEST) ++predefinedIteration;
-  if (predefinedIteration < static_cast<std::int64_t>(predefinedCosts.size())) {
-    spawnCost = predefinedCosts[static_cast<std::size_t>(predefinedIteration)];
+  if (predefinedIteration < static_cast<std::int64_t>(settings.predefinedCosts.size())) {
+    spawnCost = settings.predefinedCosts[static_cast<std::size_t>(predefinedIteration)];
     return;
   }
   if (expIteration < INT32_HIGHEST) ++expIteration;
-  spawnCost = ExponentialCost(initialCost, expPower, expIteration);
+  spawnCost = ExponentialCost(settings.initialCost, settings.expPower, expIteration);
 }
 
 void WorkersSpawner::OnResourceValueChanged(const ResourcesSystem::ResourceChangeInfo&) { UpdateSpawnAvailability(); }
@@ -126,7 +120,7 @@ void WorkersSpawner::UpdateSpawnAvailability() {
 }
 
 void WorkersSpawner::OnDrawGizmosSelected() {
-  for (const auto& point : spawnPoints)
+  for (const auto& point : settings.spawnPoints)
     if (point) Engine::DebugDraw::WireSphere(point->Position(), 0.1f, glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
 }
 

@@ -28,22 +28,12 @@ class WorkersSpawner : public Engine::Behaviour {
   // Raised after every availability update, whether or not CanSpawn changed.
   Engine::Event<> SpawnAvailabilityChanged;
 
-  WorkersSpawner() = default;
-  // A copy takes the settings; its prices start again from the beginning.
-  WorkersSpawner(const WorkersSpawner& other)
-      : Behaviour(other),
-        initialCost(other.initialCost),
-        expPower(other.expPower),
-        predefinedCosts(other.predefinedCosts),
-        workerPrefab(other.workerPrefab),
-        spawnPoints(other.spawnPoints) {}
-
   void Init(Engine::Container& diContainer, ResourcesSystem::ResourcesStorage& resourcesStorage);
 
   bool CanSpawn() const { return canSpawn; }
   std::int32_t SpawnCost() const { return spawnCost; }
-  const std::vector<Engine::Handle<Engine::Transform>>& SpawnPoints() const { return spawnPoints; }
-  const Engine::TemplateRef<Worker>& WorkerPrefab() const { return workerPrefab; }
+  const std::vector<Engine::Handle<Engine::Transform>>& SpawnPoints() const { return settings.spawnPoints; }
+  const Engine::TemplateRef<Worker>& WorkerPrefab() const { return settings.workerPrefab; }
 
   // Buys one worker when the cached availability allows it: the worker is created, the next
   // price drawn, and the price paid removed from the gold storage. The gold is not checked again.
@@ -59,6 +49,7 @@ class WorkersSpawner : public Engine::Behaviour {
   // to represent stays unaffordable); a result that is not a number counts as too high.
   static std::int32_t ExponentialCost(std::int32_t initialCost, float expPower, std::int32_t exponent);
 
+  // The spawner's level data; a copy takes these, and its prices start again from the beginning.
   struct Settings {
     std::int32_t initialCost = 100;
     float expPower = 2.0f;
@@ -66,8 +57,7 @@ class WorkersSpawner : public Engine::Behaviour {
     Engine::TemplateRef<Worker> workerPrefab;
     std::vector<Engine::Handle<Engine::Transform>> spawnPoints;
   };
-  // Level data set up in code (tests, generated levels).
-  void Configure(const Settings& settings);
+  Settings settings;
 
   void OnDrawGizmosSelected() override;
 
@@ -85,12 +75,6 @@ class WorkersSpawner : public Engine::Behaviour {
   void OnResourceValueChanged(const ResourcesSystem::ResourceChangeInfo& changeInfo);
   void UpdateSpawnAvailability();
   void DebugTrySpawnUnit();
-
-  std::int32_t initialCost = 100;
-  float expPower = 2.0f;
-  std::vector<std::int32_t> predefinedCosts;
-  Engine::TemplateRef<Worker> workerPrefab;
-  std::vector<Engine::Handle<Engine::Transform>> spawnPoints;
 
   std::int32_t predefinedIteration = -1;
   std::int32_t expIteration = -1;

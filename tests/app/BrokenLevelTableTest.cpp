@@ -112,6 +112,37 @@ std::vector<BrokenLevel> Cases() {
        Change("templates/level.yaml", "position: [0, 3, 0]}", "position: [0, 3, 0], set: {StorehouseCell.managerPrefab: ~}}"),
        "DIR/level/templates/level.yaml:10:13: Level/Cells/Storehouse: StorehouseCell.managerPrefab: expected the "
        "manager's template (a template with a ManagerUnit at its root), got none"},
+      // Settings out of the bounds their registration gives, one row a kind of bound.
+      {"templates/working_cell.yaml", "a tunnel time of 0",
+       Change("templates/working_cell.yaml", "secondsOpeningTunnelByOneWorker: 2", "secondsOpeningTunnelByOneWorker: 0"),
+       "DIR/level/templates/working_cell.yaml:9:40: WorkingCell: "
+       "WorkingCell.secondsOpeningTunnelByOneWorker: expected an integer above 0, got 0"},
+      {"templates/working_cell.yaml", "a pile capacity of 0",
+       Change("templates/working_cell.yaml", "goldStorageCapacity: 20", "goldStorageCapacity: 0"), "DIR/level/templates/working_cell.yaml:8:28: WorkingCell: "
+       "WorkingCell.goldStorageCapacity: expected an integer above 0, got 0"},
+      {"templates/working_cell.yaml", "a negative gold income",
+       Change("templates/working_cell.yaml", "goldIncomePerSecond: 5", "goldIncomePerSecond: -5"), "DIR/level/templates/working_cell.yaml:7:28: WorkingCell: "
+       "WorkingCell.goldIncomePerSecond: expected an integer of at least 0, got -5"},
+      {"templates/working_cell.yaml", "a negative pause before mining",
+       Change("templates/working_cell.yaml", "delayBeforeStartMining: 1", "delayBeforeStartMining: -1"), "DIR/level/templates/working_cell.yaml:134:37: WorkingCell/MiningState: "
+       "MiningState.delayBeforeStartMining: expected a number of at least 0, got -1"},
+      {"scene.yaml", "a negative worker price", Change("scene.yaml", "predefinedCosts: [10, 20]", "predefinedCosts: [10, -20]"),
+       "DIR/level/scene.yaml:31:33: Spawner: "
+       "WorkersSpawner.predefinedCosts: expected an integer of at least 0, got -20"},
+      {"scene.yaml", "a worker price exponent below 1", Change("scene.yaml", "expPower: 1.5", "expPower: -1.5"), "DIR/level/scene.yaml:30:21: Spawner: "
+       "WorkersSpawner.expPower: expected a number of at least 1, got -1.5"},
+      {"templates/manager.yaml", "a manager without levels",
+       Change("templates/manager.yaml",
+              "levelsInfo:\n        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n",
+              "levelsInfo: []\n"),
+       "DIR/level/templates/manager.yaml:9:19: ManagerUnit: "
+       "ManagerUnit.levelsInfo: expected at least one entry, got none"},
+      {"templates/manager.yaml", "a gap in the manager's levels",
+       Change("templates/manager.yaml", "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n",
+              "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n"
+              "        - {level: 3, movementSpeed: 2, goldStorageCapacity: 60, model: \"@Models/Level1\"}\n"),
+       "DIR/level/templates/manager.yaml:11:19: ManagerUnit: "
+       "ManagerUnit.levelsInfo: expected level 2 (one entry a level, from 1, in order), got 3"},
   };
 }
 

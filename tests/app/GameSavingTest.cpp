@@ -282,11 +282,14 @@ TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
         Testing::GameBinary(),
         {"--headless", "--level", level.string(), "--data-dir", data.string(), "--seconds", "30", "--time-scale", "1"},
         {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
-    std::this_thread::sleep_for(std::chrono::milliseconds(150 + 97 * round));
+    // The kill comes at a different moment of each round after the game's first save, however
+    // long its start takes (far longer under the sanitizers).
+    const fs::path file = data / "savegame.txt";
+    for (int wait = 0; wait < 600 && !fs::exists(file); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(37 + 97 * round));
     ::kill(child, SIGKILL);
     Testing::WaitProgram(child);
-    const fs::path file = data / "savegame.txt";
-    if (!fs::exists(file)) continue;  // killed before the first save of all
+    ASSERT_TRUE(fs::exists(file)) << "round " << round << ": the game never saved";
     const Game::SaveGame::SaveParseResult parsed = Game::SaveGame::ParseSavedGame(Testing::ReadFile(file));
     EXPECT_TRUE(parsed.Ok()) << "round " << round << ": " << parsed.error;
     for (const auto& entry : fs::directory_iterator(data))

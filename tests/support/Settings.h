@@ -11,14 +11,13 @@
 
 namespace Orvane::Testing {
 
-// `C` is the class that declares the setting (pass the component as that class).
 template <class V, class C>
 V& Setting(C& component, std::string_view name) {
   const Engine::ComponentType* type = Engine::TypeRegistry::Instance().Find(typeid(component));
   if (!type) throw std::logic_error("the class of this component is not registered");
   const Engine::FieldInfo* field = type->FindField(name);
   if (!field) throw std::logic_error(type->name + " has no setting '" + std::string(name) + "'");
-  auto* access = dynamic_cast<const Engine::MemberFieldAccess<C, V>*>(field->access.get());
+  auto* access = dynamic_cast<const Engine::ValueFieldAccess<V>*>(field->access.get());
   if (!access)
     throw std::logic_error("the setting '" + std::string(name) + "' of " + type->name + " is not of the asked type");
   return access->Get(component);

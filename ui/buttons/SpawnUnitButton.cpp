@@ -11,26 +11,17 @@
 using Orvane::UI::Buttons::SpawnUnitButton;
 
 ORVANE_REGISTER_COMPONENT(SpawnUnitButton, "SpawnUnitButton") {
-  r.Field("spawner", &SpawnUnitButton::spawner);
-  r.Field("spawnCostText", &SpawnUnitButton::spawnCostText);
-  r.Field("button", &SpawnUnitButton::button);
-  r.Field("disabledOverlay", &SpawnUnitButton::disabledOverlay);
-  r.Field("successAnimation", &SpawnUnitButton::successAnimation);
-  r.Field("failAnimation", &SpawnUnitButton::failAnimation);
-  r.Field("animationDelay", &SpawnUnitButton::animationDelay).Tooltip("seconds between a purchase and its punch");
+  auto s = r.Settings(&SpawnUnitButton::settings);
+  s.Field("spawner", &SpawnUnitButton::Settings::spawner);
+  s.Field("spawnCostText", &SpawnUnitButton::Settings::spawnCostText);
+  s.Field("button", &SpawnUnitButton::Settings::button);
+  s.Field("disabledOverlay", &SpawnUnitButton::Settings::disabledOverlay);
+  s.Field("successAnimation", &SpawnUnitButton::Settings::successAnimation);
+  s.Field("failAnimation", &SpawnUnitButton::Settings::failAnimation);
+  s.Field("animationDelay", &SpawnUnitButton::Settings::animationDelay).Tooltip("seconds between a purchase and its punch");
 }
 
 namespace Orvane::UI::Buttons {
-
-void SpawnUnitButton::Configure(const Settings& settings) {
-  spawner = settings.spawner;
-  spawnCostText = settings.spawnCostText;
-  button = settings.button;
-  disabledOverlay = settings.disabledOverlay;
-  successAnimation = settings.successAnimation;
-  failAnimation = settings.failAnimation;
-  animationDelay = settings.animationDelay;
-}
 
 std::int32_t SpawnUnitButton::DelayMilliseconds(float seconds) {
   const float milliseconds = std::trunc(seconds * 1000.0f);
@@ -41,41 +32,41 @@ std::int32_t SpawnUnitButton::DelayMilliseconds(float seconds) {
 }
 
 void SpawnUnitButton::OnEnable() {
-  availabilitySubscription = spawner->SpawnAvailabilityChanged.Subscribe([this] { UpdateSpawnAvailability(); });
-  clickSubscription = button->OnClick.Subscribe([this] { ButtonOnClicked(); });
+  availabilitySubscription = settings.spawner->SpawnAvailabilityChanged.Subscribe([this] { UpdateSpawnAvailability(); });
+  clickSubscription = settings.button->OnClick.Subscribe([this] { ButtonOnClicked(); });
   UpdateSpawnAvailability();
 }
 
 void SpawnUnitButton::OnDisable() {
   // Either may be gone first when the whole scene ends.
-  if (auto* source = spawner.TryGet()) source->SpawnAvailabilityChanged.Unsubscribe(availabilitySubscription);
-  if (auto* pressed = button.TryGet()) pressed->OnClick.Unsubscribe(clickSubscription);
+  if (auto* source = settings.spawner.TryGet()) source->SpawnAvailabilityChanged.Unsubscribe(availabilitySubscription);
+  if (auto* pressed = settings.button.TryGet()) pressed->OnClick.Unsubscribe(clickSubscription);
   availabilitySubscription = 0;
   clickSubscription = 0;
 }
 
 void SpawnUnitButton::UpdateSpawnAvailability() {
-  spawnCostText->SetText(Engine::Text::FormatNumber(spawner->SpawnCost(), "n0"));
-  disabledOverlay->SetActive(!spawner->CanSpawn());
+  settings.spawnCostText->SetText(Engine::Text::FormatNumber(settings.spawner->SpawnCost(), "n0"));
+  settings.disabledOverlay->SetActive(!settings.spawner->CanSpawn());
 }
 
 void SpawnUnitButton::ButtonOnClicked() { ButtonOnClickedAsync().Forget(); }
 
 Engine::Task<> SpawnUnitButton::ButtonOnClickedAsync() {
-  if (!spawner->TrySpawnUnit()) {
-    successAnimation.ForceComplete();
-    failAnimation.Play(GetTransform());
+  if (!settings.spawner->TrySpawnUnit()) {
+    settings.successAnimation.ForceComplete();
+    settings.failAnimation.Play(GetTransform());
     co_return;
   }
   const Engine::Handle<SpawnUnitButton> self(this);
-  if (animationDelay > 0.0f) {
-    co_await Engine::Delay(static_cast<float>(DelayMilliseconds(animationDelay)) / 1000.0f, Engine::Timing::Early);
+  if (settings.animationDelay > 0.0f) {
+    co_await Engine::Delay(static_cast<float>(DelayMilliseconds(settings.animationDelay)) / 1000.0f, Engine::Timing::Early);
   }
   // Reached through the handle: a button destroyed meanwhile raises a missing-object error here
   // instead of touching freed memory.
   SpawnUnitButton& owner = self.Get();
-  owner.failAnimation.ForceComplete();
-  owner.successAnimation.Play(owner.GetTransform());
+  owner.settings.failAnimation.ForceComplete();
+  owner.settings.successAnimation.Play(owner.GetTransform());
 }
 
 }  // namespace Orvane::UI::Buttons

@@ -25,15 +25,6 @@ class SpawnUnitButton : public Engine::Behaviour {
  public:
   SpawnUnitButton() = default;
   // A copy takes the settings; it listens to nothing until enabled.
-  SpawnUnitButton(const SpawnUnitButton& other)
-      : Behaviour(other),
-        spawner(other.spawner),
-        spawnCostText(other.spawnCostText),
-        button(other.button),
-        disabledOverlay(other.disabledOverlay),
-        successAnimation(other.successAnimation),
-        failAnimation(other.failAnimation),
-        animationDelay(other.animationDelay) {}
 
   struct Settings {
     Engine::Handle<Game::Workers::WorkersSpawner> spawner;
@@ -44,11 +35,10 @@ class SpawnUnitButton : public Engine::Behaviour {
     Engine::UI::PunchScaleAnimation failAnimation;
     float animationDelay = 0.0f;
   };
-  // Level data set up in code (tests, generated levels).
-  void Configure(const Settings& settings);
+  Settings settings;
 
-  const Engine::UI::PunchScaleAnimation& SuccessAnimation() const { return successAnimation; }
-  const Engine::UI::PunchScaleAnimation& FailAnimation() const { return failAnimation; }
+  const Engine::UI::PunchScaleAnimation& SuccessAnimation() const { return settings.successAnimation; }
+  const Engine::UI::PunchScaleAnimation& FailAnimation() const { return settings.failAnimation; }
 
   // The delay before the success punch in whole milliseconds, the fraction dropped; 0 for none.
   // A delay too long to count in 32-bit milliseconds waits the longest that can be counted.
@@ -66,14 +56,6 @@ class SpawnUnitButton : public Engine::Behaviour {
   // goes to the task system's handler for unobserved errors.
   Engine::Task<> ButtonOnClickedAsync();
   void UpdateSpawnAvailability();
-
-  Engine::Handle<Game::Workers::WorkersSpawner> spawner;
-  Engine::Handle<Engine::UI::UiText> spawnCostText;
-  Engine::Handle<Engine::UI::UiButton> button;
-  Engine::Handle<Engine::GameObject> disabledOverlay;
-  Engine::UI::PunchScaleAnimation successAnimation;
-  Engine::UI::PunchScaleAnimation failAnimation;
-  float animationDelay = 0.0f;
 
   Engine::SubscriptionId availabilitySubscription = 0;
   Engine::SubscriptionId clickSubscription = 0;

@@ -6,22 +6,23 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::BasePopup, "BasePopup") {
   using Orvane::UI::Popups::BasePopup;
-  r.Field("closeButton", &BasePopup::closeButton);
-  r.Field("backgroundCloseButton", &BasePopup::backgroundCloseButton);
-  r.Field("title", &BasePopup::title);
-  r.Header("General Animation Settings").Field("popupBody", &BasePopup::popupBody);
-  r.Field("popupBodyCanvasGroup", &BasePopup::popupBodyCanvasGroup);
-  r.Field("defaultPopupBodyAnchoredPos", &BasePopup::defaultPopupBodyAnchoredPos);
-  r.Header("Show Animation Settings").Field("showDuration", &BasePopup::showDuration).Min(0.0);
-  r.Field("showEase", &BasePopup::showEase);
-  r.Field("showPopupBodyMovement", &BasePopup::showPopupBodyMovement).Range(0.0, 2.0);
-  r.Field("startingAlpha", &BasePopup::startingAlpha);
-  r.Field("showAlphaEase", &BasePopup::showAlphaEase);
-  r.Header("Hide Animation Settings").Field("hideDuration", &BasePopup::hideDuration).Min(0.0);
-  r.Field("hideEase", &BasePopup::hideEase);
-  r.Field("hidePopupBodyMovement", &BasePopup::hidePopupBodyMovement).Range(0.0, 2.0);
-  r.Field("endingAlpha", &BasePopup::endingAlpha);
-  r.Field("hideAlphaEase", &BasePopup::hideAlphaEase);
+  auto s = r.Settings(&BasePopup::settings);
+  s.Field("closeButton", &BasePopup::Settings::closeButton);
+  s.Field("backgroundCloseButton", &BasePopup::Settings::backgroundCloseButton);
+  s.Field("title", &BasePopup::Settings::title);
+  s.Header("General Animation Settings").Field("popupBody", &BasePopup::Settings::popupBody);
+  s.Field("popupBodyCanvasGroup", &BasePopup::Settings::popupBodyCanvasGroup);
+  s.Field("defaultPopupBodyAnchoredPos", &BasePopup::Settings::defaultPopupBodyAnchoredPos);
+  s.Header("Show Animation Settings").Field("showDuration", &BasePopup::Settings::showDuration).Min(0.0);
+  s.Field("showEase", &BasePopup::Settings::showEase);
+  s.Field("showPopupBodyMovement", &BasePopup::Settings::showPopupBodyMovement).Range(0.0, 2.0);
+  s.Field("startingAlpha", &BasePopup::Settings::startingAlpha);
+  s.Field("showAlphaEase", &BasePopup::Settings::showAlphaEase);
+  s.Header("Hide Animation Settings").Field("hideDuration", &BasePopup::Settings::hideDuration).Min(0.0);
+  s.Field("hideEase", &BasePopup::Settings::hideEase);
+  s.Field("hidePopupBodyMovement", &BasePopup::Settings::hidePopupBodyMovement).Range(0.0, 2.0);
+  s.Field("endingAlpha", &BasePopup::Settings::endingAlpha);
+  s.Field("hideAlphaEase", &BasePopup::Settings::hideAlphaEase);
 }
 
 namespace Orvane::UI::Popups {
@@ -32,25 +33,6 @@ void SetAnchoredPosition(void* context, const glm::vec2& value) {
   static_cast<Engine::UI::RectTransform*>(context)->SetAnchoredPosition(value);
 }
 }  // namespace
-
-BasePopup::BasePopup(const BasePopup& other)
-    : Behaviour(other),
-      closeButton(other.closeButton),
-      backgroundCloseButton(other.backgroundCloseButton),
-      title(other.title),
-      popupBody(other.popupBody),
-      popupBodyCanvasGroup(other.popupBodyCanvasGroup),
-      defaultPopupBodyAnchoredPos(other.defaultPopupBodyAnchoredPos),
-      showDuration(other.showDuration),
-      showEase(other.showEase),
-      showPopupBodyMovement(other.showPopupBodyMovement),
-      startingAlpha(other.startingAlpha),
-      showAlphaEase(other.showAlphaEase),
-      hideDuration(other.hideDuration),
-      hideEase(other.hideEase),
-      hidePopupBodyMovement(other.hidePopupBodyMovement),
-      endingAlpha(other.endingAlpha),
-      hideAlphaEase(other.hideAlphaEase) {}
 
 void BasePopup::Show(std::function<void()> onClose) {
   onCloseCallback = std::move(onClose);
@@ -64,11 +46,11 @@ void BasePopup::Hide(std::function<void()> onHidden) {
 }
 
 void BasePopup::SetTitle(std::string_view titleText) {
-  if (auto* label = title.TryGet()) label->SetText(titleText);
+  if (auto* label = settings.title.TryGet()) label->SetText(titleText);
 }
 
 float BasePopup::BodyHeight() const {
-  const auto* body = popupBody.TryGet();
+  const auto* body = settings.popupBody.TryGet();
   if (!body) return 0.0f;
   // A body of fixed height knows it in layout units; a stretched one only once it was laid out.
   if (body->AnchorMin().y == body->AnchorMax().y || !body->WasShown()) return body->SizeDelta().y;
@@ -89,20 +71,20 @@ void BasePopup::PlayShowAnimation() {
   state = State::Entering;
   Engine::TweenRunner& tweens = GetGameObject().GetScene()->Tweens();
   const float h = BodyHeight();
-  const glm::vec2 rest = defaultPopupBodyAnchoredPos;
+  const glm::vec2 rest = settings.defaultPopupBodyAnchoredPos;
 
-  if (auto* group = popupBodyCanvasGroup.TryGet()) {
-    Engine::TweenOptions options{.ease = showAlphaEase, .target = group->Record(), .applyStartAtOnce = true};
-    alphaTween = tweens.Float(startingAlpha, 1.0f, showDuration, &SetGroupAlpha, group, options);
+  if (auto* group = settings.popupBodyCanvasGroup.TryGet()) {
+    Engine::TweenOptions options{.ease = settings.showAlphaEase, .target = group->Record(), .applyStartAtOnce = true};
+    alphaTween = tweens.Float(settings.startingAlpha, 1.0f, settings.showDuration, &SetGroupAlpha, group, options);
   }
   Engine::Handle<BasePopup> self(this);
-  auto* body = popupBody.TryGet();
+  auto* body = settings.popupBody.TryGet();
   if (!body) {
     AttachCloseHandlers();
     return;
   }
-  Engine::TweenOptions options{.ease = showEase, .target = body->Record(), .applyStartAtOnce = true};
-  moveTween = tweens.Vec2(glm::vec2(rest.x, rest.y - h * showPopupBodyMovement), rest, showDuration,
+  Engine::TweenOptions options{.ease = settings.showEase, .target = body->Record(), .applyStartAtOnce = true};
+  moveTween = tweens.Vec2(glm::vec2(rest.x, rest.y - h * settings.showPopupBodyMovement), rest, settings.showDuration,
                           &SetAnchoredPosition, body, options);
   tweens.OnComplete(moveTween, [self] {
     if (BasePopup* popup = self.TryGet()) popup->AttachCloseHandlers();
@@ -114,11 +96,11 @@ void BasePopup::PlayHideAnimation(std::function<void()> onHidden) {
   state = State::Leaving;
   Engine::TweenRunner& tweens = GetGameObject().GetScene()->Tweens();
   const float h = BodyHeight();
-  const glm::vec2 rest = defaultPopupBodyAnchoredPos;
+  const glm::vec2 rest = settings.defaultPopupBodyAnchoredPos;
 
-  if (auto* group = popupBodyCanvasGroup.TryGet()) {
-    Engine::TweenOptions options{.ease = hideAlphaEase, .target = group->Record(), .applyStartAtOnce = true};
-    alphaTween = tweens.Float(1.0f, endingAlpha, hideDuration, &SetGroupAlpha, group, options);
+  if (auto* group = settings.popupBodyCanvasGroup.TryGet()) {
+    Engine::TweenOptions options{.ease = settings.hideAlphaEase, .target = group->Record(), .applyStartAtOnce = true};
+    alphaTween = tweens.Float(1.0f, settings.endingAlpha, settings.hideDuration, &SetGroupAlpha, group, options);
   }
   Engine::Handle<BasePopup> self(this);
   auto finish = [self, onHidden = std::move(onHidden)] {
@@ -128,13 +110,13 @@ void BasePopup::PlayHideAnimation(std::function<void()> onHidden) {
     popup->GetGameObject().SetActive(false);
     if (onHidden) onHidden();
   };
-  auto* body = popupBody.TryGet();
+  auto* body = settings.popupBody.TryGet();
   if (!body) {
     finish();
     return;
   }
-  Engine::TweenOptions options{.ease = hideEase, .target = body->Record(), .applyStartAtOnce = true};
-  moveTween = tweens.Vec2(rest, glm::vec2(rest.x, rest.y - h * hidePopupBodyMovement), hideDuration,
+  Engine::TweenOptions options{.ease = settings.hideEase, .target = body->Record(), .applyStartAtOnce = true};
+  moveTween = tweens.Vec2(rest, glm::vec2(rest.x, rest.y - h * settings.hidePopupBodyMovement), settings.hideDuration,
                           &SetAnchoredPosition, body, options);
   tweens.OnComplete(moveTween, std::move(finish));
 }
@@ -142,14 +124,14 @@ void BasePopup::PlayHideAnimation(std::function<void()> onHidden) {
 void BasePopup::AttachCloseHandlers() {
   DetachCloseHandlers();
   state = State::Shown;
-  if (auto* button = closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
-  if (auto* button = backgroundCloseButton.TryGet())
+  if (auto* button = settings.closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
+  if (auto* button = settings.backgroundCloseButton.TryGet())
     backgroundSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 
 void BasePopup::DetachCloseHandlers() {
-  if (auto* button = closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
-  if (auto* button = backgroundCloseButton.TryGet(); button && backgroundSubscription)
+  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
+  if (auto* button = settings.backgroundCloseButton.TryGet(); button && backgroundSubscription)
     button->OnClick.Unsubscribe(backgroundSubscription);
   closeSubscription = 0;
   backgroundSubscription = 0;

@@ -31,7 +31,6 @@ class BasePopup : public Engine::Behaviour {
   enum class State { Hidden, Entering, Shown, Leaving };
 
   BasePopup() = default;
-  BasePopup(const BasePopup& other);
 
   void Show(std::function<void()> onClose);
   void Hide(std::function<void()> onHidden);
@@ -54,22 +53,25 @@ class BasePopup : public Engine::Behaviour {
   void StopTweens();
   float BodyHeight() const;
 
-  Engine::Handle<Engine::UI::UiButton> closeButton;
-  Engine::Handle<Engine::UI::UiButton> backgroundCloseButton;
-  Engine::Handle<Engine::UI::UiText> title;
-  Engine::Handle<Engine::UI::RectTransform> popupBody;
-  Engine::Handle<Engine::UI::CanvasGroup> popupBodyCanvasGroup;
-  glm::vec2 defaultPopupBodyAnchoredPos{0.0f, 0.0f};
-  float showDuration = 0.3f;
-  Engine::Ease showEase = Engine::Ease::OutBack;
-  float showPopupBodyMovement = 0.5f;
-  float startingAlpha = 0.0f;
-  Engine::Ease showAlphaEase = Engine::Ease::OutQuad;
-  float hideDuration = 0.2f;
-  Engine::Ease hideEase = Engine::Ease::InQuad;
-  float hidePopupBodyMovement = 0.5f;
-  float endingAlpha = 0.0f;
-  Engine::Ease hideAlphaEase = Engine::Ease::InQuad;
+  struct Settings {
+    Engine::Handle<Engine::UI::UiButton> closeButton;
+    Engine::Handle<Engine::UI::UiButton> backgroundCloseButton;
+    Engine::Handle<Engine::UI::UiText> title;
+    Engine::Handle<Engine::UI::RectTransform> popupBody;
+    Engine::Handle<Engine::UI::CanvasGroup> popupBodyCanvasGroup;
+    glm::vec2 defaultPopupBodyAnchoredPos{0.0f, 0.0f};
+    float showDuration = 0.3f;
+    Engine::Ease showEase = Engine::Ease::OutBack;
+    float showPopupBodyMovement = 0.5f;
+    float startingAlpha = 0.0f;
+    Engine::Ease showAlphaEase = Engine::Ease::OutQuad;
+    float hideDuration = 0.2f;
+    Engine::Ease hideEase = Engine::Ease::InQuad;
+    float hidePopupBodyMovement = 0.5f;
+    float endingAlpha = 0.0f;
+    Engine::Ease hideAlphaEase = Engine::Ease::InQuad;
+  };
+  Settings settings;
 
   std::function<void()> onCloseCallback;
   State state = State::Hidden;

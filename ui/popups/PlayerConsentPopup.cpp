@@ -4,14 +4,15 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::PlayerConsentPopup, "PlayerConsentPopup") {
   r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
-  r.Field("acceptButton", &Orvane::UI::Popups::PlayerConsentPopup::acceptButton);
+  auto s = r.Settings(&Orvane::UI::Popups::PlayerConsentPopup::settings);
+  s.Field("acceptButton", &Orvane::UI::Popups::PlayerConsentPopup::Settings::acceptButton);
 }
 
 namespace Orvane::UI::Popups {
 
 void PlayerConsentPopup::Show() {
   Detach();
-  if (auto* button = acceptButton.TryGet()) acceptSubscription = button->OnClick.Subscribe([this] { OnAcceptButtonClicked(); });
+  if (auto* button = settings.acceptButton.TryGet()) acceptSubscription = button->OnClick.Subscribe([this] { OnAcceptButtonClicked(); });
   BaseScreen::Show();
 }
 
@@ -24,7 +25,7 @@ void PlayerConsentPopup::OnDestroy() { Detach(); }
 
 void PlayerConsentPopup::Detach() {
   if (acceptSubscription == 0) return;
-  if (auto* button = acceptButton.TryGet()) button->OnClick.Unsubscribe(acceptSubscription);
+  if (auto* button = settings.acceptButton.TryGet()) button->OnClick.Unsubscribe(acceptSubscription);
   acceptSubscription = 0;
 }
 

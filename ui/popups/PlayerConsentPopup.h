@@ -16,12 +16,11 @@ namespace Orvane::UI::Popups {
 class PlayerConsentPopup : public ScreensSystem::BaseScreen<PlayerConsentPopupData> {
  public:
   PlayerConsentPopup() = default;
-  PlayerConsentPopup(const PlayerConsentPopup& other) : BaseScreen(other), acceptButton(other.acceptButton) {}
 
   void Show() override;
   void Hide() override;
 
-  void SetAcceptButton(Engine::Handle<Engine::UI::UiButton> button) { acceptButton = std::move(button); }
+  void SetAcceptButton(Engine::Handle<Engine::UI::UiButton> button) { settings.acceptButton = std::move(button); }
 
  protected:
   void SetData(const PlayerConsentPopupData& value) override { data = value; }
@@ -32,7 +31,10 @@ class PlayerConsentPopup : public ScreensSystem::BaseScreen<PlayerConsentPopupDa
   void OnAcceptButtonClicked();
   void Detach();
 
-  Engine::Handle<Engine::UI::UiButton> acceptButton;
+  struct Settings {
+    Engine::Handle<Engine::UI::UiButton> acceptButton;
+  };
+  Settings settings;
   std::optional<PlayerConsentPopupData> data;
   Engine::SubscriptionId acceptSubscription = 0;
 };

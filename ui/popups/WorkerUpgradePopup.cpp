@@ -9,34 +9,22 @@
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::WorkerUpgradePopup, "WorkerUpgradePopup") {
   using Orvane::UI::Popups::WorkerUpgradePopup;
   r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
-  r.Field("closeButton", &WorkerUpgradePopup::closeButton);
-  r.Field("upgradeButton", &WorkerUpgradePopup::upgradeButton);
-  r.Field("buttonDisabledOverlay", &WorkerUpgradePopup::buttonDisabledOverlay);
-  r.Field("upgradeCostText", &WorkerUpgradePopup::upgradeCostText);
-  r.Field("upgradesCostCurve", &WorkerUpgradePopup::upgradesCostCurve);
-  r.Field("positiveDiffColor", &WorkerUpgradePopup::positiveDiffColor);
-  r.Field("negativeDiffColor", &WorkerUpgradePopup::negativeDiffColor);
-  r.Field("paramsList", &WorkerUpgradePopup::paramsList);
-  r.Field("buttonSuccessAnimation", &WorkerUpgradePopup::buttonSuccessAnimation);
-  r.Field("buttonFailAnimation", &WorkerUpgradePopup::buttonFailAnimation);
+  auto s = r.Settings(&WorkerUpgradePopup::settings);
+  s.Field("closeButton", &WorkerUpgradePopup::Settings::closeButton);
+  s.Field("upgradeButton", &WorkerUpgradePopup::Settings::upgradeButton);
+  s.Field("buttonDisabledOverlay", &WorkerUpgradePopup::Settings::buttonDisabledOverlay);
+  s.Field("upgradeCostText", &WorkerUpgradePopup::Settings::upgradeCostText);
+  s.Field("upgradesCostCurve", &WorkerUpgradePopup::Settings::upgradesCostCurve);
+  s.Field("positiveDiffColor", &WorkerUpgradePopup::Settings::positiveDiffColor);
+  s.Field("negativeDiffColor", &WorkerUpgradePopup::Settings::negativeDiffColor);
+  s.Field("paramsList", &WorkerUpgradePopup::Settings::paramsList);
+  s.Field("buttonSuccessAnimation", &WorkerUpgradePopup::Settings::buttonSuccessAnimation);
+  s.Field("buttonFailAnimation", &WorkerUpgradePopup::Settings::buttonFailAnimation);
 }
 
 namespace Orvane::UI::Popups {
 
 using Game::ResourcesSystem::ResourceChangeInfo;
-
-WorkerUpgradePopup::WorkerUpgradePopup(const WorkerUpgradePopup& other)
-    : BaseScreen(other),
-      closeButton(other.closeButton),
-      upgradeButton(other.upgradeButton),
-      buttonDisabledOverlay(other.buttonDisabledOverlay),
-      upgradeCostText(other.upgradeCostText),
-      upgradesCostCurve(other.upgradesCostCurve),
-      positiveDiffColor(other.positiveDiffColor),
-      negativeDiffColor(other.negativeDiffColor),
-      paramsList(other.paramsList),
-      buttonSuccessAnimation(other.buttonSuccessAnimation),
-      buttonFailAnimation(other.buttonFailAnimation) {}
 
 void WorkerUpgradePopup::SetData(const WorkerUpgradePopupData& data) {
   UnsubscribeGold();
@@ -50,9 +38,9 @@ void WorkerUpgradePopup::SetData(const WorkerUpgradePopupData& data) {
 }
 
 void WorkerUpgradePopup::OnEnable() {
-  if (auto* button = upgradeButton.TryGet())
+  if (auto* button = settings.upgradeButton.TryGet())
     upgradeSubscription = button->OnClick.Subscribe([this] { OnUpgradeButtonClicked(); });
-  if (auto* button = closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
+  if (auto* button = settings.closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 
 void WorkerUpgradePopup::Start() {
@@ -61,8 +49,8 @@ void WorkerUpgradePopup::Start() {
 }
 
 void WorkerUpgradePopup::OnDisable() {
-  if (auto* button = upgradeButton.TryGet(); button && upgradeSubscription) button->OnClick.Unsubscribe(upgradeSubscription);
-  if (auto* button = closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
+  if (auto* button = settings.upgradeButton.TryGet(); button && upgradeSubscription) button->OnClick.Unsubscribe(upgradeSubscription);
+  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
   upgradeSubscription = 0;
   closeSubscription = 0;
   UnsubscribeGold();
@@ -76,16 +64,16 @@ void WorkerUpgradePopup::UnsubscribeGold() {
 
 void WorkerUpgradePopup::UpdateUpgradeCost() {
   // nearbyint: to the nearest, ties to even (2.5 -> 2, 3.5 -> 4); clamped into the price range.
-  const double rounded = std::nearbyint(static_cast<double>(upgradesCostCurve.Evaluate(static_cast<float>(upgradesCount))));
+  const double rounded = std::nearbyint(static_cast<double>(settings.upgradesCostCurve.Evaluate(static_cast<float>(upgradesCount))));
   constexpr double LOW = std::numeric_limits<std::int32_t>::min();
   constexpr double HIGH = std::numeric_limits<std::int32_t>::max();
   currentUpgradeCost = static_cast<std::int32_t>(std::isnan(rounded) ? 0.0 : std::clamp(rounded, LOW, HIGH));
-  if (auto* label = upgradeCostText.TryGet()) label->SetText(Engine::Text::FormatNumber(currentUpgradeCost, "n0"));
+  if (auto* label = settings.upgradeCostText.TryGet()) label->SetText(Engine::Text::FormatNumber(currentUpgradeCost, "n0"));
   UpdateUpgradeButtonState();
 }
 
 void WorkerUpgradePopup::UpdateUpgradeButtonState() {
-  auto* overlay = buttonDisabledOverlay.TryGet();
+  auto* overlay = settings.buttonDisabledOverlay.TryGet();
   auto* storage = resourcesStorage.TryGet();
   if (!overlay || !storage) return;
   overlay->SetActive(storage->GetGoldValue() < currentUpgradeCost);
@@ -94,16 +82,16 @@ void WorkerUpgradePopup::UpdateUpgradeButtonState() {
 void WorkerUpgradePopup::OnGoldValueChanged(const ResourceChangeInfo&) { UpdateUpgradeButtonState(); }
 
 void WorkerUpgradePopup::UpdateParamsList() {
-  for (const auto& row : paramsList) row.UpdateParamValue(upgradesCount, positiveDiffColor, negativeDiffColor);
+  for (const auto& row : settings.paramsList) row.UpdateParamValue(upgradesCount, settings.positiveDiffColor, settings.negativeDiffColor);
 }
 
 void WorkerUpgradePopup::OnUpgradeButtonClicked() {
   auto* storage = resourcesStorage.TryGet();
-  auto* button = upgradeButton.TryGet();
+  auto* button = settings.upgradeButton.TryGet();
   if (!storage) return;
   if (storage->GetGoldValue() < currentUpgradeCost) {
-    buttonSuccessAnimation.ForceComplete();
-    if (button) buttonFailAnimation.Play(button->GetTransform());
+    settings.buttonSuccessAnimation.ForceComplete();
+    if (button) settings.buttonFailAnimation.Play(button->GetTransform());
     return;
   }
   ++upgradesCount;
@@ -111,8 +99,8 @@ void WorkerUpgradePopup::OnUpgradeButtonClicked() {
   storage->RemoveGold(currentUpgradeCost);
   UpdateParamsList();
   UpdateUpgradeCost();
-  buttonFailAnimation.ForceComplete();
-  if (button) buttonSuccessAnimation.Play(button->GetTransform());
+  settings.buttonFailAnimation.ForceComplete();
+  if (button) settings.buttonSuccessAnimation.Play(button->GetTransform());
 }
 
 void WorkerUpgradePopup::OnCloseButtonClicked() { Hide(); }

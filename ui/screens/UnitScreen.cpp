@@ -10,16 +10,17 @@
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::UnitScreen, "UnitScreen") {
   using Orvane::UI::Screens::UnitScreen;
   r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
-  r.Field("baseValue", &UnitScreen::baseValue);
-  r.Field("upgradePow", &UnitScreen::upgradePow);
-  r.Field("levelText", &UnitScreen::levelText);
-  r.Field("levelSlider", &UnitScreen::levelSlider);
-  r.Field("rangText", &UnitScreen::rangText);
-  r.Field("valueParam1Text", &UnitScreen::valueParam1Text);
-  r.Field("valueParam2Text", &UnitScreen::valueParam2Text);
-  r.Field("valueParam3Text", &UnitScreen::valueParam3Text);
-  r.Header("Buttons").Field("upgradeButton", &UnitScreen::upgradeButton);
-  r.Field("closeButton", &UnitScreen::closeButton);
+  auto s = r.Settings(&UnitScreen::settings);
+  s.Field("baseValue", &UnitScreen::Settings::baseValue);
+  s.Field("upgradePow", &UnitScreen::Settings::upgradePow);
+  s.Field("levelText", &UnitScreen::Settings::levelText);
+  s.Field("levelSlider", &UnitScreen::Settings::levelSlider);
+  s.Field("rangText", &UnitScreen::Settings::rangText);
+  s.Field("valueParam1Text", &UnitScreen::Settings::valueParam1Text);
+  s.Field("valueParam2Text", &UnitScreen::Settings::valueParam2Text);
+  s.Field("valueParam3Text", &UnitScreen::Settings::valueParam3Text);
+  s.Header("Buttons").Field("upgradeButton", &UnitScreen::Settings::upgradeButton);
+  s.Field("closeButton", &UnitScreen::Settings::closeButton);
 }
 
 namespace Orvane::UI::Screens {
@@ -31,13 +32,13 @@ void Write(const Engine::Handle<Engine::UI::UiText>& label, std::string text) {
 }  // namespace
 
 void UnitScreen::OnEnable() {
-  if (auto* button = upgradeButton.TryGet()) upgradeSubscription = button->OnClick.Subscribe([this] { OnUpgradeButton(); });
-  if (auto* button = closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButton(); });
+  if (auto* button = settings.upgradeButton.TryGet()) upgradeSubscription = button->OnClick.Subscribe([this] { OnUpgradeButton(); });
+  if (auto* button = settings.closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButton(); });
 }
 
 void UnitScreen::OnDisable() {
-  if (auto* button = upgradeButton.TryGet(); button && upgradeSubscription) button->OnClick.Unsubscribe(upgradeSubscription);
-  if (auto* button = closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
+  if (auto* button = settings.upgradeButton.TryGet(); button && upgradeSubscription) button->OnClick.Unsubscribe(upgradeSubscription);
+  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
   upgradeSubscription = 0;
   closeSubscription = 0;
 }
@@ -51,17 +52,17 @@ void UnitScreen::Refresh() {
   namespace Text = Engine::Text;
   // The next multiple of the rank length strictly above the level: 7 -> 10, 10 -> 20.
   const std::int32_t nextRangLevel = (level / rangMaxLevel + 1) * rangMaxLevel;
-  Write(levelText, Text::FormatComposite("{0}/{1}", level, nextRangLevel));
-  Write(rangText, Text::FormatNumber(rang, ""));
+  Write(settings.levelText, Text::FormatComposite("{0}/{1}", level, nextRangLevel));
+  Write(settings.rangText, Text::FormatNumber(rang, ""));
   // Half a level in, so the slider is never shown empty or full.
-  if (auto* slider = levelSlider.TryGet())
+  if (auto* slider = settings.levelSlider.TryGet())
     slider->SetValue((static_cast<float>(level % rangMaxLevel) + 0.5f) / static_cast<float>(rangMaxLevel));
 
-  const float a = std::pow(upgradePow, static_cast<float>(level)) * static_cast<float>(baseValue);
+  const float a = std::pow(settings.upgradePow, static_cast<float>(level)) * static_cast<float>(settings.baseValue);
   // nearbyint rounds to nearest with ties to even under the default rounding mode.
-  Write(valueParam1Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 20.0f)));
-  Write(valueParam2Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 5.0f)));
-  Write(valueParam3Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 50.0f)));
+  Write(settings.valueParam1Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 20.0f)));
+  Write(settings.valueParam2Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 5.0f)));
+  Write(settings.valueParam3Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 50.0f)));
 }
 
 void UnitScreen::OnUpgradeButton() {

@@ -19,18 +19,6 @@ namespace Orvane::UI::Screens {
 class UnitScreen : public ScreensSystem::BaseScreen<UnitScreenData> {
  public:
   UnitScreen() = default;
-  UnitScreen(const UnitScreen& other)
-      : BaseScreen(other),
-        baseValue(other.baseValue),
-        upgradePow(other.upgradePow),
-        levelText(other.levelText),
-        levelSlider(other.levelSlider),
-        rangText(other.rangText),
-        valueParam1Text(other.valueParam1Text),
-        valueParam2Text(other.valueParam2Text),
-        valueParam3Text(other.valueParam3Text),
-        upgradeButton(other.upgradeButton),
-        closeButton(other.closeButton) {}
 
   // The template's buttons call these.
   void OnUpgradeButton();
@@ -38,8 +26,8 @@ class UnitScreen : public ScreensSystem::BaseScreen<UnitScreenData> {
 
   // Level data normally sets these; for object trees built in code.
   void SetParameterGrowth(std::int32_t base, float pow) {
-    baseValue = base;
-    upgradePow = pow;
+    settings.baseValue = base;
+    settings.upgradePow = pow;
   }
 
   std::int32_t Level() const { return level; }
@@ -58,17 +46,19 @@ class UnitScreen : public ScreensSystem::BaseScreen<UnitScreenData> {
   ORVANE_REFLECTED;
   void Refresh();
 
-  std::int32_t baseValue = 10;
-  float upgradePow = 1.5f;
-  Engine::Handle<Engine::UI::UiText> levelText;
-  Engine::Handle<Engine::UI::UiSlider> levelSlider;
-  Engine::Handle<Engine::UI::UiText> rangText;
-  Engine::Handle<Engine::UI::UiText> valueParam1Text;
-  Engine::Handle<Engine::UI::UiText> valueParam2Text;
-  Engine::Handle<Engine::UI::UiText> valueParam3Text;
-  // The template's buttons: each click runs OnUpgradeButton or OnCloseButton.
-  Engine::Handle<Engine::UI::UiButton> upgradeButton;
-  Engine::Handle<Engine::UI::UiButton> closeButton;
+  struct Settings {
+    std::int32_t baseValue = 10;
+    float upgradePow = 1.5f;
+    Engine::Handle<Engine::UI::UiText> levelText;
+    Engine::Handle<Engine::UI::UiSlider> levelSlider;
+    Engine::Handle<Engine::UI::UiText> rangText;
+    Engine::Handle<Engine::UI::UiText> valueParam1Text;
+    Engine::Handle<Engine::UI::UiText> valueParam2Text;
+    Engine::Handle<Engine::UI::UiText> valueParam3Text;
+    Engine::Handle<Engine::UI::UiButton> upgradeButton;
+    Engine::Handle<Engine::UI::UiButton> closeButton;
+  };
+  Settings settings;  // the template's buttons: each click runs OnUpgradeButton or OnCloseButton
   Engine::SubscriptionId upgradeSubscription = 0;
   Engine::SubscriptionId closeSubscription = 0;
 

@@ -15,8 +15,9 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::ScreensSystem::ScreenSwitcher, "ScreenSwitcher") {
   using Orvane::UI::ScreensSystem::ScreenSwitcher;
-  r.Field("screensRoot", &ScreenSwitcher::screensRoot);
-  r.Field("screenPrefabs", &ScreenSwitcher::screenPrefabs);
+  auto s = r.Settings(&ScreenSwitcher::settings);
+  s.Field("screensRoot", &ScreenSwitcher::Settings::screensRoot);
+  s.Field("screenPrefabs", &ScreenSwitcher::Settings::screenPrefabs);
 }
 
 namespace Orvane::UI::ScreensSystem {
@@ -26,7 +27,7 @@ void ScreenSwitcher::Awake() { BuildTemplateTable(); }
 void ScreenSwitcher::BuildTemplateTable() {
   screensPrefabsByType.clear();
   activeScreens.clear();
-  for (const auto& prefab : screenPrefabs) {
+  for (const auto& prefab : settings.screenPrefabs) {
     BaseScreen<>* screen = prefab.TryGet();
     if (!screen) continue;
     // The first template of a class wins; later ones are ignored on purpose.
@@ -88,7 +89,7 @@ bool ScreenSwitcher::TryGetScreen(std::type_index type, BaseScreen<>*& screen) {
   // A plain copy: no injection; what a screen needs arrives in its data record.
   const Engine::GameObject& templateObject = found->second->GetGameObject();
   Engine::Scene* scene = GetGameObject().GetScene();
-  Engine::GameObject* parent = screensRoot ? &screensRoot->GetGameObject() : nullptr;
+  Engine::GameObject* parent = settings.screensRoot ? &settings.screensRoot->GetGameObject() : nullptr;
   Engine::GameObject& copy = scene->Instantiate(templateObject, parent);
   for (const auto& component : copy.Components()) {
     const Engine::Component& held = *component;

@@ -32,8 +32,6 @@ class ScreenSwitcher : public Engine::Behaviour,
                        public Game::PlayerConsent::IPlayerConsentPrompt {
  public:
   ScreenSwitcher() = default;
-  ScreenSwitcher(const ScreenSwitcher& other)
-      : Behaviour(other), screensRoot(other.screensRoot), screenPrefabs(other.screenPrefabs) {}
 
   template <class TScreen, class TData>
   void ShowScreen(const TData& screenData) {
@@ -69,8 +67,8 @@ class ScreenSwitcher : public Engine::Behaviour,
   std::vector<BaseScreen<>*> ShowingScreens() const;
 
   // For object trees built in code; the template table is built when the switcher wakes.
-  void SetScreensRoot(Engine::Handle<Engine::Transform> root) { screensRoot = std::move(root); }
-  void SetScreenPrefabs(std::vector<Engine::Handle<BaseScreen<>>> prefabs) { screenPrefabs = std::move(prefabs); }
+  void SetScreensRoot(Engine::Handle<Engine::Transform> root) { settings.screensRoot = std::move(root); }
+  void SetScreenPrefabs(std::vector<Engine::Handle<BaseScreen<>>> prefabs) { settings.screenPrefabs = std::move(prefabs); }
 
  protected:
   void Awake() override;
@@ -92,8 +90,11 @@ class ScreenSwitcher : public Engine::Behaviour,
   BaseScreen<>* FindActive(std::type_index type) const;
   void BuildTemplateTable();
 
-  Engine::Handle<Engine::Transform> screensRoot;
-  std::vector<Engine::Handle<BaseScreen<>>> screenPrefabs;
+  struct Settings {
+    Engine::Handle<Engine::Transform> screensRoot;
+    std::vector<Engine::Handle<BaseScreen<>>> screenPrefabs;
+  };
+  Settings settings;
 
   std::unordered_map<std::type_index, Engine::Handle<BaseScreen<>>> screensPrefabsByType;
   std::vector<ActiveScreen> activeScreens;  // creation order; one entry per class

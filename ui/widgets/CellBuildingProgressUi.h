@@ -26,14 +26,6 @@ class CellBuildingProgressUi : public Engine::Behaviour {
   static constexpr std::size_t TEXT_CAPACITY = 15;
 
   CellBuildingProgressUi() { text.reserve(TEXT_CAPACITY); }
-  // A copy takes the settings; it finds its stages again on its own first update.
-  CellBuildingProgressUi(const CellBuildingProgressUi& other)
-      : Behaviour(other),
-        workingCell(other.workingCell),
-        progressStateView(other.progressStateView),
-        progressText(other.progressText) {
-    text.reserve(TEXT_CAPACITY);
-  }
 
   // Writes `seconds` as days, hours, minutes and seconds into `out` (cleared first): each part
   // only when above 0, every part but the seconds followed by a blank.
@@ -41,9 +33,9 @@ class CellBuildingProgressUi : public Engine::Behaviour {
 
   // Level data set up in code (tests, generated levels); `label` may be null.
   void Configure(Game::WorkCells::WorkingCell& cell, Engine::GameObject& view, Engine::UI::UiText* label) {
-    workingCell = cell;
-    progressStateView = view;
-    progressText = label ? Engine::Handle<Engine::UI::UiText>(*label) : Engine::Handle<Engine::UI::UiText>();
+    settings.workingCell = cell;
+    settings.progressStateView = view;
+    settings.progressText = label ? Engine::Handle<Engine::UI::UiText>(*label) : Engine::Handle<Engine::UI::UiText>();
   }
 
   // The text last written: "" before any and when no time is left.
@@ -58,9 +50,12 @@ class CellBuildingProgressUi : public Engine::Behaviour {
   void UpdateSecondsValue(std::int32_t secondsToBuildByOneWorker, float currentPercent);
   void UpdateTimerText(std::int32_t seconds);
 
-  Engine::Handle<Game::WorkCells::WorkingCell> workingCell;
-  Engine::Handle<Engine::GameObject> progressStateView;
-  Engine::Handle<Engine::UI::UiText> progressText;
+  struct Settings {
+    Engine::Handle<Game::WorkCells::WorkingCell> workingCell;
+    Engine::Handle<Engine::GameObject> progressStateView;
+    Engine::Handle<Engine::UI::UiText> progressText;
+  };
+  Settings settings;
 
   Engine::Handle<Game::WorkCells::WorkingCells::BuildTunnelState> buildingTunnelState;
   Engine::Handle<Game::WorkCells::WorkingCells::BuildingMineState> buildingMineState;

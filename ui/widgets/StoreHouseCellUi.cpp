@@ -8,27 +8,28 @@ using Orvane::UI::Widgets::StoreHouseCellUi;
 
 ORVANE_REGISTER_COMPONENT(StoreHouseCellUi, "StoreHouseCellUi") {
   r.Base<Orvane::Game::WorkCells::StorehouseCell::StorehouseCellView>();
-  r.Field("upgradeButton", &StoreHouseCellUi::upgradeButton);
+  auto s = r.Settings(&StoreHouseCellUi::uiSettings);
+  s.Field("upgradeButton", &StoreHouseCellUi::UiSettings::upgradeButton);
 }
 
 namespace Orvane::UI::Widgets {
 
 void StoreHouseCellUi::ResetStateView() {
   GetGameObject().SetActive(true);
-  upgradeButton->GetGameObject().SetActive(false);
+  uiSettings.upgradeButton->GetGameObject().SetActive(false);
 }
 
 void StoreHouseCellUi::ShowUpgradeButton(std::function<void()> onClickCallback) {
   // The first request stands, with its callback.
-  Engine::GameObject& buttonObject = upgradeButton->GetGameObject();
+  Engine::GameObject& buttonObject = uiSettings.upgradeButton->GetGameObject();
   if (buttonObject.ActiveSelf()) return;
   buttonObject.SetActive(true);
   // One-shot: the handler removes itself first, so a callback that asks for the button again
   // attaches a fresh handler.
   auto id = std::make_shared<Engine::SubscriptionId>(0);
-  *id = upgradeButton->OnClick.Subscribe([this, id, callback = std::move(onClickCallback)] {
-    upgradeButton->OnClick.Unsubscribe(*id);
-    upgradeButton->GetGameObject().SetActive(false);
+  *id = uiSettings.upgradeButton->OnClick.Subscribe([this, id, callback = std::move(onClickCallback)] {
+    uiSettings.upgradeButton->OnClick.Unsubscribe(*id);
+    uiSettings.upgradeButton->GetGameObject().SetActive(false);
     if (callback) callback();
   });
 }

@@ -19,8 +19,6 @@ namespace Orvane::UI::Widgets {
 class StoreHouseCellUi : public Game::WorkCells::StorehouseCell::StorehouseCellView {
  public:
   StoreHouseCellUi() = default;
-  // A copy takes the settings.
-  StoreHouseCellUi(const StoreHouseCellUi& other) : StorehouseCellView(other), upgradeButton(other.upgradeButton) {}
 
   // Widget shown, upgrade button hidden.
   void ResetStateView() override;
@@ -29,19 +27,22 @@ class StoreHouseCellUi : public Game::WorkCells::StorehouseCell::StorehouseCellV
   void ShowUpgradeButton(std::function<void()> onClickCallback) override;
 
   // Runs the button's click listeners, as a press of it does.
-  void PressUpgradeButton() { upgradeButton->OnClick.Raise(); }
+  void PressUpgradeButton() { uiSettings.upgradeButton->OnClick.Raise(); }
 
-  bool IsUpgradeButtonShown() const { return upgradeButton->GetGameObject().ActiveSelf(); }
-  std::size_t UpgradeButtonListenerCount() const { return upgradeButton->OnClick.SubscriberCount(); }
+  bool IsUpgradeButtonShown() const { return uiSettings.upgradeButton->GetGameObject().ActiveSelf(); }
+  std::size_t UpgradeButtonListenerCount() const { return uiSettings.upgradeButton->OnClick.SubscriberCount(); }
 
-  void SetUpgradeButton(Engine::UI::UiButton& button) { upgradeButton = button; }
+  void SetUpgradeButton(Engine::UI::UiButton& button) { uiSettings.upgradeButton = button; }
 
  protected:
   bool WantsUpdate() const override { return false; }
 
  private:
   ORVANE_REFLECTED;
-  Engine::Handle<Engine::UI::UiButton> upgradeButton;
+  struct UiSettings {
+    Engine::Handle<Engine::UI::UiButton> upgradeButton;
+  };
+  UiSettings uiSettings;
 };
 
 }  // namespace Orvane::UI::Widgets

@@ -22,7 +22,9 @@ ORVANE_REGISTER_COMPONENT(StorehouseCell, "StorehouseCell") {
   r.Field("collectPoint", &StorehouseCell::collectPoint);
   r.Field("managerPrefab", &StorehouseCell::managerPrefab);
   r.Field("uiWidget", &StorehouseCell::uiWidget);
-  r.Field("upgradeInfo", &StorehouseCell::upgradeInfo).Tooltip("one entry per level, at least one; levels from 1");
+  r.Field("upgradeInfo", &StorehouseCell::upgradeInfo)
+      .NonEmpty()
+      .Tooltip("one entry per level, at least one; levels from 1");
   r.Header("States").Field("elevatorState", &StorehouseCell::elevatorState);
   r.Field("rightBridgeState", &StorehouseCell::rightBridgeState);
 }

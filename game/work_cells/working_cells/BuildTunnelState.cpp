@@ -14,25 +14,22 @@ using Orvane::Game::WorkCells::WorkingCells::OpeningState;
 ORVANE_REGISTER_COMPONENT(BuildTunnelState, "BuildTunnelState") {
   r.Base<BaseState>();
   OpeningState::DescribeFrontSettings(r);
-  r.Header("Other buffer workers").Field("bufferPoints", &BuildTunnelState::bufferPoints);
-  r.Header("VFXs").Field("rootOpeningTunnelVFX", &OpeningState::rootOpeningTunnelVFX);
+  r.Settings(&BuildTunnelState::settings)
+      .Header("Other buffer workers")
+      .Field("bufferPoints", &BuildTunnelState::Settings::bufferPoints);
+  OpeningState::DescribeEffects(r, "VFXs");
 }
 
 namespace Orvane::Game::WorkCells::WorkingCells {
-
-void BuildTunnelState::Configure(const Layout& layout) {
-  OpeningState::Configure(layout);
-  bufferPoints = layout.bufferPoints;
-}
 
 std::int32_t BuildTunnelState::SecondsByOneWorker() const { return WorkingCell().SecondsOpeningTunnelByOneWorker(); }
 
 void BuildTunnelState::Setup(WorkCells::WorkingCell& workingCell) {
   BaseState::Setup(workingCell);
-  bufferPointsStartPosition = bufferPoints->GetTransform().Position();
+  bufferPointsStartPosition = settings.bufferPoints->GetTransform().Position();
   // The first worker digs at the front and takes no point.
   auto work = Positions().SharedPoints();
-  auto buffer = bufferPoints->SharedPoints();
+  auto buffer = settings.bufferPoints->SharedPoints();
   stands.Setup(std::move(work), std::move(buffer), {.firstPlaced = 1});
   WaitForFirstWorkerAsync().Forget();
 }
@@ -53,7 +50,7 @@ void BuildTunnelState::Update() {
   AddFrameWork(workers.size());
   const auto reached = [this](const PlacePoint& point) { return IsReached(point); };
   if (!workers.empty()) {
-    PlaceFirstWorker(workers.front().Get(), bufferPoints->GetTransform().Position().z);
+    PlaceFirstWorker(workers.front().Get(), settings.bufferPoints->GetTransform().Position().z);
     MoveBufferPoints();
     stands.Place(workers, reached);
     ShowEffects(true);
@@ -69,7 +66,7 @@ void BuildTunnelState::Update() {
 }
 
 void BuildTunnelState::MoveBufferPoints() {
-  bufferPoints->GetTransform().SetPosition(bufferPointsStartPosition +
+  settings.bufferPoints->GetTransform().SetPosition(bufferPointsStartPosition +
                                            glm::vec3(Background().MinerXOffset(), 0.0f, 0.0f));
 }
 

@@ -17,19 +17,16 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 class BuildTunnelState : public OpeningState {
  public:
-  BuildTunnelState() = default;
-  // A copy takes the settings; the progress and the tables start afresh.
-  BuildTunnelState(const BuildTunnelState& other) : OpeningState(other), bufferPoints(other.bufferPoints) {}
-
   void Setup(WorkCells::WorkingCell& workingCell) override;
 
   // The level data as loaded, for validation: null where the level names nothing.
-  Utils::PlacingObjects::PlacementPoints* BufferPoints() const { return bufferPoints.TryGet(); }
+  Utils::PlacingObjects::PlacementPoints* BufferPoints() const { return settings.bufferPoints.TryGet(); }
 
-  struct Layout : OpeningState::Layout {
+  // The tunnel's own level data, after the shared ones.
+  struct Settings {
     Engine::Handle<Utils::PlacingObjects::PlacementPoints> bufferPoints;
   };
-  void Configure(const Layout& layout);
+  Settings settings;
 
  protected:
   void Update() override;
@@ -43,7 +40,6 @@ class BuildTunnelState : public OpeningState {
   bool IsReached(const PlacePoint& workPoint) const;
   void MoveBufferPoints();
 
-  Engine::Handle<Utils::PlacingObjects::PlacementPoints> bufferPoints;
   glm::vec3 bufferPointsStartPosition{0.0f};
 };
 

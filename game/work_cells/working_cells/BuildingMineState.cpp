@@ -14,7 +14,7 @@ using Orvane::Game::WorkCells::WorkingCells::OpeningState;
 ORVANE_REGISTER_COMPONENT(BuildingMineState, "BuildingMineState") {
   r.Base<BaseState>();
   OpeningState::DescribeFrontSettings(r);
-  r.Header("VFX").Field("rootOpeningTunnelVFX", &OpeningState::rootOpeningTunnelVFX);
+  OpeningState::DescribeEffects(r, "VFX");
 }
 
 namespace Orvane::Game::WorkCells::WorkingCells {

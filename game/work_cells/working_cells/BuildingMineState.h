@@ -12,10 +12,6 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 class BuildingMineState : public OpeningState {
  public:
-  BuildingMineState() = default;
-  // A copy takes the settings; the progress and the points start afresh.
-  BuildingMineState(const BuildingMineState& other) : OpeningState(other) {}
-
   void Setup(WorkCells::WorkingCell& workingCell) override;
 
  protected:

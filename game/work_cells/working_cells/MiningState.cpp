@@ -16,36 +16,20 @@ using Orvane::Game::WorkCells::WorkingCells::MiningState;
 
 ORVANE_REGISTER_COMPONENT(MiningState, "MiningState") {
   r.Base<BaseState>();
-  r.Field("delayBeforeStartMining", &MiningState::delayBeforeStartMining);
-  r.Field("collectPoint", &MiningState::collectPoint);
-  r.Field("manualCollectGoldVfx", &MiningState::manualCollectGoldVfx);
-  r.Field("pileOfGoldSlider", &MiningState::pileOfGoldSlider);
-  r.Field("uiWidget", &MiningState::uiWidget);
-  r.Header("Workers Points").Field("workersPoints", &MiningState::workersPoints);
+  r.Settings(&MiningState::settings)
+      .Field("delayBeforeStartMining", &MiningState::Settings::delayBeforeStartMining).Min(0)
+      .Field("collectPoint", &MiningState::Settings::collectPoint)
+      .Field("manualCollectGoldVfx", &MiningState::Settings::manualCollectGoldVfx)
+      .Field("pileOfGoldSlider", &MiningState::Settings::pileOfGoldSlider)
+      .Field("uiWidget", &MiningState::Settings::uiWidget)
+      .Header("Workers Points")
+      .Field("workersPoints", &MiningState::Settings::workersPoints);
 }
 
 namespace Orvane::Game::WorkCells::WorkingCells {
 
 namespace {
 constexpr float MINING_PERIOD_SECONDS = 1.0f;
-}
-
-MiningState::MiningState(const MiningState& other)
-    : BaseState(other),
-      delayBeforeStartMining(other.delayBeforeStartMining),
-      collectPoint(other.collectPoint),
-      manualCollectGoldVfx(other.manualCollectGoldVfx),
-      pileOfGoldSlider(other.pileOfGoldSlider),
-      uiWidget(other.uiWidget),
-      workersPoints(other.workersPoints) {}
-
-void MiningState::Configure(const Layout& layout) {
-  delayBeforeStartMining = layout.delayBeforeStartMining;
-  collectPoint = layout.collectPoint;
-  manualCollectGoldVfx = layout.manualCollectGoldVfx;
-  pileOfGoldSlider = layout.pileOfGoldSlider;
-  uiWidget = layout.uiWidget;
-  workersPoints = layout.workersPoints;
 }
 
 void MiningState::Init(ResourcesSystem::ResourcesStorage& storage) { resourcesStorage = &storage; }
@@ -55,11 +39,11 @@ void MiningState::Setup(WorkCells::WorkingCell& workingCell) {
   WaitForMineAsync().Forget();
   // Every worker, the first included; points are never released in this stage, so a worker
   // that comes back gets its own point again.
-  stands.Setup(workersPoints->SharedPoints(), nullptr, {.firstPlaced = 0, .skipUnchanged = true});
+  stands.Setup(settings.workersPoints->SharedPoints(), nullptr, {.firstPlaced = 0, .skipUnchanged = true});
 }
 
 glm::vec2 MiningState::CollectPoint() const {
-  const glm::vec3 position = collectPoint->Position();
+  const glm::vec3 position = settings.collectPoint->Position();
   return {position.x, position.y};
 }
 
@@ -68,7 +52,7 @@ Engine::Task<> MiningState::WaitForMineAsync() {
                              GetCancellationTokenOnDestroy());
   if (EnteredByRestore()) co_return;
   Root().SetActive(true);
-  co_await Engine::Delay(delayBeforeStartMining, Engine::Timing::Early);
+  co_await Engine::Delay(settings.delayBeforeStartMining, Engine::Timing::Early);
   TryStartMiningProcess();
 }
 
@@ -110,8 +94,8 @@ Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::Cancell
 
 void MiningState::UpdateProgressVisualFeedBack() {
   const std::int32_t capacity = WorkingCell().GoldStorageCapacity();
-  uiWidget->UpdateStorageCapacityView(currentGoldAmount, capacity);
-  pileOfGoldSlider->SetSliderValue(static_cast<float>(currentGoldAmount) / static_cast<float>(capacity));
+  settings.uiWidget->UpdateStorageCapacityView(currentGoldAmount, capacity);
+  settings.pileOfGoldSlider->SetSliderValue(static_cast<float>(currentGoldAmount) / static_cast<float>(capacity));
 }
 
 void MiningState::RestorePile(std::int32_t amount) {
@@ -130,7 +114,7 @@ void MiningState::CollectGoldManually() {
   Engine::Audio::PlayCue(Sounds::COIN);
   UpdateProgressVisualFeedBack();
   TryStartMiningProcess();
-  manualCollectGoldVfx->SetActive(true);
+  settings.manualCollectGoldVfx->SetActive(true);
 }
 
 std::int32_t MiningState::WithdrawGold(std::int32_t targetValue) {

@@ -26,9 +26,6 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 class MiningState : public BaseState {
  public:
-  MiningState() = default;
-  MiningState(const MiningState& other);
-
   void Init(ResourcesSystem::ResourcesStorage& resourcesStorage);
   void Setup(WorkCells::WorkingCell& workingCell) override;
 
@@ -48,10 +45,11 @@ class MiningState : public BaseState {
   // World X and Y of the point where the manager unit collects the pile.
   glm::vec2 CollectPoint() const;
   // The level data as loaded, for validation: null where the level names nothing.
-  Engine::Transform* CollectPointTransform() const { return collectPoint.TryGet(); }
-  Utils::PlacingObjects::PlacementPoints* WorkersPoints() const { return workersPoints.TryGet(); }
+  Engine::Transform* CollectPointTransform() const { return settings.collectPoint.TryGet(); }
+  Utils::PlacingObjects::PlacementPoints* WorkersPoints() const { return settings.workersPoints.TryGet(); }
 
-  struct Layout {
+  // The stage's level data; a copy takes these, with an empty pile and no workers placed.
+  struct Settings {
     float delayBeforeStartMining = 0.0f;
     Engine::Handle<Engine::Transform> collectPoint;
     Engine::Handle<Engine::GameObject> manualCollectGoldVfx;
@@ -59,7 +57,7 @@ class MiningState : public BaseState {
     Engine::Handle<WorkingCellView> uiWidget;
     Engine::Handle<Utils::PlacingObjects::PlacementPoints> workersPoints;
   };
-  void Configure(const Layout& layout);
+  Settings settings;
 
   // The gold one tick adds with `workers` in the cell, from `amount`, stopping at `capacity`:
   // computed in 64 bits, so a large income times many workers cannot wrap before the clamp.
@@ -78,12 +76,6 @@ class MiningState : public BaseState {
   void UpdateProgressVisualFeedBack();
 
   Common::WorkerStands stands;
-  float delayBeforeStartMining = 0.0f;
-  Engine::Handle<Engine::Transform> collectPoint;
-  Engine::Handle<Engine::GameObject> manualCollectGoldVfx;
-  Engine::Handle<Utils::PileOfGoldSlider> pileOfGoldSlider;
-  Engine::Handle<WorkingCellView> uiWidget;
-  Engine::Handle<Utils::PlacingObjects::PlacementPoints> workersPoints;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
   std::int32_t currentGoldAmount = 0;
   std::int32_t manualCollections = 0;

@@ -9,25 +9,6 @@
 
 namespace Orvane::Game::WorkCells::WorkingCells {
 
-OpeningState::OpeningState(const OpeningState& other)
-    : BaseState(other),
-      firstWorkerRotate(other.firstWorkerRotate),
-      openerBackground(other.openerBackground),
-      firstWorkerYOffset(other.firstWorkerYOffset),
-      firstWorkerMaxXOffset(other.firstWorkerMaxXOffset),
-      firstWorkerMaxXOffsetColor(other.firstWorkerMaxXOffsetColor),
-      workersPositions(other.workersPositions),
-      rootOpeningTunnelVFX(other.rootOpeningTunnelVFX) {}
-
-void OpeningState::Configure(const Layout& layout) {
-  openerBackground = layout.openerBackground;
-  workersPositions = layout.workersPositions;
-  rootOpeningTunnelVFX = layout.rootOpeningTunnelVFX;
-  firstWorkerRotate = layout.firstWorkerRotate;
-  firstWorkerYOffset = layout.firstWorkerYOffset;
-  firstWorkerMaxXOffset = layout.firstWorkerMaxXOffset;
-}
-
 void OpeningState::StartWork() {
   isBuildingInProgress = true;
   Root().SetActive(true);
@@ -35,18 +16,18 @@ void OpeningState::StartWork() {
 
 void OpeningState::AddFrameWork(std::size_t workers) {
   pastTimeOpening += static_cast<float>(workers) * Engine::Time::DeltaTime();
-  openerBackground->SetPercent(CurrentPercent());
+  front.openerBackground->SetPercent(CurrentPercent());
 }
 
 void OpeningState::PlaceFirstWorker(Workers::Worker& worker, std::optional<float> depth) {
   // The worker's own update asks for the working pose in the same frame.
   worker.DoMove();
-  const float x = std::min(openerBackground->MinerXPosition(), GetTransform().Position().x + firstWorkerMaxXOffset);
-  const float y = WorkingCell().GetTransform().Position().y + firstWorkerYOffset;
+  const float x = std::min(front.openerBackground->MinerXPosition(), GetTransform().Position().x + front.firstWorkerMaxXOffset);
+  const float y = WorkingCell().GetTransform().Position().y + front.firstWorkerYOffset;
   Engine::Transform& transform = worker.GetTransform();
   const float z = depth ? *depth : transform.Position().z;
   transform.SetPosition(glm::vec3(x, y, z));
-  transform.SetRotation(Engine::Transform::EulerToQuaternion(firstWorkerRotate));
+  transform.SetRotation(Engine::Transform::EulerToQuaternion(front.firstWorkerRotate));
 }
 
 }  // namespace Orvane::Game::WorkCells::WorkingCells

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -35,35 +36,46 @@ class OpeningState : public BaseState {
     isBuildingInProgress = started;
   }
   // The level data as loaded, for validation: null where the level names nothing.
-  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent* WorkersPositions() const { return workersPositions.TryGet(); }
+  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent* WorkersPositions() const { return front.workersPositions.TryGet(); }
 
-  // Level data set up in code (tests, generated levels).
-  struct Layout {
-    Engine::Handle<Common::OpenerBackground> openerBackground;
-    Engine::Handle<Utils::PlacingObjects::HorizontalPlacementPointsWithPercent> workersPositions;
-    Engine::Handle<Engine::GameObject> rootOpeningTunnelVFX;
+  // The level data both stages share; a copy of a stage takes these, and its progress and
+  // points start afresh.
+  struct FrontSettings {
     glm::vec3 firstWorkerRotate{0.0f};
+    Engine::Handle<Common::OpenerBackground> openerBackground;
     float firstWorkerYOffset = 0.0f;
     float firstWorkerMaxXOffset = 0.0f;
+    glm::vec4 firstWorkerMaxXOffsetColor{1.0f, 0.58f, 0.22f, 1.0f};
+    Engine::Handle<Utils::PlacingObjects::HorizontalPlacementPointsWithPercent> workersPositions;
+    Engine::Handle<Engine::GameObject> rootOpeningTunnelVFX;
   };
-  void Configure(const Layout& layout);
+  FrontSettings front;
 
   // Registers the settings of the first worker and of the work points, in this order, under
   // their editor headers; each stage registers its own after them.
+  // Registers the settings of the first worker and of the work points, in this order, under
+  // their editor headers; each stage registers its own after them, and the effects (under a
+  // header of its own).
   template <class Stage>
   static void DescribeFrontSettings(Engine::ComponentRegistration<Stage>& r) {
-    r.Header("First worker").Field("firstWorkerRotate", &OpeningState::firstWorkerRotate);
-    r.Field("openerBackground", &OpeningState::openerBackground);
-    r.Field("firstWorkerYOffset", &OpeningState::firstWorkerYOffset);
-    r.Field("firstWorkerMaxXOffset", &OpeningState::firstWorkerMaxXOffset);
-    r.Header("First worker Debug").Field("firstWorkerMaxXOffsetColor", &OpeningState::firstWorkerMaxXOffsetColor);
-    r.Header("Other workers").Field("workersPositions", &OpeningState::workersPositions);
+    r.Settings(&OpeningState::front)
+        .Header("First worker")
+        .Field("firstWorkerRotate", &FrontSettings::firstWorkerRotate)
+        .Field("openerBackground", &FrontSettings::openerBackground)
+        .Field("firstWorkerYOffset", &FrontSettings::firstWorkerYOffset)
+        .Field("firstWorkerMaxXOffset", &FrontSettings::firstWorkerMaxXOffset)
+        .Header("First worker Debug")
+        .Field("firstWorkerMaxXOffsetColor", &FrontSettings::firstWorkerMaxXOffsetColor)
+        .Header("Other workers")
+        .Field("workersPositions", &FrontSettings::workersPositions);
+  }
+  template <class Stage>
+  static void DescribeEffects(Engine::ComponentRegistration<Stage>& r, std::string header) {
+    r.Settings(&OpeningState::front).Header(std::move(header)).Field("rootOpeningTunnelVFX", &FrontSettings::rootOpeningTunnelVFX);
   }
 
  protected:
   OpeningState() = default;
-  // A copy takes the settings; the progress and the points start afresh.
-  OpeningState(const OpeningState& other);
 
   // The cell's seconds for one worker to finish this stage alone.
   virtual std::int32_t SecondsByOneWorker() const = 0;
@@ -75,24 +87,16 @@ class OpeningState : public BaseState {
   // Stands `worker` at the front, at `depth` or, without one, at its own depth; its walk keeps
   // its legs moving along the front.
   void PlaceFirstWorker(Workers::Worker& worker, std::optional<float> depth);
-  void ShowEffects(bool shown) { rootOpeningTunnelVFX->SetActive(shown); }
+  void ShowEffects(bool shown) { front.rootOpeningTunnelVFX->SetActive(shown); }
 
-  Common::OpenerBackground& Background() const { return openerBackground.Get(); }
-  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent& Positions() const { return workersPositions.Get(); }
+  Common::OpenerBackground& Background() const { return front.openerBackground.Get(); }
+  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent& Positions() const { return front.workersPositions.Get(); }
 
   Common::WorkerStands stands;
 
  private:
   ORVANE_REFLECTED;
 
-  glm::vec3 firstWorkerRotate{0.0f};
-  Engine::Handle<Common::OpenerBackground> openerBackground;
-  float firstWorkerYOffset = 0.0f;
-  float firstWorkerMaxXOffset = 0.0f;
-  glm::vec4 firstWorkerMaxXOffsetColor{1.0f, 0.58f, 0.22f, 1.0f};
-  Engine::Handle<Utils::PlacingObjects::HorizontalPlacementPointsWithPercent> workersPositions;
-  // Registered by each stage, under its own header.
-  Engine::Handle<Engine::GameObject> rootOpeningTunnelVFX;
   float pastTimeOpening = 0.0f;
   bool isBuildingInProgress = false;
 };

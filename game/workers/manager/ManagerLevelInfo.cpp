@@ -5,10 +5,32 @@
 
 namespace Orvane::Game::Workers::Manager {
 
+namespace {
+// The node of entry `index`'s level, else of the entry, else the table's. Read-only: a YAML
+// node assigned to another would rewrite what it refers to.
+YAML::Node PlaceOfLevel(const YAML::Node& table, std::size_t index) {
+  if (!table.IsSequence() || index >= table.size()) return table;
+  const YAML::Node entry = table[index];
+  if (entry.IsMap() && entry["level"]) return entry["level"];
+  return entry;
+}
+}  // namespace
+
+bool CheckManagerLevelTable(const std::vector<ManagerLevelInfo>& table, const YAML::Node& node,
+                            Engine::ValueReader& reader) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const std::int32_t wanted = static_cast<std::int32_t>(i) + 1;
+    if (table[i].level == wanted) continue;
+    reader.Expected(PlaceOfLevel(node, i), "level " + std::to_string(wanted) + " (one entry a level, from 1, in order)");
+    return false;
+  }
+  return true;
+}
+
 void DescribeRecord(Engine::RecordFields<ManagerLevelInfo>& r) {
   r.Field("level", &ManagerLevelInfo::level).Min(1);
   r.Field("movementSpeed", &ManagerLevelInfo::movementSpeed).Above(0);
-  r.Field("goldStorageCapacity", &ManagerLevelInfo::goldStorageCapacity).Min(0);
+  r.Field("goldStorageCapacity", &ManagerLevelInfo::goldStorageCapacity).Above(0);
   r.Field("model", &ManagerLevelInfo::model);
   r.Field("animator", &ManagerLevelInfo::animator);
 }

@@ -4,6 +4,7 @@
 // walks sideways the model faces the walking direction, otherwise it keeps the rotation it had
 // when its level last became current.
 #include <cstdint>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -47,5 +48,12 @@ struct ManagerLevelInfo {
 // model: "@Models/Level2", animator: "@Models/Level2:WorkerAnimatorSwitcher"}; the resting
 // rotation is read from the model at run time.
 void DescribeRecord(Engine::RecordFields<ManagerLevelInfo>& r);
+
+// The rule of a manager's table of levels: one entry a level, from level 1, in order, so the
+// entry of level N is the Nth. Upgrades step one level at a time and look their level up in the
+// table; a gap or a repeated level would leave a step without its entry. False, with the first
+// entry out of place reported at its level, when the table breaks it.
+bool CheckManagerLevelTable(const std::vector<ManagerLevelInfo>& table, const YAML::Node& node,
+                            Engine::ValueReader& reader);
 
 }  // namespace Orvane::Game::Workers::Manager

@@ -19,11 +19,13 @@ using Orvane::Game::Workers::Manager::ManagerUnit;
 
 ORVANE_REGISTER_COMPONENT(ManagerUnit, "ManagerUnit") {
   r.Base<BaseUnit>();
-  r.Field("currentGoldAmount", &ManagerUnit::currentGoldAmount).Tooltip("carried now; set while the game runs");
-  r.Field("currentGoldCapacity", &ManagerUnit::currentGoldCapacity).Tooltip("capacity of the current level; set while the game runs");
-  r.Field("levelsInfo", &ManagerUnit::levelsInfo);
+  r.Field("currentGoldAmount", &ManagerUnit::currentGoldAmount).Min(0).Tooltip("carried now; set while the game runs");
+  r.Field("currentGoldCapacity", &ManagerUnit::currentGoldCapacity).Min(0).Tooltip("capacity of the current level; set while the game runs");
+  r.Field("levelsInfo", &ManagerUnit::levelsInfo)
+      .NonEmpty()
+      .Rule("one entry a level, from 1, in order", &Orvane::Game::Workers::Manager::CheckManagerLevelTable);
   r.Field("elevatorState", &ManagerUnit::elevatorState);
-  r.Field("checkCellsToVisitSecondsDelay", &ManagerUnit::checkCellsToVisitSecondsDelay);
+  r.Field("checkCellsToVisitSecondsDelay", &ManagerUnit::checkCellsToVisitSecondsDelay).Min(0);
   r.Field("cellSizeErrorFactor", &ManagerUnit::cellSizeErrorFactor).Range(0.0, 1.0);
   r.Button("Upgrade To Next Level", &ManagerUnit::UpgradeToNextLevel);
 }

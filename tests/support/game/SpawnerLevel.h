@@ -33,7 +33,7 @@ class SpawnerLevel {
     }
     Engine::GameObject& spawnerObject = level.Root().CreateChild("Spawner");
     spawner = &spawnerObject.AddComponent<WorkersSpawner>();
-    spawner->Configure(settings);
+    spawner->settings = settings;
     spawner->SpawnAvailabilityChanged += [this] { ++announcements; };
     level.Compose();
   }

@@ -34,7 +34,7 @@ class ButtonLevel {
     // Enabled with its settings in place, as a button loaded from level data is.
     object.SetActive(false);
     button = &object.AddComponent<SpawnUnitButton>();
-    button->Configure(settings);
+    button->settings = settings;
     object.SetActive(true);
   }
   void Press() { uiButton->OnClick.Raise(); }

@@ -1,0 +1,130 @@
+// The editor's window played through its own pointer events: the game view between the panels
+// takes the clicks meant for the game, the panels do not pass theirs on.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/GameApp.h"
+#include "engine/Json.h"
+#include "engine/SettingsStore.h"
+#include "engine/editor/EditorLayout.h"
+#include "support/Files.h"
+
+namespace Orvane::App {
+namespace {
+
+#if ORVANE_EDITOR
+class EditorWindowRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // The notice was accepted on an earlier run, so the level is playable from the first frame.
+    Engine::SettingsStore store(folder);
+    store.SetInt("PlayerConsent", 1);
+    ASSERT_TRUE(store.Save());
+    // The clicks are pushed as SDL events, read by the frame as a player's.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  }
+  void TearDown() override {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    std::filesystem::remove_all(folder);
+  }
+
+  // Runs the shipped level in the editor, headless, for a few frames and returns the dump.
+  // `click`, when given, is a window point clicked on the last frame but one.
+  Engine::JsonValue RunEditor(const std::string& name, std::optional<glm::vec2> click = {}) {
+    Options options;
+    options.headless = true;
+    options.editor = true;
+    options.mute = true;
+    options.frames = 60;
+    options.dataDir = folder.string();
+    options.dump = (folder / (name + ".json")).string();
+    GameApp app(options);
+    app.beforeInput = [&](std::uint64_t frame) {
+      if (click && frame == static_cast<std::uint64_t>(*options.frames) - 1) Click(*click);
+    };
+    EXPECT_EQ(app.Run(), 0);
+    return Engine::ParseJsonOrThrow(Testing::ReadFile(*options.dump));
+  }
+
+  static void Click(glm::vec2 windowPoint) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.x = static_cast<int>(windowPoint.x);
+      event.button.y = static_cast<int>(windowPoint.y);
+      ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+  }
+
+  // The centre of the hire button in game view pixels, as the dump lays it out.
+  static glm::vec2 HireButtonCentre(const Engine::JsonValue& dump) {
+    const Engine::JsonValue& buttons = dump["buttons"];
+    for (std::size_t i = 0; i < buttons.Size(); ++i) {
+      const Engine::JsonValue& button = buttons[i];
+      if (button["kind"].AsString() != "SpawnUnitButton") continue;
+      const Engine::JsonValue& rect = button["rect"];
+      EXPECT_TRUE(button["visible"].AsBool()) << "the hire button is not shown";
+      return {rect[0].AsNumber() + rect[2].AsNumber() / 2, rect[1].AsNumber() + rect[3].AsNumber() / 2};
+    }
+    ADD_FAILURE() << "no hire button in the dump";
+    return {};
+  }
+
+  // One folder per test: the tests may run at once.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("orvane-editor-window-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  const Engine::EditorLayout layout{{540, 960}};
+};
+
+TEST_F(EditorWindowRun, AClickOnTheGameViewBesideThePanelsHiresAMiner) {
+  const Engine::JsonValue before = RunEditor("before");
+  const double gold = before["gold"].AsNumber();
+  const glm::vec2 hire = HireButtonCentre(before);
+  ASSERT_GT(hire.x, 0.0f);
+
+  const Engine::JsonValue after = RunEditor("after", layout.GameView().Position() + hire);
+  EXPECT_LT(after["gold"].AsNumber(), gold) << "the click on the hire button did not hire";
+}
+
+TEST_F(EditorWindowRun, AClickOnAPanelIsNotPassedToTheGame) {
+  const Engine::JsonValue before = RunEditor("before");
+  const double gold = before["gold"].AsNumber();
+  // The hire button's own point in the window's coordinates lies over the object tree.
+  const glm::vec2 hire = HireButtonCentre(before);
+  ASSERT_GT(hire.x, 0.0f);
+  ASSERT_LT(hire.x, float(Engine::EditorLayout::TREE_WIDTH));
+  const Engine::JsonValue after = RunEditor("after", hire);
+  EXPECT_EQ(after["gold"].AsNumber(), gold);
+}
+
+#endif
+
+TEST(EditorLayout, PutsTheGameViewBetweenTheColumnsAndMapsOnlyPointsOverIt) {
+  const Engine::EditorLayout layout{{540, 960}};
+  EXPECT_EQ(layout.WindowSize(), glm::ivec2(Engine::EditorLayout::TREE_WIDTH + 540 + Engine::EditorLayout::INSPECTOR_WIDTH, 960));
+  EXPECT_EQ(layout.GameView().Right(), layout.Inspector().Left());
+  EXPECT_EQ(layout.Tree().Right(), layout.GameView().Left());
+  struct Case {
+    glm::vec2 window;
+    float density;
+    std::optional<glm::vec2> game;
+  };
+  const float left = Engine::EditorLayout::TREE_WIDTH;
+  for (const Case& c : {Case{{left, 0}, 1, glm::vec2(0, 0)}, Case{{left + 539, 959}, 1, glm::vec2(539, 959)},
+                        Case{{left - 1, 10}, 1, std::nullopt}, Case{{left + 540, 10}, 1, std::nullopt},
+                        Case{{2 * left + 20, 30}, 2, glm::vec2(20, 30)}, Case{{left + 20, 30}, 2, std::nullopt}}) {
+    EXPECT_EQ(layout.GamePointOver(c.window, c.density), c.game) << c.window.x << "," << c.window.y;
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::App
