@@ -31,6 +31,12 @@ find_package(box2d CONFIG REQUIRED)
 find_package(fmt CONFIG REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(yaml-cpp CONFIG REQUIRED)
+# nlohmann-json is headers only, the same for every platform: the browser build uses the Debian
+# package's headers, copied on their own so that no other header of the system is seen.
+file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/system-headers)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/system-headers)
 # The static libraries' targets under the names the native build links.
 foreach(pair "SDL2::SDL2=SDL2::SDL2-static" "SDL2_ttf::SDL2_ttf=SDL2_ttf::SDL2_ttf-static"
              "SDL2_image::SDL2_image=SDL2_image::SDL2_image-static"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonWriter.h"
 
 namespace Orvane::Engine {
 

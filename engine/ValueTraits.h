@@ -23,7 +23,7 @@
 #include "engine/Color.h"
 #include "engine/EnumTraits.h"
 #include "engine/GameObject.h"
-#include "engine/Json.h"
+#include "engine/JsonWriter.h"
 #include "engine/Object.h"
 #include "engine/TypeRegistry.h"
 #include "engine/animation/AnimationCurve.h"

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "support/Json.h"
 #include "ShaftRun.h"
 #include "engine/level/LevelLoader.h"
 #include "game/work_cells/WorkingCell.h"
@@ -67,10 +68,10 @@ CellSettings ReadCellSettings(const std::string& level, std::string_view path) {
 
 std::string Wait(double seconds) { return fmt::format("wait {}", seconds); }
 
-std::vector<std::string> StagesWhere(const Engine::JsonValue& cell, const char* flag) {
+std::vector<std::string> StagesWhere(const Testing::Json& cell, const char* flag) {
   std::vector<std::string> names;
-  for (const auto& [name, stage] : cell["stages"].Members())
-    if (stage[flag].AsBool()) names.push_back(name);
+  for (const auto& [name, stage] : cell.at("stages").items())
+    if (stage.at(flag).get<bool>()) names.push_back(name);
   return names;
 }
 
@@ -78,30 +79,30 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool ButtonVisible(const Engine::JsonValue& dump, const std::string& path) {
-  for (const auto& button : dump["buttons"].Items())
-    if (button["path"].AsString() == path) return button["visible"].AsBool();
+bool ButtonVisible(const Testing::Json& dump, const std::string& path) {
+  for (const auto& button : dump.at("buttons"))
+    if (button.at("path").get<std::string>() == path) return button.at("visible").get<bool>();
   return false;
 }
 
 // The centre of the first visible button of `kind` whose path ends with `tail`.
-std::string ButtonCentre(const Engine::JsonValue& dump, const std::string& kind, const std::string& tail) {
-  for (const auto& button : dump["buttons"].Items()) {
-    if (button["kind"].AsString() != kind || !button["visible"].AsBool() || !button["path"].AsString().ends_with(tail))
+std::string ButtonCentre(const Testing::Json& dump, const std::string& kind, const std::string& tail) {
+  for (const auto& button : dump.at("buttons")) {
+    if (button.at("kind").get<std::string>() != kind || !button.at("visible").get<bool>() || !button.at("path").get<std::string>().ends_with(tail))
       continue;
-    const Engine::JsonValue& rect = button["rect"];
-    return fmt::format("{} {}", rect[0].AsNumber() + rect[2].AsNumber() / 2, rect[1].AsNumber() + rect[3].AsNumber() / 2);
+    const Testing::Json& rect = button.at("rect");
+    return fmt::format("{} {}", rect.at(0).get<double>() + rect.at(2).get<double>() / 2, rect.at(1).get<double>() + rect.at(3).get<double>() / 2);
   }
   throw std::runtime_error("no visible " + kind + " button ending with '" + tail + "'");
 }
 
 // The grid row of the cell at `path`.
-std::int64_t CellIndexRow(const Engine::JsonValue& dump, const std::string& path) {
-  return Cell(dump, path)["index"][1].AsInteger();
+std::int64_t CellIndexRow(const Testing::Json& dump, const std::string& path) {
+  return Testing::WholeNumber(Cell(dump, path).at("index").at(1));
 }
 
-std::int64_t Gold(const Engine::JsonValue& dump) { return dump["gold"].AsInteger(); }
-std::int64_t Events(const Engine::JsonValue& dump) { return dump["goldChanges"]["events"].AsInteger(); }
+std::int64_t Gold(const Testing::Json& dump) { return Testing::WholeNumber(dump.at("gold")); }
+std::int64_t Events(const Testing::Json& dump) { return Testing::WholeNumber(dump.at("goldChanges").at("events")); }
 
 // Accepts the notice and buys the first worker, dumping before and after the purchase.
 std::vector<std::string> OpeningSteps() {
@@ -119,7 +120,7 @@ std::vector<std::string> FastArguments(const ShaftRun& run, const std::vector<st
 }
 
 // Runs `script` on the level in a folder of its own and returns the dump it wrote as `name`.
-Engine::JsonValue ProbeDump(const std::vector<std::string>& script, const std::string& name) {
+Testing::Json ProbeDump(const std::vector<std::string>& script, const std::string& name) {
   ShaftRun probe(LEVEL);
   const GameRun run = RunGame(FastArguments(probe, script));
   if (run.exitCode != 0) throw std::runtime_error("the probe run failed: " + run.output);
@@ -131,9 +132,9 @@ TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFills
   constexpr int DELIVERY_DUMPS = 60;  // one a second while the manager works alone
 
   // The bought worker's path, from a run of the opening alone.
-  const Engine::JsonValue probed = ProbeDump(OpeningSteps(), "bought.json");
-  ASSERT_EQ(probed["workers"].Size(), 1u);
-  const std::string worker = probed["workers"][0]["path"].AsString();
+  const Testing::Json probed = ProbeDump(OpeningSteps(), "bought.json");
+  ASSERT_EQ(probed.at("workers").size(), 1u);
+  const std::string worker = probed.at("workers").at(0).at("path").get<std::string>();
 
   std::vector<std::string> script = OpeningSteps();
   script.insert(script.end(), {
@@ -152,77 +153,77 @@ TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFills
   ASSERT_EQ(game.exitCode, 0) << game.output;
 
   // The notice is gone and the spawn button shows; one purchase costs what the spawner asked.
-  const Engine::JsonValue ready = run.Dump("ready.json");
+  const Testing::Json ready = run.Dump("ready.json");
   EXPECT_EQ(Screens(ready), GAME_ONLY);
   ASSERT_TRUE(ButtonVisible(ready, SPAWN_BUTTON));
-  ASSERT_TRUE(ready["spawner"]["canSpawn"].AsBool());
-  EXPECT_EQ(ready["goldChanges"]["initial"].AsInteger() + ready["goldChanges"]["sum"].AsInteger(), Gold(ready));
-  const Engine::JsonValue bought = run.Dump("bought.json");
-  EXPECT_EQ(Gold(bought), Gold(ready) - ready["spawner"]["cost"].AsInteger());
+  ASSERT_TRUE(ready.at("spawner").at("canSpawn").get<bool>());
+  EXPECT_EQ(Testing::WholeNumber(ready.at("goldChanges").at("initial")) + Testing::WholeNumber(ready.at("goldChanges").at("sum")), Gold(ready));
+  const Testing::Json bought = run.Dump("bought.json");
+  EXPECT_EQ(Gold(bought), Gold(ready) - Testing::WholeNumber(ready.at("spawner").at("cost")));
   EXPECT_EQ(Events(bought), Events(ready) + 1);
-  ASSERT_EQ(bought["workers"].Size(), 1u);
-  EXPECT_EQ(bought["workers"][0]["path"].AsString(), worker);
-  EXPECT_TRUE(bought["workers"][0]["cell"].IsNull());
+  ASSERT_EQ(bought.at("workers").size(), 1u);
+  EXPECT_EQ(bought.at("workers").at(0).at("path").get<std::string>(), worker);
+  EXPECT_TRUE(bought.at("workers").at(0).at("cell").is_null());
 
   // Dropped on the cell, the worker belongs to it and the elevator and the digging begin.
-  const Engine::JsonValue placed = run.Dump("placed.json");
-  const Engine::JsonValue& placedCell = Cell(placed, CELL);
-  ASSERT_EQ(placed["workers"].Size(), 1u);
-  EXPECT_EQ(placed["workers"][0]["cell"].AsString(), CELL);
-  ASSERT_EQ(placedCell["workers"].Size(), 1u);
-  EXPECT_EQ(placedCell["workers"][0].AsString(), worker);
+  const Testing::Json placed = run.Dump("placed.json");
+  const Testing::Json& placedCell = Cell(placed, CELL);
+  ASSERT_EQ(placed.at("workers").size(), 1u);
+  EXPECT_EQ(placed.at("workers").at(0).at("cell").get<std::string>(), CELL);
+  ASSERT_EQ(placedCell.at("workers").size(), 1u);
+  EXPECT_EQ(placedCell.at("workers").at(0).get<std::string>(), worker);
   EXPECT_EQ(StagesWhere(placedCell, "active"), (std::vector<std::string>{"ElevatorState", "BuildTunnelState"}));
-  EXPECT_FALSE(placedCell["isReadyTunnel"].AsBool());
+  EXPECT_FALSE(placedCell.at("isReadyTunnel").get<bool>());
 
-  const Engine::JsonValue tunnel = run.Dump("tunnel.json");
-  const Engine::JsonValue& tunnelCell = Cell(tunnel, CELL);
-  ASSERT_TRUE(tunnelCell["isReadyTunnel"].AsBool());
+  const Testing::Json tunnel = run.Dump("tunnel.json");
+  const Testing::Json& tunnelCell = Cell(tunnel, CELL);
+  ASSERT_TRUE(tunnelCell.at("isReadyTunnel").get<bool>());
   EXPECT_TRUE(Has(StagesWhere(tunnelCell, "completed"), "BuildTunnelState"));
   EXPECT_TRUE(Has(StagesWhere(tunnelCell, "active"), "ReadyTunnelState"));
-  EXPECT_FALSE(tunnelCell["isBuyMine"].AsBool());
+  EXPECT_FALSE(tunnelCell.at("isBuyMine").get<bool>());
   EXPECT_EQ(Gold(tunnel), Gold(bought));
 
   // A tap on the ready cell offers the mine; buying it costs the cell's price.
-  const Engine::JsonValue offered = run.Dump("offered.json");
+  const Testing::Json offered = run.Dump("offered.json");
   EXPECT_EQ(Screens(offered), GAME_ONLY);
   ASSERT_TRUE(ButtonVisible(offered, BUY_MINE_BUTTON));
   ASSERT_GE(Gold(offered), settings.priceBuildMine) << "the first mine should be affordable after one worker";
-  const Engine::JsonValue boughtMine = run.Dump("bought_mine.json");
-  const Engine::JsonValue& boughtMineCell = Cell(boughtMine, CELL);
+  const Testing::Json boughtMine = run.Dump("bought_mine.json");
+  const Testing::Json& boughtMineCell = Cell(boughtMine, CELL);
   EXPECT_EQ(Gold(boughtMine), Gold(offered) - settings.priceBuildMine);
   EXPECT_EQ(Events(boughtMine), Events(offered) + 1);
-  EXPECT_TRUE(boughtMineCell["isBuyMine"].AsBool());
+  EXPECT_TRUE(boughtMineCell.at("isBuyMine").get<bool>());
   EXPECT_TRUE(Has(StagesWhere(boughtMineCell, "active"), "BuildingMineState"));
   EXPECT_FALSE(ButtonVisible(boughtMine, BUY_MINE_BUTTON));
 
   // Built, the mine fills its pile; a tap empties the pile into the storage.
-  const Engine::JsonValue full = run.Dump("full.json");
-  const Engine::JsonValue& fullCell = Cell(full, CELL);
+  const Testing::Json full = run.Dump("full.json");
+  const Testing::Json& fullCell = Cell(full, CELL);
   EXPECT_TRUE(Has(StagesWhere(fullCell, "completed"), "BuildingMineState"));
   EXPECT_TRUE(Has(StagesWhere(fullCell, "active"), "MiningState"));
-  const std::int64_t pile = fullCell["pile"].AsInteger();
+  const std::int64_t pile = Testing::WholeNumber(fullCell.at("pile"));
   ASSERT_GT(pile, 0);
   EXPECT_LE(pile, settings.capacity);
   // (Every object under the tap receives it, so a unit standing there also opens his screen.)
-  const Engine::JsonValue collected = run.Dump("collected.json");
-  EXPECT_EQ(Cell(collected, CELL)["pile"].AsInteger(), 0);
+  const Testing::Json collected = run.Dump("collected.json");
+  EXPECT_EQ(Testing::WholeNumber(Cell(collected, CELL).at("pile")), 0);
   EXPECT_EQ(Gold(collected), Gold(full) + pile);
   EXPECT_EQ(Events(collected), Events(full) + 1);
 
   // Left alone, only the manager brings gold: each rise of the storage is the load he carried
   // the second before, in one change event, and leaves him empty.
   int deliveries = 0;
-  Engine::JsonValue before = collected;
+  Testing::Json before = collected;
   for (int i = 0; i < DELIVERY_DUMPS; ++i) {
     const std::string name = fmt::format("m{:02}.json", i);
     SCOPED_TRACE(name);
-    Engine::JsonValue now = run.Dump(name);
+    Testing::Json now = run.Dump(name);
     EXPECT_GE(Gold(now), Gold(before));
     if (Gold(now) != Gold(before)) {
       ++deliveries;
-      EXPECT_GT(before["manager"]["gold"].AsInteger(), 0);
-      EXPECT_EQ(Gold(now) - Gold(before), before["manager"]["gold"].AsInteger());
-      EXPECT_EQ(now["manager"]["gold"].AsInteger(), 0);
+      EXPECT_GT(Testing::WholeNumber(before.at("manager").at("gold")), 0);
+      EXPECT_EQ(Gold(now) - Gold(before), Testing::WholeNumber(before.at("manager").at("gold")));
+      EXPECT_EQ(Testing::WholeNumber(now.at("manager").at("gold")), 0);
       EXPECT_EQ(Events(now), Events(before) + 1);
     } else {
       EXPECT_EQ(Events(now), Events(before));
@@ -230,7 +231,7 @@ TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFills
     before = std::move(now);
   }
   EXPECT_GE(deliveries, 1);
-  EXPECT_EQ(before["goldChanges"]["initial"].AsInteger() + before["goldChanges"]["sum"].AsInteger(), Gold(before));
+  EXPECT_EQ(Testing::WholeNumber(before.at("goldChanges").at("initial")) + Testing::WholeNumber(before.at("goldChanges").at("sum")), Gold(before));
 }
 
 TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsChangeEventsAddUpTo) {
@@ -238,9 +239,9 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
   EXPECT_EQ(validated.exitCode, 0) << validated.output;
   EXPECT_EQ(validated.output, LEVEL + ": ok\n");
 
-  const Engine::JsonValue bought = ProbeDump(OpeningSteps(), "bought.json");
-  ASSERT_EQ(bought["workers"].Size(), 1u);
-  const std::string worker = "@" + bought["workers"][0]["path"].AsString();
+  const Testing::Json bought = ProbeDump(OpeningSteps(), "bought.json");
+  ASSERT_EQ(bought.at("workers").size(), 1u);
+  const std::string worker = "@" + bought.at("workers").at(0).at("path").get<std::string>();
   // The newest worker of that name: the one just bought, or the last one when no purchase went
   // through (he then moves on to the next cell).
   const std::string newestWorker = worker + "[last]";
@@ -252,9 +253,9 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
 
   // The cells on the row of the one under the storehouse: those a worker reaches first.
   std::vector<std::string> cells;
-  for (const auto& cell : bought["cells"].Items())
-    if (cell["kind"].AsString() == "working" && cell["index"][1].AsInteger() == CellIndexRow(bought, CELL))
-      cells.push_back(cell["path"].AsString());
+  for (const auto& cell : bought.at("cells"))
+    if (cell.at("kind").get<std::string>() == "working" && Testing::WholeNumber(cell.at("index").at(1)) == CellIndexRow(bought, CELL))
+      cells.push_back(cell.at("path").get<std::string>());
   ASSERT_FALSE(cells.empty());
 
   constexpr double GAME_SECONDS = 600;
@@ -287,23 +288,23 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
   const GameRun game = RunGame(arguments);
   ASSERT_EQ(game.exitCode, 0) << game.output;
 
-  const auto addsUp = [](const Engine::JsonValue& dump) {
-    return dump["goldChanges"]["initial"].AsInteger() + dump["goldChanges"]["sum"].AsInteger() == Gold(dump);
+  const auto addsUp = [](const Testing::Json& dump) {
+    return Testing::WholeNumber(dump.at("goldChanges").at("initial")) + Testing::WholeNumber(dump.at("goldChanges").at("sum")) == Gold(dump);
   };
   for (int round = 0; round < rounds; round += rounds / CHECKS) {
     const std::string name = fmt::format("r{:03}.json", round);
     EXPECT_TRUE(addsUp(run.Dump(name))) << name;
   }
-  const Engine::JsonValue end = run.Dump("end.json");
-  EXPECT_NEAR(end["time"].AsNumber(), GAME_SECONDS, 1.0);
-  EXPECT_TRUE(addsUp(end)) << end["goldChanges"].ToText() << " gold " << Gold(end);
+  const Testing::Json end = run.Dump("end.json");
+  EXPECT_NEAR(end.at("time").get<double>(), GAME_SECONDS, 1.0);
+  EXPECT_TRUE(addsUp(end)) << end.at("goldChanges").dump(2) << " gold " << Gold(end);
   // Workers and mines were bought, piles collected and delivered: a change event each.
   EXPECT_GE(Events(end), rounds / 2);
-  const auto& workers = end["workers"].Items();
-  EXPECT_GE(std::count_if(workers.begin(), workers.end(), [](const auto& w) { return !w["cell"].IsNull(); }), 2);
+  const auto& workers = end.at("workers");
+  EXPECT_GE(std::count_if(workers.begin(), workers.end(), [](const auto& w) { return !w.at("cell").is_null(); }), 2);
   std::size_t minesBought = 0;
-  for (const auto& cell : end["cells"].Items())
-    if (cell["kind"].AsString() == "working" && cell["isBuyMine"].AsBool()) ++minesBought;
+  for (const auto& cell : end.at("cells"))
+    if (cell.at("kind").get<std::string>() == "working" && cell.at("isBuyMine").get<bool>()) ++minesBought;
   EXPECT_GE(minesBought, 1u);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "engine/Json.h"
+#include "support/Json.h"
 #include "engine/SettingsStore.h"
 #include "engine/editor/EditorLayout.h"
 #include "support/Files.h"
@@ -36,7 +36,7 @@ class EditorWindowRun : public ::testing::Test {
 
   // Runs the shipped level in the editor, headless, for a few frames and returns the dump.
   // `click`, when given, is a window point clicked on the last frame but one.
-  Engine::JsonValue RunEditor(const std::string& name, std::optional<glm::vec2> click = {}) {
+  Testing::Json RunEditor(const std::string& name, std::optional<glm::vec2> click = {}) {
     Options options;
     options.headless = true;
     options.editor = true;
@@ -49,7 +49,7 @@ class EditorWindowRun : public ::testing::Test {
       if (click && frame == static_cast<std::uint64_t>(*options.frames) - 1) Click(*click);
     };
     EXPECT_EQ(app.Run(), 0);
-    return Engine::ParseJsonOrThrow(Testing::ReadFile(*options.dump));
+    return Testing::Json::parse(Testing::ReadFile(*options.dump));
   }
 
   static void Click(glm::vec2 windowPoint) {
@@ -65,14 +65,12 @@ class EditorWindowRun : public ::testing::Test {
   }
 
   // The centre of the hire button in game view pixels, as the dump lays it out.
-  static glm::vec2 HireButtonCentre(const Engine::JsonValue& dump) {
-    const Engine::JsonValue& buttons = dump["buttons"];
-    for (std::size_t i = 0; i < buttons.Size(); ++i) {
-      const Engine::JsonValue& button = buttons[i];
-      if (button["kind"].AsString() != "SpawnUnitButton") continue;
-      const Engine::JsonValue& rect = button["rect"];
-      EXPECT_TRUE(button["visible"].AsBool()) << "the hire button is not shown";
-      return {rect[0].AsNumber() + rect[2].AsNumber() / 2, rect[1].AsNumber() + rect[3].AsNumber() / 2};
+  static glm::vec2 HireButtonCentre(const Testing::Json& dump) {
+    for (const Testing::Json& button : dump.at("buttons")) {
+      if (button.at("kind").get<std::string>() != "SpawnUnitButton") continue;
+      const Testing::Json& rect = button.at("rect");
+      EXPECT_TRUE(button.at("visible").get<bool>()) << "the hire button is not shown";
+      return {rect.at(0).get<float>() + rect.at(2).get<float>() / 2, rect.at(1).get<float>() + rect.at(3).get<float>() / 2};
     }
     ADD_FAILURE() << "no hire button in the dump";
     return {};
@@ -86,24 +84,24 @@ class EditorWindowRun : public ::testing::Test {
 };
 
 TEST_F(EditorWindowRun, AClickOnTheGameViewBesideThePanelsHiresAMiner) {
-  const Engine::JsonValue before = RunEditor("before");
-  const double gold = before["gold"].AsNumber();
+  const Testing::Json before = RunEditor("before");
+  const std::int64_t gold = Testing::WholeNumber(before.at("gold"));
   const glm::vec2 hire = HireButtonCentre(before);
   ASSERT_GT(hire.x, 0.0f);
 
-  const Engine::JsonValue after = RunEditor("after", layout.GameView().Position() + hire);
-  EXPECT_LT(after["gold"].AsNumber(), gold) << "the click on the hire button did not hire";
+  const Testing::Json after = RunEditor("after", layout.GameView().Position() + hire);
+  EXPECT_LT(Testing::WholeNumber(after.at("gold")), gold) << "the click on the hire button did not hire";
 }
 
 TEST_F(EditorWindowRun, AClickOnAPanelIsNotPassedToTheGame) {
-  const Engine::JsonValue before = RunEditor("before");
-  const double gold = before["gold"].AsNumber();
+  const Testing::Json before = RunEditor("before");
+  const std::int64_t gold = Testing::WholeNumber(before.at("gold"));
   // The hire button's own point in the window's coordinates lies over the object tree.
   const glm::vec2 hire = HireButtonCentre(before);
   ASSERT_GT(hire.x, 0.0f);
   ASSERT_LT(hire.x, float(Engine::EditorLayout::TREE_WIDTH));
-  const Engine::JsonValue after = RunEditor("after", hire);
-  EXPECT_EQ(after["gold"].AsNumber(), gold);
+  const Testing::Json after = RunEditor("after", hire);
+  EXPECT_EQ(Testing::WholeNumber(after.at("gold")), gold);
 }
 
 #endif

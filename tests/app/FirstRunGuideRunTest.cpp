@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Json.h"
 #include "ShaftRun.h"
 
 namespace Orvane::Testing {
@@ -16,10 +17,10 @@ const std::string CELL = "Level/Cells/Cell_0_4";
 const std::string SPAWN_BUTTON = "UiRoot/Canvas/SpawnButton";
 
 // The hint of a dump as (text, target), with "" for a null target and ("", "") for no hint.
-std::pair<std::string, std::string> Hint(const Engine::JsonValue& dump) {
-  const Engine::JsonValue& hint = dump["hint"];
-  if (hint.IsNull()) return {"", ""};
-  return {hint["text"].AsString(), hint["target"].IsNull() ? "" : hint["target"].AsString()};
+std::pair<std::string, std::string> Hint(const Testing::Json& dump) {
+  const Testing::Json& hint = dump.at("hint");
+  if (hint.is_null()) return {"", ""};
+  return {hint.at("text").get<std::string>(), hint.at("target").is_null() ? "" : hint.at("target").get<std::string>()};
 }
 
 bool SettingsHold(const std::string& settingsFile, const std::string& line) {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Json.h"
+#include "support/Json.h"
 #include "support/RunGame.h"
 #include "support/ScopedTmpfs.h"
 #include "support/Files.h"
@@ -72,7 +72,7 @@ TEST_F(GameFaultsTest, ASaveOntoAFullDiskIsRefusedWithOneWarningWhileTheGameRuns
   EXPECT_FALSE(fs::exists(data / "savegame.txt"));
   EXPECT_EQ(WriterTemporaries(data), std::vector<std::string>());
   // The game went on after the refused save: the tap on the spawn button bought a worker.
-  EXPECT_EQ(Engine::ParseJsonOrThrow(ReadFile(dump))["gold"].AsInteger(), 90);
+  EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(ReadFile(dump)).at("gold")), 90);
 }
 
 TEST_F(GameFaultsTest, AReadOnlyDataFolderIsReportedOnceAndTheGameRunsOnWithWhatItHolds) {
@@ -86,9 +86,9 @@ TEST_F(GameFaultsTest, AReadOnlyDataFolderIsReportedOnceAndTheGameRunsOnWithWhat
                                data.string(), "--dump", dump.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   // The consent given in an earlier run still counts: the notice is not shown again.
-  const Engine::JsonValue after = Engine::ParseJsonOrThrow(ReadFile(dump));
-  ASSERT_EQ(after["screens"].Size(), 1u);
-  EXPECT_EQ(after["screens"][0].AsString(), "GameScreen");
+  const Testing::Json after = Testing::Json::parse(ReadFile(dump));
+  ASSERT_EQ(after.at("screens").size(), 1u);
+  EXPECT_EQ(after.at("screens").at(0).get<std::string>(), "GameScreen");
   EXPECT_EQ(run.output, "[warning] settings folder '" + data.string() +
                             "' cannot be written (Read-only file system); settings are kept in memory only and will "
                             "not be kept\n");
@@ -147,9 +147,9 @@ TEST_F(GameFaultsTest, AWorkerStillHeldWhenTheRunEndsEndsTheSceneCleanly) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output, "");
   // The dump was taken with the worker in the hand, away from where it was bought.
-  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(ReadFile(held));
-  ASSERT_EQ(dump["workers"].Size(), 1u);
-  EXPECT_NE(dump["workers"][0]["position"][1].AsNumber(), 4.3);
+  const Testing::Json dump = Testing::Json::parse(ReadFile(held));
+  ASSERT_EQ(dump.at("workers").size(), 1u);
+  EXPECT_NE(dump.at("workers").at(0).at("position").at(1).get<double>(), 4.3);
 }
 
 TEST_F(GameFaultsTest, AQuitRequestInTheMiddleOfADragEndsTheGameCleanly) {

@@ -14,7 +14,8 @@
 #include <thread>
 
 #include "app/GameSaving.h"
-#include "engine/Json.h"
+#include "engine/JsonWriter.h"
+#include "support/Json.h"
 #include "engine/StateDump.h"
 #include "game/save_game/GameSaver.h"
 #include "game/save_game/GameSnapshot.h"
@@ -31,20 +32,20 @@ using Game::SaveGame::GameSaver;
 using Game::SaveGame::SavedGame;
 using Testing::InProcessLevel;
 
-std::string Section(const Engine::JsonValue& dump, const char* key) {
+std::string Section(const Testing::Json& dump, const char* key) {
   Engine::JsonWriter writer(false);
-  writer.Value(dump[key]);
+  writer.Value(dump.at(key));
   return writer.Text();
 }
 
 // What a save keeps of the dump: every section of saved facts, and of the manager his level and load.
 void ExpectSameSavedFields(const std::string& before, const std::string& after) {
-  const Engine::JsonValue a = Engine::ParseJsonOrThrow(before);
-  const Engine::JsonValue b = Engine::ParseJsonOrThrow(after);
+  const Testing::Json a = Testing::Json::parse(before);
+  const Testing::Json b = Testing::Json::parse(after);
   for (const char* key : {"gold", "cells", "workers", "spawner", "camera"})
     EXPECT_EQ(Section(a, key), Section(b, key)) << "the dumps disagree on '" << key << "'";
-  EXPECT_EQ(a["manager"]["level"].AsInteger(), b["manager"]["level"].AsInteger());
-  EXPECT_EQ(a["manager"]["gold"].AsInteger(), b["manager"]["gold"].AsInteger());
+  EXPECT_EQ(Testing::WholeNumber(a.at("manager").at("level")), Testing::WholeNumber(b.at("manager").at("level")));
+  EXPECT_EQ(Testing::WholeNumber(a.at("manager").at("gold")), Testing::WholeNumber(b.at("manager").at("gold")));
 }
 
 struct Moment {
@@ -85,8 +86,8 @@ TEST_P(ARestartBringsBackTheSameGame, OnEverySavedField) {
   // And the game goes on from there: a frame later every worker stands where he would have
   // stood had the game not been left, on his point or at the front of the digging.
   level.Play(1.0 / 60.0);
-  EXPECT_EQ(Section(Engine::ParseJsonOrThrow(frameLater), "workers"),
-            Section(Engine::ParseJsonOrThrow(Engine::StateDump::Write(level.Scene())), "workers"))
+  EXPECT_EQ(Section(Testing::Json::parse(frameLater), "workers"),
+            Section(Testing::Json::parse(Engine::StateDump::Write(level.Scene())), "workers"))
       << "a restored worker went elsewhere in the first frame";
 }
 
@@ -122,7 +123,7 @@ TEST(GameSaving, TheManagerIsOnHisWayAtTheMomentOfTheWalkingSave) {
   level.SetUp();
   ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), Testing::OpenMinesGame(level, 3, 2, 2)), std::nullopt);
   level.Play(4.0);
-  EXPECT_TRUE(Engine::ParseJsonOrThrow(Engine::StateDump::Write(level.Scene()))["manager"]["movingByPath"].AsBool());
+  EXPECT_TRUE(Testing::Json::parse(Engine::StateDump::Write(level.Scene())).at("manager").at("movingByPath").get<bool>());
 }
 
 // A save written a while ago, for the runs of the executable below.
@@ -195,7 +196,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_EQ(run.output, "[warning] saved game '" + file.string() + "' " + bad.warning + "; it was set aside as '" +
                             bad.asideName + "' and a new game starts\n");
   EXPECT_TRUE(fs::exists(data / bad.asideName));
-  EXPECT_EQ(Engine::ParseJsonOrThrow(Testing::ReadFile(dump))["gold"].AsInteger(), 30);
+  EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
   // The new game is saved in its place.
   EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 1\n"));
 }
@@ -249,7 +250,7 @@ TEST(GameSaving, ANewGameSetsTheSaveAsideAndKeepsTheConsentAnswer) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(fs::exists(data / "savegame.txt.old-1"));
   EXPECT_EQ(Testing::ReadFile(data / "settings.txt"), settings);
-  EXPECT_EQ(Engine::ParseJsonOrThrow(Testing::ReadFile(dump))["gold"].AsInteger(), 30);
+  EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
 }
 
 TEST(GameSaving, ARestartAfterTimeAwayShowsThePopupWithTheGoldEarned) {
@@ -262,7 +263,7 @@ TEST(GameSaving, ARestartAfterTimeAwayShowsThePopupWithTheGoldEarned) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::string text = Testing::ReadFile(dump);
   EXPECT_NE(text.find("AwayPopup"), std::string::npos) << text.substr(0, 400);
-  EXPECT_GT(Engine::ParseJsonOrThrow(text)["gold"].AsInteger(), 1000);
+  EXPECT_GT(Testing::WholeNumber(Testing::Json::parse(text).at("gold")), 1000);
 }
 
 TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
@@ -281,11 +282,14 @@ TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
         Testing::GameBinary(),
         {"--headless", "--level", level.string(), "--data-dir", data.string(), "--seconds", "30", "--time-scale", "1"},
         {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
-    std::this_thread::sleep_for(std::chrono::milliseconds(150 + 97 * round));
+    // The kill comes at a different moment of each round after the game's first save, however
+    // long its start takes (far longer under the sanitizers).
+    const fs::path file = data / "savegame.txt";
+    for (int wait = 0; wait < 600 && !fs::exists(file); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(37 + 97 * round));
     ::kill(child, SIGKILL);
     Testing::WaitProgram(child);
-    const fs::path file = data / "savegame.txt";
-    if (!fs::exists(file)) continue;  // killed before the first save of all
+    ASSERT_TRUE(fs::exists(file)) << "round " << round << ": the game never saved";
     const Game::SaveGame::SaveParseResult parsed = Game::SaveGame::ParseSavedGame(Testing::ReadFile(file));
     EXPECT_TRUE(parsed.Ok()) << "round " << round << ": " << parsed.error;
     for (const auto& entry : fs::directory_iterator(data))
@@ -322,7 +326,7 @@ TEST(GameSaving, AReadOnlyDataFolderStillRestoresTheSaveAndKeepsItUntouched) {
       Testing::RunGame({"--headless", "--data-dir", data.string(), "--frames", "1", "--dump", dump.string()});
   fs::permissions(data, fs::perms::owner_all);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Engine::ParseJsonOrThrow(Testing::ReadFile(dump))["gold"].AsInteger(), 1000);
+  EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 1000);
   EXPECT_EQ(Testing::ReadFile(data / "savegame.txt"), saved);
 }
 

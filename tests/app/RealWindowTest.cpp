@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "support/Json.h"
 #include "ShaftRun.h"
 
 namespace Orvane::Testing {
@@ -104,12 +105,12 @@ TEST(RealWindow, DraggingTheMousePansTheCameraAndClickingAcceptClosesTheConsent)
   kill(game, SIGTERM);
   ASSERT_EQ(WaitProgram(game), 0) << run.ReadText("game.log");
 
-  const Engine::JsonValue dump = run.Dump("end.json");
+  const Testing::Json dump = run.Dump("end.json");
   EXPECT_EQ(Screens(dump), std::vector<std::string>{"GameScreen"});
-  const Engine::JsonValue& camera = dump["camera"]["position"];
-  EXPECT_GT(camera[0].AsNumber(), 0.0);
-  EXPECT_LT(camera[1].AsNumber(), 1.0);
-  EXPECT_EQ(camera[2].AsNumber(), -10.0);
+  const Testing::Json& camera = dump.at("camera").at("position");
+  EXPECT_GT(camera.at(0).get<double>(), 0.0);
+  EXPECT_LT(camera.at(1).get<double>(), 1.0);
+  EXPECT_EQ(camera.at(2).get<double>(), -10.0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Json.h"
+#include "support/Json.h"
 #include "support/RunGame.h"
 #include "support/Files.h"
 
@@ -73,11 +73,13 @@ class ShaftRun {
 
   std::string ReadText(const std::string& name) const { return ReadFile(Path(name)); }
 
-  Engine::JsonValue Dump(const std::string& name) const {
+  Testing::Json Dump(const std::string& name) const {
     const std::string text = ReadText(name);
-    Engine::JsonParseResult parsed = Engine::ParseJson(text);
-    if (!parsed.value) throw std::runtime_error(Path(name) + ": " + parsed.error);
-    return *parsed.value;
+    try {
+      return Testing::Json::parse(text);
+    } catch (const Testing::Json::parse_error& error) {
+      throw std::runtime_error(Path(name) + ": " + error.what());
+    }
   }
 
  private:
@@ -86,16 +88,16 @@ class ShaftRun {
 };
 
 // The names of the screens a dump shows.
-inline std::vector<std::string> Screens(const Engine::JsonValue& dump) {
+inline std::vector<std::string> Screens(const Testing::Json& dump) {
   std::vector<std::string> names;
-  for (const auto& screen : dump["screens"].Items()) names.push_back(screen.AsString());
+  for (const auto& screen : dump.at("screens")) names.push_back(screen.get<std::string>());
   return names;
 }
 
 // The cell of a dump at `path`.
-inline const Engine::JsonValue& Cell(const Engine::JsonValue& dump, const std::string& path) {
-  for (const auto& cell : dump["cells"].Items())
-    if (cell["path"].AsString() == path) return cell;
+inline const Testing::Json& Cell(const Testing::Json& dump, const std::string& path) {
+  for (const auto& cell : dump.at("cells"))
+    if (cell.at("path").get<std::string>() == path) return cell;
   throw std::runtime_error("the dump has no cell '" + path + "'");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Json.h"
 #include "ShaftRun.h"
 
 namespace Orvane::Testing {
@@ -25,20 +26,20 @@ TEST(ShaftScript, ATapBuysAWorkerAndADragOverTheGroundPansTheCameraTheOtherWay) 
   ShaftRun run;
   const GameRun game = run.Run(TAP_AND_DRAG);
   ASSERT_EQ(game.exitCode, 0) << game.output;
-  const Engine::JsonValue dump = run.Dump("end.json");
+  const Testing::Json dump = run.Dump("end.json");
 
-  EXPECT_EQ(dump["gold"].AsInteger(), 90);
-  EXPECT_EQ(dump["spawner"]["cost"].AsInteger(), 20);
-  ASSERT_EQ(dump["workers"].Size(), 1u);
-  EXPECT_TRUE(dump["workers"][0]["cell"].IsNull());
+  EXPECT_EQ(Testing::WholeNumber(dump.at("gold")), 90);
+  EXPECT_EQ(Testing::WholeNumber(dump.at("spawner").at("cost")), 20);
+  ASSERT_EQ(dump.at("workers").size(), 1u);
+  EXPECT_TRUE(dump.at("workers").at(0).at("cell").is_null());
 
   // The ground followed the finger left and up, so the camera moved the other way, right and
   // down (the world's y is up), by the same amount on both axes.
-  const Engine::JsonValue& camera = dump["camera"]["position"];
-  EXPECT_GT(camera[0].AsNumber(), 0.0);
-  EXPECT_LT(camera[1].AsNumber(), 1.0);
-  EXPECT_NEAR(camera[0].AsNumber(), 1.0 - camera[1].AsNumber(), 1e-4);
-  EXPECT_EQ(camera[2].AsNumber(), -10.0);
+  const Testing::Json& camera = dump.at("camera").at("position");
+  EXPECT_GT(camera.at(0).get<double>(), 0.0);
+  EXPECT_LT(camera.at(1).get<double>(), 1.0);
+  EXPECT_NEAR(camera.at(0).get<double>(), 1.0 - camera.at(1).get<double>(), 1e-4);
+  EXPECT_EQ(camera.at(2).get<double>(), -10.0);
 }
 
 TEST(ShaftScript, TheSameScriptOnTheSameLevelAndSettingsGivesTheSameDump) {
@@ -61,10 +62,10 @@ struct Step {
   std::int64_t pile;
 };
 
-std::vector<std::string> StagesWhere(const Engine::JsonValue& cell, const char* flag) {
+std::vector<std::string> StagesWhere(const Testing::Json& cell, const char* flag) {
   std::vector<std::string> names;
-  for (const auto& [name, stage] : cell["stages"].Members())
-    if (stage[flag].AsBool()) names.push_back(name);
+  for (const auto& [name, stage] : cell.at("stages").items())
+    if (stage.at(flag).get<bool>()) names.push_back(name);
   return names;
 }
 
@@ -101,19 +102,19 @@ TEST(ShaftScript, AWorkerBoughtAndDraggedOntoTheUpperCellDigsTheTunnelBuildsTheB
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.dump);
-    const Engine::JsonValue dump = run.Dump(step.dump);
-    const Engine::JsonValue& cell = Cell(dump, CELL);
-    EXPECT_EQ(dump["gold"].AsInteger(), step.gold);
+    const Testing::Json dump = run.Dump(step.dump);
+    const Testing::Json& cell = Cell(dump, CELL);
+    EXPECT_EQ(Testing::WholeNumber(dump.at("gold")), step.gold);
     EXPECT_EQ(StagesWhere(cell, "active"), step.activeStages);
     EXPECT_EQ(StagesWhere(cell, "completed"), step.completedStages);
-    EXPECT_EQ(cell["isReadyTunnel"].AsBool(), step.isReadyTunnel);
-    EXPECT_EQ(cell["isBuyMine"].AsBool(), step.isBuyMine);
-    EXPECT_EQ(cell["isMining"].AsBool(), step.isMining);
-    EXPECT_EQ(cell["pile"].AsInteger(), step.pile);
+    EXPECT_EQ(cell.at("isReadyTunnel").get<bool>(), step.isReadyTunnel);
+    EXPECT_EQ(cell.at("isBuyMine").get<bool>(), step.isBuyMine);
+    EXPECT_EQ(cell.at("isMining").get<bool>(), step.isMining);
+    EXPECT_EQ(Testing::WholeNumber(cell.at("pile")), step.pile);
     const bool placed = std::string(step.dump) != "bought.json";
-    ASSERT_EQ(dump["workers"].Size(), 1u);
-    EXPECT_EQ(dump["workers"][0]["cell"].IsNull(), !placed);
-    EXPECT_EQ(cell["workers"].Size(), placed ? 1u : 0u);
+    ASSERT_EQ(dump.at("workers").size(), 1u);
+    EXPECT_EQ(dump.at("workers").at(0).at("cell").is_null(), !placed);
+    EXPECT_EQ(cell.at("workers").size(), placed ? 1u : 0u);
   }
 }
 

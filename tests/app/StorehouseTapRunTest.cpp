@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Json.h"
 #include "ShaftRun.h"
 
 namespace Orvane::Testing {
@@ -13,9 +14,9 @@ namespace {
 const std::string ACCEPT = "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton";
 const std::string UPGRADE_BUTTON = "Level/Cells/Storehouse/Widget/UpgradeButton";
 
-bool Visible(const Engine::JsonValue& dump, const std::string& path) {
-  for (const auto& button : dump["buttons"].Items())
-    if (button["path"].AsString() == path) return button["visible"].AsBool();
+bool Visible(const Testing::Json& dump, const std::string& path) {
+  for (const auto& button : dump.at("buttons"))
+    if (button.at("path").get<std::string>() == path) return button.at("visible").get<bool>();
   return false;
 }
 
@@ -25,10 +26,10 @@ TEST(StorehouseTapRuns, ATapOnTheBuildingOffersItsUpgradeAndATapOnTheManagerOpen
                           "tap @Level/Cells/Storehouse/Models/Level_1/Walls", "wait 0.3", "dump building.json",
                           "tap @Level/ManagerUnit", "wait 0.5", "dump manager.json"});
   ASSERT_EQ(game.exitCode, 0) << game.output;
-  const Engine::JsonValue building = run.Dump("building.json");
+  const Testing::Json building = run.Dump("building.json");
   EXPECT_TRUE(Visible(building, UPGRADE_BUTTON));
   EXPECT_EQ(Screens(building), std::vector<std::string>{"GameScreen"}) << "no unit's screen opened over it";
-  const Engine::JsonValue manager = run.Dump("manager.json");
+  const Testing::Json manager = run.Dump("manager.json");
   EXPECT_EQ(Screens(manager), (std::vector<std::string>{"GameScreen", "UnitScreen"}));
 }
 

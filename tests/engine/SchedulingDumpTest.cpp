@@ -2,7 +2,7 @@
 
 #include "engine/Awaitables.h"
 #include "engine/GameObject.h"
-#include "engine/Json.h"
+#include "support/Json.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/StateDump.h"
@@ -23,8 +23,8 @@ TEST(SchedulingDump, CountsWaitingTasksAndPlayingTweensAndDropsThemWhenTheyEnd) 
   Scene& scene = world.GetScene();
   scene.Tasks().MakeCurrent();
   const auto counts = [&] {
-    const JsonValue dump = ParseJsonOrThrow(StateDump::Write(scene));
-    return std::pair(dump["tasks"]["waiting"].AsInteger(), dump["tweens"]["active"].AsInteger());
+    const Testing::Json dump = Testing::Json::parse(StateDump::Write(scene));
+    return std::pair(Testing::WholeNumber(dump.at("tasks").at("waiting")), Testing::WholeNumber(dump.at("tweens").at("active")));
   };
   EXPECT_EQ(counts(), Counts(0, 0));
 

@@ -1,6 +1,6 @@
 // The "hint" section of the state dump: the guide's line and the path of what its arrow points
 // at, or null while no hint shows.
-#include "engine/Json.h"
+#include "engine/JsonWriter.h"
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
 #include "ui/guide/FirstRunGuide.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/Json.h"
+#include "engine/JsonWriter.h"
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
 #include "engine/ui/RectTransform.h"

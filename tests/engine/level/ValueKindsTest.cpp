@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "LevelTestComponents.h"
-#include "engine/Json.h"
+#include "engine/JsonWriter.h"
 #include "engine/TypeRegistry.h"
 #include "engine/level/ValueReader.h"
 #include "engine/level/ValueWriter.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Json.h"
+#include "support/Json.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/StateDump.h"
@@ -162,19 +162,19 @@ TEST(GoldStorage, TheDumpCountsEveryRaisedChangeSoThatInitialPlusTheirSumIsTheBa
   storage.RemoveGold(300);
   storage.AddGold(MAX);
   storage.AddGold(MAX);  // stops at the top: the change counted is the one stored
-  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(Engine::StateDump::Write(scene));
-  EXPECT_EQ(dump["gold"].AsInteger(), MAX);
-  EXPECT_EQ(dump["goldChanges"]["initial"].AsInteger(), 100);
-  EXPECT_EQ(dump["goldChanges"]["events"].AsInteger(), 5);  // the creation's own event and four changes
-  EXPECT_EQ(dump["goldChanges"]["sum"].AsInteger(), std::int64_t{MAX} - 100);
+  const Testing::Json dump = Testing::Json::parse(Engine::StateDump::Write(scene));
+  EXPECT_EQ(Testing::WholeNumber(dump.at("gold")), MAX);
+  EXPECT_EQ(Testing::WholeNumber(dump.at("goldChanges").at("initial")), 100);
+  EXPECT_EQ(Testing::WholeNumber(dump.at("goldChanges").at("events")), 5);  // the creation's own event and four changes
+  EXPECT_EQ(Testing::WholeNumber(dump.at("goldChanges").at("sum")), std::int64_t{MAX} - 100);
   EXPECT_EQ(heard, std::int64_t{MAX} - 100);
 }
 
 TEST(GoldStorage, TheDumpHasNoGoldChangesWithoutAStorage) {
   Engine::World world;
   Engine::Scene& scene = world.GetScene();
-  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(Engine::StateDump::Write(scene));
-  EXPECT_TRUE(dump["goldChanges"].IsNull());
+  const Testing::Json dump = Testing::Json::parse(Engine::StateDump::Write(scene));
+  EXPECT_TRUE(dump.at("goldChanges").is_null());
 }
 
 }  // namespace

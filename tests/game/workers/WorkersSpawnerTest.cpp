@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Json.h"
+#include "support/Json.h"
 #include "engine/StateDump.h"
 #include "engine/level/LevelChecks.h"
 #include "game/workers/WorkersSpawner.h"
@@ -155,10 +155,10 @@ TEST(WorkersSpawner, TheDumpShowsThePriceAndTheAvailability) {
   setup.level.Gold().AddGold(15);
   setup.level.RunFrames(1);
   ASSERT_TRUE(setup.spawner->TrySpawnUnit());
-  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(Engine::StateDump::Write(setup.level.GetScene()));
-  EXPECT_EQ(dump["spawner"]["cost"].AsInteger(), 20);
-  EXPECT_FALSE(dump["spawner"]["canSpawn"].AsBool());
-  EXPECT_EQ(dump["gold"].AsInteger(), 5);
+  const Testing::Json dump = Testing::Json::parse(Engine::StateDump::Write(setup.level.GetScene()));
+  EXPECT_EQ(Testing::WholeNumber(dump.at("spawner").at("cost")), 20);
+  EXPECT_FALSE(dump.at("spawner").at("canSpawn").get<bool>());
+  EXPECT_EQ(Testing::WholeNumber(dump.at("gold")), 5);
 }
 
 }  // namespace

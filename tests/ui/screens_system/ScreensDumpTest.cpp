@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Json.h"
+#include "support/Json.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "support/LevelFixture.h"
@@ -70,23 +70,23 @@ TEST_F(ScreensDumpTest, TheDumpNamesTheShowingScreensAndTheAcceptButtonWithItsOw
   switcher->ShowScreen<Screens::UnitScreen>(Screens::UnitScreenData(nullptr, false));
   LayOut();
 
-  const Engine::JsonValue dump = Engine::ParseJsonOrThrow(Engine::StateDump::Write(scene));
-  ASSERT_EQ(dump["screens"].Size(), 2u);
-  EXPECT_EQ(dump["screens"][0].AsString(), "PlayerConsentPopup");
-  EXPECT_EQ(dump["screens"][1].AsString(), "UnitScreen");
+  const Testing::Json dump = Testing::Json::parse(Engine::StateDump::Write(scene));
+  ASSERT_EQ(dump.at("screens").size(), 2u);
+  EXPECT_EQ(dump.at("screens").at(0).get<std::string>(), "PlayerConsentPopup");
+  EXPECT_EQ(dump.at("screens").at(1).get<std::string>(), "UnitScreen");
 
-  const Engine::JsonValue* accept = nullptr;
-  for (const auto& button : dump["buttons"].Items())
-    if (button["path"].AsString() == "Screens/PlayerConsentPopup/Body/AcceptButton") accept = &button;
+  const Testing::Json* accept = nullptr;
+  for (const auto& button : dump.at("buttons"))
+    if (button.at("path").get<std::string>() == "Screens/PlayerConsentPopup/Body/AcceptButton") accept = &button;
   ASSERT_NE(accept, nullptr);
-  EXPECT_EQ((*accept)["kind"].AsString(), "PlayerConsentPopup");
-  EXPECT_TRUE((*accept)["visible"].AsBool());
+  EXPECT_EQ((*accept).at("kind").get<std::string>(), "PlayerConsentPopup");
+  EXPECT_TRUE((*accept).at("visible").get<bool>());
   // 300 x 88 layout units standing 84 units above the bottom of a 540-unit body centred on the
   // screen: its bottom edge at 480 + 270 - 84.
-  EXPECT_FLOAT_EQ((*accept)["rect"][0].AsNumber(), 120.0f);
-  EXPECT_FLOAT_EQ((*accept)["rect"][1].AsNumber(), 480.0f + 270.0f - 84.0f - 88.0f);
-  EXPECT_FLOAT_EQ((*accept)["rect"][2].AsNumber(), 300.0f);
-  EXPECT_FLOAT_EQ((*accept)["rect"][3].AsNumber(), 88.0f);
+  EXPECT_FLOAT_EQ((*accept).at("rect").at(0).get<double>(), 120.0f);
+  EXPECT_FLOAT_EQ((*accept).at("rect").at(1).get<double>(), 480.0f + 270.0f - 84.0f - 88.0f);
+  EXPECT_FLOAT_EQ((*accept).at("rect").at(2).get<double>(), 300.0f);
+  EXPECT_FLOAT_EQ((*accept).at("rect").at(3).get<double>(), 88.0f);
 }
 
 TEST_F(ScreensDumpTest, AButtonsKindIsTheNearestGameBehaviourOnItsObjectOrAbove) {
