@@ -48,7 +48,7 @@ TEST(FirstRunGuideRuns, ThePlayerIsWalkedFromHiringToTheFirstCollectedPileOnceAn
       {"drag.json", {"Drag your miner onto the glowing cell", CELL}},
       {"dig.json", {"He digs the tunnel: watch the timer", CELL}},
       {"tap.json", {"The tunnel is ready: tap the cell", CELL}},
-      {"buy.json", {"Build the mine", CELL + "/Widget"}},
+      {"buy.json", {"Build the mine", CELL + "/Widget/TunnelStateView/BuyMineButton"}},
       {"build.json", {"Your miner builds the mine", CELL}},
       {"collect.json", {"Tap the mine to collect its gold", CELL}},
       {"done.json", {"", ""}},

@@ -132,14 +132,18 @@ FirstRunGuide::Hint FirstRunGuide::RoadHint() {
     roadDone = true;
     return {};
   }
-  if (mining.IsActive()) return {mining.CurrentGoldAmount() > 0 ? &collectText : &fillText, cellObject};
-  if (cell->IsBuyMine()) return {&buildText, cellObject};
+  if (mining.IsActive())
+    return mining.CurrentGoldAmount() > 0 ? Hint{&collectText, cellObject} : Hint{&fillText, cellObject, false};
+  if (cell->IsBuyMine()) return {&buildText, cellObject, false};
   if (cell->ReadyTunnelState().IsReadyTunnel()) {
     const auto* widget = dynamic_cast<const Widgets::WorkingCellUi*>(&cell->UiWidget());
-    if (widget && widget->IsBuildMineButtonShown()) return {&buyText, &cell->UiWidget().GetGameObject()};
+    if (widget && widget->IsBuildMineButtonShown()) {
+      Engine::UI::UiButton* button = widget->BuildMineButton();
+      return {&buyText, button ? &button->GetGameObject() : cellObject};
+    }
     return {&tapCellText, cellObject};
   }
-  if (!cell->Workers().empty()) return {&digText, cellObject};
+  if (!cell->Workers().empty()) return {&digText, cellObject, false};
   if (!AnyWorkerBought()) return {&hireText, spawnButton ? &spawnButton->GetGameObject() : nullptr};
   return {&dragText, cellObject};
 }
@@ -172,6 +176,7 @@ void FirstRunGuide::Show(const Hint& hint) {
   hintTarget = hint.target ? Engine::Handle<Engine::GameObject>(hint.target) : Engine::Handle<Engine::GameObject>();
   if (!showing) {
     hintText.clear();
+    PlaceArrow(false);
     return;
   }
   // Written only on a change: the label keeps its text from frame to frame.
@@ -179,14 +184,15 @@ void FirstRunGuide::Show(const Hint& hint) {
     hintText = *hint.text;
     if (Engine::UI::UiText* line = label.TryGet()) line->SetText(hintText);
   }
-  PlaceArrow();
+  PlaceArrow(hint.pointAt);
 }
 
-void FirstRunGuide::PlaceArrow() {
+void FirstRunGuide::PlaceArrow(bool pointAt) {
   Engine::UI::RectTransform* pointerElement = arrow.TryGet();
   if (!pointerElement) return;
-  const Engine::GameObject* target = hintTarget.TryGet();
-  pointerElement->GetGameObject().SetActive(target != nullptr);
+  const Engine::GameObject* target = pointAt ? hintTarget.TryGet() : nullptr;
+  if (pointerElement->GetGameObject().ActiveSelf() != (target != nullptr))
+    pointerElement->GetGameObject().SetActive(target != nullptr);
   if (!target) return;
   glm::vec2 screenPoint;
   if (const auto* rect = target->GetComponent<Engine::UI::RectTransform>()) {

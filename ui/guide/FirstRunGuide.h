@@ -59,6 +59,8 @@ class FirstRunGuide : public Engine::Behaviour {
   struct Hint {
     const std::string* text = nullptr;
     Engine::GameObject* target = nullptr;
+    // A step the player only watches has no arrow, which would hide what he watches.
+    bool pointAt = true;
   };
   bool FindLevel();
   Hint RoadHint();
@@ -66,7 +68,7 @@ class FirstRunGuide : public Engine::Behaviour {
   Game::WorkCells::WorkingCell* RoadCell();
   bool AnyWorkerBought() const;
   void Show(const Hint& hint);
-  void PlaceArrow();
+  void PlaceArrow(bool pointAt);
   void GlowRoadCell(bool glow);
 
   // Level data.

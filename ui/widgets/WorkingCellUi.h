@@ -61,6 +61,8 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   const std::string& LabelRateBuildMine() const { return rateBuildMineValue; }
   bool IsPileFull() const { return pileFull; }
   bool IsBuildMineButtonShown() const override;
+  // The drawn buy-mine button; null where the level draws none.
+  Engine::UI::UiButton* BuildMineButton() const { return buildMineButton.TryGet(); }
   std::size_t BuildMineButtonListenerCount() const { return buildMineButtonClicked.SubscriberCount(); }
 
   void SetViewRoots(Engine::GameObject& miningView, Engine::GameObject& tunnelView) {
