@@ -7,6 +7,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/platform/StdCompat.h"
+
 namespace Orvane::Game::SaveGame {
 namespace {
 
@@ -54,7 +56,7 @@ bool ReadNumber(std::string_view text, T& value, int base = 10) {
 
 bool ReadFloat(std::string_view text, float& value) {
   if (text.empty() || text.front() == '+') return false;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto result = Compat::FromChars(text.data(), text.data() + text.size(), value);
   return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
 }
 

@@ -1,6 +1,7 @@
 // The browser build in headless Chromium on a phone's screen, played by one finger: the notice
-// is accepted by a tap, a miner is bought and dragged onto the first cell, the game's own state
-// says so, and a reload keeps the answer to the notice. Needs build-web/ (scripts/web --build-only).
+// is accepted by a tap, a miner is bought and dragged onto the first cell, the tunnel he digs is
+// tapped, the mine bought and its first pile collected by taps, the game's own state says so at
+// each step, and a reload keeps the answer to the notice and the game. Needs build-web/ (scripts/web --build-only).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
@@ -79,13 +80,45 @@ test("a tap accepts the notice, and a miner is bought and dragged onto the first
   assert.deepEqual(problems, []);
 });
 
-test("a reload keeps the answer to the notice", async () => {
+// Polls the game's state until `holds` is true of it; fails after `seconds` naming `what`.
+async function waitForState(holds, what, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const state = await dump(page);
+    if (holds(state)) return state;
+    if (Date.now() > end) assert.fail(`${what} did not happen within ${seconds} s: ${JSON.stringify(firstCell(state))}`);
+    await sleep(250);
+  }
+}
+
+const firstCell = (state) => state.cells.find((c) => c.path === FIRST_CELL);
+const BUY_MINE_BUTTON = `${FIRST_CELL}/Widget/TunnelStateView/BuyMineButton`;
+
+test("the dug tunnel is tapped, the mine bought and built, and its first pile collected by taps", async () => {
+  await waitForState((s) => firstCell(s).isReadyTunnel, "the tunnel being dug", 60);
+  await page.touchscreen.tap(...Object.values(await pointOf(page, FIRST_CELL)));
+  await waitForState((s) => s.buttons.some((b) => b.path === BUY_MINE_BUTTON && b.visible), "the mine's offer", 10);
+  const before = (await dump(page)).gold;
+  await page.touchscreen.tap(...Object.values(await pointOf(page, BUY_MINE_BUTTON)));
+  let state = await waitForState((s) => firstCell(s).isBuyMine, "the mine's purchase", 10);
+  assert.ok(state.gold < before, `the mine cost gold: ${before} -> ${state.gold}`);
+  state = await waitForState((s) => firstCell(s).isMining && firstCell(s).pile > 0, "the first gold in the pile", 60);
+  const gold = state.gold;
+  await page.touchscreen.tap(...Object.values(await pointOf(page, FIRST_CELL)));
+  state = await waitForState((s) => s.gold > gold, "collecting the pile", 10);
+  assert.equal(state.hint, null, "the first road is done");
+  await page.screenshot({ path: join(OUT, "collected.png") });
+  assert.deepEqual(problems, []);
+});
+
+test("a reload keeps the answer to the notice and the game", async () => {
   // The answer reached the page's storage before the reload.
   await page.waitForFunction(() => Module.orvaneStorage.idle, { timeout: 10000 });
   await page.reload({ waitUntil: "load" });
   await waitForFrames(page, 10);
   const state = await dump(page);
   assert.ok(!state.screens.includes("PlayerConsentPopup"), `screens: ${JSON.stringify(state.screens)}`);
+  assert.ok(firstCell(state).isBuyMine, `the game was kept: ${JSON.stringify(firstCell(state))}`);
   await page.screenshot({ path: join(OUT, "reloaded.png") });
   assert.deepEqual(problems, []);
 });
