@@ -116,6 +116,8 @@ void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit) {
 
 void EndListRow() { ImGui::PopID(); }
 
+std::size_t MaxListItems(const FieldInfo& field) { return field.maxItems.value_or(0); }
+
 void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit) {
   ImGui::BeginDisabled(field.maxItems && count >= *field.maxItems);
   if (ImGui::SmallButton("Add entry")) edit = {ListEdit::Kind::Add, count};

@@ -45,6 +45,8 @@ bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field)
 void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit);
 void EndListRow();
 void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit);
+// The most entries the field's list may hold; 0 for no limit.
+std::size_t MaxListItems(const FieldInfo& field);
 
 template <class V>
 bool InspectValue(const char* label, std::vector<V>& values, const FieldInfo& field) {
@@ -62,7 +64,7 @@ bool InspectValue(const char* label, std::vector<V>& values, const FieldInfo& fi
     EndListRow();
   }
   EndListRows(values.size(), field, edit);
-  return edit.ApplyTo(values, field.maxItems.value_or(0)) || changed;
+  return edit.ApplyTo(values, MaxListItems(field)) || changed;
 }
 
 
