@@ -20,7 +20,7 @@ inline constexpr std::string_view MUTED_SETTING_KEY = "SoundMuted";
 
 struct CueSound {
   std::string_view cue;
-  Engine::Audio::ToneSpec tone;
+  Engine::Audio::Tone tone;
 };
 
 // Every cue above with its sound, made by the tone generator.

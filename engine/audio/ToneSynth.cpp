@@ -28,20 +28,20 @@ float Wave(Waveform wave, double phase, std::uint32_t& noiseState) {
 
 }  // namespace
 
-std::vector<std::int16_t> SynthesizeTone(const ToneSpec& spec, int sampleRate) {
+std::vector<std::int16_t> SynthesizeTone(const Tone& tone, int sampleRate) {
   std::vector<std::int16_t> samples;
   if (sampleRate <= 0) return samples;
   constexpr float LONGEST_NOTE_SECONDS = 5.0f;
   const double rate = static_cast<double>(sampleRate);
   std::uint32_t noiseState = 0x2545f491u;
   double phase = 0.0;
-  for (const ToneNote& note : spec.notes) {
+  for (const ToneNote& note : tone.notes) {
     const float seconds = Sanitized(note.seconds, LONGEST_NOTE_SECONDS);
     const float gain = Sanitized(note.gain, 1.0f);
     const auto count = static_cast<std::size_t>(seconds * rate);
     if (count == 0) continue;
-    const double attack = std::min<double>(Sanitized(spec.attackSeconds, seconds) * rate, count / 2.0);
-    const double release = std::min<double>(Sanitized(spec.releaseSeconds, seconds) * rate, count / 2.0);
+    const double attack = std::min<double>(Sanitized(tone.attackSeconds, seconds) * rate, count / 2.0);
+    const double release = std::min<double>(Sanitized(tone.releaseSeconds, seconds) * rate, count / 2.0);
     const double startHz = Sanitized(note.startHz, 20000.0f);
     const double endHz = Sanitized(note.endHz, 20000.0f);
     samples.reserve(samples.size() + count);
@@ -52,7 +52,7 @@ std::vector<std::int16_t> SynthesizeTone(const ToneSpec& spec, int sampleRate) {
       if (attack > 0.0 && static_cast<double>(i) < attack) envelope = static_cast<double>(i) / attack;
       const double fromEnd = static_cast<double>(count - 1 - i);
       if (release > 0.0 && fromEnd < release) envelope = std::min(envelope, fromEnd / release);
-      const double value = Wave(spec.wave, phase, noiseState) * envelope * gain;
+      const double value = Wave(tone.wave, phase, noiseState) * envelope * gain;
       samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767.0)));
     }
   }

@@ -21,15 +21,15 @@ struct ToneNote {
   float gain = 0.5f;  // 0..1 of full scale
 };
 
-struct ToneSpec {
+struct Tone {
   Waveform wave = Waveform::Sine;
   std::vector<ToneNote> notes;
   float attackSeconds = 0.004f;
   float releaseSeconds = 0.03f;
 };
 
-// The samples of `spec` at `sampleRate` samples a second. NaN or negative lengths, gains and
+// The samples of `tone` at `sampleRate` samples a second. NaN or negative lengths, gains and
 // pitches count as zero; gains above 1 as 1, notes longer than five seconds as five seconds.
-std::vector<std::int16_t> SynthesizeTone(const ToneSpec& spec, int sampleRate);
+std::vector<std::int16_t> SynthesizeTone(const Tone& tone, int sampleRate);
 
 }  // namespace Orvane::Engine::Audio
