@@ -5,6 +5,7 @@
 // hour of game time at the highest time scale (aim: at most 5 s of wall time), and start-up to
 // the first frame drawn (aim: at most 300 ms). ORVANE_BENCH_LEVEL names another level folder;
 // while the default level does not load, the tiny level stands in, and each result says which.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -104,6 +105,10 @@ class RunningLevel {
   }
 
   Engine::Scene& Scene() { return *scene; }
+  std::string RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(window->Renderer(), &info) == 0 ? info.name : "unknown renderer";
+  }
 
  private:
   std::unique_ptr<Engine::Render::Window> window;
@@ -159,7 +164,7 @@ void BM_DefaultLevel_SteadyFrameOfPlay(benchmark::State& state) {
 BENCHMARK(BM_DefaultLevel_SteadyFrameOfPlay)->Unit(benchmark::kMillisecond);
 
 // The same steady frame drawn into a real window on a private Xvfb display, through SDL's
-// renderer for it (`ORVANE_BENCH_RENDERER` picks one, "software" by default; SDL's own names):
+// renderer for it (the one the game gets, unless `ORVANE_BENCH_RENDERER` names one of SDL's):
 // the allocations a windowed frame makes: ours, SDL's, and the whole process's (the X11 and GL
 // libraries below SDL call the C library directly).
 void BM_DefaultLevel_SteadyFrameInAWindow(benchmark::State& state) {
@@ -171,7 +176,7 @@ void BM_DefaultLevel_SteadyFrameInAWindow(benchmark::State& state) {
   const char* renderer = std::getenv("ORVANE_BENCH_RENDERER");
   setenv("DISPLAY", display.Name().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
-  setenv("SDL_RENDER_DRIVER", renderer ? renderer : "software", 1);
+  if (renderer) setenv("SDL_RENDER_DRIVER", renderer, 1);
   Bench::TemporaryFolder data("orvane_bench_data");
   {
     Engine::SettingsStore answered(data.Path().string());
@@ -182,10 +187,10 @@ void BM_DefaultLevel_SteadyFrameInAWindow(benchmark::State& state) {
     RunningLevel level(HeadlessOptions(data.Path().string()), true);
     for (int i = 0; i < WARM_UP_FRAMES; ++i) level.Frame();
     MeasureSteadyFrames(state, level);
-    state.SetLabel(LevelName() + ", " + (renderer ? renderer : "software"));
+    state.SetLabel(LevelName() + ", " + level.RendererName());
   }
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  unsetenv("SDL_RENDER_DRIVER");
+  if (renderer) unsetenv("SDL_RENDER_DRIVER");
 }
 BENCHMARK(BM_DefaultLevel_SteadyFrameInAWindow)->Unit(benchmark::kMillisecond);
 
