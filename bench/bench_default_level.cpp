@@ -18,6 +18,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/ProgramTypes.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
 #include "engine/Links.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
   // Headless drawing through SDL's dummy video driver, as the tests run it.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Orvane::App::RegisterProgramTypes();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
