@@ -36,13 +36,13 @@ class GoldAmountDisplayTest : public ::testing::Test {
     storage->AddGold(1000);
   }
   void Open(float textUpdatePosition = 0.5f) {
-    screenTemplate->GetComponent<GoldAmountDisplay>()->SetTextUpdateAnimationPosition(textUpdatePosition);
+    screenTemplate->GetComponent<GoldAmountDisplay>()->settings.textUpdateAnimationPosition = textUpdatePosition;
     GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     auto& switcher = holder.AddComponent<ScreenSwitcher>();
-    switcher.SetScreensRoot(&canvas.GetTransform());
-    switcher.SetScreenPrefabs({Engine::Handle<BaseScreen<>>(screenTemplate->GetComponent<Screens::GameScreen>())});
+    switcher.settings.screensRoot = &canvas.GetTransform();
+    switcher.settings.screenPrefabs = {Engine::Handle<BaseScreen<>>(screenTemplate->GetComponent<Screens::GameScreen>())};
     holder.SetActive(true);
     switcher.ShowGameScreen(*storage);
     root = &switcher.FindActiveScreen<Screens::GameScreen>()->GetGameObject();
