@@ -5,11 +5,21 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include "engine/Behaviour.h"
+#include "engine/Registration.h"
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
+#include "engine/editor/InspectValue.h"
 #include "engine/render/Window.h"
 
 namespace Orvane::Engine {
+
+bool IsShown(const ComponentType& type, const FieldInfo& field, const Component& component) {
+  if (!field.shownWhen) return true;
+  const FieldInfo* condition = type.FindField(field.shownWhen->field);
+  const auto* access = condition ? dynamic_cast<const ValueFieldAccess<bool>*>(condition->access.get()) : nullptr;
+  // A condition that names no true-or-false setting hides nothing (the registry test names it).
+  return !access || access->Get(component) == field.shownWhen->value;
+}
 
 Editor::Editor(Render::Window& window, Scene& scene, EditorLayout layout)
     : window(window), scene(scene), layout(layout) {
@@ -36,7 +46,7 @@ bool Editor::WantsPointer() const { return ImGui::GetIO().WantCaptureMouse; }
 
 void Editor::RecordGizmos() { scene.DrawGizmos(selected.TryGet()); }
 
-void Editor::Draw() {
+void Editor::Update() {
   ImGui_ImplSDLRenderer_NewFrame();
   if (window.SdlWindow()) {
     ImGui_ImplSDL2_NewFrame();
@@ -68,7 +78,10 @@ void Editor::Draw() {
   ImGui::End();
 
   ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Editor::Draw() {
+  if (ImDrawData* data = ImGui::GetDrawData()) ImGui_ImplSDLRenderer_RenderDrawData(data);
 }
 
 void Editor::DrawTree(GameObject& object) {
@@ -128,12 +141,16 @@ void Editor::DrawComponent(Component& component) {
   if (ImGui::CollapsingHeader(std::string(component.TypeName()).c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
     if (const ComponentType* type = TypeRegistry::Instance().Find(typeid(component))) {
       bool changed = false;
-      for (const FieldInfo* field : type->AllFields()) {
+      const std::vector<const FieldInfo*> fields = type->AllFields();
+      RowLayout::Use(RowLayout::Measure(fields));
+      for (const FieldInfo* field : fields) {
         if (!field->header.empty()) {
           ImGui::Spacing();
           ImGui::TextColored(ImVec4(0.9f, 0.8f, 0.45f, 1), "%s", field->header.c_str());
           ImGui::Separator();
         }
+        if (!IsShown(*type, *field, component)) continue;
+        if (field->spaced) ImGui::Dummy(ImVec2(0.0f, ImGui::GetFrameHeight() * 0.5f));
         if (field->access && field->access->Inspect(component, *field)) {
           changed = true;
           if (settingEdited) settingEdited(component, *field);

@@ -20,6 +20,13 @@ namespace Render {
 class Window;
 }
 
+struct ComponentType;
+struct FieldInfo;
+
+// Whether the inspector shows `field` of `component` now: always, or while the setting its
+// condition names holds the value asked (ComponentRegistration::ShowIf, HideIf).
+bool IsShown(const ComponentType& type, const FieldInfo& field, const Component& component);
+
 class Editor {
  public:
   // The panels take the columns of `layout` beside the game view.
@@ -33,9 +40,13 @@ class Editor {
   bool WantsPointer() const;
   const EditorLayout& Layout() const { return layout; }
 
+  // Lays out the editor's windows for this frame and makes the designer's edits and button
+  // presses; call before the frame's drawing, so that the drawing shows them this frame.
+  void Update();
   // Records the debug drawing of the scene (and of the selection) for this frame.
   void RecordGizmos();
-  // Draws the editor's windows over the frame; call after the game's drawing, before presenting.
+  // Draws the windows laid out by Update over the frame; call after the game's drawing, before
+  // presenting.
   void Draw();
 
   GameObject* Selected() const { return selected.TryGet(); }

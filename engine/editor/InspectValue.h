@@ -14,6 +14,31 @@ namespace Orvane::Engine {
 struct Color;
 struct FieldInfo;
 
+// How the inspector lays out the rows of one component: each setting's name in a column as
+// wide as the longest name that fits, its value beside it; a name wider than the column may be
+// (more than half of the width) goes on a line of its own above its value. Names are never cut.
+class RowLayout {
+ public:
+  static constexpr float MAX_LABEL_SHARE = 0.55f;
+  // `labelWidths`: the names' text widths; `available`: the width of a row.
+  RowLayout(const std::vector<float>& labelWidths, float available);
+  RowLayout() = default;
+  // The layout of these settings' rows in the current ImGui window, names measured in its font.
+  static RowLayout Measure(const std::vector<const FieldInfo*>& fields);
+  float LabelColumn() const { return labelColumn; }
+  float Available() const { return available; }
+  bool OnOwnLine(float labelWidth) const { return labelWidth > labelColumn; }
+  // The width left to a name: the column, or the whole row when on a line of its own.
+  float RoomFor(float labelWidth) const { return OnOwnLine(labelWidth) ? available : labelColumn; }
+
+  // The layout the following rows use, until the next call.
+  static void Use(const RowLayout& layout);
+
+ private:
+  float labelColumn = 0.0f;
+  float available = 0.0f;
+};
+
 bool InspectValue(const char* label, int& value, const FieldInfo& field);
 bool InspectValue(const char* label, float& value, const FieldInfo& field);
 bool InspectValue(const char* label, bool& value, const FieldInfo& field);
@@ -24,12 +49,12 @@ bool InspectValue(const char* label, glm::ivec2& value, const FieldInfo& field);
 bool InspectValue(const char* label, Color& value, const FieldInfo& field);
 
 // Shown read-only: where the reference points.
-void ShowReference(const char* label, const ObjectRecord* record, bool set);
+void ShowReference(const char* label, const ObjectRecord* record, bool set, const FieldInfo& field);
 void ShowOther(const char* label, const FieldInfo& field);
 
 template <class T>
-bool InspectValue(const char* label, Handle<T>& value, const FieldInfo&) {
-  ShowReference(label, value.RecordPtr().get(), value.IsSet());
+bool InspectValue(const char* label, Handle<T>& value, const FieldInfo& field) {
+  ShowReference(label, value.RecordPtr().get(), value.IsSet(), field);
   return false;
 }
 

@@ -14,9 +14,9 @@ ORVANE_REGISTER_COMPONENT(Orvane::Game::Grids::DebugGridComponent, "DebugGridCom
   using Orvane::Game::Grids::DebugGridComponent;
   r.Field("grid", &DebugGridComponent::grid);
   r.Header("Control").Field("isByIndex", &DebugGridComponent::isByIndex);
-  r.Field("index", &DebugGridComponent::index);
+  r.Field("index", &DebugGridComponent::index).ShowIf("isByIndex");
   r.Field("isByPosition", &DebugGridComponent::isByPosition);
-  r.Field("currentPos", &DebugGridComponent::currentPos);
+  r.Field("currentPos", &DebugGridComponent::currentPos).ShowIf("isByPosition");
   r.Field("indexColorHighlight", &DebugGridComponent::indexColorHighlight);
   r.Button("HighLightObjectByIndex", &DebugGridComponent::HighLightObjectByIndex);
 }

@@ -22,7 +22,7 @@ ORVANE_REGISTER_COMPONENT(StorehouseCell, "StorehouseCell") {
   r.Field("collectPoint", &StorehouseCell::collectPoint);
   r.Field("managerPrefab", &StorehouseCell::managerPrefab);
   r.Field("uiWidget", &StorehouseCell::uiWidget);
-  r.Field("upgradeInfo", &StorehouseCell::upgradeInfo)
+  r.Space().Field("upgradeInfo", &StorehouseCell::upgradeInfo)
       .NonEmpty()
       .Tooltip("one entry per level, at least one; levels from 1");
   r.Header("States").Field("elevatorState", &StorehouseCell::elevatorState);

@@ -14,7 +14,7 @@ ORVANE_REGISTER_COMPONENT(NavigationGraphDebugger, "NavigationGraphDebugger") {
   r.Field("starPathPointIndex", &NavigationGraphDebugger::starPathPointIndex);
   r.Field("endPathPointIndexes", &NavigationGraphDebugger::endPathPointIndexes);
   // Set apart from the graph's settings: it belongs to the walking test.
-  r.Header(" ").Field("pathIndexToMoveBy", &NavigationGraphDebugger::pathIndexToMoveBy);
+  r.Space().Field("pathIndexToMoveBy", &NavigationGraphDebugger::pathIndexToMoveBy);
   r.Field("objectToMove", &NavigationGraphDebugger::objectToMove);
   r.Field("moveSpeed", &NavigationGraphDebugger::moveSpeed);
   r.Button("Build Shortest Path Graph", &NavigationGraphDebugger::GetShortestPath);
