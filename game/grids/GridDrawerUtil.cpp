@@ -9,12 +9,14 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Grids::GridDrawerUtil, "GridDrawerUtil") {
   using Orvane::Game::Grids::GridDrawerUtil;
-  r.Field("cellSize", &GridDrawerUtil::cellSize);
-  r.Field("gridSize", &GridDrawerUtil::gridSize);
+  // A grid that owns the drawer keeps these in step with its own.
+  r.Field("cellSize", &GridDrawerUtil::cellSize).HideIf("isHaveOwner");
+  r.Field("gridSize", &GridDrawerUtil::gridSize).HideIf("isHaveOwner");
   r.Field("isDrawOnlyPrefabMode", &GridDrawerUtil::isDrawOnlyPrefabMode);
   r.Field("isHide", &GridDrawerUtil::isHide);
   r.Field("isShowZeroIndex", &GridDrawerUtil::isShowZeroIndex);
   r.Field("lineColor", &GridDrawerUtil::lineColor);
+  r.Field("isHaveOwner", &GridDrawerUtil::isHaveOwner).RuntimeOnly();
 }
 
 namespace Orvane::Game::Grids {
@@ -39,7 +41,7 @@ std::vector<glm::vec3> GridDrawerUtil::CreateGrid(glm::vec3 pivotCenter) const {
   return centres;
 }
 
-void GridDrawerUtil::OnDrawGizmos() {
+void GridDrawerUtil::OnDrawGizmosSelected() {
   const glm::vec4 colour(lineColor.r, lineColor.g, lineColor.b, lineColor.a);
   for (const glm::vec3& centre : CreateGrid(GetTransform().Position()))
     Engine::DebugDraw::WireBox(centre, cellSize, colour);
