@@ -58,7 +58,7 @@ void BuildInterface(Scene& scene) {
         UI::RectLayout::Fixed({0.5f, 1.0f}, {500.0f, 70.0f}, {0.0f, -40.0f - 80.0f * static_cast<float>(i)}));
     UI::UiImage& image = panel.AddComponent<UI::UiImage>();
     image.SetColor(Color::Parse("#00000099"));
-    image.SetCornerRadius(12.0f);
+    image.imageSettings.cornerRadius = 12.0f;
     GameObject& label = panel.CreateChild("Label");
     label.AddComponent<UI::RectTransform>().SetLayout(UI::RectLayout::Stretch());
     label.AddComponent<UI::UiText>().SetText("Level " + std::to_string(i) + " <color=#FFD24A>1,250</color>");

@@ -13,19 +13,22 @@ class PileOfGoldSlider : public Engine::Behaviour {
  public:
   // Clamps to 0..1, then refreshes.
   void SetSliderValue(float progress);
-  float SliderProgress() const { return sliderProgress; }
+  float SliderProgress() const { return settings.sliderProgress; }
 
-  void Configure(Engine::GameObject& fill, glm::vec2 minPoint, glm::vec2 maxPoint) {
-    fillSprite = fill;
-    localMinPoint = minPoint;
-    localMaxPoint = maxPoint;
-  }
+  struct Settings {
+    Engine::Handle<Engine::GameObject> fillSprite;
+    glm::vec2 localMinPoint{0.0f};
+    glm::vec2 localMaxPoint{0.0f, 1.0f};
+    float sliderProgress = 0.0f;
+    float gizmoSize = 0.1f;
+  };
+  Settings settings;
 
  protected:
   bool WantsUpdate() const override { return false; }
   // An edit in the editor moves the fill at once.
   void OnValidate() override {
-    if (fillSprite.TryGet()) Refresh();
+    if (settings.fillSprite.TryGet()) Refresh();
   }
   // Editor-only, while selected: the two points (green), the line between them (red) and the
   // point of the current progress (red, half size), in the slider's own space.
@@ -34,12 +37,6 @@ class PileOfGoldSlider : public Engine::Behaviour {
  private:
   ORVANE_REFLECTED;
   void Refresh();
-
-  Engine::Handle<Engine::GameObject> fillSprite;
-  glm::vec2 localMinPoint{0.0f};
-  glm::vec2 localMaxPoint{0.0f, 1.0f};
-  float sliderProgress = 0.0f;
-  float gizmoSize = 0.1f;
 };
 
 }  // namespace Orvane::Utils

@@ -25,7 +25,8 @@ class Scene;
 class Camera : public Behaviour {
  public:
   // Every active and enabled camera of `scene` in drawing order: by depth, lower first, equal
-  // depths in scene order. `out` is cleared first.
+  // depths in scene order. `out` is cleared first. Cameras keep a list of the enabled ones, so
+  // this costs the few cameras, not a walk over the scene: it is asked several times a frame.
   static void CollectActive(const Scene& scene, std::vector<Camera*>& out);
 
   float OrthographicSize() const { return orthographicSize; }
@@ -59,6 +60,8 @@ class Camera : public Behaviour {
 
  protected:
   bool WantsUpdate() const override { return false; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   ORVANE_REFLECTED;
