@@ -12,14 +12,15 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::Camera, "Camera") {
   using C = Orvane::Engine::Camera;
-  r.Field("orthographicSize", &C::orthographicSize).Min(0.0001);
-  r.Field("depth", &C::depth);
-  r.Field("clearScreen", &C::clearScreen);
-  r.Field("clearColor", &C::clearColor);
-  r.Field("layers", &C::layers).Tooltip("names of the layers drawn; empty draws every layer");
-  r.Field("viewport", &C::viewport).Tooltip("x, y, width, height as fractions of the screen from its top-left");
-  r.Field("nearClip", &C::nearClip);
-  r.Field("farClip", &C::farClip);
+  auto s = r.Settings(&C::settings);
+  s.Field("orthographicSize", &C::Settings::orthographicSize).Min(0.0001);
+  s.Field("depth", &C::Settings::depth);
+  s.Field("clearScreen", &C::Settings::clearScreen);
+  s.Field("clearColor", &C::Settings::clearColor);
+  s.Field("layers", &C::Settings::layers).Tooltip("names of the layers drawn; empty draws every layer");
+  s.Field("viewport", &C::Settings::viewport).Tooltip("x, y, width, height as fractions of the screen from its top-left");
+  s.Field("nearClip", &C::Settings::nearClip);
+  s.Field("farClip", &C::Settings::farClip);
 }
 
 namespace Orvane::Engine {
@@ -105,9 +106,9 @@ void Camera::CollectActive(const Scene& scene, std::vector<Camera*>& out) {
 }
 
 std::uint32_t Camera::CullingMask() const {
-  if (layers.empty()) return Layers::ALL_LAYERS;
+  if (settings.layers.empty()) return Layers::ALL_LAYERS;
   std::uint32_t mask = 0;
-  for (const std::string& name : layers) {
+  for (const std::string& name : settings.layers) {
     if (const auto index = Layers::Shared().IndexOf(name)) {
       mask |= Layers::Bit(*index);
     } else {
@@ -130,11 +131,12 @@ Render::OrthographicCamera Camera::View(glm::vec2 screenSize) const {
   const Transform& transform = GetTransform();
   view.position = transform.Position();
   view.rotation = transform.Rotation();
-  view.orthographicSize = orthographicSize;
+  view.orthographicSize = settings.orthographicSize;
+  const glm::vec4& viewport = settings.viewport;
   view.viewport = Rect{viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.z * screenSize.x,
                        viewport.w * screenSize.y};
-  view.nearClip = nearClip;
-  view.farClip = farClip;
+  view.nearClip = settings.nearClip;
+  view.farClip = settings.farClip;
   return view;
 }
 
