@@ -2,6 +2,7 @@
 // with its grid index (from the grid of the level it stands in), its stages and flags. The
 // storehouse has no stages of its own here; it gives its level.
 #include <cmath>
+#include "game/GameDumpSections.h"
 
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
@@ -73,11 +74,14 @@ void WriteCells(Engine::JsonWriter& json, const Engine::GameObject& object) {
   for (const auto& child : object.Children()) WriteCells(json, *child);
 }
 
-const Engine::StateDumpSection CELLS_SECTION("cells", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-  json.BeginArray();
-  for (const auto& root : scene.Roots()) WriteCells(json, *root);
-  json.EndArray();
-});
-
 }  // namespace
+
+void RegisterWorkCellsDumpSections() {
+  Engine::StateDump::RegisterSection("cells", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+    json.BeginArray();
+    for (const auto& root : scene.Roots()) WriteCells(json, *root);
+    json.EndArray();
+  });
+}
+
 }  // namespace Orvane::Game::WorkCells

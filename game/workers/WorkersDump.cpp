@@ -1,6 +1,7 @@
 // The dump's "workers" section: every worker of the scene in tree order, with its world
 // position and the path of its cell (null while it has none).
 #include "engine/Scene.h"
+#include "game/GameDumpSections.h"
 #include "engine/StateDump.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/workers/Worker.h"
@@ -24,11 +25,14 @@ void WriteWorkers(Engine::JsonWriter& json, const Engine::GameObject& object) {
   for (const auto& child : object.Children()) WriteWorkers(json, *child);
 }
 
-const Engine::StateDumpSection WORKERS_SECTION("workers", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-  json.BeginArray();
-  for (const auto& root : scene.Roots()) WriteWorkers(json, *root);
-  json.EndArray();
-});
-
 }  // namespace
+
+void RegisterWorkersDumpSections() {
+  Engine::StateDump::RegisterSection("workers", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+    json.BeginArray();
+    for (const auto& root : scene.Roots()) WriteWorkers(json, *root);
+    json.EndArray();
+  });
+}
+
 }  // namespace Orvane::Game::Workers
