@@ -5,8 +5,13 @@
 // editor mode; the plain game never runs any of it.
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
 
 #include "engine/Object.h"
 #include "engine/editor/EditorLayout.h"
@@ -36,6 +41,8 @@ class Editor {
   Editor& operator=(const Editor&) = delete;
 
   // Feed every raw window event; the game should ignore pointer input while WantsPointer().
+  // Headless, the editor reads the mouse's moves and left button from them itself, one press or
+  // release a frame, so that a run can work the panels with pushed events.
   void ProcessEvent(const SDL_Event& event);
   bool WantsPointer() const;
   const EditorLayout& Layout() const { return layout; }
@@ -51,6 +58,8 @@ class Editor {
 
   GameObject* Selected() const { return selected.TryGet(); }
   void Select(GameObject* object) { selected = object; }
+  // Selects the scene object at `path` ("UiRoot/Spawner"); false when there is none.
+  bool Select(std::string_view path);
 
   // "Save level": writes the edited settings back to the level files; returns a message.
   std::function<std::string()> saveLevel;
@@ -69,6 +78,11 @@ class Editor {
   EditorLayout layout;
   Handle<GameObject> selected;
   std::string status;
+  struct PointerStep {
+    glm::vec2 position{0.0f};
+    std::optional<bool> leftDown;  // a press or release; none for a move
+  };
+  std::deque<PointerStep> headlessPointer;
 };
 
 }  // namespace Orvane::Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/Color.h"
 #include "engine/TypeRegistry.h"
@@ -17,12 +18,22 @@ void Tooltip(const FieldInfo& field) {
 }
 
 RowLayout current;
+
+struct Places {
+  std::vector<std::string> path;
+  std::map<std::string, Rect, std::less<>> drawn;
+};
+Places& PlacesNow() {
+  static Places places;
+  return places;
+}
 int listDepth = 0;  // inside a list's rows: the short row names stand beside the row's buttons
 
 // Draws a row's name and readies its value widget to fill the rest of the row. The widget is
 // drawn unlabelled ("##value") under an ID pushed for the name; EndRow pops it.
 void BeginRow(const char* label, const FieldInfo& field) {
   ImGui::PushID(label);
+  InspectorPlaces::Push(label);
   if (listDepth > 0) {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(label);
@@ -40,11 +51,36 @@ void BeginRow(const char* label, const FieldInfo& field) {
 
 bool EndRow(bool changed, const FieldInfo& field) {
   Tooltip(field);
+  InspectorPlaces::MarkLastItem();
+  InspectorPlaces::Pop();
   ImGui::PopID();
   return changed;
 }
 
 }  // namespace
+
+void InspectorPlaces::BeginFrame() { PlacesNow() = Places{}; }
+
+void InspectorPlaces::Push(std::string_view name) { PlacesNow().path.emplace_back(name); }
+
+void InspectorPlaces::Pop() {
+  if (!PlacesNow().path.empty()) PlacesNow().path.pop_back();
+}
+
+void InspectorPlaces::MarkLastItem(std::string_view name) {
+  std::string key;
+  for (const std::string& part : PlacesNow().path) key += (key.empty() ? "" : "/") + part;
+  if (!name.empty()) key += (key.empty() ? "" : "/") + std::string(name);
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  PlacesNow().drawn[key] = Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+std::optional<Rect> InspectorPlaces::Find(std::string_view path) {
+  const auto found = PlacesNow().drawn.find(path);
+  if (found == PlacesNow().drawn.end()) return std::nullopt;
+  return found->second;
+}
 
 RowLayout::RowLayout(const std::vector<float>& labelWidths, float available) : available(available) {
   // The column fits the widest name that is not too wide for it; wider names take their own line.
@@ -111,6 +147,11 @@ bool InspectValue(const char* label, glm::vec3& value, const FieldInfo& field) {
   return EndRow(ImGui::DragFloat3("##value", &value.x, 0.05f), field);
 }
 
+bool InspectValue(const char* label, glm::vec4& value, const FieldInfo& field) {
+  BeginRow(label, field);
+  return EndRow(ImGui::DragFloat4("##value", &value.x, 0.01f), field);
+}
+
 bool InspectValue(const char* label, glm::ivec2& value, const FieldInfo& field) {
   BeginRow(label, field);
   return EndRow(ImGui::DragInt2("##value", &value.x, 1.0f), field);
@@ -141,8 +182,10 @@ void ShowOther(const char* label, const FieldInfo& field) {
 bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field) {
   const bool open = ImGui::TreeNodeEx(label, ImGuiTreeNodeFlags_SpanAvailWidth, "%s (%zu)", label, count);
   Tooltip(field);
+  InspectorPlaces::MarkLastItem(label);
   if (open) {
     ImGui::PushID(label);
+    InspectorPlaces::Push(label);
     ++listDepth;
   }
   return open;
@@ -151,14 +194,18 @@ bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field)
 void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit) {
   ImGui::PushID(static_cast<int>(index));
   ImGui::BeginDisabled(index == 0);
+  const std::string row = "[" + std::to_string(index) + "]/";
   if (ImGui::ArrowButton("up", ImGuiDir_Up)) edit = {ListEdit::Kind::MoveUp, index};
+  InspectorPlaces::MarkLastItem(row + "up");
   ImGui::EndDisabled();
   ImGui::SameLine();
   ImGui::BeginDisabled(index + 1 >= count);
   if (ImGui::ArrowButton("down", ImGuiDir_Down)) edit = {ListEdit::Kind::MoveDown, index};
+  InspectorPlaces::MarkLastItem(row + "down");
   ImGui::EndDisabled();
   ImGui::SameLine();
   if (ImGui::SmallButton("x")) edit = {ListEdit::Kind::Remove, index};
+  InspectorPlaces::MarkLastItem(row + "x");
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Remove this entry");
   ImGui::SameLine();
 }
@@ -170,8 +217,10 @@ std::size_t MaxListItems(const FieldInfo& field) { return field.maxItems.value_o
 void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit) {
   ImGui::BeginDisabled(field.maxItems && count >= *field.maxItems);
   if (ImGui::SmallButton("Add entry")) edit = {ListEdit::Kind::Add, count};
+  InspectorPlaces::MarkLastItem("Add entry");
   ImGui::EndDisabled();
   --listDepth;
+  InspectorPlaces::Pop();
   ImGui::PopID();
   ImGui::TreePop();
 }

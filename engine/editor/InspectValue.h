@@ -3,16 +3,35 @@
 // the value was changed. Kinds without an editor show their type only.
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Rect.h"
 #include "engine/editor/ListEdit.h"
 
 namespace Orvane::Engine {
 
 struct Color;
 struct FieldInfo;
+
+// Where the inspector drew its rows and buttons in the frame laid out last, each by a path of
+// names from its component's class: "WorkersSpawner/initialCost" (a value),
+// "WorkersSpawner/predefinedCosts" (a list's fold), ".../predefinedCosts/[1]" (a row's value),
+// ".../[1]/up", ".../[1]/down", ".../[1]/x" (a row's buttons), ".../predefinedCosts/Add entry",
+// "WorkersSpawner/Try Spawn Unit" (a class's button), and "Save level". In ImGui's coordinates:
+// window points, frame pixels headless. For runs that click them as a designer would (tests).
+class InspectorPlaces {
+ public:
+  static void BeginFrame();
+  static void Push(std::string_view name);
+  static void Pop();
+  // The item just drawn, at the current path, or at `name` below it.
+  static void MarkLastItem(std::string_view name = {});
+  static std::optional<Rect> Find(std::string_view path);
+};
 
 // How the inspector lays out the rows of one component: each setting's name in a column as
 // wide as the longest name that fits, its value beside it; a name wider than the column may be
@@ -45,6 +64,7 @@ bool InspectValue(const char* label, bool& value, const FieldInfo& field);
 bool InspectValue(const char* label, std::string& value, const FieldInfo& field);
 bool InspectValue(const char* label, glm::vec2& value, const FieldInfo& field);
 bool InspectValue(const char* label, glm::vec3& value, const FieldInfo& field);
+bool InspectValue(const char* label, glm::vec4& value, const FieldInfo& field);
 bool InspectValue(const char* label, glm::ivec2& value, const FieldInfo& field);
 bool InspectValue(const char* label, Color& value, const FieldInfo& field);
 
