@@ -18,6 +18,7 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::TextRenderer, "TextRenderer") {
 namespace Orvane::Engine {
 
 void TextRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) {
+  drawn = {};
   if (text.empty()) return;
   bool hidden = false;
   glm::vec2 low;
@@ -26,7 +27,7 @@ void TextRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) {
   if (hidden) return;
   list.AddText(text, Render::TextStyle{.size = size, .bold = bold, .color = color, .horizontal = horizontal,
                                        .vertical = vertical},
-               model, Order());
+               model, Order(), &drawn);
 }
 
 }  // namespace Orvane::Engine

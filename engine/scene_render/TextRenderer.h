@@ -3,6 +3,7 @@
 // line. Reads colour mark-up (<color=#RRGGBB>...</color>) and '\n' line breaks.
 #include <string>
 
+#include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 #include "engine/scene_render/Renderer.h"
 
@@ -19,6 +20,8 @@ class TextRenderer : public Renderer {
     horizontal = h;
     vertical = v;
   }
+  // Where the last frame drew it (not drawn while inactive, empty or masked away).
+  const Render::DrawnText& Drawn() const { return drawn; }
 
  protected:
   void SubmitShape(Render::DrawList& list, const glm::mat4& model) override;
@@ -31,6 +34,7 @@ class TextRenderer : public Renderer {
   Color color = Color::WHITE;
   Render::HorizontalAlignment horizontal = Render::HorizontalAlignment::Center;
   Render::VerticalAlignment vertical = Render::VerticalAlignment::Middle;
+  Render::DrawnText drawn;
 };
 
 }  // namespace Orvane::Engine

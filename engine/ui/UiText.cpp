@@ -17,7 +17,7 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiText, "UiText") {
 namespace Orvane::Engine::UI {
 
 void UiText::Paint(UiPainter& painter, const Rect& rect) {
-  painter.DrawText(text, rect,
+  drawn = painter.DrawText(text, rect,
                    Render::TextStyle{.size = fontSize, .bold = bold, .color = DrawColor(), .horizontal = horizontal,
                                      .vertical = vertical, .lineSpacing = lineSpacing});
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/UiGraphic.h"
 
@@ -27,6 +28,8 @@ class UiText : public UiGraphic {
   }
 
   void Paint(UiPainter& painter, const Rect& rect) override;
+  // Where the last frame drew it (not drawn while hidden or empty).
+  const Render::DrawnText& Drawn() const { return drawn; }
 
  private:
   ORVANE_REFLECTED;
@@ -36,6 +39,7 @@ class UiText : public UiGraphic {
   Render::HorizontalAlignment horizontal = Render::HorizontalAlignment::Center;
   Render::VerticalAlignment vertical = Render::VerticalAlignment::Middle;
   float lineSpacing = 1.0f;
+  Render::DrawnText drawn;
 };
 
 }  // namespace Orvane::Engine::UI

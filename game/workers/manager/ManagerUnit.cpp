@@ -7,6 +7,7 @@
 #include "engine/Registration.h"
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
+#include "engine/scene_render/ScreenBounds.h"
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCell.h"
@@ -54,6 +55,12 @@ void WriteManagerSection(Engine::JsonWriter& out, Engine::Scene& scene) {
   out.Key("gold").Integer(unit.CurrentGoldAmount());
   out.Key("capacity").Integer(unit.CurrentGoldCapacity());
   out.Key("movingByPath").Bool(unit.IsMovingByPath());
+  // The screen rectangle of the lift cage while he rides the shaft in it (null otherwise).
+  out.Key("cage");
+  if (const Engine::GameObject* cage = unit.ElevatorVisual(); cage && cage->ActiveInHierarchy())
+    Engine::WriteRect(out, Engine::ScreenBounds(scene, *cage));
+  else
+    out.Null();
   out.EndObject();
 }
 

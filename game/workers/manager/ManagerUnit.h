@@ -55,6 +55,8 @@ class ManagerUnit : public Common::BaseUnit {
   void OnDrawGizmosSelected() override { DrawDebugInfo(); }
 
   std::int32_t CurrentLevel() const { return currentLevel; }
+  // The lift cage he stands in while he rides the shaft; null when the level gives none.
+  const Engine::GameObject* ElevatorVisual() const { return elevatorState.TryGet(); }
   std::int32_t MaxLevel() const { return maxLevel; }
   std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
   std::int32_t CurrentGoldCapacity() const { return currentGoldCapacity; }
