@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/JsonWriter.h"
+#include "engine/physics/BoxHitShape3D.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/scene_render/ShapeRenderer.h"
 
@@ -50,12 +51,32 @@ Rect ScreenBounds(const GameObject& object, const Render::OrthographicCamera& ca
   return Rect{extent.low.x, extent.low.y, extent.high.x - extent.low.x, extent.high.y - extent.low.y};
 }
 
-Rect ScreenBounds(const Scene& scene, const GameObject& object, BoundsScope scope) {
+static const Camera* TopCameraFor(const Scene& scene, int layer) {
   std::vector<Camera*> cameras;
   Camera::CollectActive(scene, cameras);
   for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
-    if ((*it)->DrawsLayer(object.Layer())) return ScreenBounds(object, (*it)->View(), scope);
-  return {};
+    if ((*it)->DrawsLayer(layer)) return *it;
+  return nullptr;
+}
+
+Rect ScreenBounds(const Scene& scene, const GameObject& object, BoundsScope scope) {
+  const Camera* camera = TopCameraFor(scene, object.Layer());
+  return camera ? ScreenBounds(object, camera->View(), scope) : Rect{};
+}
+
+Rect ScreenBounds(const Scene& scene, const BoxHitShape3D& box) {
+  const Camera* camera = TopCameraFor(scene, box.GetGameObject().Layer());
+  if (!camera) return {};
+  const Render::OrthographicCamera view = camera->View();
+  const OrientedBox world = box.WorldBox();
+  Extent extent;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+    const glm::vec2 p = view.WorldToScreen(world.center + world.rotation * (sign * world.halfExtents));
+    extent.low = glm::min(extent.low, p);
+    extent.high = glm::max(extent.high, p);
+  }
+  return Rect{extent.low.x, extent.low.y, extent.high.x - extent.low.x, extent.high.y - extent.low.y};
 }
 
 void WriteRect(JsonWriter& json, const Rect& rect) {

@@ -7,6 +7,7 @@
 
 namespace Orvane::Engine {
 
+class BoxHitShape3D;
 class GameObject;
 class Scene;
 class JsonWriter;
@@ -18,6 +19,10 @@ Rect ScreenBounds(const GameObject& object, const Render::OrthographicCamera& ca
 // The same through the camera that draws the object's layer last (the one whose picture is on
 // top); empty when no active camera draws it.
 Rect ScreenBounds(const Scene& scene, const GameObject& object, BoundsScope scope = BoundsScope::WithChildren);
+
+// The screen rectangle of a hit box, through the camera that draws its object's layer last:
+// what a finger can reach of the object, steady however its drawing moves.
+Rect ScreenBounds(const Scene& scene, const BoxHitShape3D& box);
 
 // Writes a screen rectangle as the dumps do: [x, y, width, height].
 void WriteRect(JsonWriter& json, const Rect& rect);

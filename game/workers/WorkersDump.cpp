@@ -1,8 +1,9 @@
 // The dump's "workers" section: every worker of the scene in tree order, with its world
-// position, the screen rectangle his drawing covers and the path of his cell (null while he has
-// none).
+// position, the screen rectangle of his hit box (null without one) and the path of his cell
+// (null while he has none).
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
+#include "engine/physics/BoxHitShape3D.h"
 #include "engine/scene_render/ScreenBounds.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/workers/Worker.h"
@@ -17,7 +18,10 @@ void WriteWorkers(Engine::JsonWriter& json, const Engine::Scene& scene, const En
     json.Key("path").String(object.Path());
     json.Key("position").BeginArray().Number(position.x).Number(position.y).Number(position.z).EndArray();
     json.Key("rect");
-    Engine::WriteRect(json, Engine::ScreenBounds(scene, object));
+    if (const auto* box = object.GetComponent<Engine::BoxHitShape3D>())
+      Engine::WriteRect(json, Engine::ScreenBounds(scene, *box));
+    else
+      json.Null();
     json.Key("cell");
     if (const WorkCells::WorkingCell* cell = worker->WorkingCell())
       json.String(cell->GetGameObject().Path());
