@@ -1,9 +1,11 @@
 // The shipped level as the player gets it, headless at phone size (540 × 960): a whole frame
 // with software drawing (aim: at most 5 ms; in play, past the notice, no heap allocation in a
-// steady frame, reported as allocations_per_frame), the update phase alone (aim: at most 0.2 ms), one
+// steady frame, reported as allocations_per_frame, and SDL's own as sdl_allocations_per_frame;
+// the same in a real window on a private Xvfb display), the update phase alone (aim: at most 0.2 ms), one
 // hour of game time at the highest time scale (aim: at most 5 s of wall time), and start-up to
 // the first frame drawn (aim: at most 300 ms). ORVANE_BENCH_LEVEL names another level folder;
 // while the default level does not load, the tiny level stands in, and each result says which.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,6 +34,9 @@
 #include "game/player_consent/PlayerConsentManager.h"
 #include "support/AllocationCounter.h"
 #include "support/LevelGenerator.h"
+#include "support/MallocCounter.h"
+#include "support/SdlAllocationCounter.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -66,14 +71,16 @@ App::Options HeadlessOptions(const std::string& dataDir) {
 // benchmark can drive single frames.
 class RunningLevel {
  public:
-  explicit RunningLevel(const App::Options& options) {
+  // `windowed`: into a real window (vsync off) on the display SDL is given, else headless.
+  explicit RunningLevel(const App::Options& options, bool windowed = false) {
     Engine::Application::SetEditor(false);
     Engine::Application::SetHeadless(true);
     Engine::Links::SetHeadless(true);
     Engine::Render::WindowSettings windowSettings;
     windowSettings.width = options.size.width;
     windowSettings.height = options.size.height;
-    windowSettings.headless = true;
+    windowSettings.headless = !windowed;
+    windowSettings.vsync = false;
     window = std::make_unique<Engine::Render::Window>(windowSettings);
     canvas = std::make_unique<Engine::Render::Canvas>(*window);
     pointer = std::make_unique<Engine::Input::PointerInput>();
@@ -98,6 +105,10 @@ class RunningLevel {
   }
 
   Engine::Scene& Scene() { return *scene; }
+  std::string RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(window->Renderer(), &info) == 0 ? info.name : "unknown renderer";
+  }
 
  private:
   std::unique_ptr<Engine::Render::Window> window;
@@ -121,6 +132,21 @@ void BM_DefaultLevel_WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultLevel_WholeFrame)->Unit(benchmark::kMillisecond);
 
+// Runs the benchmark's frames and reports the heap allocations each makes: ours (operator new),
+// SDL's own (through its allocator) and the whole process's (the C library's malloc, the graphics
+// driver's included).
+void MeasureSteadyFrames(benchmark::State& state, RunningLevel& level) {
+  const std::uint64_t before = Bench::AllocationCount(), sdlBefore = Bench::SdlAllocationCount();
+  const std::uint64_t mallocBefore = Bench::MallocCount();
+  for (auto _ : state) level.Frame();
+  const std::uint64_t mallocAfter = Bench::MallocCount();
+  const std::uint64_t after = Bench::AllocationCount(), sdlAfter = Bench::SdlAllocationCount();
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["allocations_per_frame"] = static_cast<double>(after - before) / frames;
+  state.counters["sdl_allocations_per_frame"] = static_cast<double>(sdlAfter - sdlBefore) / frames;
+  state.counters["process_mallocs_per_frame"] = static_cast<double>(mallocAfter - mallocBefore) / frames;
+}
+
 // A steady frame of play, the notice answered in an earlier run: the whole frame with its
 // drawing, and the heap allocations it makes (the aim is none).
 void BM_DefaultLevel_SteadyFrameOfPlay(benchmark::State& state) {
@@ -132,14 +158,41 @@ void BM_DefaultLevel_SteadyFrameOfPlay(benchmark::State& state) {
   }
   RunningLevel level(HeadlessOptions(data.Path().string()));
   for (int i = 0; i < WARM_UP_FRAMES; ++i) level.Frame();
-  const std::uint64_t before = Bench::AllocationCount();
-  for (auto _ : state) level.Frame();
-  const std::uint64_t after = Bench::AllocationCount();
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(after - before) / static_cast<double>(state.iterations());
+  MeasureSteadyFrames(state, level);
   state.SetLabel(LevelName());
 }
 BENCHMARK(BM_DefaultLevel_SteadyFrameOfPlay)->Unit(benchmark::kMillisecond);
+
+// The same steady frame drawn into a real window on a private Xvfb display, through SDL's
+// renderer for it (the one the game gets, unless `ORVANE_BENCH_RENDERER` names one of SDL's):
+// the allocations a windowed frame makes: ours, SDL's, and the whole process's (the X11 and GL
+// libraries below SDL call the C library directly).
+void BM_DefaultLevel_SteadyFrameInAWindow(benchmark::State& state) {
+  Bench::VirtualDisplay display;
+  if (!display.Started()) {
+    state.SkipWithError("Xvfb could not start a virtual display");
+    return;
+  }
+  const char* renderer = std::getenv("ORVANE_BENCH_RENDERER");
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  if (renderer) setenv("SDL_RENDER_DRIVER", renderer, 1);
+  Bench::TemporaryFolder data("orvane_bench_data");
+  {
+    Engine::SettingsStore answered(data.Path().string());
+    answered.SetInt(Game::PlayerConsent::PlayerConsentManager::PLAYER_CONSENT_KEY, 1);
+    if (!answered.Save()) throw std::runtime_error("the notice's answer could not be kept");
+  }
+  {
+    RunningLevel level(HeadlessOptions(data.Path().string()), true);
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) level.Frame();
+    MeasureSteadyFrames(state, level);
+    state.SetLabel(LevelName() + ", " + level.RendererName());
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (renderer) unsetenv("SDL_RENDER_DRIVER");
+}
+BENCHMARK(BM_DefaultLevel_SteadyFrameInAWindow)->Unit(benchmark::kMillisecond);
 
 void BM_DefaultLevel_UpdatePhase(benchmark::State& state) {
   Bench::TemporaryFolder data("orvane_bench_data");
@@ -191,6 +244,7 @@ int main(int argc, char** argv) {
   // Headless drawing through SDL's dummy video driver, as the tests run it.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!Bench::CountSdlAllocations()) std::fprintf(stderr, "SDL's allocations cannot be counted\n");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

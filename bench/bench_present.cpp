@@ -30,7 +30,7 @@ using namespace Orvane::Engine;
 void BuildWorld(Scene& scene) {
   GameObject& camera = scene.CreateObject("Camera");
   camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-  camera.AddComponent<Camera>().SetOrthographicSize(8.0f);
+  camera.AddComponent<Camera>().settings.orthographicSize = 8.0f;
   GameObject& level = scene.CreateObject("Level");
   const ShapeKind kinds[] = {ShapeKind::Rect, ShapeKind::RoundedRect, ShapeKind::Circle, ShapeKind::Rect};
   const Color colors[] = {Color::Parse("#5A4A3A"), Color::Parse("#3A2E24"), Color::Parse("#FFD24A"),
@@ -39,13 +39,16 @@ void BuildWorld(Scene& scene) {
     GameObject& piece = level.CreateChild("Piece" + std::to_string(i));
     piece.GetTransform().SetLocalPosition(
         {static_cast<float>(i % 25) * 0.4f - 5.0f, static_cast<float>(i / 25) * 0.4f - 8.0f, 0.0f});
-    ShapeRenderer& shape = piece.AddComponent<ShapeRenderer>();
-    shape.SetKind(kinds[i % 4]);
-    shape.SetSize({0.35f, 0.35f});
-    shape.SetRadius(0.15f);
-    shape.SetSegments(16);
-    shape.SetFillColor(colors[i % 4]);
-    if (i % 10 == 0) shape.SetOutline(Color::BLACK, 0.03f);
+    ShapeRenderer::ShapeSettings& shape = piece.AddComponent<ShapeRenderer>().shapeSettings;
+    shape.shape = kinds[i % 4];
+    shape.size = {0.35f, 0.35f};
+    shape.radius = 0.15f;
+    shape.segments = 16;
+    shape.fillColor = colors[i % 4];
+    if (i % 10 == 0) {
+      shape.outlineColor = Color::BLACK;
+      shape.outlineWidth = 0.03f;
+    }
   }
 }
 
@@ -58,7 +61,7 @@ void BuildInterface(Scene& scene) {
         UI::RectLayout::Fixed({0.5f, 1.0f}, {500.0f, 70.0f}, {0.0f, -40.0f - 80.0f * static_cast<float>(i)}));
     UI::UiImage& image = panel.AddComponent<UI::UiImage>();
     image.SetColor(Color::Parse("#00000099"));
-    image.SetCornerRadius(12.0f);
+    image.imageSettings.cornerRadius = 12.0f;
     GameObject& label = panel.CreateChild("Label");
     label.AddComponent<UI::RectTransform>().SetLayout(UI::RectLayout::Stretch());
     label.AddComponent<UI::UiText>().SetText("Level " + std::to_string(i) + " <color=#FFD24A>1,250</color>");

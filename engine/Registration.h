@@ -188,6 +188,10 @@ class RecordRegistration {
     owner.MaxItems(count);
     return *this;
   }
+  RecordRegistration& LevelImage() {
+    owner.LevelImage();
+    return *this;
+  }
 
  private:
   ComponentRegistration<T>& owner;

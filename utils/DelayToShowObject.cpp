@@ -5,7 +5,9 @@
 #include "engine/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Utils::DelayToShowObject, "DelayToShowObject") {
-  r.Field("delaySecond", &Orvane::Utils::DelayToShowObject::delaySecond);
+  using Orvane::Utils::DelayToShowObject;
+  auto s = r.Settings(&DelayToShowObject::settings);
+  s.Field("delaySecond", &DelayToShowObject::Settings::delaySecond);
 }
 
 namespace Orvane::Utils {
@@ -16,7 +18,7 @@ void DelayToShowObject::Start() {
 }
 
 Engine::Task<> DelayToShowObject::ShowAfterDelay() {
-  co_await Engine::Delay(delaySecond, Engine::Timing::Early, GetCancellationTokenOnDestroy());
+  co_await Engine::Delay(settings.delaySecond, Engine::Timing::Early, GetCancellationTokenOnDestroy());
   GetGameObject().SetActive(true);
 }
 

@@ -9,6 +9,12 @@
 namespace Orvane::Utils {
 
 class DelayToShowObject : public Engine::Behaviour {
+ public:
+  struct Settings {
+    float delaySecond = 0.0f;
+  };
+  Settings settings;
+
  protected:
   void Start() override;
   bool WantsUpdate() const override { return false; }
@@ -16,7 +22,6 @@ class DelayToShowObject : public Engine::Behaviour {
  private:
   ORVANE_REFLECTED;
   Engine::Task<> ShowAfterDelay();
-  float delaySecond = 0.0f;
 };
 
 }  // namespace Orvane::Utils

@@ -10,8 +10,9 @@
 using Orvane::Utils::HorizontalSpriteSlider;
 
 ORVANE_REGISTER_COMPONENT(HorizontalSpriteSlider, "HorizontalSpriteSlider") {
-  r.Field("fillSpriteMask", &HorizontalSpriteSlider::fillSpriteMask);
-  r.Field("sliderDirection", &HorizontalSpriteSlider::sliderDirection);
+  auto s = r.Settings(&HorizontalSpriteSlider::settings);
+  s.Field("fillSpriteMask", &HorizontalSpriteSlider::Settings::fillSpriteMask);
+  s.Field("sliderDirection", &HorizontalSpriteSlider::Settings::sliderDirection);
 }
 
 namespace Orvane::Utils {
@@ -25,7 +26,7 @@ void HorizontalSpriteSlider::Refresh() {
   const float p = currentPercent;
   float maskCentreX = 0.0f;
   float handleX = 0.0f;
-  switch (sliderDirection) {
+  switch (settings.sliderDirection) {
     case Direction::LeftToRight:
       maskCentreX = p * 0.5f - 0.5f;
       handleX = p - 0.5f;  // the moving right edge of the fill
@@ -36,10 +37,10 @@ void HorizontalSpriteSlider::Refresh() {
       break;
     default:
       throw std::invalid_argument("HorizontalSpriteSlider on " + GetGameObject().Path() + ": slider direction " +
-                                  std::to_string(static_cast<std::int32_t>(sliderDirection)) +
+                                  std::to_string(static_cast<std::int32_t>(settings.sliderDirection)) +
                                   " is not supported (expected LeftToRight or RightToLeft)");
   }
-  Engine::Transform& mask = fillSpriteMask.Get();
+  Engine::Transform& mask = settings.fillSpriteMask.Get();
   mask.SetLocalScale(glm::vec3(p, 1.0f, 0.0f));
   mask.SetLocalPosition(glm::vec3(maskCentreX, 0.0f, 0.0f));
   const glm::vec3 handleLocal(handleX, 0.0f, 0.0f);

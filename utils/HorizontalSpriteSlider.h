@@ -25,8 +25,12 @@ class HorizontalSpriteSlider : public Engine::Behaviour {
   float MaxValue() const { return 1.0f; }
   float MinValue() const { return 0.0f; }
 
-  void SetFillSpriteMask(Engine::Transform& mask) { fillSpriteMask = mask; }
-  void SetSliderDirection(Direction value) { sliderDirection = value; }
+  struct Settings {
+    // The mask that reveals the fill sprite; its own transform is scaled and moved.
+    Engine::Handle<Engine::Transform> fillSpriteMask;
+    Direction sliderDirection = Direction::LeftToRight;
+  };
+  Settings settings;
 
  protected:
   bool WantsUpdate() const override { return false; }
@@ -35,9 +39,6 @@ class HorizontalSpriteSlider : public Engine::Behaviour {
   ORVANE_REFLECTED;
   void Refresh();
 
-  // The mask that reveals the fill sprite; its own transform is scaled and moved.
-  Engine::Handle<Engine::Transform> fillSpriteMask;
-  Direction sliderDirection = Direction::LeftToRight;
   float currentPercent = 0.0f;
   glm::vec3 handleWorldPosition{0.0f};
 };

@@ -7,24 +7,25 @@
 using Orvane::Utils::PileOfGoldSlider;
 
 ORVANE_REGISTER_COMPONENT(PileOfGoldSlider, "PileOfGoldSlider") {
-  r.Field("fillSprite", &PileOfGoldSlider::fillSprite);
-  r.Field("localMinPoint", &PileOfGoldSlider::localMinPoint);
-  r.Field("localMaxPoint", &PileOfGoldSlider::localMaxPoint);
-  r.Field("sliderProgress", &PileOfGoldSlider::sliderProgress).Range(0.0, 1.0);
-  r.Header("Debug").Field("gizmoSize", &PileOfGoldSlider::gizmoSize).Range(0.0, 1.0);
+  auto s = r.Settings(&PileOfGoldSlider::settings);
+  s.Field("fillSprite", &PileOfGoldSlider::Settings::fillSprite);
+  s.Field("localMinPoint", &PileOfGoldSlider::Settings::localMinPoint);
+  s.Field("localMaxPoint", &PileOfGoldSlider::Settings::localMaxPoint);
+  s.Field("sliderProgress", &PileOfGoldSlider::Settings::sliderProgress).Range(0.0, 1.0);
+  s.Header("Debug").Field("gizmoSize", &PileOfGoldSlider::Settings::gizmoSize).Range(0.0, 1.0);
 }
 
 namespace Orvane::Utils {
 
 void PileOfGoldSlider::SetSliderValue(float progress) {
-  sliderProgress = std::clamp(progress, 0.0f, 1.0f);
+  settings.sliderProgress = std::clamp(progress, 0.0f, 1.0f);
   Refresh();
 }
 
 void PileOfGoldSlider::Refresh() {
-  const float t = std::clamp(sliderProgress, 0.0f, 1.0f);
-  const glm::vec2 at = localMinPoint + (localMaxPoint - localMinPoint) * t;
-  fillSprite->GetTransform().SetLocalPosition(glm::vec3(at, 0.0f));
+  const float t = std::clamp(settings.sliderProgress, 0.0f, 1.0f);
+  const glm::vec2 at = settings.localMinPoint + (settings.localMaxPoint - settings.localMinPoint) * t;
+  settings.fillSprite->GetTransform().SetLocalPosition(glm::vec3(at, 0.0f));
 }
 
 }  // namespace Orvane::Utils

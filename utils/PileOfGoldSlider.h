@@ -13,13 +13,16 @@ class PileOfGoldSlider : public Engine::Behaviour {
  public:
   // Clamps to 0..1, then refreshes.
   void SetSliderValue(float progress);
-  float SliderProgress() const { return sliderProgress; }
+  float SliderProgress() const { return settings.sliderProgress; }
 
-  void Configure(Engine::GameObject& fill, glm::vec2 minPoint, glm::vec2 maxPoint) {
-    fillSprite = fill;
-    localMinPoint = minPoint;
-    localMaxPoint = maxPoint;
-  }
+  struct Settings {
+    Engine::Handle<Engine::GameObject> fillSprite;
+    glm::vec2 localMinPoint{0.0f};
+    glm::vec2 localMaxPoint{0.0f, 1.0f};
+    float sliderProgress = 0.0f;
+    float gizmoSize = 0.1f;
+  };
+  Settings settings;
 
  protected:
   bool WantsUpdate() const override { return false; }
@@ -27,12 +30,6 @@ class PileOfGoldSlider : public Engine::Behaviour {
  private:
   ORVANE_REFLECTED;
   void Refresh();
-
-  Engine::Handle<Engine::GameObject> fillSprite;
-  glm::vec2 localMinPoint{0.0f};
-  glm::vec2 localMaxPoint{0.0f, 1.0f};
-  float sliderProgress = 0.0f;
-  float gizmoSize = 0.1f;
 };
 
 }  // namespace Orvane::Utils

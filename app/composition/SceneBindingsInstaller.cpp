@@ -8,8 +8,10 @@
 #include "game/workers/common/IUnitScreenOpener.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Composition::SceneBindingsInstaller, "SceneBindingsInstaller") {
-  r.Field("screenSwitcher", &Orvane::Composition::SceneBindingsInstaller::screenSwitcher);
-  r.Field("cameraDragHandler", &Orvane::Composition::SceneBindingsInstaller::cameraDragHandler);
+  using Orvane::Composition::SceneBindingsInstaller;
+  auto s = r.Settings(&SceneBindingsInstaller::settings);
+  s.Field("screenSwitcher", &SceneBindingsInstaller::Settings::screenSwitcher);
+  s.Field("cameraDragHandler", &SceneBindingsInstaller::Settings::cameraDragHandler);
 }
 
 namespace Orvane::Composition {
@@ -17,12 +19,12 @@ namespace Orvane::Composition {
 void SceneBindingsInstaller::InstallBindings(Engine::Container& container) {
   using UI::ScreensSystem::ScreenSwitcher;
   using Game::Cameras::InputDrag::CameraDragHandler;
-  if (ScreenSwitcher* switcher = screenSwitcher.TryGet())
+  if (ScreenSwitcher* switcher = settings.screenSwitcher.TryGet())
     container
         .BindInterfacesAndSelfTo<ScreenSwitcher, Game::IGameScreenOpener, Game::Workers::Common::IUnitScreenOpener,
                                  Game::PlayerConsent::IPlayerConsentPrompt>()
         .FromInstance(*switcher);
-  if (CameraDragHandler* handler = cameraDragHandler.TryGet())
+  if (CameraDragHandler* handler = settings.cameraDragHandler.TryGet())
     container.BindInterfacesTo<CameraDragHandler, Game::Cameras::InputDrag::ICameraDragListener>().FromInstance(*handler);
 }
 

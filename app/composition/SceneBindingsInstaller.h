@@ -15,10 +15,11 @@ class SceneBindingsInstaller : public Engine::MonoInstaller {
  public:
   void InstallBindings(Engine::Container& container) override;
 
- private:
-  ORVANE_REFLECTED;
-  Engine::Handle<UI::ScreensSystem::ScreenSwitcher> screenSwitcher;
-  Engine::Handle<Game::Cameras::InputDrag::CameraDragHandler> cameraDragHandler;
+  struct Settings {
+    Engine::Handle<UI::ScreensSystem::ScreenSwitcher> screenSwitcher;
+    Engine::Handle<Game::Cameras::InputDrag::CameraDragHandler> cameraDragHandler;
+  };
+  Settings settings;
 };
 
 }  // namespace Orvane::Composition

@@ -12,38 +12,103 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::Camera, "Camera") {
   using C = Orvane::Engine::Camera;
-  r.Field("orthographicSize", &C::orthographicSize).Min(0.0001);
-  r.Field("depth", &C::depth);
-  r.Field("clearScreen", &C::clearScreen);
-  r.Field("clearColor", &C::clearColor);
-  r.Field("layers", &C::layers).Tooltip("names of the layers drawn; empty draws every layer");
-  r.Field("viewport", &C::viewport).Tooltip("x, y, width, height as fractions of the screen from its top-left");
-  r.Field("nearClip", &C::nearClip);
-  r.Field("farClip", &C::farClip);
+  auto s = r.Settings(&C::settings);
+  s.Field("orthographicSize", &C::Settings::orthographicSize).Min(0.0001);
+  s.Field("depth", &C::Settings::depth);
+  s.Field("clearScreen", &C::Settings::clearScreen);
+  s.Field("clearColor", &C::Settings::clearColor);
+  s.Field("layers", &C::Settings::layers).Tooltip("names of the layers drawn; empty draws every layer");
+  s.Field("viewport", &C::Settings::viewport).Tooltip("x, y, width, height as fractions of the screen from its top-left");
+  s.Field("nearClip", &C::Settings::nearClip);
+  s.Field("farClip", &C::Settings::farClip);
 }
 
 namespace Orvane::Engine {
 
 namespace {
-void Collect(const GameObject& object, std::vector<Camera*>& out) {
-  if (!object.ActiveInHierarchy()) return;
-  for (const auto& component : object.Components())
-    if (auto* camera = dynamic_cast<Camera*>(component.get()))
-      if (camera->IsAlive() && camera->IsActiveAndEnabled()) out.push_back(camera);
-  for (const auto& child : object.Children()) Collect(*child, out);
+
+// The enabled cameras of every scene, in the order they were enabled. Handles, so a camera that
+// went without its OnDisable (a process ending mid-frame) is skipped, never read.
+std::vector<Handle<Camera>>& EnabledCameras() {
+  static std::vector<Handle<Camera>> cameras;
+  return cameras;
 }
+
+// The index of `object` among its siblings (the scene's roots for a root).
+std::size_t SiblingIndex(const GameObject& object) {
+  const GameObject* parent = object.Parent();
+  if (parent) {
+    const auto& children = parent->Children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+      if (children[i].get() == &object) return i;
+  } else if (const Scene* scene = object.GetScene()) {
+    const auto& roots = scene->Roots();
+    for (std::size_t i = 0; i < roots.size(); ++i)
+      if (roots[i].get() == &object) return i;
+  }
+  return 0;
+}
+
+std::size_t ComponentIndex(const Camera& camera) {
+  const auto& components = camera.GetGameObject().Components();
+  for (std::size_t i = 0; i < components.size(); ++i)
+    if (components[i].get() == &camera) return i;
+  return 0;
+}
+
+// True when `a` comes before `b` in a depth-first walk of the scene (parents before children,
+// siblings and components in their order).
+bool ComesFirstInScene(const Camera& a, const Camera& b) {
+  const GameObject* objectA = &a.GetGameObject();
+  const GameObject* objectB = &b.GetGameObject();
+  if (objectA == objectB) return ComponentIndex(a) < ComponentIndex(b);
+  const auto levelOf = [](const GameObject* object) {
+    std::size_t level = 0;
+    for (; object->Parent(); object = object->Parent()) ++level;
+    return level;
+  };
+  std::size_t levelA = levelOf(objectA);
+  std::size_t levelB = levelOf(objectB);
+  // An object holding the other comes first: its components are walked before its children.
+  for (; levelA > levelB; --levelA) objectA = objectA->Parent();
+  if (objectA == objectB) return false;
+  for (; levelB > levelA; --levelB) objectB = objectB->Parent();
+  if (objectA == objectB) return true;
+  // Up to the first ancestors that are siblings.
+  while (objectA->Parent() != objectB->Parent()) {
+    objectA = objectA->Parent();
+    objectB = objectB->Parent();
+  }
+  return SiblingIndex(*objectA) < SiblingIndex(*objectB);
+}
+
 }  // namespace
+
+void Camera::OnEnable() { EnabledCameras().emplace_back(*this); }
+
+void Camera::OnDisable() {
+  std::erase_if(EnabledCameras(), [this](const Handle<Camera>& camera) {
+    const Camera* target = camera.TryGet();
+    return !target || target == this;
+  });
+}
 
 void Camera::CollectActive(const Scene& scene, std::vector<Camera*>& out) {
   out.clear();
-  for (const auto& root : scene.Roots()) Collect(*root, out);
-  InsertionSort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  for (const Handle<Camera>& handle : EnabledCameras()) {
+    Camera* camera = handle.TryGet();
+    if (camera && camera->IsActiveAndEnabled() && camera->GetGameObject().GetScene() == &scene) out.push_back(camera);
+  }
+  InsertionSort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    if (a->Depth() != b->Depth()) return a->Depth() < b->Depth();
+    return ComesFirstInScene(*a, *b);
+  });
 }
 
 std::uint32_t Camera::CullingMask() const {
-  if (layers.empty()) return Layers::ALL_LAYERS;
+  if (settings.layers.empty()) return Layers::ALL_LAYERS;
   std::uint32_t mask = 0;
-  for (const std::string& name : layers) {
+  for (const std::string& name : settings.layers) {
     if (const auto index = Layers::Shared().IndexOf(name)) {
       mask |= Layers::Bit(*index);
     } else {
@@ -66,11 +131,12 @@ Render::OrthographicCamera Camera::View(glm::vec2 screenSize) const {
   const Transform& transform = GetTransform();
   view.position = transform.Position();
   view.rotation = transform.Rotation();
-  view.orthographicSize = orthographicSize;
+  view.orthographicSize = settings.orthographicSize;
+  const glm::vec4& viewport = settings.viewport;
   view.viewport = Rect{viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.z * screenSize.x,
                        viewport.w * screenSize.y};
-  view.nearClip = nearClip;
-  view.farClip = farClip;
+  view.nearClip = settings.nearClip;
+  view.farClip = settings.farClip;
   return view;
 }
 

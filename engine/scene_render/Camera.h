@@ -15,7 +15,6 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
-#include "engine/Reflection.h"
 #include "engine/render/OrthographicCamera.h"
 
 namespace Orvane::Engine {
@@ -25,20 +24,30 @@ class Scene;
 class Camera : public Behaviour {
  public:
   // Every active and enabled camera of `scene` in drawing order: by depth, lower first, equal
-  // depths in scene order. `out` is cleared first.
+  // depths in scene order. `out` is cleared first. Cameras keep a list of the enabled ones, so
+  // this costs the few cameras, not a walk over the scene: it is asked several times a frame.
   static void CollectActive(const Scene& scene, std::vector<Camera*>& out);
 
-  float OrthographicSize() const { return orthographicSize; }
-  void SetOrthographicSize(float value) { orthographicSize = value; }
-  float Depth() const { return depth; }
-  void SetDepth(float value) { depth = value; }
-  bool ClearsScreen() const { return clearScreen; }
-  Color ClearColor() const { return clearColor; }
-  void SetClearColor(Color value) { clearColor = value; }
-  const std::vector<std::string>& LayerNames() const { return layers; }
-  void SetLayerNames(std::vector<std::string> names) { layers = std::move(names); }
-  glm::vec4 Viewport() const { return viewport; }
-  void SetViewport(glm::vec4 value) { viewport = value; }
+  struct Settings {
+    float orthographicSize = 5.0f;
+    float depth = 0.0f;
+    bool clearScreen = true;
+    Color clearColor = Color::FromBytes(0x1E, 0x1A, 0x17);
+    std::vector<std::string> layers;
+    glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+  };
+  Settings settings;
+
+  float OrthographicSize() const { return settings.orthographicSize; }
+  float Depth() const { return settings.depth; }
+  void SetDepth(float value) { settings.depth = value; }
+  bool ClearsScreen() const { return settings.clearScreen; }
+  Color ClearColor() const { return settings.clearColor; }
+  void SetClearColor(Color value) { settings.clearColor = value; }
+  const std::vector<std::string>& LayerNames() const { return settings.layers; }
+  glm::vec4 Viewport() const { return settings.viewport; }
 
   // The mask of the layers it draws (names resolved through Layers::Shared(); unknown names draw
   // nothing and are warned about once).
@@ -59,17 +68,8 @@ class Camera : public Behaviour {
 
  protected:
   bool WantsUpdate() const override { return false; }
-
- private:
-  ORVANE_REFLECTED;
-  float orthographicSize = 5.0f;
-  float depth = 0.0f;
-  bool clearScreen = true;
-  Color clearColor = Color::FromBytes(0x1E, 0x1A, 0x17);
-  std::vector<std::string> layers;
-  glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
-  float nearClip = 0.3f;
-  float farClip = 1000.0f;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Orvane::Engine

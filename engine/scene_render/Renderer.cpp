@@ -6,8 +6,9 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::Renderer, "Renderer") {
   using C = Orvane::Engine::Renderer;
-  r.Field("order", &C::order);
-  r.Field("mask", &C::mask);
+  auto s = r.Settings(&C::settings);
+  s.Field("order", &C::Settings::order);
+  s.Field("mask", &C::Settings::mask);
 }
 
 namespace Orvane::Engine {
@@ -16,7 +17,7 @@ void Renderer::Submit(Render::DrawList& list) { SubmitShape(list, GetTransform()
 
 bool Renderer::MaskRect(const glm::mat4& model, glm::vec2& low, glm::vec2& high, bool& hidden) const {
   hidden = false;
-  SpriteMask* active = mask.TryGet();
+  SpriteMask* active = settings.mask.TryGet();
   if (!active) return false;
   if (!active->IsActiveAndEnabled() || !active->RectIn(model, low, high)) {
     hidden = true;  // a masked renderer shows nothing outside its mask, so an empty mask hides it
@@ -32,9 +33,9 @@ void Renderer::SubmitPolygon(Render::DrawList& list, std::span<const glm::vec2> 
   bool hidden = false;
   if (MaskRect(model, low, high, hidden)) {
     ClipPolygonToRect(local, low, high, clipped, clipScratch);
-    list.AddPolygon(clipped, model, color, order);
+    list.AddPolygon(clipped, model, color, settings.order);
   } else if (!hidden) {
-    list.AddPolygon(local, model, color, order);
+    list.AddPolygon(local, model, color, settings.order);
   }
 }
 

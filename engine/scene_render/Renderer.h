@@ -12,7 +12,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Object.h"
-#include "engine/Reflection.h"
 #include "engine/scene_render/SpriteMask.h"
 
 namespace Orvane::Engine {
@@ -23,17 +22,21 @@ class DrawList;
 
 class Renderer : public Behaviour {
  public:
-  int Order() const { return order; }
-  void SetOrder(int value) { order = value; }
-  const Handle<SpriteMask>& Mask() const { return mask; }
-  void SetMask(Handle<SpriteMask> value) { mask = std::move(value); }
+  struct Settings {
+    int order = 0;
+    Handle<SpriteMask> mask;
+  };
+  Settings settings;
+
+  int Order() const { return settings.order; }
+  const Handle<SpriteMask>& Mask() const { return settings.mask; }
+  void SetMask(Handle<SpriteMask> value) { settings.mask = std::move(value); }
 
   // Adds this renderer's commands to `list`.
   void Submit(Render::DrawList& list);
 
  protected:
   Renderer() = default;
-  Renderer(const Renderer&) = default;
   bool WantsUpdate() const override { return false; }
 
   // What the renderer draws, its object's local-to-world matrix given.
@@ -44,9 +47,6 @@ class Renderer : public Behaviour {
   bool MaskRect(const glm::mat4& model, glm::vec2& low, glm::vec2& high, bool& hidden) const;
 
  private:
-  ORVANE_REFLECTED;
-  int order = 0;
-  Handle<SpriteMask> mask;
   std::vector<glm::vec2> clipped;  // scratch, reused every frame
   std::vector<glm::vec2> clipScratch;
 };

@@ -10,18 +10,19 @@
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ShapeRenderer, "ShapeRenderer") {
   using C = Orvane::Engine::ShapeRenderer;
   r.Base<Orvane::Engine::Renderer>();
-  r.Field("shape", &C::shape);
-  r.Field("size", &C::size);
-  r.Field("offset", &C::offset);
-  r.Field("radius", &C::radius).Min(0);
-  r.Field("cornerRadius", &C::cornerRadius).Min(0);
-  r.Field("points", &C::points).MaxItems(C::MAX_POINTS);
-  r.Field("lineWidth", &C::lineWidth).Min(0);
-  r.Field("filled", &C::filled);
-  r.Field("fillColor", &C::fillColor);
-  r.Field("outlineColor", &C::outlineColor);
-  r.Field("outlineWidth", &C::outlineWidth).Min(0);
-  r.Field("segments", &C::segments).Range(3, 256);
+  auto s = r.Settings(&C::shapeSettings);
+  s.Field("shape", &C::ShapeSettings::shape);
+  s.Field("size", &C::ShapeSettings::size);
+  s.Field("offset", &C::ShapeSettings::offset);
+  s.Field("radius", &C::ShapeSettings::radius).Min(0);
+  s.Field("cornerRadius", &C::ShapeSettings::cornerRadius).Min(0);
+  s.Field("points", &C::ShapeSettings::points).MaxItems(C::MAX_POINTS);
+  s.Field("lineWidth", &C::ShapeSettings::lineWidth).Min(0);
+  s.Field("filled", &C::ShapeSettings::filled);
+  s.Field("fillColor", &C::ShapeSettings::fillColor);
+  s.Field("outlineColor", &C::ShapeSettings::outlineColor);
+  s.Field("outlineWidth", &C::ShapeSettings::outlineWidth).Min(0);
+  s.Field("segments", &C::ShapeSettings::segments).Range(3, 256);
 }
 
 namespace Orvane::Engine {
@@ -38,15 +39,19 @@ void Arc(std::vector<glm::vec2>& out, glm::vec2 centre, float radius, float from
 }  // namespace
 
 void ShapeRenderer::BuildPath(std::vector<glm::vec2>& out) const {
+  const ShapeSettings& s = shapeSettings;
+  const glm::vec2 offset = s.offset;
+  const float radius = s.radius;
+  const int segments = s.segments;
   out.clear();
-  const glm::vec2 h = size * 0.5f;
-  switch (shape) {
+  const glm::vec2 h = s.size * 0.5f;
+  switch (s.shape) {
     case ShapeKind::Rect:
       out.insert(out.end(), {offset + glm::vec2(-h.x, -h.y), offset + glm::vec2(h.x, -h.y), offset + glm::vec2(h.x, h.y),
                              offset + glm::vec2(-h.x, h.y)});
       break;
     case ShapeKind::RoundedRect: {
-      const float r = std::clamp(cornerRadius, 0.0f, std::min(std::abs(h.x), std::abs(h.y)));
+      const float r = std::clamp(s.cornerRadius, 0.0f, std::min(std::abs(h.x), std::abs(h.y)));
       const int steps = std::max(2, segments / 4);
       Arc(out, offset + glm::vec2(h.x - r, -h.y + r), r, -PI * 0.5f, steps);
       Arc(out, offset + glm::vec2(h.x - r, h.y - r), r, 0.0f, steps);
@@ -63,7 +68,7 @@ void ShapeRenderer::BuildPath(std::vector<glm::vec2>& out) const {
       break;
     }
     case ShapeKind::Polygon:
-      out.assign(points.begin(), points.end());
+      out.assign(s.points.begin(), s.points.end());
       break;
     case ShapeKind::Line:
       break;
@@ -71,13 +76,15 @@ void ShapeRenderer::BuildPath(std::vector<glm::vec2>& out) const {
 }
 
 void ShapeRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) {
-  if (shape == ShapeKind::Line) {
-    for (std::size_t i = 1; i < points.size(); ++i) list.AddLine(points[i - 1], points[i], lineWidth, model, fillColor, Order());
+  const ShapeSettings& s = shapeSettings;
+  if (s.shape == ShapeKind::Line) {
+    for (std::size_t i = 1; i < s.points.size(); ++i)
+      list.AddLine(s.points[i - 1], s.points[i], s.lineWidth, model, s.fillColor, Order());
     return;
   }
   BuildPath(path);
-  if (filled) SubmitPolygon(list, path, model, fillColor);
-  if (outlineWidth > 0.0f) list.AddPolygonOutline(path, outlineWidth, model, outlineColor, Order());
+  if (s.filled) SubmitPolygon(list, path, model, s.fillColor);
+  if (s.outlineWidth > 0.0f) list.AddPolygonOutline(path, s.outlineWidth, model, s.outlineColor, Order());
 }
 
 }  // namespace Orvane::Engine

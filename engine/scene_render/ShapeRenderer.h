@@ -24,26 +24,30 @@ class ShapeRenderer : public Renderer {
   // any drawn outline, few enough that drawing one stays well inside a frame.
   static constexpr std::size_t MAX_POINTS = 1024;
 
-  ShapeKind Kind() const { return shape; }
-  void SetKind(ShapeKind value) { shape = value; }
-  glm::vec2 Size() const { return size; }
-  void SetSize(glm::vec2 value) { size = value; }
-  glm::vec2 Offset() const { return offset; }
-  void SetOffset(glm::vec2 value) { offset = value; }
-  float Radius() const { return radius; }
-  void SetRadius(float value) { radius = value; }
-  void SetCornerRadius(float value) { cornerRadius = value; }
-  const std::vector<glm::vec2>& Points() const { return points; }
-  void SetPoints(std::vector<glm::vec2> value) { points = std::move(value); }
-  void SetLineWidth(float value) { lineWidth = value; }
-  Color FillColor() const { return fillColor; }
-  void SetFillColor(Color value) { fillColor = value; }
-  void SetFilled(bool value) { filled = value; }
-  void SetOutline(Color color, float width) {
-    outlineColor = color;
-    outlineWidth = width;
-  }
-  void SetSegments(int value) { segments = value; }
+  struct ShapeSettings {
+    ShapeKind shape = ShapeKind::Rect;
+    glm::vec2 size{1.0f, 1.0f};
+    glm::vec2 offset{0.0f, 0.0f};
+    float radius = 0.5f;
+    float cornerRadius = 0.1f;
+    std::vector<glm::vec2> points;
+    float lineWidth = 0.05f;
+    bool filled = true;
+    Color fillColor = Color::WHITE;
+    Color outlineColor = Color::BLACK;
+    float outlineWidth = 0.0f;
+    int segments = 32;
+  };
+  ShapeSettings shapeSettings;
+
+  ShapeKind Kind() const { return shapeSettings.shape; }
+  glm::vec2 Size() const { return shapeSettings.size; }
+  glm::vec2 Offset() const { return shapeSettings.offset; }
+  float Radius() const { return shapeSettings.radius; }
+  const std::vector<glm::vec2>& Points() const { return shapeSettings.points; }
+  Color FillColor() const { return shapeSettings.fillColor; }
+  // Poses recolour a shape while the game runs (a worker's upgrade flash, say).
+  void SetFillColor(Color value) { shapeSettings.fillColor = value; }
 
   // The shape's outline in local space (empty for lines).
   void BuildPath(std::vector<glm::vec2>& out) const;
@@ -52,19 +56,6 @@ class ShapeRenderer : public Renderer {
   void SubmitShape(Render::DrawList& list, const glm::mat4& model) override;
 
  private:
-  ORVANE_REFLECTED;
-  ShapeKind shape = ShapeKind::Rect;
-  glm::vec2 size{1.0f, 1.0f};
-  glm::vec2 offset{0.0f, 0.0f};
-  float radius = 0.5f;
-  float cornerRadius = 0.1f;
-  std::vector<glm::vec2> points;
-  float lineWidth = 0.05f;
-  bool filled = true;
-  Color fillColor = Color::WHITE;
-  Color outlineColor = Color::BLACK;
-  float outlineWidth = 0.0f;
-  int segments = 32;
   std::vector<glm::vec2> path;  // scratch, reused every frame
 };
 

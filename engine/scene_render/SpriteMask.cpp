@@ -12,8 +12,9 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::SpriteMask, "SpriteMask") {
   using C = Orvane::Engine::SpriteMask;
-  r.Field("size", &C::size);
-  r.Field("offset", &C::offset);
+  auto s = r.Settings(&C::settings);
+  s.Field("size", &C::Settings::size);
+  s.Field("offset", &C::Settings::offset);
 }
 
 namespace Orvane::Engine {
@@ -26,7 +27,8 @@ bool SpriteMask::RectIn(const glm::mat4& model, glm::vec2& low, glm::vec2& high)
   if (std::abs(glm::determinant(planeToWorld)) < 1e-12f) return false;
   const glm::mat3 worldToPlane = glm::inverse(planeToWorld);
   const glm::mat4& maskToWorld = GetTransform().LocalToWorldMatrix();
-  const glm::vec2 h = size * 0.5f;
+  const glm::vec2 offset = settings.offset;
+  const glm::vec2 h = settings.size * 0.5f;
   low = glm::vec2(INFINITY);
   high = glm::vec2(-INFINITY);
   for (const glm::vec2 corner : {offset + glm::vec2(-h.x, -h.y), offset + glm::vec2(h.x, -h.y),

@@ -9,15 +9,19 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Reflection.h"
 
 namespace Orvane::Engine {
 
 class SpriteMask : public Behaviour {
  public:
-  glm::vec2 Size() const { return size; }
-  void SetSize(glm::vec2 value) { size = value; }
-  glm::vec2 Offset() const { return offset; }
+  struct Settings {
+    glm::vec2 size{1.0f, 1.0f};
+    glm::vec2 offset{0.0f, 0.0f};
+  };
+  Settings settings;
+
+  glm::vec2 Size() const { return settings.size; }
+  glm::vec2 Offset() const { return settings.offset; }
 
   // The mask's rectangle in the local space whose local-to-world matrix is `model`:
   // its lower and upper corners. False when the mask covers nothing (a zero scale).
@@ -25,11 +29,6 @@ class SpriteMask : public Behaviour {
 
  protected:
   bool WantsUpdate() const override { return false; }
-
- private:
-  ORVANE_REFLECTED;
-  glm::vec2 size{1.0f, 1.0f};
-  glm::vec2 offset{0.0f, 0.0f};
 };
 
 }  // namespace Orvane::Engine

@@ -9,20 +9,23 @@
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::SpriteRenderer, "SpriteRenderer") {
   using C = Orvane::Engine::SpriteRenderer;
   r.Base<Orvane::Engine::Renderer>();
-  r.Field("imagePath", &C::imagePath).LevelImage().Tooltip("a PNG inside the level folder, relative to it");
-  r.Field("color", &C::color);
-  r.Field("size", &C::size);
-  r.Field("offset", &C::offset);
+  auto s = r.Settings(&C::spriteSettings);
+  s.Field("imagePath", &C::SpriteSettings::imagePath).LevelImage().Tooltip("a PNG inside the level folder, relative to it");
+  s.Field("color", &C::SpriteSettings::color);
+  s.Field("size", &C::SpriteSettings::size);
+  s.Field("offset", &C::SpriteSettings::offset);
 }
 
 namespace Orvane::Engine {
 
 void SpriteRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) {
-  const glm::vec2 h = size * 0.5f;
-  if (imagePath.empty()) {
+  const SpriteSettings& s = spriteSettings;
+  const glm::vec2 offset = s.offset;
+  const glm::vec2 h = s.size * 0.5f;
+  if (s.imagePath.empty()) {
     const glm::vec2 quad[4] = {offset + glm::vec2(-h.x, -h.y), offset + glm::vec2(h.x, -h.y),
                                offset + glm::vec2(h.x, h.y), offset + glm::vec2(-h.x, h.y)};
-    SubmitPolygon(list, quad, model, color);
+    SubmitPolygon(list, quad, model, s.color);
     return;
   }
   glm::vec2 low = offset - glm::abs(h);
@@ -37,7 +40,7 @@ void SpriteRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model)
   } else if (hidden) {
     return;
   }
-  list.AddImage(imagePath, (low + high) * 0.5f, high - low, model, color, Order());
+  list.AddImage(s.imagePath, (low + high) * 0.5f, high - low, model, s.color, Order());
 }
 
 }  // namespace Orvane::Engine

@@ -12,22 +12,21 @@ namespace Orvane::Engine {
 
 class SpriteRenderer : public Renderer {
  public:
-  const std::string& ImagePath() const { return imagePath; }
-  void SetImagePath(std::string value) { imagePath = std::move(value); }
-  Color SpriteColor() const { return color; }
-  void SetColor(Color value) { color = value; }
-  glm::vec2 Size() const { return size; }
-  void SetSize(glm::vec2 value) { size = value; }
+  struct SpriteSettings {
+    std::string imagePath;
+    Color color = Color::WHITE;
+    glm::vec2 size{1.0f, 1.0f};
+    glm::vec2 offset{0.0f, 0.0f};
+  };
+  SpriteSettings spriteSettings;
+
+  const std::string& ImagePath() const { return spriteSettings.imagePath; }
+  Color SpriteColor() const { return spriteSettings.color; }
+  void SetColor(Color value) { spriteSettings.color = value; }
+  glm::vec2 Size() const { return spriteSettings.size; }
 
  protected:
   void SubmitShape(Render::DrawList& list, const glm::mat4& model) override;
-
- private:
-  ORVANE_REFLECTED;
-  std::string imagePath;
-  Color color = Color::WHITE;
-  glm::vec2 size{1.0f, 1.0f};
-  glm::vec2 offset{0.0f, 0.0f};
 };
 
 }  // namespace Orvane::Engine

@@ -11,15 +11,20 @@ namespace Orvane::Engine {
 
 class TextRenderer : public Renderer {
  public:
-  const std::string& Text() const { return text; }
-  void SetText(std::string_view value) { text.assign(value); }
-  Color TextColor() const { return color; }
-  void SetColor(Color value) { color = value; }
-  void SetSize(float value) { size = value; }
-  void SetAlignment(Render::HorizontalAlignment h, Render::VerticalAlignment v) {
-    horizontal = h;
-    vertical = v;
-  }
+  struct TextSettings {
+    std::string text;
+    float size = 0.5f;
+    bool bold = false;
+    Color color = Color::WHITE;
+    Render::HorizontalAlignment horizontal = Render::HorizontalAlignment::Center;
+    Render::VerticalAlignment vertical = Render::VerticalAlignment::Middle;
+  };
+  TextSettings textSettings;
+
+  const std::string& Text() const { return textSettings.text; }
+  // Reuses the label's storage, so rewriting a number every frame does not allocate.
+  void SetText(std::string_view value) { textSettings.text.assign(value); }
+  Color TextColor() const { return textSettings.color; }
   // Where the last frame drew it (not drawn while inactive, empty or masked away).
   const Render::DrawnText& Drawn() const { return drawn; }
 
@@ -27,13 +32,6 @@ class TextRenderer : public Renderer {
   void SubmitShape(Render::DrawList& list, const glm::mat4& model) override;
 
  private:
-  ORVANE_REFLECTED;
-  std::string text;
-  float size = 0.5f;
-  bool bold = false;
-  Color color = Color::WHITE;
-  Render::HorizontalAlignment horizontal = Render::HorizontalAlignment::Center;
-  Render::VerticalAlignment vertical = Render::VerticalAlignment::Middle;
   Render::DrawnText drawn;
 };
 

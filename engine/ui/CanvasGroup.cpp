@@ -4,7 +4,8 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::CanvasGroup, "CanvasGroup") {
   using C = Orvane::Engine::UI::CanvasGroup;
-  r.Field("alpha", &C::alpha).Range(0, 1);
-  r.Field("interactable", &C::interactable);
-  r.Field("blocksRaycasts", &C::blocksRaycasts);
+  auto s = r.Settings(&C::settings);
+  s.Field("alpha", &C::Settings::alpha).Range(0, 1);
+  s.Field("interactable", &C::Settings::interactable);
+  s.Field("blocksRaycasts", &C::Settings::blocksRaycasts);
 }

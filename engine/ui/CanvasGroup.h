@@ -3,27 +3,28 @@
 // (groups nest by multiplying), `interactable` off disables its buttons, `blocksRaycasts` off
 // lets pointer events pass through it to what lies below.
 #include "engine/Behaviour.h"
-#include "engine/Reflection.h"
 
 namespace Orvane::Engine::UI {
 
 class CanvasGroup : public Behaviour {
  public:
-  float Alpha() const { return alpha; }
-  void SetAlpha(float value) { alpha = value; }
-  bool Interactable() const { return interactable; }
-  void SetInteractable(bool value) { interactable = value; }
-  bool BlocksRaycasts() const { return blocksRaycasts; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+  struct Settings {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+  };
+  Settings settings;
+
+  float Alpha() const { return settings.alpha; }
+  // Fades move it while the game runs.
+  void SetAlpha(float value) { settings.alpha = value; }
+  bool Interactable() const { return settings.interactable; }
+  void SetInteractable(bool value) { settings.interactable = value; }
+  bool BlocksRaycasts() const { return settings.blocksRaycasts; }
+  void SetBlocksRaycasts(bool value) { settings.blocksRaycasts = value; }
 
  protected:
   bool WantsUpdate() const override { return false; }
-
- private:
-  ORVANE_REFLECTED;
-  float alpha = 1.0f;
-  bool interactable = true;
-  bool blocksRaycasts = true;
 };
 
 }  // namespace Orvane::Engine::UI

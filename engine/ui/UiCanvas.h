@@ -13,7 +13,6 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Reflection.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -24,32 +23,25 @@ enum class CanvasScaleMode : std::int32_t { Expand = 0, MatchWidthOrHeight = 1 }
 
 class UiCanvas : public Behaviour {
  public:
-  CanvasRenderMode RenderMode() const { return renderMode; }
-  void SetRenderMode(CanvasRenderMode value) { renderMode = value; }
-  int SortOrder() const { return sortOrder; }
-  void SetSortOrder(int value) { sortOrder = value; }
-  const Handle<Camera>& WorldCamera() const { return worldCamera; }
-  void SetWorldCamera(Handle<Camera> value) { worldCamera = std::move(value); }
-  void SetScaling(CanvasScaleMode mode, glm::vec2 reference, float match = 0.0f) {
-    scaleMode = mode;
-    referenceResolution = reference;
-    matchWidthOrHeight = match;
-  }
+  struct Settings {
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
+    int sortOrder = 0;
+    CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
+    glm::vec2 referenceResolution = CanvasScaler::DEFAULT_REFERENCE_RESOLUTION;
+    float matchWidthOrHeight = 0.0f;
+    Handle<Camera> worldCamera;
+  };
+  Settings settings;
+
+  CanvasRenderMode RenderMode() const { return settings.renderMode; }
+  int SortOrder() const { return settings.sortOrder; }
+  const Handle<Camera>& WorldCamera() const { return settings.worldCamera; }
 
   // Screen pixels per reference unit for a screen of `screenSize` pixels.
   float ScaleFactor(glm::vec2 screenSize) const;
 
  protected:
   bool WantsUpdate() const override { return false; }
-
- private:
-  ORVANE_REFLECTED;
-  CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
-  int sortOrder = 0;
-  CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
-  glm::vec2 referenceResolution = CanvasScaler::DEFAULT_REFERENCE_RESOLUTION;
-  float matchWidthOrHeight = 0.0f;
-  Handle<Camera> worldCamera;
 };
 
 }  // namespace Orvane::Engine::UI

@@ -4,6 +4,7 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiGraphic, "UiGraphic") {
   using C = Orvane::Engine::UI::UiGraphic;
-  r.Field("color", &C::color);
-  r.Field("raycastTarget", &C::raycastTarget);
+  auto s = r.Settings(&C::settings);
+  s.Field("color", &C::Settings::color);
+  s.Field("raycastTarget", &C::Settings::raycastTarget);
 }

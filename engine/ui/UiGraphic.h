@@ -5,7 +5,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Rect.h"
-#include "engine/Reflection.h"
 
 namespace Orvane::Engine::UI {
 
@@ -13,28 +12,35 @@ class UiPainter;
 
 class UiGraphic : public Behaviour {
  public:
-  Color GetColor() const { return color; }
-  void SetColor(Color value) { color = value; }
-  bool RaycastTarget() const { return raycastTarget; }
-  void SetRaycastTarget(bool value) { raycastTarget = value; }
+  struct Settings {
+    Color color = Color::WHITE;
+    bool raycastTarget = true;
+  };
+  Settings settings;
+
+  Color GetColor() const { return settings.color; }
+  // Widgets recolour their graphics while the game runs (a full pile's fill, say).
+  void SetColor(Color value) { settings.color = value; }
+  bool RaycastTarget() const { return settings.raycastTarget; }
   Color Tint() const { return tint; }
   void SetTint(Color value) { tint = value; }
   // The colour drawn: colour times tint, channel by channel.
-  Color DrawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+  Color DrawColor() const {
+    const Color& color = settings.color;
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  }
 
   // Draws the graphic over `rect` (layout space of `painter`).
   virtual void Paint(UiPainter& painter, const Rect& rect) = 0;
 
  protected:
   UiGraphic() = default;
-  UiGraphic(const UiGraphic&) = default;
-  explicit UiGraphic(bool catchesPointer) : raycastTarget(catchesPointer) {}
+  explicit UiGraphic(bool catchesPointer) { settings.raycastTarget = catchesPointer; }
   bool WantsUpdate() const override { return false; }
 
  private:
-  ORVANE_REFLECTED;
-  Color color = Color::WHITE;
-  bool raycastTarget = true;
+  // The look a button gives the graphic it targets (pressed, disabled): state of the running
+  // game, not a setting, so a copy starts untinted until its button tints it.
   Color tint = Color::WHITE;
 };
 

@@ -15,29 +15,24 @@ enum class ImageFillOrigin : std::int32_t { Left = 0, Right = 1 };
 
 class UiImage : public UiGraphic {
  public:
-  const std::string& ImagePath() const { return imagePath; }
-  void SetImagePath(std::string value) { imagePath = std::move(value); }
-  float CornerRadius() const { return cornerRadius; }
-  void SetCornerRadius(float value) { cornerRadius = value; }
-  float FillAmount() const { return fillAmount; }
+  struct ImageSettings {
+    std::string imagePath;
+    float cornerRadius = 0.0f;
+    ImageFillMethod fillMethod = ImageFillMethod::None;
+    ImageFillOrigin fillOrigin = ImageFillOrigin::Left;
+    float fillAmount = 1.0f;
+  };
+  ImageSettings imageSettings;
+
+  const std::string& ImagePath() const { return imageSettings.imagePath; }
+  float CornerRadius() const { return imageSettings.cornerRadius; }
+  float FillAmount() const { return imageSettings.fillAmount; }
   // Kept within 0..1.
   void SetFillAmount(float value);
-  void SetFill(ImageFillMethod method, ImageFillOrigin origin) {
-    fillMethod = method;
-    fillOrigin = origin;
-  }
 
   // The part of `rect` the fill shows.
   Rect FilledRect(const Rect& rect) const;
   void Paint(UiPainter& painter, const Rect& rect) override;
-
- private:
-  ORVANE_REFLECTED;
-  std::string imagePath;
-  float cornerRadius = 0.0f;
-  ImageFillMethod fillMethod = ImageFillMethod::None;
-  ImageFillOrigin fillOrigin = ImageFillOrigin::Left;
-  float fillAmount = 1.0f;
 };
 
 }  // namespace Orvane::Engine::UI

@@ -6,20 +6,22 @@
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiText, "UiText") {
   using C = Orvane::Engine::UI::UiText;
   r.Base<Orvane::Engine::UI::UiGraphic>();
-  r.Field("text", &C::text);
-  r.Field("fontSize", &C::fontSize).Min(1);
-  r.Field("bold", &C::bold);
-  r.Field("horizontal", &C::horizontal);
-  r.Field("vertical", &C::vertical);
-  r.Field("lineSpacing", &C::lineSpacing).Min(0);
+  auto s = r.Settings(&C::textSettings);
+  s.Field("text", &C::TextSettings::text);
+  s.Field("fontSize", &C::TextSettings::fontSize).Min(1);
+  s.Field("bold", &C::TextSettings::bold);
+  s.Field("horizontal", &C::TextSettings::horizontal);
+  s.Field("vertical", &C::TextSettings::vertical);
+  s.Field("lineSpacing", &C::TextSettings::lineSpacing).Min(0);
 }
 
 namespace Orvane::Engine::UI {
 
 void UiText::Paint(UiPainter& painter, const Rect& rect) {
-  drawn = painter.DrawText(text, rect,
-                   Render::TextStyle{.size = fontSize, .bold = bold, .color = DrawColor(), .horizontal = horizontal,
-                                     .vertical = vertical, .lineSpacing = lineSpacing});
+  const TextSettings& s = textSettings;
+  drawn = painter.DrawText(s.text, rect,
+                   Render::TextStyle{.size = s.fontSize, .bold = s.bold, .color = DrawColor(), .horizontal = s.horizontal,
+                                     .vertical = s.vertical, .lineSpacing = s.lineSpacing});
 }
 
 }  // namespace Orvane::Engine::UI

@@ -13,32 +13,28 @@ namespace Orvane::Engine::UI {
 
 class UiText : public UiGraphic {
  public:
-  UiText() : UiGraphic(false) {}
-  UiText(const UiText&) = default;
+  struct TextSettings {
+    std::string text;
+    float fontSize = 28.0f;
+    bool bold = false;
+    Render::HorizontalAlignment horizontal = Render::HorizontalAlignment::Center;
+    Render::VerticalAlignment vertical = Render::VerticalAlignment::Middle;
+    float lineSpacing = 1.0f;
+  };
+  TextSettings textSettings;
 
-  const std::string& Text() const { return text; }
+  UiText() : UiGraphic(false) {}
+
+  const std::string& Text() const { return textSettings.text; }
   // Reuses the label's storage, so rewriting a number every frame does not allocate.
-  void SetText(std::string_view value) { text.assign(value); }
-  float FontSize() const { return fontSize; }
-  void SetFontSize(float value) { fontSize = value; }
-  void SetBold(bool value) { bold = value; }
-  void SetAlignment(Render::HorizontalAlignment h, Render::VerticalAlignment v) {
-    horizontal = h;
-    vertical = v;
-  }
+  void SetText(std::string_view value) { textSettings.text.assign(value); }
+  float FontSize() const { return textSettings.fontSize; }
 
   void Paint(UiPainter& painter, const Rect& rect) override;
   // Where the last frame drew it (not drawn while hidden or empty).
   const Render::DrawnText& Drawn() const { return drawn; }
 
  private:
-  ORVANE_REFLECTED;
-  std::string text;
-  float fontSize = 28.0f;
-  bool bold = false;
-  Render::HorizontalAlignment horizontal = Render::HorizontalAlignment::Center;
-  Render::VerticalAlignment vertical = Render::VerticalAlignment::Middle;
-  float lineSpacing = 1.0f;
   Render::DrawnText drawn;
 };
 

@@ -71,9 +71,9 @@ void CameraFit::Update() {
   if (screen != fittedFor) {
     const float before = camera->OrthographicSize();
     const float after = size.y * 0.5f / PixelsPerUnit(settings, size);
-    camera->SetOrthographicSize(after);
+    camera->settings.orthographicSize = after;
     for (const auto& other : settings.fittedCameras)
-      if (Engine::Camera* fitted = other.TryGet()) fitted->SetOrthographicSize(after);
+      if (Engine::Camera* fitted = other.TryGet()) fitted->settings.orthographicSize = after;
     // The kept point stays where it was, then the view comes inside the pan.
     const float kept = 1.0f - 2.0f * settings.keptViewPoint;
     const float y = position.y + kept * (before - after);

@@ -8,10 +8,6 @@ namespace Orvane::Game::WorkCells {
 class BaseWorkCell : public Engine::Behaviour {
  public:
   ~BaseWorkCell() override = 0;
-
- protected:
-  BaseWorkCell() = default;
-  BaseWorkCell(const BaseWorkCell&) = default;
 };
 
 inline BaseWorkCell::~BaseWorkCell() = default;

@@ -167,6 +167,16 @@ void WorkingCell::OnPointerClick(const Engine::Input::PointerEventData& eventDat
   OnPointerClick();
 }
 
+Engine::Input::TapClaim WorkingCell::ClaimTap(glm::vec3 worldPoint) const {
+  using Engine::Input::TapClaim;
+  if (!isBuyMine && ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress())
+    return TapClaim::Target;
+  const WorkingCells::MiningState& mining = MiningState();
+  if (mining.IsActive() && mining.HasGoldToWithdraw() && mining.PileLiesAt(glm::vec2(worldPoint)))
+    return TapClaim::Target;
+  return TapClaim::Object;
+}
+
 void WorkingCell::BuyMine() {
   // The balance is not compared with the price: the purchase always succeeds.
   resourcesStorage->RemoveGold(settings.priceBuildMine);

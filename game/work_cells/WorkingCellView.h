@@ -25,10 +25,6 @@ class WorkingCellView : public Engine::Behaviour {
                                    std::int32_t goldIncomePerSecond) = 0;
   // Whether the offer of the mine is showing.
   virtual bool IsBuildMineButtonShown() const = 0;
-
- protected:
-  WorkingCellView() = default;
-  WorkingCellView(const WorkingCellView&) = default;
 };
 
 inline WorkingCellView::~WorkingCellView() = default;

@@ -11,8 +11,9 @@ using Orvane::Game::Workers::Common::BaseUnit;
 
 ORVANE_REGISTER_COMPONENT(Worker, "Worker") {
   r.Base<BaseUnit>();
-  r.Field("animatorSwitcher", &Worker::animatorSwitcher);
-  r.Field("pickaxeRoot", &Worker::pickaxeRoot);
+  r.Settings(&Worker::workerSettings)
+      .Field("animatorSwitcher", &Worker::WorkerSettings::animatorSwitcher)
+      .Field("pickaxeRoot", &Worker::WorkerSettings::pickaxeRoot);
 }
 
 namespace Orvane::Game::Workers {
@@ -24,7 +25,7 @@ void Worker::SetWorkingCell(WorkCells::WorkingCell& cell) {
 
 void Worker::ResetWorkingCell(WorkCells::WorkingCell&) { isWorkingCellNotSet = true; }
 
-void Worker::DoMove() { animatorSwitcher->DoMove(); }
+void Worker::DoMove() { workerSettings.animatorSwitcher->DoMove(); }
 
 bool Worker::ShouldWork() const {
   if (isWorkingCellNotSet) return false;
@@ -46,13 +47,13 @@ void Worker::Update() {
 }
 
 void Worker::DoMining() {
-  pickaxeRoot->SetActive(true);
-  animatorSwitcher->DoMining();
+  workerSettings.pickaxeRoot->SetActive(true);
+  workerSettings.animatorSwitcher->DoMining();
 }
 
 void Worker::DoIdle() {
-  animatorSwitcher->DoIdle();
-  pickaxeRoot->SetActive(false);
+  workerSettings.animatorSwitcher->DoIdle();
+  workerSettings.pickaxeRoot->SetActive(false);
 }
 
 }  // namespace Orvane::Game::Workers

@@ -15,10 +15,6 @@ namespace Orvane::Game::Workers {
 
 class Worker : public Common::BaseUnit {
  public:
-  Worker() = default;
-  // A copy takes the settings; it belongs to no cell.
-  Worker(const Worker& other) : BaseUnit(other), animatorSwitcher(other.animatorSwitcher), pickaxeRoot(other.pickaxeRoot) {}
-
   // Called by the cell that accepts the worker.
   void SetWorkingCell(WorkCells::WorkingCell& workingCell);
   // Called by the cell that lets the worker go; the argument is not used.
@@ -29,13 +25,15 @@ class Worker : public Common::BaseUnit {
   bool HasWorkingCell() const { return !isWorkingCellNotSet; }
   // The cell last assigned, kept after the worker leaves it; null before the first.
   WorkCells::WorkingCell* WorkingCell() const { return workingCell.TryGet(); }
-  WorkerAnimatorSwitcher& AnimatorSwitcher() const { return animatorSwitcher.Get(); }
-  bool IsPickaxeShown() const { return pickaxeRoot->ActiveSelf(); }
+  WorkerAnimatorSwitcher& AnimatorSwitcher() const { return workerSettings.animatorSwitcher.Get(); }
+  bool IsPickaxeShown() const { return workerSettings.pickaxeRoot->ActiveSelf(); }
 
-  void Configure(WorkerAnimatorSwitcher& switcher, Engine::GameObject& pickaxe) {
-    animatorSwitcher = switcher;
-    pickaxeRoot = pickaxe;
-  }
+  // The worker's level data; a copy takes these (and the unit's) and belongs to no cell.
+  struct WorkerSettings {
+    Engine::Handle<WorkerAnimatorSwitcher> animatorSwitcher;
+    Engine::Handle<Engine::GameObject> pickaxeRoot;
+  };
+  WorkerSettings workerSettings;
 
  protected:
   void Update() override;
@@ -46,8 +44,6 @@ class Worker : public Common::BaseUnit {
   void DoIdle();
   void DoMining();
 
-  Engine::Handle<WorkerAnimatorSwitcher> animatorSwitcher;
-  Engine::Handle<Engine::GameObject> pickaxeRoot;
   Engine::Handle<WorkCells::WorkingCell> workingCell;
   bool isWorkingCellNotSet = true;
 };

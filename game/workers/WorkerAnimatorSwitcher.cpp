@@ -6,7 +6,8 @@
 using Orvane::Game::Workers::WorkerAnimatorSwitcher;
 
 ORVANE_REGISTER_COMPONENT(WorkerAnimatorSwitcher, "WorkerAnimatorSwitcher") {
-  r.Field("maxMoveSpeed", &WorkerAnimatorSwitcher::maxMoveSpeed).Min(0);
+  r.Settings(&WorkerAnimatorSwitcher::settings)
+      .Field("maxMoveSpeed", &WorkerAnimatorSwitcher::Settings::maxMoveSpeed).Min(0);
   r.Button("DebugDoIdle", &WorkerAnimatorSwitcher::DoIdle);
   r.Button("DebugDoMove", &WorkerAnimatorSwitcher::DoMove);
   r.Button("DebugDoMining", &WorkerAnimatorSwitcher::DoMining);
@@ -24,7 +25,7 @@ void WorkerAnimatorSwitcher::DoIdle() {
 
 void WorkerAnimatorSwitcher::DoMove() {
   animator.SetTrigger(move);
-  SetMoveSpeed(maxMoveSpeed);
+  SetMoveSpeed(settings.maxMoveSpeed);
 }
 
 void WorkerAnimatorSwitcher::DoMining() {

@@ -22,18 +22,23 @@ class WorkerAnimatorSwitcher : public Engine::Behaviour {
   // Unchanged, without scaling.
   void SetMoveSpeed(float speed);
   void DebugSetZeroSpeedMove() { SetMoveSpeed(0.0f); }
-  void DebugSetMaxSpeedMove() { SetMoveSpeed(maxMoveSpeed); }
+  void DebugSetMaxSpeedMove() { SetMoveSpeed(settings.maxMoveSpeed); }
 
   Engine::Animator& Animator() { return animator; }
   const Engine::Animator& Animator() const { return animator; }
-  float MaxMoveSpeed() const { return maxMoveSpeed; }
+  float MaxMoveSpeed() const { return settings.maxMoveSpeed; }
+
+  // The switcher's level data; a copy takes these and starts its controller afresh.
+  struct Settings {
+    float maxMoveSpeed = 1.0f;
+  };
+  Settings settings;
 
  protected:
   void Update() override;
 
  private:
   ORVANE_REFLECTED;
-  float maxMoveSpeed = 1.0f;
   Engine::Animator animator;
 };
 

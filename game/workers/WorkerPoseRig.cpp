@@ -10,29 +10,21 @@
 using Orvane::Game::Workers::WorkerPoseRig;
 
 ORVANE_REGISTER_COMPONENT(WorkerPoseRig, "WorkerPoseRig") {
-  r.Field("animator", &WorkerPoseRig::animator).Tooltip("empty: the WorkerAnimatorSwitcher on this object");
-  r.Field("body", &WorkerPoseRig::body);
-  r.Field("arms", &WorkerPoseRig::arms).Tooltip("turned by the arm angle; list the pickaxe here too");
-  r.Field("frontLeg", &WorkerPoseRig::frontLeg);
-  r.Field("backLeg", &WorkerPoseRig::backLeg);
-  r.Field("flash", &WorkerPoseRig::flash).Tooltip("its fill alpha follows the upgrade flash");
+  r.Settings(&WorkerPoseRig::settings)
+      .Field("animator", &WorkerPoseRig::Settings::animator).Tooltip("empty: the WorkerAnimatorSwitcher on this object")
+      .Field("body", &WorkerPoseRig::Settings::body)
+      .Field("arms", &WorkerPoseRig::Settings::arms).Tooltip("turned by the arm angle; list the pickaxe here too")
+      .Field("frontLeg", &WorkerPoseRig::Settings::frontLeg)
+      .Field("backLeg", &WorkerPoseRig::Settings::backLeg)
+      .Field("flash", &WorkerPoseRig::Settings::flash).Tooltip("its fill alpha follows the upgrade flash");
 }
 
 namespace Orvane::Game::Workers {
 
-void WorkerPoseRig::Configure(const Parts& parts) {
-  animator = parts.animator;
-  body = parts.body;
-  arms = parts.arms;
-  frontLeg = parts.frontLeg;
-  backLeg = parts.backLeg;
-  flash = parts.flash;
-  restCaptured = false;
-}
-
 void WorkerPoseRig::Start() {
-  if (!animator.TryGet()) {
-    if (auto* own = GetGameObject().GetComponent<WorkerAnimatorSwitcher>()) animator = Engine::Handle<WorkerAnimatorSwitcher>(*own);
+  if (!settings.animator.TryGet()) {
+    if (auto* own = GetGameObject().GetComponent<WorkerAnimatorSwitcher>())
+      settings.animator = Engine::Handle<WorkerAnimatorSwitcher>(*own);
   }
   CaptureRest();
 }
@@ -46,17 +38,17 @@ void WorkerPoseRig::CaptureRest() {
     }
     return rest;
   };
-  bodyRest = restOf(body);
+  bodyRest = restOf(settings.body);
   armRests.clear();
-  for (const auto& arm : arms) armRests.push_back(restOf(arm));
-  frontLegRest = restOf(frontLeg);
-  backLegRest = restOf(backLeg);
-  if (const Engine::ShapeRenderer* shape = flash.TryGet()) flashColor = shape->FillColor();
+  for (const auto& arm : settings.arms) armRests.push_back(restOf(arm));
+  frontLegRest = restOf(settings.frontLeg);
+  backLegRest = restOf(settings.backLeg);
+  if (const Engine::ShapeRenderer* shape = settings.flash.TryGet()) flashColor = shape->FillColor();
   restCaptured = true;
 }
 
 void WorkerPoseRig::Update() {
-  if (const WorkerAnimatorSwitcher* host = animator.TryGet()) Apply(host->Animator().Pose());
+  if (const WorkerAnimatorSwitcher* host = settings.animator.TryGet()) Apply(host->Animator().Pose());
 }
 
 void WorkerPoseRig::Turn(Engine::Transform* part, const Rest& rest, float degrees) {
@@ -66,11 +58,14 @@ void WorkerPoseRig::Turn(Engine::Transform* part, const Rest& rest, float degree
 
 void WorkerPoseRig::Apply(const Engine::AnimatorPose& pose) {
   if (!restCaptured) CaptureRest();
-  if (Engine::Transform* part = body.TryGet()) part->SetLocalPosition(bodyRest.position + glm::vec3(0.0f, pose.bodyBob, 0.0f));
-  for (std::size_t i = 0; i < arms.size() && i < armRests.size(); ++i) Turn(arms[i].TryGet(), armRests[i], pose.armAngle);
-  Turn(frontLeg.TryGet(), frontLegRest, pose.legSwing);
-  Turn(backLeg.TryGet(), backLegRest, -pose.legSwing);
-  if (Engine::ShapeRenderer* shape = flash.TryGet()) shape->SetFillColor(flashColor.MultipliedAlpha(pose.flash));
+  if (Engine::Transform* part = settings.body.TryGet())
+    part->SetLocalPosition(bodyRest.position + glm::vec3(0.0f, pose.bodyBob, 0.0f));
+  for (std::size_t i = 0; i < settings.arms.size() && i < armRests.size(); ++i)
+    Turn(settings.arms[i].TryGet(), armRests[i], pose.armAngle);
+  Turn(settings.frontLeg.TryGet(), frontLegRest, pose.legSwing);
+  Turn(settings.backLeg.TryGet(), backLegRest, -pose.legSwing);
+  if (Engine::ShapeRenderer* shape = settings.flash.TryGet())
+    shape->SetFillColor(flashColor.MultipliedAlpha(pose.flash));
 }
 
 }  // namespace Orvane::Game::Workers

@@ -29,7 +29,8 @@ class WorkerAnimatorSwitcher;
 
 class WorkerPoseRig : public Engine::Behaviour {
  public:
-  struct Parts {
+  // The rig's level data; a copy takes these and captures its rests afresh.
+  struct Settings {
     Engine::Handle<WorkerAnimatorSwitcher> animator;
     Engine::Handle<Engine::Transform> body;
     std::vector<Engine::Handle<Engine::Transform>> arms;
@@ -37,8 +38,7 @@ class WorkerPoseRig : public Engine::Behaviour {
     Engine::Handle<Engine::Transform> backLeg;
     Engine::Handle<Engine::ShapeRenderer> flash;
   };
-  // Parts set up in code (tests, generated units).
-  void Configure(const Parts& parts);
+  Settings settings;
 
   // Puts `pose` on the parts at once; Update does this with the animator's pose.
   void Apply(const Engine::AnimatorPose& pose);
@@ -56,13 +56,6 @@ class WorkerPoseRig : public Engine::Behaviour {
   };
   void CaptureRest();
   static void Turn(Engine::Transform* part, const Rest& rest, float degrees);
-
-  Engine::Handle<WorkerAnimatorSwitcher> animator;
-  Engine::Handle<Engine::Transform> body;
-  std::vector<Engine::Handle<Engine::Transform>> arms;
-  Engine::Handle<Engine::Transform> frontLeg;
-  Engine::Handle<Engine::Transform> backLeg;
-  Engine::Handle<Engine::ShapeRenderer> flash;
 
   bool restCaptured = false;
   Rest bodyRest;

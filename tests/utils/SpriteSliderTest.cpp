@@ -30,8 +30,7 @@ TEST(HorizontalSpriteSlider, ScalesAndMovesItsMaskAndPlacesTheHandleByDirection)
     bar.GetTransform().SetLocalScale({4.0f, 1.0f, 1.0f});
     Engine::GameObject& mask = bar.CreateChild("Mask");
     auto& slider = bar.AddComponent<HorizontalSpriteSlider>();
-    slider.SetFillSpriteMask(mask.GetTransform());
-    slider.SetSliderDirection(c.direction);
+    slider.settings = {mask.GetTransform(), c.direction};
     EXPECT_EQ(slider.HandleWorldPosition(), glm::vec3(0.0f)) << "no handle before the first refresh";
     slider.SetCurrentPercent(c.set);
     EXPECT_FLOAT_EQ(slider.CurrentPercent(), c.stored);
@@ -47,7 +46,7 @@ TEST(PileOfGoldSlider, MovesItsFillBetweenTheTwoLocalPointsByTheClampedProgress)
   Engine::GameObject& pile = scene.CreateObject("Pile");
   Engine::GameObject& fill = pile.CreateChild("Fill");
   auto& slider = pile.AddComponent<PileOfGoldSlider>();
-  slider.Configure(fill, {0.0f, 0.0f}, {0.0f, 2.0f});
+  slider.settings = {.fillSprite = fill, .localMinPoint = {0.0f, 0.0f}, .localMaxPoint = {0.0f, 2.0f}};
   slider.SetSliderValue(0.5f);
   EXPECT_EQ(fill.GetTransform().LocalPosition(), glm::vec3(0.0f, 1.0f, 0.0f));
   slider.SetSliderValue(2.0f);

@@ -17,9 +17,14 @@ namespace Orvane::UI::Buttons {
 class MuteButton : public Engine::Behaviour {
  public:
   MuteButton() = default;
-  MuteButton(const MuteButton& other)
-      : Behaviour(other), button(other.button), label(other.label), soundOnText(other.soundOnText),
-        soundOffText(other.soundOffText) {}
+
+  struct Settings {
+    Engine::Handle<Engine::UI::UiButton> button;
+    Engine::Handle<Engine::UI::UiText> label;
+    std::string soundOnText = "Sound on";
+    std::string soundOffText = "Sound off";
+  };
+  Settings settings;
 
   void Init(Engine::SettingsStore* settingsStore);
   // The same as a click on the button.
@@ -34,11 +39,7 @@ class MuteButton : public Engine::Behaviour {
   ORVANE_REFLECTED;
   void RefreshLabel();
 
-  Engine::Handle<Engine::UI::UiButton> button;
-  Engine::Handle<Engine::UI::UiText> label;
-  std::string soundOnText = "Sound on";
-  std::string soundOffText = "Sound off";
-  Engine::SettingsStore* settings = nullptr;
+  Engine::SettingsStore* store = nullptr;
   Engine::SubscriptionId clickSubscription = 0;
 };
 

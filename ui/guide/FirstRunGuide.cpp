@@ -22,24 +22,25 @@ using Orvane::UI::Guide::FirstRunGuide;
 
 ORVANE_REGISTER_COMPONENT(FirstRunGuide, "FirstRunGuide") {
   using C = FirstRunGuide;
-  r.Field("spawner", &C::spawner).Tooltip("the spawner whose workers the road starts with");
-  r.Field("spawnButton", &C::spawnButton).Tooltip("the hire button the first step points at");
-  r.Field("panel", &C::panel).Tooltip("shown while a hint is");
-  r.Field("label", &C::label);
-  r.Field("arrow", &C::arrow).Tooltip("its pivot stands just above the target");
-  r.Field("idleSeconds", &C::idleSeconds).Above(0.0f).Tooltip("untouched this long, the next goal is shown");
-  r.Header("The first road").Field("hireText", &C::hireText);
-  r.Field("dragText", &C::dragText);
-  r.Field("digText", &C::digText);
-  r.Field("tapCellText", &C::tapCellText);
-  r.Field("buyText", &C::buyText);
-  r.Field("buildText", &C::buildText);
-  r.Field("fillText", &C::fillText);
-  r.Field("collectText", &C::collectText);
-  r.Header("Next goals").Field("fullPileText", &C::fullPileText);
-  r.Field("hireMoreText", &C::hireMoreText);
-  r.Field("nextCellText", &C::nextCellText);
-  r.Field("upgradeText", &C::upgradeText);
+  auto s = r.Settings(&C::settings);
+  s.Field("spawner", &C::Settings::spawner).Tooltip("the spawner whose workers the road starts with");
+  s.Field("spawnButton", &C::Settings::spawnButton).Tooltip("the hire button the first step points at");
+  s.Field("panel", &C::Settings::panel).Tooltip("shown while a hint is");
+  s.Field("label", &C::Settings::label);
+  s.Field("arrow", &C::Settings::arrow).Tooltip("its pivot stands just above the target");
+  s.Field("idleSeconds", &C::Settings::idleSeconds).Above(0.0f).Tooltip("untouched this long, the next goal is shown");
+  s.Header("The first road").Field("hireText", &C::Settings::hireText);
+  s.Field("dragText", &C::Settings::dragText);
+  s.Field("digText", &C::Settings::digText);
+  s.Field("tapCellText", &C::Settings::tapCellText);
+  s.Field("buyText", &C::Settings::buyText);
+  s.Field("buildText", &C::Settings::buildText);
+  s.Field("fillText", &C::Settings::fillText);
+  s.Field("collectText", &C::Settings::collectText);
+  s.Header("Next goals").Field("fullPileText", &C::Settings::fullPileText);
+  s.Field("hireMoreText", &C::Settings::hireMoreText);
+  s.Field("nextCellText", &C::Settings::nextCellText);
+  s.Field("upgradeText", &C::Settings::upgradeText);
 }
 
 namespace Orvane::UI::Guide {
@@ -47,9 +48,9 @@ namespace Orvane::UI::Guide {
 using Game::WorkCells::WorkingCell;
 
 void FirstRunGuide::Init(Engine::SettingsStore* settingsStore, Engine::Input::PointerInput* pointerInput) {
-  settings = settingsStore;
+  store = settingsStore;
   pointer = pointerInput;
-  roadDone = settings && settings->HasKey(GUIDE_DONE_KEY);
+  roadDone = store && store->HasKey(GUIDE_DONE_KEY);
 }
 
 void FirstRunGuide::Update() {
@@ -57,9 +58,9 @@ void FirstRunGuide::Update() {
   Hint hint;
   if (!roadDone) {
     hint = RoadHint();
-    if (roadDone && settings) {
-      settings->SetInt(GUIDE_DONE_KEY, 1);
-      settings->Save();
+    if (roadDone && store) {
+      store->SetInt(GUIDE_DONE_KEY, 1);
+      store->Save();
     }
   }
   if (roadDone) {
@@ -71,9 +72,9 @@ void FirstRunGuide::Update() {
     } else {
       secondsIdle += Engine::Time::UnscaledDeltaTime();
     }
-    if (secondsIdle >= idleSeconds) hint = NextGoalHint();
+    if (secondsIdle >= settings.idleSeconds) hint = NextGoalHint();
   }
-  GlowRoadCell(!roadDone && hint.text == &dragText);
+  GlowRoadCell(!roadDone && hint.text == &settings.dragText);
   Show(hint);
 }
 
@@ -115,7 +116,7 @@ WorkingCell* FirstRunGuide::RoadCell() {
 }
 
 bool FirstRunGuide::AnyWorkerBought() const {
-  const Game::Workers::WorkersSpawner* source = spawner.TryGet();
+  const Game::Workers::WorkersSpawner* source = settings.spawner.TryGet();
   const Engine::GameObject* home = source ? source->GetGameObject().Parent() : nullptr;
   if (!home) return false;
   for (const auto& child : home->Children())
@@ -133,19 +134,19 @@ FirstRunGuide::Hint FirstRunGuide::RoadHint() {
     return {};
   }
   if (mining.IsActive())
-    return mining.CurrentGoldAmount() > 0 ? Hint{&collectText, cellObject} : Hint{&fillText, cellObject, false};
-  if (cell->IsBuyMine()) return {&buildText, cellObject, false};
+    return mining.CurrentGoldAmount() > 0 ? Hint{&settings.collectText, cellObject} : Hint{&settings.fillText, cellObject, false};
+  if (cell->IsBuyMine()) return {&settings.buildText, cellObject, false};
   if (cell->ReadyTunnelState().IsReadyTunnel()) {
     const auto* widget = dynamic_cast<const Widgets::WorkingCellUi*>(&cell->UiWidget());
     if (widget && widget->IsBuildMineButtonShown()) {
       Engine::UI::UiButton* button = widget->BuildMineButton();
-      return {&buyText, button ? &button->GetGameObject() : cellObject};
+      return {&settings.buyText, button ? &button->GetGameObject() : cellObject};
     }
-    return {&tapCellText, cellObject};
+    return {&settings.tapCellText, cellObject};
   }
-  if (!cell->Workers().empty()) return {&digText, cellObject, false};
-  if (!AnyWorkerBought()) return {&hireText, spawnButton ? &spawnButton->GetGameObject() : nullptr};
-  return {&dragText, cellObject};
+  if (!cell->Workers().empty()) return {&settings.digText, cellObject, false};
+  if (!AnyWorkerBought()) return {&settings.hireText, settings.spawnButton ? &settings.spawnButton->GetGameObject() : nullptr};
+  return {&settings.dragText, cellObject};
 }
 
 FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
@@ -156,23 +157,23 @@ FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
     if (auto* cell = dynamic_cast<WorkingCell*>(base)) {
       const auto& mining = cell->MiningState();
       if (mining.IsActive() && mining.CurrentGoldAmount() >= cell->GoldStorageCapacity())
-        return {&fullPileText, &cell->GetGameObject()};
+        return {&settings.fullPileText, &cell->GetGameObject()};
       if (!emptyOpen && cell->Workers().empty() && !mining.IsActive() && cell->AcceptsWorkers()) emptyOpen = cell;
     } else if (auto* house = dynamic_cast<Game::WorkCells::StorehouseCell::StorehouseCell*>(base)) {
       storehouse = house;
     }
   }
-  if (const auto* source = spawner.TryGet(); source && source->CanSpawn() && spawnButton)
-    return {&hireMoreText, &spawnButton->GetGameObject()};
-  if (emptyOpen) return {&nextCellText, &emptyOpen->GetGameObject()};
+  if (const auto* source = settings.spawner.TryGet(); source && source->CanSpawn() && settings.spawnButton)
+    return {&settings.hireMoreText, &settings.spawnButton->GetGameObject()};
+  if (emptyOpen) return {&settings.nextCellText, &emptyOpen->GetGameObject()};
   if (storehouse && storehouse->CanUpgradeFurther())
-    return {&upgradeText, &storehouse->GetGameObject()};
+    return {&settings.upgradeText, &storehouse->GetGameObject()};
   return {};
 }
 
 void FirstRunGuide::Show(const Hint& hint) {
   const bool showing = hint.text != nullptr;
-  if (Engine::GameObject* root = panel.TryGet(); root && root->ActiveSelf() != showing) root->SetActive(showing);
+  if (Engine::GameObject* root = settings.panel.TryGet(); root && root->ActiveSelf() != showing) root->SetActive(showing);
   hintTarget = hint.target ? Engine::Handle<Engine::GameObject>(hint.target) : Engine::Handle<Engine::GameObject>();
   if (!showing) {
     hintText.clear();
@@ -182,13 +183,13 @@ void FirstRunGuide::Show(const Hint& hint) {
   // Written only on a change: the label keeps its text from frame to frame.
   if (hintText != *hint.text) {
     hintText = *hint.text;
-    if (Engine::UI::UiText* line = label.TryGet()) line->SetText(hintText);
+    if (Engine::UI::UiText* line = settings.label.TryGet()) line->SetText(hintText);
   }
   PlaceArrow(hint.pointAt);
 }
 
 void FirstRunGuide::PlaceArrow(bool pointAt) {
-  Engine::UI::RectTransform* pointerElement = arrow.TryGet();
+  Engine::UI::RectTransform* pointerElement = settings.arrow.TryGet();
   if (!pointerElement) return;
   const Engine::GameObject* target = pointAt ? hintTarget.TryGet() : nullptr;
   if (pointerElement->GetGameObject().ActiveSelf() != (target != nullptr))

@@ -19,7 +19,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/SettingsStore.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/RectTransform.h"
@@ -35,13 +35,28 @@ class FirstRunGuide : public Engine::Behaviour {
   static constexpr std::string_view GUIDE_DONE_KEY = "GuideDone";
 
   FirstRunGuide() = default;
-  FirstRunGuide(const FirstRunGuide& other)
-      : Behaviour(other), spawner(other.spawner), spawnButton(other.spawnButton), panel(other.panel),
-        label(other.label), arrow(other.arrow), idleSeconds(other.idleSeconds), hireText(other.hireText),
-        dragText(other.dragText), digText(other.digText), tapCellText(other.tapCellText), buyText(other.buyText),
-        buildText(other.buildText), fillText(other.fillText), collectText(other.collectText),
-        fullPileText(other.fullPileText), hireMoreText(other.hireMoreText), nextCellText(other.nextCellText),
-        upgradeText(other.upgradeText) {}
+
+  struct Settings {
+    Engine::Handle<Game::Workers::WorkersSpawner> spawner;
+    Engine::Handle<Engine::UI::RectTransform> spawnButton;
+    Engine::Handle<Engine::GameObject> panel;
+    Engine::Handle<Engine::UI::UiText> label;
+    Engine::Handle<Engine::UI::RectTransform> arrow;
+    float idleSeconds = 12.0f;
+    std::string hireText = "Hire a miner";
+    std::string dragText = "Drag your miner onto the glowing cell";
+    std::string digText = "He digs the tunnel: watch the timer";
+    std::string tapCellText = "The tunnel is ready: tap the cell";
+    std::string buyText = "Build the mine";
+    std::string buildText = "Your miner builds the mine";
+    std::string fillText = "The mine fills with gold";
+    std::string collectText = "Tap the mine to collect its gold";
+    std::string fullPileText = "A mine is full: tap it to collect";
+    std::string hireMoreText = "Hire another miner";
+    std::string nextCellText = "Send a miner to the next cell";
+    std::string upgradeText = "Tap the storehouse to upgrade it";
+  };
+  Settings settings;
 
   void Init(Engine::SettingsStore* settingsStore, Engine::Input::PointerInput* pointerInput);
 
@@ -71,28 +86,8 @@ class FirstRunGuide : public Engine::Behaviour {
   void PlaceArrow(bool pointAt);
   void GlowRoadCell(bool glow);
 
-  // Level data.
-  Engine::Handle<Game::Workers::WorkersSpawner> spawner;
-  Engine::Handle<Engine::UI::RectTransform> spawnButton;
-  Engine::Handle<Engine::GameObject> panel;
-  Engine::Handle<Engine::UI::UiText> label;
-  Engine::Handle<Engine::UI::RectTransform> arrow;
-  float idleSeconds = 12.0f;
-  std::string hireText = "Hire a miner";
-  std::string dragText = "Drag your miner onto the glowing cell";
-  std::string digText = "He digs the tunnel: watch the timer";
-  std::string tapCellText = "The tunnel is ready: tap the cell";
-  std::string buyText = "Build the mine";
-  std::string buildText = "Your miner builds the mine";
-  std::string fillText = "The mine fills with gold";
-  std::string collectText = "Tap the mine to collect its gold";
-  std::string fullPileText = "A mine is full: tap it to collect";
-  std::string hireMoreText = "Hire another miner";
-  std::string nextCellText = "Send a miner to the next cell";
-  std::string upgradeText = "Tap the storehouse to upgrade it";
-
   // Run state.
-  Engine::SettingsStore* settings = nullptr;
+  Engine::SettingsStore* store = nullptr;
   Engine::Input::PointerInput* pointer = nullptr;
   Engine::Handle<Game::Level> level;
   Engine::Handle<Game::WorkCells::WorkingCell> roadCell;

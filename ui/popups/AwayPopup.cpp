@@ -4,14 +4,16 @@
 
 #include <cmath>
 
+#include "engine/Registration.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::AwayPopup, "AwayPopup") {
   using Orvane::UI::Popups::AwayPopup;
   r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();
-  r.Field("timeText", &AwayPopup::timeText);
-  r.Field("goldText", &AwayPopup::goldText);
-  r.Field("closeButton", &AwayPopup::closeButton);
+  auto s = r.Settings(&AwayPopup::settings);
+  s.Field("timeText", &AwayPopup::Settings::timeText);
+  s.Field("goldText", &AwayPopup::Settings::goldText);
+  s.Field("closeButton", &AwayPopup::Settings::closeButton);
 }
 
 namespace Orvane::UI::Popups {
@@ -28,13 +30,13 @@ std::string AwayPopup::FormatAwayTime(double seconds) {
 
 void AwayPopup::SetData(const AwayPopupData& value) {
   data = value;
-  if (auto* label = timeText.TryGet()) label->SetText(FormatAwayTime(value.AwaySeconds()));
-  if (auto* label = goldText.TryGet()) label->SetText("+" + Engine::Text::FormatNumber(value.GoldEarned(), "n0"));
+  if (auto* label = settings.timeText.TryGet()) label->SetText(FormatAwayTime(value.AwaySeconds()));
+  if (auto* label = settings.goldText.TryGet()) label->SetText("+" + Engine::Text::FormatNumber(value.GoldEarned(), "n0"));
 }
 
 void AwayPopup::Show() {
   Detach();
-  if (auto* button = closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
+  if (auto* button = settings.closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
   BaseScreen::Show();
 }
 
@@ -47,7 +49,7 @@ void AwayPopup::OnDestroy() { Detach(); }
 
 void AwayPopup::Detach() {
   if (closeSubscription == 0) return;
-  if (auto* button = closeButton.TryGet()) button->OnClick.Unsubscribe(closeSubscription);
+  if (auto* button = settings.closeButton.TryGet()) button->OnClick.Unsubscribe(closeSubscription);
   closeSubscription = 0;
 }
 

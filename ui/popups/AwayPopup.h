@@ -8,7 +8,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "ui/popups/AwayPopupData.h"
@@ -19,8 +19,13 @@ namespace Orvane::UI::Popups {
 class AwayPopup : public ScreensSystem::BaseScreen<AwayPopupData> {
  public:
   AwayPopup() = default;
-  AwayPopup(const AwayPopup& other)
-      : BaseScreen(other), timeText(other.timeText), goldText(other.goldText), closeButton(other.closeButton) {}
+
+  struct Settings {
+    Engine::Handle<Engine::UI::UiText> timeText;
+    Engine::Handle<Engine::UI::UiText> goldText;
+    Engine::Handle<Engine::UI::UiButton> closeButton;
+  };
+  Settings settings;
 
   void Show() override;
   void Hide() override;
@@ -38,9 +43,6 @@ class AwayPopup : public ScreensSystem::BaseScreen<AwayPopupData> {
   void Detach();
   void OnCloseButtonClicked();
 
-  Engine::Handle<Engine::UI::UiText> timeText;
-  Engine::Handle<Engine::UI::UiText> goldText;
-  Engine::Handle<Engine::UI::UiButton> closeButton;
   std::optional<AwayPopupData> data;
   Engine::SubscriptionId closeSubscription = 0;
 };

@@ -13,7 +13,11 @@ namespace Orvane::UI::Popups {
 class WorkerUpgradePopupOpener : public Engine::Behaviour {
  public:
   WorkerUpgradePopupOpener() = default;
-  WorkerUpgradePopupOpener(const WorkerUpgradePopupOpener& other) : Behaviour(other) {}
+
+  // No level settings: the empty record has a copy made by the registration, so the copy is
+  // injected afresh and never points at the original's switcher or storage.
+  struct Settings {};
+  Settings settings;
 
   void Init(ScreensSystem::ScreenSwitcher* screenSwitcher, Game::ResourcesSystem::ResourcesStorage* resourcesStorage);
   void OpenWorkerUpgradePopup();

@@ -13,16 +13,15 @@ namespace Orvane::UI::Screens {
 class GameScreen : public ScreensSystem::BaseScreen<GameScreenData> {
  public:
   GameScreen() = default;
-  GameScreen(const GameScreen& other)
-      : BaseScreen(other), goldAmountDisplay(other.goldAmountDisplay), incomeRateDisplay(other.incomeRateDisplay) {}
+
+  struct Settings {
+    Engine::Handle<Widgets::GoldAmountDisplay> goldAmountDisplay;
+    Engine::Handle<Widgets::IncomeRateDisplay> incomeRateDisplay;
+  };
+  Settings settings;
 
  protected:
   void SetData(const GameScreenData& data) override;
-
- private:
-  ORVANE_REFLECTED;
-  Engine::Handle<Widgets::GoldAmountDisplay> goldAmountDisplay;
-  Engine::Handle<Widgets::IncomeRateDisplay> incomeRateDisplay;
 };
 
 }  // namespace Orvane::UI::Screens

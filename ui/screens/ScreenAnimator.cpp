@@ -3,7 +3,9 @@
 #include "engine/Registration.h"
 #include "engine/Time.h"
 
-ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::ScreenAnimator, "ScreenAnimator") {}
+ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::ScreenAnimator, "ScreenAnimator") {
+  r.Settings(&Orvane::UI::Screens::ScreenAnimator::settings);
+}
 
 namespace Orvane::UI::Screens {
 

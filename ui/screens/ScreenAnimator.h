@@ -11,7 +11,11 @@ namespace Orvane::UI::Screens {
 class ScreenAnimator : public Engine::Behaviour {
  public:
   ScreenAnimator() = default;
-  ScreenAnimator(const ScreenAnimator& other) : Behaviour(other) {}
+
+  // No level settings: the empty record has a copy of a template made by the registration, so
+  // the copy's animator starts afresh.
+  struct Settings {};
+  Settings settings;
 
   Engine::Animator& Animator() { return animator; }
   const Engine::Animator& Animator() const { return animator; }

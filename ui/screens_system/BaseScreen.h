@@ -5,6 +5,9 @@
 //
 // Show makes the screen's object active; Hide makes it inactive and then raises OnHidden with
 // the screen, after which the switcher destroys it. A hidden screen is never shown again.
+//
+// A screen's class keeps its level settings in a registered record, so a copy of a template
+// takes those and starts hidden with no listeners (the engine's copy by registration).
 #include <typeinfo>
 
 #include "engine/Behaviour.h"
@@ -32,8 +35,6 @@ class BaseScreen<void> : public Engine::Behaviour {
   virtual void SetData(const IScreenData& data) = 0;
 
  protected:
-  // A copy made from a template takes the settings only: never the listeners or the state.
-  BaseScreen(const BaseScreen& other) : Behaviour(other) {}
   bool WantsUpdate() const override { return false; }
 
  private:
@@ -58,7 +59,6 @@ class BaseScreen : public BaseScreen<void> {
 
  protected:
   BaseScreen() = default;
-  BaseScreen(const BaseScreen& other) : BaseScreen<void>(other) {}
   virtual void SetData(const TData& data) = 0;
 };
 

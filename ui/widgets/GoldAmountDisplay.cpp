@@ -9,11 +9,12 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::GoldAmountDisplay, "GoldAmountDisplay") {
   using Orvane::UI::Widgets::GoldAmountDisplay;
-  r.Field("goldValueText", &GoldAmountDisplay::goldValueText);
-  r.Field("animationRoot", &GoldAmountDisplay::animationRoot);
-  r.Field("textUpdateAnimationPosition", &GoldAmountDisplay::textUpdateAnimationPosition).Range(0.0, 1.0);
-  r.Field("goldAddAnimation", &GoldAmountDisplay::goldAddAnimation);
-  r.Field("goldRemoveAnimation", &GoldAmountDisplay::goldRemoveAnimation);
+  auto s = r.Settings(&GoldAmountDisplay::settings);
+  s.Field("goldValueText", &GoldAmountDisplay::Settings::goldValueText);
+  s.Field("animationRoot", &GoldAmountDisplay::Settings::animationRoot);
+  s.Field("textUpdateAnimationPosition", &GoldAmountDisplay::Settings::textUpdateAnimationPosition).Range(0.0, 1.0);
+  s.Field("goldAddAnimation", &GoldAmountDisplay::Settings::goldAddAnimation);
+  s.Field("goldRemoveAnimation", &GoldAmountDisplay::Settings::goldRemoveAnimation);
 }
 
 namespace Orvane::UI::Widgets {
@@ -42,18 +43,18 @@ void GoldAmountDisplay::OnDestroy() {
 
 void GoldAmountDisplay::UpdateGoldValue(const ResourceChangeInfo& changeInfo) {
   if (changeInfo.NewValue > changeInfo.OldValue) {
-    goldRemoveAnimation.ForceComplete();
-    Punch(goldAddAnimation);
+    settings.goldRemoveAnimation.ForceComplete();
+    Punch(settings.goldAddAnimation);
   } else if (changeInfo.NewValue < changeInfo.OldValue) {
-    goldAddAnimation.ForceComplete();
-    Punch(goldRemoveAnimation);
+    settings.goldAddAnimation.ForceComplete();
+    Punch(settings.goldRemoveAnimation);
   } else {
     UpdateGoldValue();
   }
 }
 
 void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
-  auto* root = animationRoot.TryGet();
+  auto* root = settings.animationRoot.TryGet();
   if (!root) {
     UpdateGoldValue();
     return;
@@ -64,7 +65,7 @@ void GoldAmountDisplay::Punch(Engine::UI::PunchScaleAnimation& animation) {
       [self] {
         if (GoldAmountDisplay* display = self.TryGet()) display->UpdateGoldValue();
       },
-      textUpdateAnimationPosition);
+      settings.textUpdateAnimationPosition);
 }
 
 void GoldAmountDisplay::CountUpFrom(std::int64_t from, float seconds) {
@@ -76,7 +77,7 @@ Engine::Task<> GoldAmountDisplay::CountAsync(std::int64_t from, float seconds) {
   counting = true;
   float elapsed = 0.0f;
   while (elapsed < seconds) {
-    auto* label = goldValueText.TryGet();
+    auto* label = settings.goldValueText.TryGet();
     auto* storage = resourcesStorage.TryGet();
     if (!label || !storage) break;
     const double part = static_cast<double>(elapsed) / static_cast<double>(seconds);
@@ -91,7 +92,7 @@ Engine::Task<> GoldAmountDisplay::CountAsync(std::int64_t from, float seconds) {
 }
 
 void GoldAmountDisplay::UpdateGoldValue() {
-  auto* label = goldValueText.TryGet();
+  auto* label = settings.goldValueText.TryGet();
   auto* storage = resourcesStorage.TryGet();
   if (!label || !storage || counting) return;
   label->SetText(Engine::Text::FormatNumber(storage->GetGoldValue(), "n0"));

@@ -18,18 +18,19 @@ namespace Orvane::UI::Widgets {
 class GoldAmountDisplay : public Engine::Behaviour {
  public:
   GoldAmountDisplay() = default;
-  GoldAmountDisplay(const GoldAmountDisplay& other)
-      : Behaviour(other),
-        goldValueText(other.goldValueText),
-        animationRoot(other.animationRoot),
-        textUpdateAnimationPosition(other.textUpdateAnimationPosition),
-        goldAddAnimation(other.goldAddAnimation),
-        goldRemoveAnimation(other.goldRemoveAnimation) {}
+
+  struct Settings {
+    Engine::Handle<Engine::UI::UiText> goldValueText;
+    Engine::Handle<Engine::UI::RectTransform> animationRoot;
+    float textUpdateAnimationPosition = 0.5f;
+    Engine::UI::PunchScaleAnimation goldAddAnimation;
+    Engine::UI::PunchScaleAnimation goldRemoveAnimation;
+  };
+  Settings settings;
 
   // Called by the game screen's SetData, before the display's first update.
   void Initialize(Game::ResourcesSystem::ResourcesStorage& storage);
 
-  void SetTextUpdateAnimationPosition(float value) { textUpdateAnimationPosition = value; }
   // Shows `from` and counts up (or down) to the balance over `seconds` of game time, following
   // the balance if it changes meanwhile; the punches still play, the number is the count's.
   void CountUpFrom(std::int64_t from, float seconds);
@@ -46,12 +47,6 @@ class GoldAmountDisplay : public Engine::Behaviour {
   void UpdateGoldValue();
   void Punch(Engine::UI::PunchScaleAnimation& animation);
   Engine::Task<> CountAsync(std::int64_t from, float seconds);
-
-  Engine::Handle<Engine::UI::UiText> goldValueText;
-  Engine::Handle<Engine::UI::RectTransform> animationRoot;
-  float textUpdateAnimationPosition = 0.5f;
-  Engine::UI::PunchScaleAnimation goldAddAnimation;
-  Engine::UI::PunchScaleAnimation goldRemoveAnimation;
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
   Engine::SubscriptionId goldSubscription = 0;

@@ -6,8 +6,9 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::IncomeRateDisplay, "IncomeRateDisplay") {
   using Orvane::UI::Widgets::IncomeRateDisplay;
-  r.Field("rateText", &IncomeRateDisplay::rateText).Tooltip("empty: the rate is not drawn");
-  r.Field("rateTextFormat", &IncomeRateDisplay::rateTextFormat).TextFormat(1).Tooltip("{0} the gold a second");
+  auto s = r.Settings(&IncomeRateDisplay::settings);
+  s.Field("rateText", &IncomeRateDisplay::Settings::rateText).Tooltip("empty: the rate is not drawn");
+  s.Field("rateTextFormat", &IncomeRateDisplay::Settings::rateTextFormat).TextFormat(1).Tooltip("{0} the gold a second");
 }
 
 namespace Orvane::UI::Widgets {
@@ -47,8 +48,8 @@ void IncomeRateDisplay::Show(bool always) {
   if (!always && tenths == shownTenths) return;
   shownTenths = tenths;
   // The loader has checked the format against one argument.
-  rateValue = Engine::Text::FormatComposite(rateTextFormat, static_cast<double>(tenths) / 10.0);
-  if (Engine::UI::UiText* label = rateText.TryGet()) label->SetText(rateValue);
+  rateValue = Engine::Text::FormatComposite(settings.rateTextFormat, static_cast<double>(tenths) / 10.0);
+  if (Engine::UI::UiText* label = settings.rateText.TryGet()) label->SetText(rateValue);
 }
 
 }  // namespace Orvane::UI::Widgets

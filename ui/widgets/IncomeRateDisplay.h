@@ -8,7 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/widgets/IncomeRateWindow.h"
@@ -18,9 +18,13 @@ namespace Orvane::UI::Widgets {
 class IncomeRateDisplay : public Engine::Behaviour {
  public:
   IncomeRateDisplay() = default;
-  // A copy takes the settings; the storage and the counted gold stay with the original.
-  IncomeRateDisplay(const IncomeRateDisplay& other)
-      : Behaviour(other), rateText(other.rateText), rateTextFormat(other.rateTextFormat) {}
+
+  // A copy takes these; the storage and the counted gold stay with the original.
+  struct Settings {
+    Engine::Handle<Engine::UI::UiText> rateText;
+    std::string rateTextFormat = "+{0:0.#}/s";
+  };
+  Settings settings;
 
   // Called by the game screen's SetData, before the display's first update.
   void Initialize(Game::ResourcesSystem::ResourcesStorage& storage);
@@ -36,9 +40,6 @@ class IncomeRateDisplay : public Engine::Behaviour {
  private:
   ORVANE_REFLECTED;
   void Show(bool always);
-
-  Engine::Handle<Engine::UI::UiText> rateText;
-  std::string rateTextFormat = "+{0:0.#}/s";
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
   Engine::SubscriptionId goldSubscription = 0;

@@ -26,20 +26,25 @@ namespace Orvane::UI::Widgets {
 class WorkingCellUi : public Game::WorkCells::WorkingCellView {
  public:
   WorkingCellUi() = default;
-  // A copy takes the settings; listeners stay with the original.
-  WorkingCellUi(const WorkingCellUi& other)
-      : WorkingCellView(other),
-        miningStateViewRoot(other.miningStateViewRoot),
-        storageCapacityText(other.storageCapacityText),
-        storageCapacityTextFormat(other.storageCapacityTextFormat),
-        storageFill(other.storageFill),
-        tunnelStateViewRoot(other.tunnelStateViewRoot),
-        labelPriceBuildMine(other.labelPriceBuildMine),
-        buildMineButton(other.buildMineButton),
-        fullPileBadge(other.fullPileBadge),
-        fullFillColor(other.fullFillColor),
-        labelRateBuildMine(other.labelRateBuildMine),
-        rateBuildMineTextFormat(other.rateBuildMineTextFormat) {}
+
+  // A copy takes these; listeners and what the views show stay with the original.
+  struct Settings {
+    Engine::Handle<Engine::GameObject> miningStateViewRoot;
+    Engine::Handle<Engine::UI::UiText> storageCapacityText;
+    std::string storageCapacityTextFormat = "{0}/{1}";
+    Engine::Handle<Engine::UI::UiSlider> storageFill;
+    // Optional: shown while the pile is at its capacity.
+    Engine::Handle<Engine::GameObject> fullPileBadge;
+    Engine::Color fullFillColor = Engine::Color::FromBytes(0xE8, 0x6A, 0x2C);
+    Engine::Handle<Engine::GameObject> tunnelStateViewRoot;
+    Engine::Handle<Engine::UI::UiText> labelPriceBuildMine;
+    Engine::Handle<Engine::UI::UiText> labelRateBuildMine;
+    std::string rateBuildMineTextFormat = "+{0}/s a miner";
+    // Optional: the drawn buy-mine button, kept inside the tunnel view so that it can be pressed
+    // only while the view shows; its clicks press the buy-mine button.
+    Engine::Handle<Engine::UI::UiButton> buildMineButton;
+  };
+  Settings settings;
 
   // Widget shown, its mining and tunnel views hidden.
   void ResetStateView() override;
@@ -62,13 +67,8 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   bool IsPileFull() const { return pileFull; }
   bool IsBuildMineButtonShown() const override;
   // The drawn buy-mine button; null where the level draws none.
-  Engine::UI::UiButton* BuildMineButton() const { return buildMineButton.TryGet(); }
+  Engine::UI::UiButton* BuildMineButton() const { return settings.buildMineButton.TryGet(); }
   std::size_t BuildMineButtonListenerCount() const { return buildMineButtonClicked.SubscriberCount(); }
-
-  void SetViewRoots(Engine::GameObject& miningView, Engine::GameObject& tunnelView) {
-    miningStateViewRoot = miningView;
-    tunnelStateViewRoot = tunnelView;
-  }
 
  protected:
   bool WantsUpdate() const override { return false; }
@@ -78,23 +78,9 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
  private:
   ORVANE_REFLECTED;
 
-  Engine::Handle<Engine::GameObject> miningStateViewRoot;
-  Engine::Handle<Engine::UI::UiText> storageCapacityText;
-  std::string storageCapacityTextFormat = "{0}/{1}";
-  Engine::Handle<Engine::UI::UiSlider> storageFill;
-  Engine::Handle<Engine::GameObject> tunnelStateViewRoot;
-  Engine::Handle<Engine::UI::UiText> labelPriceBuildMine;
   std::string storageCapacityValue;
   float storageFillValue = 0.0f;
   std::string priceBuildMineValue;
-  // Optional: the drawn buy-mine button, kept inside the tunnel view so that it can be pressed
-  // only while the view shows; its clicks press the buy-mine button.
-  Engine::Handle<Engine::UI::UiButton> buildMineButton;
-  // Optional: shown while the pile is at its capacity.
-  Engine::Handle<Engine::GameObject> fullPileBadge;
-  Engine::Color fullFillColor = Engine::Color::FromBytes(0xE8, 0x6A, 0x2C);
-  Engine::Handle<Engine::UI::UiText> labelRateBuildMine;
-  std::string rateBuildMineTextFormat = "+{0}/s a miner";
   std::string rateBuildMineValue;
   bool pileFull = false;
   // The fill's own colour, taken when the widget wakes, for a pile that is no longer full.

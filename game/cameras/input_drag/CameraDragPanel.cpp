@@ -58,7 +58,13 @@ void CameraDragPanel::OnPointerClick(const Engine::Input::PointerEventData& even
   auto* events = Engine::Input::EventSystem::Current();
   if (!events) return;
   events->RaycastAll(eventData.position, clickRaycastResults);
+  // One object takes the tap, the one the player meant: the nearest tappable object under the
+  // finger, unless one behind it claims the point for its part that acts on taps (a miner stands
+  // in front of the pile his mine fills). Chosen first and called after, so no handler sees a
+  // list that another handler's tap has changed.
   const Engine::GameObject* own = &GetGameObject();
+  Engine::Input::IPointerClickHandler* chosen = nullptr;
+  auto strongest = Engine::Input::TapClaim::Object;
   for (const Engine::Input::RaycastResult& hit : clickRaycastResults) {
     Engine::GameObject* object = hit.gameObject.TryGet();
     if (!object || object == own) continue;
@@ -66,10 +72,15 @@ void CameraDragPanel::OnPointerClick(const Engine::Input::PointerEventData& even
       auto* behaviour = dynamic_cast<Engine::Behaviour*>(component.get());
       auto* handler = dynamic_cast<Engine::Input::IPointerClickHandler*>(component.get());
       if (!handler || !component->IsAlive() || (behaviour && !behaviour->IsActiveAndEnabled())) continue;
-      handler->OnPointerClick(eventData);
+      const Engine::Input::TapClaim claim = handler->ClaimTap(hit.worldPosition);
+      if (!chosen || claim > strongest) {
+        chosen = handler;
+        strongest = claim;
+      }
       break;
     }
   }
+  if (chosen) chosen->OnPointerClick(eventData);
 }
 
 }  // namespace Orvane::Game::Cameras::InputDrag

@@ -1,6 +1,7 @@
 #pragma once
 // The input panel's behaviour: its drags pan the camera through the drag listener, and a tap
-// that is not the end of a drag reaches every tappable object under the finger, nearest first.
+// that is not the end of a drag reaches one tappable object under the finger: the one with the
+// strongest claim on the point (IPointerClickHandler::ClaimTap), the nearest of equals.
 // Its object also carries the engine's InputPanel marker, so that it receives the drags and
 // taps that nothing else takes.
 #include <vector>

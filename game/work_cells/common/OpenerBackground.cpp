@@ -7,11 +7,12 @@
 using Orvane::Game::WorkCells::Common::OpenerBackground;
 
 ORVANE_REGISTER_COMPONENT(OpenerBackground, "OpenerBackground") {
-  r.Field("spriteSlider", &OpenerBackground::spriteSlider);
-  r.Field("startPercentOpen", &OpenerBackground::startPercentOpen).Range(0.0, 1.0);
-  r.Field("groundMaskPoint", &OpenerBackground::groundMaskPoint);
-  r.Field("groundMaskOffset", &OpenerBackground::groundMaskOffset);
-  r.Field("minerOffset", &OpenerBackground::minerOffset);
+  r.Settings(&OpenerBackground::settings)
+      .Field("spriteSlider", &OpenerBackground::Settings::spriteSlider)
+      .Field("startPercentOpen", &OpenerBackground::Settings::startPercentOpen).Range(0.0, 1.0)
+      .Field("groundMaskPoint", &OpenerBackground::Settings::groundMaskPoint)
+      .Field("groundMaskOffset", &OpenerBackground::Settings::groundMaskOffset)
+      .Field("minerOffset", &OpenerBackground::Settings::minerOffset);
 }
 
 namespace Orvane::Game::WorkCells::Common {
@@ -19,12 +20,12 @@ namespace Orvane::Game::WorkCells::Common {
 void OpenerBackground::EnsureCreated() {
   if (created) return;
   created = true;
-  Utils::HorizontalSpriteSlider& slider = spriteSlider.Get();
-  slider.SetCurrentPercent(std::clamp(startPercentOpen, 0.0f, 1.0f));
+  Utils::HorizontalSpriteSlider& slider = settings.spriteSlider.Get();
+  slider.SetCurrentPercent(std::clamp(settings.startPercentOpen, 0.0f, 1.0f));
   startHandleWorldPosition = slider.HandleWorldPosition();
   currentPercent = 0.0f;
   const float range = slider.MaxValue() - slider.MinValue();
-  currentPercent2SliderPercent = (range - startPercentOpen) / range;
+  currentPercent2SliderPercent = (range - settings.startPercentOpen) / range;
   Refresh();
 }
 
@@ -36,17 +37,17 @@ void OpenerBackground::SetPercent(float value) {
 
 float OpenerBackground::MinerXOffset() {
   EnsureCreated();
-  return spriteSlider->HandleWorldPosition().x - startHandleWorldPosition.x;
+  return settings.spriteSlider->HandleWorldPosition().x - startHandleWorldPosition.x;
 }
 
 void OpenerBackground::Refresh() {
-  Utils::HorizontalSpriteSlider& slider = spriteSlider.Get();
-  slider.SetCurrentPercent(startPercentOpen + currentPercent * currentPercent2SliderPercent);
+  Utils::HorizontalSpriteSlider& slider = settings.spriteSlider.Get();
+  slider.SetCurrentPercent(settings.startPercentOpen + currentPercent * currentPercent2SliderPercent);
   const float handleX = slider.HandleWorldPosition().x;
-  minerXPosition = handleX + minerOffset;
-  Engine::Transform& mask = groundMaskPoint.Get();
+  minerXPosition = handleX + settings.minerOffset;
+  Engine::Transform& mask = settings.groundMaskPoint.Get();
   glm::vec3 maskPosition = mask.Position();
-  maskPosition.x = handleX + groundMaskOffset;
+  maskPosition.x = handleX + settings.groundMaskOffset;
   mask.SetPosition(maskPosition);
 }
 

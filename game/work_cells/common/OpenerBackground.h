@@ -13,15 +13,6 @@ namespace Orvane::Game::WorkCells::Common {
 
 class OpenerBackground : public Engine::Behaviour {
  public:
-  OpenerBackground() = default;
-  OpenerBackground(const OpenerBackground& other)
-      : Behaviour(other),
-        spriteSlider(other.spriteSlider),
-        startPercentOpen(other.startPercentOpen),
-        groundMaskPoint(other.groundMaskPoint),
-        groundMaskOffset(other.groundMaskOffset),
-        minerOffset(other.minerOffset) {}
-
   void SetPercent(float value);
   float MinerXPosition() {
     EnsureCreated();
@@ -30,14 +21,15 @@ class OpenerBackground : public Engine::Behaviour {
   // How far the front has moved along X since progress 0.
   float MinerXOffset();
 
-  void Configure(Utils::HorizontalSpriteSlider& slider, Engine::Transform& groundMask, float startOpen,
-                 float groundOffset, float minerOffsetX) {
-    spriteSlider = slider;
-    groundMaskPoint = groundMask;
-    startPercentOpen = startOpen;
-    groundMaskOffset = groundOffset;
-    minerOffset = minerOffsetX;
-  }
+  // The background's level data; a copy takes these and is created afresh.
+  struct Settings {
+    Engine::Handle<Utils::HorizontalSpriteSlider> spriteSlider;
+    float startPercentOpen = 0.0f;
+    Engine::Handle<Engine::Transform> groundMaskPoint;
+    float groundMaskOffset = 0.0f;
+    float minerOffset = 0.0f;
+  };
+  Settings settings;
 
  protected:
   // The creation step runs when the object first wakes, or at the first use if that comes first
@@ -50,11 +42,6 @@ class OpenerBackground : public Engine::Behaviour {
   void EnsureCreated();
   void Refresh();
 
-  Engine::Handle<Utils::HorizontalSpriteSlider> spriteSlider;
-  float startPercentOpen = 0.0f;
-  Engine::Handle<Engine::Transform> groundMaskPoint;
-  float groundMaskOffset = 0.0f;
-  float minerOffset = 0.0f;
   float currentPercent2SliderPercent = 1.0f;
   float currentPercent = 0.0f;
   glm::vec3 startHandleWorldPosition{0.0f};

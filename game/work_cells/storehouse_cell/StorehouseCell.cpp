@@ -19,70 +19,64 @@ using Orvane::Game::WorkCells::StorehouseCell::StorehouseCell;
 
 ORVANE_REGISTER_COMPONENT(StorehouseCell, "StorehouseCell") {
   r.Base<BaseWorkCell>();
-  r.Field("collectPoint", &StorehouseCell::collectPoint);
-  r.Field("managerPrefab", &StorehouseCell::managerPrefab);
-  r.Field("uiWidget", &StorehouseCell::uiWidget);
-  r.Field("upgradeInfo", &StorehouseCell::upgradeInfo)
+  r.Settings(&StorehouseCell::settings)
+      .Field("collectPoint", &StorehouseCell::Settings::collectPoint)
+      .Field("managerPrefab", &StorehouseCell::Settings::managerPrefab)
+      .Field("uiWidget", &StorehouseCell::Settings::uiWidget)
+      .Field("upgradeInfo", &StorehouseCell::Settings::upgradeInfo)
       .NonEmpty()
-      .Tooltip("one entry per level, at least one; levels from 1");
-  r.Header("States").Field("elevatorState", &StorehouseCell::elevatorState);
-  r.Field("rightBridgeState", &StorehouseCell::rightBridgeState);
+      .Tooltip("one entry per level, at least one; levels from 1")
+      .Header("States")
+      .Field("elevatorState", &StorehouseCell::Settings::elevatorState)
+      .Field("rightBridgeState", &StorehouseCell::Settings::rightBridgeState);
 }
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
-WorkingCells::ElevatorState& StorehouseCell::ElevatorState() const { return elevatorState.Get(); }
-WorkingCells::RightBridgeState& StorehouseCell::RightBridgeState() const { return rightBridgeState.Get(); }
-StorehouseCellView& StorehouseCell::UiWidget() const { return uiWidget.Get(); }
-
-void StorehouseCell::Configure(const Settings& settings) {
-  collectPoint = settings.collectPoint;
-  managerPrefab = settings.managerPrefab;
-  uiWidget = settings.uiWidget;
-  upgradeInfo = settings.upgradeInfo;
-  elevatorState = settings.elevatorState;
-  rightBridgeState = settings.rightBridgeState;
-}
+WorkingCells::ElevatorState& StorehouseCell::ElevatorState() const { return settings.elevatorState.Get(); }
+WorkingCells::RightBridgeState& StorehouseCell::RightBridgeState() const { return settings.rightBridgeState.Get(); }
+StorehouseCellView& StorehouseCell::UiWidget() const { return settings.uiWidget.Get(); }
 
 void StorehouseCell::Init(Engine::Container& container, Maps::Map& map) {
   diContainer = &container;
-  elevatorState->GetGameObject().SetActive(false);
-  rightBridgeState->GetGameObject().SetActive(false);
-  elevatorState->SetupForStorehouseCell(map.GetIndexesByCell(*this));
-  rightBridgeState->SetupForStorehouseCell(map.GetIndexesByCell(*this));
+  settings.elevatorState->GetGameObject().SetActive(false);
+  settings.rightBridgeState->GetGameObject().SetActive(false);
+  settings.elevatorState->SetupForStorehouseCell(map.GetIndexesByCell(*this));
+  settings.rightBridgeState->SetupForStorehouseCell(map.GetIndexesByCell(*this));
 }
 
 void StorehouseCell::Start() {
-  uiWidget->ResetStateView();
+  settings.uiWidget->ResetStateView();
   SpawnManager();
   UpgradeToLevel(1);
 }
 
 void StorehouseCell::SpawnManager() {
-  if (!managerPrefab.IsSet()) return;
+  if (!settings.managerPrefab.IsSet()) return;
   Level* level = GetComponentInParent<Level>();
   if (!level)
     throw std::runtime_error("StorehouseCell on " + GetGameObject().Describe() +
                              " found no Level among its parents; expected one to parent the manager unit");
   // No rotation: the manager faces its own way. Nothing may move it before its first update,
   // where its position becomes the storage point of its cycles.
-  Engine::GameObject& created = diContainer->InstantiatePrefab(
-      managerPrefab.Root(), collectPoint->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level->GetGameObject());
+  Engine::GameObject& created =
+      diContainer->InstantiatePrefab(settings.managerPrefab.Root(), settings.collectPoint->Position(),
+                                     glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level->GetGameObject());
   managerUnit = created.GetComponent<Workers::Manager::ManagerUnit>();
 }
 
 std::int32_t StorehouseCell::MaxLevel() const {
-  if (upgradeInfo.empty())
+  if (settings.upgradeInfo.empty())
     throw std::runtime_error("StorehouseCell on " + GetGameObject().Describe() +
                              " has no upgradeInfo; expected at least one level");
   std::int32_t highest = std::numeric_limits<std::int32_t>::min();
-  for (const auto& info : upgradeInfo) highest = std::max(highest, info.Level());
+  for (const auto& info : settings.upgradeInfo) highest = std::max(highest, info.Level());
   return highest;
 }
 
 void StorehouseCell::UpgradeToLevel(std::int32_t targetLevel) {
   currentLevel = std::min(MaxLevel(), targetLevel);
-  for (const auto& info : upgradeInfo) info.UpdateModel(currentLevel);
+  for (const auto& info : settings.upgradeInfo) info.UpdateModel(currentLevel);
 }
 
 bool StorehouseCell::CanUpgrade(std::int32_t targetLevel) const {
@@ -94,7 +88,7 @@ void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
   // unless the highest level is the largest int32; then there is nothing above it either.
   Engine::Audio::PlayCue(Sounds::TAP);
   if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
-  if (CanUpgrade(currentLevel + 1)) uiWidget->ShowUpgradeButton([this] { UpgradeStorageToNextLevel(); });
+  if (CanUpgrade(currentLevel + 1)) settings.uiWidget->ShowUpgradeButton([this] { UpgradeStorageToNextLevel(); });
 }
 
 bool StorehouseCell::CanUpgradeFurther() const {

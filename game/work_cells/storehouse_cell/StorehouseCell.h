@@ -40,17 +40,6 @@ namespace Orvane::Game::WorkCells::StorehouseCell {
 
 class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickHandler {
  public:
-  StorehouseCell() = default;
-  // A copy takes the settings; it has no manager and no level yet.
-  StorehouseCell(const StorehouseCell& other)
-      : BaseWorkCell(other),
-        collectPoint(other.collectPoint),
-        managerPrefab(other.managerPrefab),
-        uiWidget(other.uiWidget),
-        upgradeInfo(other.upgradeInfo),
-        elevatorState(other.elevatorState),
-        rightBridgeState(other.rightBridgeState) {}
-
   // Hides both stages whatever the scene says, and starts their storehouse variants with this
   // cell's index. The map is not kept.
   void Init(Engine::Container& diContainer, Maps::Map& map);
@@ -71,12 +60,13 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
   bool CanUpgradeFurther() const;
   // Null until the first update, and when no manager template is set.
   Workers::Manager::ManagerUnit* ManagerUnit() const { return managerUnit.TryGet(); }
-  const std::vector<StoreHouseCellUpgradeInfo>& UpgradeInfo() const { return upgradeInfo; }
+  const std::vector<StoreHouseCellUpgradeInfo>& UpgradeInfo() const { return settings.upgradeInfo; }
   // The level data as loaded, for validation: null where the level names nothing.
-  Engine::Transform* CollectPoint() const { return collectPoint.TryGet(); }
-  const Engine::TemplateRef<Workers::Manager::ManagerUnit>& ManagerPrefab() const { return managerPrefab; }
-  WorkingCells::ElevatorState* TryElevatorState() const { return elevatorState.TryGet(); }
+  Engine::Transform* CollectPoint() const { return settings.collectPoint.TryGet(); }
+  const Engine::TemplateRef<Workers::Manager::ManagerUnit>& ManagerPrefab() const { return settings.managerPrefab; }
+  WorkingCells::ElevatorState* TryElevatorState() const { return settings.elevatorState.TryGet(); }
 
+  // The cell's level data; a copy takes these, and has no manager and no level yet.
   struct Settings {
     Engine::Handle<Engine::Transform> collectPoint;
     Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
@@ -85,8 +75,7 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
     Engine::Handle<WorkingCells::ElevatorState> elevatorState;
     Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
   };
-  // Level data set up in code (tests, generated levels).
-  void Configure(const Settings& settings);
+  Settings settings;
 
  protected:
   // The first update: widget reset, manager created, level 1.
@@ -102,12 +91,6 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
   // The highest level of upgradeInfo, taken afresh on every call.
   std::int32_t MaxLevel() const;
 
-  Engine::Handle<Engine::Transform> collectPoint;
-  Engine::TemplateRef<Workers::Manager::ManagerUnit> managerPrefab;
-  Engine::Handle<StorehouseCellView> uiWidget;
-  std::vector<StoreHouseCellUpgradeInfo> upgradeInfo;
-  Engine::Handle<WorkingCells::ElevatorState> elevatorState;
-  Engine::Handle<WorkingCells::RightBridgeState> rightBridgeState;
   Engine::Container* diContainer = nullptr;
   Engine::Handle<Workers::Manager::ManagerUnit> managerUnit;
   std::int32_t currentLevel = 0;

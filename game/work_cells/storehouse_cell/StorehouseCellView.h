@@ -17,10 +17,6 @@ class StorehouseCellView : public Engine::Behaviour {
   // Offers the upgrade. When the player takes the offer, the view hides it and then calls
   // `onClickCallback`, once. While the offer shows, a further request changes nothing.
   virtual void ShowUpgradeButton(std::function<void()> onClickCallback) = 0;
-
- protected:
-  StorehouseCellView() = default;
-  StorehouseCellView(const StorehouseCellView&) = default;
 };
 
 inline StorehouseCellView::~StorehouseCellView() = default;

@@ -11,7 +11,7 @@ using Orvane::Game::WorkCells::WorkingCells::ElevatorState;
 
 ORVANE_REGISTER_COMPONENT(ElevatorState, "ElevatorState") {
   r.Base<BaseState>();
-  r.Field("elevatorPoint", &ElevatorState::elevatorPoint);
+  r.Settings(&ElevatorState::settings).Field("elevatorPoint", &ElevatorState::Settings::elevatorPoint);
 }
 
 namespace Orvane::Game::WorkCells::WorkingCells {
@@ -31,7 +31,7 @@ void ElevatorState::SetupForStorehouseCell(glm::ivec2 index) {
 }
 
 glm::vec2 ElevatorState::ElevatorPoint() const {
-  const glm::vec3 position = elevatorPoint->Position();
+  const glm::vec3 position = settings.elevatorPoint->Position();
   return {position.x, position.y};
 }
 

@@ -18,9 +18,6 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 class ElevatorState : public BaseState {
  public:
-  ElevatorState() = default;
-  ElevatorState(const ElevatorState& other) : BaseState(other), elevatorPoint(other.elevatorPoint) {}
-
   void Init(Maps::Map& map);
   void Setup(WorkCells::WorkingCell& workingCell) override;
   // The storehouse's own stage: no owning working cell; the storehouse has hidden the object.
@@ -29,9 +26,14 @@ class ElevatorState : public BaseState {
   // X and Y of the elevator point's world position, read live, shown or not.
   glm::vec2 ElevatorPoint() const;
 
-  void SetElevatorPoint(Engine::Transform& point) { elevatorPoint = point; }
   // Null where the level names no point.
-  Engine::Transform* ElevatorPointTransform() const { return elevatorPoint.TryGet(); }
+  Engine::Transform* ElevatorPointTransform() const { return settings.elevatorPoint.TryGet(); }
+
+  // The stage's level data; a copy takes these, not its cell or its waiting.
+  struct Settings {
+    Engine::Handle<Engine::Transform> elevatorPoint;
+  };
+  Settings settings;
 
  protected:
   void OnDestroy() override;
@@ -45,7 +47,6 @@ class ElevatorState : public BaseState {
   void StartWaiting();
   Engine::Task<> WaitForElevatorAsync(Engine::CancellationToken token);
 
-  Engine::Handle<Engine::Transform> elevatorPoint;
   Maps::Map* map = nullptr;
   glm::ivec2 currentIndexCell{0};
   bool isStorehouseCell = false;

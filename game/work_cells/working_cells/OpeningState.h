@@ -52,8 +52,6 @@ class OpeningState : public BaseState {
   FrontSettings front;
 
   // Registers the settings of the first worker and of the work points, in this order, under
-  // their editor headers; each stage registers its own after them.
-  // Registers the settings of the first worker and of the work points, in this order, under
   // their editor headers; each stage registers its own after them, and the effects (under a
   // header of its own).
   template <class Stage>

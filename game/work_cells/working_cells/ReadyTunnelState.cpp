@@ -11,7 +11,9 @@ using Orvane::Game::WorkCells::WorkingCells::ReadyTunnelState;
 
 ORVANE_REGISTER_COMPONENT(ReadyTunnelState, "ReadyTunnelState") {
   r.Base<BaseState>();
-  r.Field("tapBadge", &ReadyTunnelState::tapBadge).Tooltip("empty: no badge invites the tap");
+  r.Settings(&ReadyTunnelState::settings)
+      .Field("tapBadge", &ReadyTunnelState::Settings::tapBadge)
+      .Tooltip("empty: no badge invites the tap");
 }
 
 namespace Orvane::Game::WorkCells::WorkingCells {
@@ -37,14 +39,14 @@ void ReadyTunnelState::Update() {
 }
 
 void ReadyTunnelState::UpdateTapBadge() {
-  Engine::GameObject* badge = tapBadge.TryGet();
+  Engine::GameObject* badge = settings.tapBadge.TryGet();
   if (!badge) return;
   const WorkCells::WorkingCell& cell = WorkingCell();
   badge->SetActive(isReadyTunnel && !cell.IsBuyMine() && !cell.UiWidget().IsBuildMineButtonShown());
 }
 
 bool ReadyTunnelState::IsTapBadgeShown() const {
-  const Engine::GameObject* badge = tapBadge.TryGet();
+  const Engine::GameObject* badge = settings.tapBadge.TryGet();
   return badge && badge->ActiveSelf() && GetGameObject().ActiveInHierarchy();
 }
 

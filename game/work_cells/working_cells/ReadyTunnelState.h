@@ -4,7 +4,7 @@
 // IsReadyTunnel stays set for good. While the mine is neither bought nor offered, its optional
 // `tapBadge` invites the player to tap the cell.
 #include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "game/work_cells/working_cells/BaseState.h"
 
@@ -12,16 +12,18 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 class ReadyTunnelState : public BaseState {
  public:
-  ReadyTunnelState() = default;
-  ReadyTunnelState(const ReadyTunnelState& other) : BaseState(other), tapBadge(other.tapBadge) {}
-
   void Setup(WorkCells::WorkingCell& workingCell) override;
 
   bool IsReadyTunnel() const { return isReadyTunnel; }
   void SetIsReadyTunnel(bool value) { isReadyTunnel = value; }
   // Whether the badge inviting a tap shows; false without a badge.
   bool IsTapBadgeShown() const;
-  void SetTapBadge(Engine::GameObject& badge) { tapBadge = badge; }
+
+  // The stage's level data; a copy takes these, with the tunnel not ready.
+  struct Settings {
+    Engine::Handle<Engine::GameObject> tapBadge;
+  };
+  Settings settings;
 
  protected:
   void Update() override;
@@ -30,8 +32,6 @@ class ReadyTunnelState : public BaseState {
   ORVANE_REFLECTED;
   Engine::Task<> WaitForTunnelAsync();
   void UpdateTapBadge();
-
-  Engine::Handle<Engine::GameObject> tapBadge;
 
   bool isReadyTunnel = false;
 };

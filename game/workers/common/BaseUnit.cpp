@@ -5,7 +5,9 @@
 
 using Orvane::Game::Workers::Common::BaseUnit;
 
-ORVANE_REGISTER_COMPONENT(BaseUnit, "BaseUnit") { r.Field("upgradeVfx", &BaseUnit::upgradeVfx); }
+ORVANE_REGISTER_COMPONENT(BaseUnit, "BaseUnit") {
+  r.Settings(&BaseUnit::settings).Field("upgradeVfx", &BaseUnit::Settings::upgradeVfx);
+}
 
 namespace Orvane::Game::Workers::Common {
 
@@ -28,7 +30,7 @@ void BaseUnit::OnUpgradeScreenClosed(bool wasUpgraded) {
 
 Engine::Task<> BaseUnit::PlayUpgradeVfxAsync() {
   co_await Engine::Delay(UPGRADE_VFX_DELAY_SECONDS, Engine::Timing::Early);
-  upgradeVfx->SetActive(true);
+  settings.upgradeVfx->SetActive(true);
 }
 
 }  // namespace Orvane::Game::Workers::Common

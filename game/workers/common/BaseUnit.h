@@ -28,11 +28,14 @@ class BaseUnit : public Engine::Behaviour, public Engine::Input::IPointerClickHa
   // Whether the unit screen shows this unit as the manager.
   virtual bool IsManagerUnit() const { return false; }
 
-  void SetUpgradeVfx(Engine::GameObject& vfx) { upgradeVfx = vfx; }
+  // The unit's level data; a copy takes these, and no unit screen.
+  struct Settings {
+    Engine::Handle<Engine::GameObject> upgradeVfx;
+  };
+  Settings settings;
 
  protected:
   BaseUnit() = default;
-  BaseUnit(const BaseUnit& other) : Behaviour(other), IPointerClickHandler(other), upgradeVfx(other.upgradeVfx) {}
 
   // The unit screen's close callback.
   void OnUpgradeScreenClosed(bool wasUpgraded);
@@ -43,7 +46,6 @@ class BaseUnit : public Engine::Behaviour, public Engine::Input::IPointerClickHa
   // task system's handler for unobserved errors.
   Engine::Task<> PlayUpgradeVfxAsync();
 
-  Engine::Handle<Engine::GameObject> upgradeVfx;
   Engine::InterfaceHandle<IUnitScreenOpener> unitScreenOpener;
 };
 

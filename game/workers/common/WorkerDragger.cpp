@@ -14,7 +14,9 @@
 
 using Orvane::Game::Workers::Common::WorkerDragger;
 
-ORVANE_REGISTER_COMPONENT(WorkerDragger, "WorkerDragger") { r.Field("worker", &WorkerDragger::worker); }
+ORVANE_REGISTER_COMPONENT(WorkerDragger, "WorkerDragger") {
+  r.Settings(&WorkerDragger::settings).Field("worker", &WorkerDragger::Settings::worker);
+}
 
 namespace Orvane::Game::Workers::Common {
 
@@ -39,14 +41,14 @@ void WorkerDragger::OnBeginDrag(const Engine::Input::PointerEventData& eventData
   if (walkingBack) {
     tweens.Kill(walkBack);
   } else {
-    home = worker->HasWorkingCell() ? Engine::Handle<WorkCells::WorkingCell>(worker->WorkingCell())
-                                    : Engine::Handle<WorkCells::WorkingCell>();
+    home = settings.worker->HasWorkingCell() ? Engine::Handle<WorkCells::WorkingCell>(settings.worker->WorkingCell())
+                                             : Engine::Handle<WorkCells::WorkingCell>();
     startDragPoint = GetTransform().Position();
   }
   const glm::vec3 pointer = GetCursorWorldPosition(glm::vec3(eventData.position, 0.0f));
   offsetBetweenCursorAndObj = GetTransform().Position() - pointer;
   // Out of every cell while dragged: no stage places him, and he stands idle.
-  if (WorkCells::WorkingCell* cell = home.TryGet()) cell->RemovePlaceWorker(*worker);
+  if (WorkCells::WorkingCell* cell = home.TryGet()) cell->RemovePlaceWorker(*settings.worker);
   ShowDropHints(true);
 }
 
@@ -62,7 +64,7 @@ void WorkerDragger::OnEndDrag(const Engine::Input::PointerEventData& eventData) 
   const glm::vec3 pointer = GetCursorWorldPosition(glm::vec3(eventData.position, 0.0f));
   WorkCells::WorkingCell* targetCell = nullptr;
   // The worker stays where he was released; the new cell's stages stand him on their spots.
-  if (map->TryGetCellByWorldPosition(pointer, targetCell) && targetCell->TryPlaceWorker(*worker)) return;
+  if (map->TryGetCellByWorldPosition(pointer, targetCell) && targetCell->TryPlaceWorker(*settings.worker)) return;
   Engine::Audio::PlayCue(Sounds::REFUSAL);
   WalkBack();
 }
@@ -75,7 +77,7 @@ void WorkerDragger::WalkBack() {
   Engine::SceneTweens::RunnerOf(GetTransform()).OnComplete(walkBack, [self] {
     WorkerDragger* dragger = self.TryGet();
     if (!dragger) return;
-    if (WorkCells::WorkingCell* cell = dragger->home.TryGet()) cell->ReturnWorker(*dragger->worker);
+    if (WorkCells::WorkingCell* cell = dragger->home.TryGet()) cell->ReturnWorker(*dragger->settings.worker);
   });
 }
 

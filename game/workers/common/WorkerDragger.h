@@ -43,10 +43,6 @@ class WorkerDragger : public Engine::Behaviour,
                       public Engine::Input::IDragHandler,
                       public Engine::Input::IEndDragHandler {
  public:
-  WorkerDragger() = default;
-  // A copy takes the settings; it has no drag under way.
-  WorkerDragger(const WorkerDragger& other) : Behaviour(other), worker(other.worker) {}
-
   // Stores both and fixes the drag plane: through the world origin with normal (0, 0, -1).
   void Init(Maps::Map& map, Cameras::CamerasDistributor& camerasDistributor);
 
@@ -57,7 +53,11 @@ class WorkerDragger : public Engine::Behaviour,
   void OnDrag(const Engine::Input::PointerEventData& eventData) override;
   void OnEndDrag(const Engine::Input::PointerEventData& eventData) override;
 
-  void SetWorker(Worker& value) { worker = value; }
+  // The dragger's level data; a copy takes these and has no drag under way.
+  struct Settings {
+    Engine::Handle<Worker> worker;
+  };
+  Settings settings;
 
  protected:
   bool WantsUpdate() const override { return false; }
@@ -75,7 +75,6 @@ class WorkerDragger : public Engine::Behaviour,
   static constexpr float WALK_BACK_SHORTEST = 0.15f;
   static constexpr float WALK_BACK_LONGEST = 0.5f;
 
-  Engine::Handle<Worker> worker;
   Engine::Handle<WorkCells::WorkingCell> home;
   Engine::Tween walkBack;
   Maps::Map* map = nullptr;

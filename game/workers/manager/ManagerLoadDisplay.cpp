@@ -11,28 +11,22 @@
 using Orvane::Game::Workers::Manager::ManagerLoadDisplay;
 
 ORVANE_REGISTER_COMPONENT(ManagerLoadDisplay, "ManagerLoadDisplay") {
-  r.Field("manager", &ManagerLoadDisplay::manager);
-  r.Field("text", &ManagerLoadDisplay::text).Tooltip("shows \"amount/capacity\"");
-  r.Field("fill", &ManagerLoadDisplay::fill).Tooltip("Y scale follows the share carried; hidden while empty");
+  r.Settings(&ManagerLoadDisplay::settings)
+      .Field("manager", &ManagerLoadDisplay::Settings::manager)
+      .Field("text", &ManagerLoadDisplay::Settings::text).Tooltip("shows \"amount/capacity\"")
+      .Field("fill", &ManagerLoadDisplay::Settings::fill)
+      .Tooltip("Y scale follows the share carried; hidden while empty");
 }
 
 namespace Orvane::Game::Workers::Manager {
 
-void ManagerLoadDisplay::Configure(const Parts& parts) {
-  manager = parts.manager;
-  text = parts.text;
-  fill = parts.fill;
-  restCaptured = false;
-  shownAmount = shownCapacity = -1;
-}
-
 void ManagerLoadDisplay::Start() {
-  if (const Engine::Transform* part = fill.TryGet()) fillRestScale = part->LocalScale();
+  if (const Engine::Transform* part = settings.fill.TryGet()) fillRestScale = part->LocalScale();
   restCaptured = true;
 }
 
 void ManagerLoadDisplay::Update() {
-  if (const ManagerUnit* unit = manager.TryGet()) Show(unit->CurrentGoldAmount(), unit->CurrentGoldCapacity());
+  if (const ManagerUnit* unit = settings.manager.TryGet()) Show(unit->CurrentGoldAmount(), unit->CurrentGoldCapacity());
 }
 
 void ManagerLoadDisplay::Show(std::int32_t amount, std::int32_t capacity) {
@@ -40,8 +34,9 @@ void ManagerLoadDisplay::Show(std::int32_t amount, std::int32_t capacity) {
   shownAmount = amount;
   shownCapacity = capacity;
   if (!restCaptured) Start();
-  if (Engine::TextRenderer* label = text.TryGet()) label->SetText(std::to_string(amount) + "/" + std::to_string(capacity));
-  if (Engine::Transform* part = fill.TryGet()) {
+  if (Engine::TextRenderer* label = settings.text.TryGet())
+    label->SetText(std::to_string(amount) + "/" + std::to_string(capacity));
+  if (Engine::Transform* part = settings.fill.TryGet()) {
     const float share = capacity > 0 ? std::clamp(static_cast<float>(amount) / static_cast<float>(capacity), 0.0f, 1.0f) : 0.0f;
     part->SetLocalScale({fillRestScale.x, fillRestScale.y * share, fillRestScale.z});
     part->GetGameObject().SetActive(amount > 0);

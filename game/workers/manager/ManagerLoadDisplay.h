@@ -21,12 +21,13 @@ class ManagerUnit;
 
 class ManagerLoadDisplay : public Engine::Behaviour {
  public:
-  struct Parts {
+  // The display's level data; a copy takes these and captures its fill's rest afresh.
+  struct Settings {
     Engine::Handle<ManagerUnit> manager;
     Engine::Handle<Engine::TextRenderer> text;
     Engine::Handle<Engine::Transform> fill;
   };
-  void Configure(const Parts& parts);
+  Settings settings;
 
   // Shows `amount` of `capacity` at once; Update does this with the manager's values.
   void Show(std::int32_t amount, std::int32_t capacity);
@@ -37,10 +38,6 @@ class ManagerLoadDisplay : public Engine::Behaviour {
 
  private:
   ORVANE_REFLECTED;
-
-  Engine::Handle<ManagerUnit> manager;
-  Engine::Handle<Engine::TextRenderer> text;
-  Engine::Handle<Engine::Transform> fill;
 
   bool restCaptured = false;
   glm::vec3 fillRestScale{1.0f};

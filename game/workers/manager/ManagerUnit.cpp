@@ -22,12 +22,12 @@ ORVANE_REGISTER_COMPONENT(ManagerUnit, "ManagerUnit") {
   r.Base<BaseUnit>();
   r.Field("currentGoldAmount", &ManagerUnit::currentGoldAmount).Min(0).Tooltip("carried now; set while the game runs");
   r.Field("currentGoldCapacity", &ManagerUnit::currentGoldCapacity).Min(0).Tooltip("capacity of the current level; set while the game runs");
-  r.Field("levelsInfo", &ManagerUnit::levelsInfo)
-      .NonEmpty()
-      .Rule("one entry a level, from 1, in order", &Orvane::Game::Workers::Manager::CheckManagerLevelTable);
-  r.Field("elevatorState", &ManagerUnit::elevatorState);
-  r.Field("checkCellsToVisitSecondsDelay", &ManagerUnit::checkCellsToVisitSecondsDelay).Min(0);
-  r.Field("cellSizeErrorFactor", &ManagerUnit::cellSizeErrorFactor).Range(0.0, 1.0);
+  r.Settings(&ManagerUnit::managerSettings)
+      .Field("levelsInfo", &ManagerUnit::ManagerSettings::levelsInfo).NonEmpty()
+      .Rule("one entry a level, from 1, in order", &Orvane::Game::Workers::Manager::CheckManagerLevelTable)
+      .Field("elevatorState", &ManagerUnit::ManagerSettings::elevatorState)
+      .Field("checkCellsToVisitSecondsDelay", &ManagerUnit::ManagerSettings::checkCellsToVisitSecondsDelay).Min(0)
+      .Field("cellSizeErrorFactor", &ManagerUnit::ManagerSettings::cellSizeErrorFactor).Range(0.0, 1.0);
   r.Button("Upgrade To Next Level", &ManagerUnit::UpgradeToNextLevel);
 }
 
@@ -57,7 +57,7 @@ void WriteManagerSection(Engine::JsonWriter& out, Engine::Scene& scene) {
   out.Key("movingByPath").Bool(unit.IsMovingByPath());
   // The screen rectangle of the lift cage while he rides the shaft in it (null otherwise).
   out.Key("cage");
-  if (const Engine::GameObject* cage = unit.ElevatorVisual(); cage && cage->ActiveInHierarchy())
+  if (const Engine::GameObject* cage = unit.managerSettings.elevatorState.TryGet(); cage && cage->ActiveInHierarchy())
     Engine::WriteRect(out, Engine::ScreenBounds(scene, *cage));
   else
     out.Null();
@@ -68,23 +68,7 @@ const Engine::StateDumpSection managerSection("manager", &WriteManagerSection);
 
 }  // namespace
 
-ManagerUnit::ManagerUnit(const ManagerUnit& other)
-    : BaseUnit(other),
-      currentGoldAmount(other.currentGoldAmount),
-      currentGoldCapacity(other.currentGoldCapacity),
-      levelsInfo(other.levelsInfo),
-      elevatorState(other.elevatorState),
-      checkCellsToVisitSecondsDelay(other.checkCellsToVisitSecondsDelay),
-      cellSizeErrorFactor(other.cellSizeErrorFactor) {}
-
 ManagerUnit::~ManagerUnit() = default;
-
-void ManagerUnit::Configure(const Settings& settings) {
-  levelsInfo = settings.levelsInfo;
-  elevatorState = settings.elevatorState;
-  checkCellsToVisitSecondsDelay = settings.checkCellsToVisitSecondsDelay;
-  cellSizeErrorFactor = settings.cellSizeErrorFactor;
-}
 
 void ManagerUnit::Init(Maps::Map& map, ResourcesSystem::ResourcesStorage& storage) {
   cellsMap = &map;
@@ -114,12 +98,13 @@ void ManagerUnit::OnDestroy() {
 }
 
 void ManagerUnit::InitLevelsInfoDict() {
-  if (levelsInfo.empty())
+  if (managerSettings.levelsInfo.empty())
     throw std::logic_error("ManagerUnit of " + GetGameObject().Path() + " needs at least one entry in levelsInfo");
   infoByLevel.clear();
-  maxLevel = levelsInfo.front().level;
-  for (const ManagerLevelInfo& info : levelsInfo) maxLevel = std::max(maxLevel, info.level);
-  for (std::size_t i = 0; i < levelsInfo.size(); ++i) infoByLevel.emplace(levelsInfo[i].level, i);
+  maxLevel = managerSettings.levelsInfo.front().level;
+  for (const ManagerLevelInfo& info : managerSettings.levelsInfo) maxLevel = std::max(maxLevel, info.level);
+  for (std::size_t i = 0; i < managerSettings.levelsInfo.size(); ++i)
+    infoByLevel.emplace(managerSettings.levelsInfo[i].level, i);
 }
 
 void ManagerUnit::InitPathFollower() {
@@ -131,8 +116,9 @@ void ManagerUnit::InitLevelInfo() { UpgradeToLevel(1); }
 
 void ManagerUnit::InitNavigation() {
   if (!cellsMap) throw std::logic_error("ManagerUnit of " + GetGameObject().Path() + " was not given the map (Init)");
-  navigation = std::make_shared<ManagerUnitNavigation>(GetTransform(), pathFollower, *cellsMap, cellSizeErrorFactor,
-                                                       static_cast<float>(checkCellsToVisitSecondsDelay));
+  navigation = std::make_shared<ManagerUnitNavigation>(
+      GetTransform(), pathFollower, *cellsMap, managerSettings.cellSizeErrorFactor,
+      static_cast<float>(managerSettings.checkCellsToVisitSecondsDelay));
   navigation->CellVisited.Subscribe([this](WorkCells::WorkingCell& cell) { return CollectGoldFromCell(cell); });
   navigation->CycleCompleted.Subscribe([this] { WithdrawAllCollectedGold(); });
   navigation->StartNavigationProcess();
@@ -148,27 +134,27 @@ void ManagerUnit::UpgradeToNextLevel() { UpgradeToLevel(currentLevel + 1); }
 void ManagerUnit::UpgradeToLevel(std::int32_t targetLevel) {
   if (infoByLevel.empty()) InitLevelsInfoDict();
   currentLevel = std::min(maxLevel, targetLevel);
-  for (ManagerLevelInfo& info : levelsInfo) info.UpdateModel(currentLevel);
+  for (ManagerLevelInfo& info : managerSettings.levelsInfo) info.UpdateModel(currentLevel);
   const auto found = infoByLevel.find(currentLevel);
   if (found == infoByLevel.end())
     throw std::out_of_range("ManagerUnit of " + GetGameObject().Path() + " has no entry for level " +
                             std::to_string(currentLevel) + " in levelsInfo (every level from 1 to " +
                             std::to_string(maxLevel) + " is expected)");
   currentLevelInfo = found->second;
-  const ManagerLevelInfo& info = levelsInfo[currentLevelInfo];
+  const ManagerLevelInfo& info = managerSettings.levelsInfo[currentLevelInfo];
   currentGoldCapacity = info.goldStorageCapacity;
   if (pathFollower) pathFollower->UpdateMovingSpeed(info.movementSpeed);
   UpdateVisualsState();
 }
 
-ManagerLevelInfo& ManagerUnit::CurrentLevelInfo() { return levelsInfo.at(currentLevelInfo); }
+ManagerLevelInfo& ManagerUnit::CurrentLevelInfo() { return managerSettings.levelsInfo.at(currentLevelInfo); }
 
 void ManagerUnit::UpdateVisualsState() {
   const bool moving = pathFollower && pathFollower->IsMovingByPath();
   const bool horizontal = pathFollower && pathFollower->IsMovingHorizontally();
   CurrentLevelInfo().ChangeWalkingState(moving, horizontal,
                                         pathFollower ? pathFollower->MovementDirection() : glm::vec3(0.0f));
-  if (Engine::GameObject* visual = elevatorState.TryGet()) visual->SetActive(moving && !horizontal);
+  if (Engine::GameObject* visual = managerSettings.elevatorState.TryGet()) visual->SetActive(moving && !horizontal);
 }
 
 bool ManagerUnit::CollectGoldFromCell(WorkCells::WorkingCell& cell) {

@@ -38,8 +38,6 @@ class ManagerUnit : public Common::BaseUnit {
  public:
   bool IsManagerUnit() const override { return true; }
   ManagerUnit() = default;
-  // A copy takes the settings; it carries no gold and has no cycle.
-  ManagerUnit(const ManagerUnit& other);
   ~ManagerUnit() override;
 
   void Init(Maps::Map& map, ResourcesSystem::ResourcesStorage& resourcesStorage);
@@ -55,26 +53,25 @@ class ManagerUnit : public Common::BaseUnit {
   void OnDrawGizmosSelected() override { DrawDebugInfo(); }
 
   std::int32_t CurrentLevel() const { return currentLevel; }
-  // The lift cage he stands in while he rides the shaft; null when the level gives none.
-  const Engine::GameObject* ElevatorVisual() const { return elevatorState.TryGet(); }
   std::int32_t MaxLevel() const { return maxLevel; }
   std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
   std::int32_t CurrentGoldCapacity() const { return currentGoldCapacity; }
   bool IsMovingByPath() const;
-  const std::vector<ManagerLevelInfo>& LevelsInfo() const { return levelsInfo; }
-  float CellSizeErrorFactor() const { return cellSizeErrorFactor; }
+  const std::vector<ManagerLevelInfo>& LevelsInfo() const { return managerSettings.levelsInfo; }
+  float CellSizeErrorFactor() const { return managerSettings.cellSizeErrorFactor; }
   // Null before the first update.
   PathFollower2D* PathFollower() const { return pathFollower.get(); }
   ManagerUnitNavigation* Navigation() const { return navigation.get(); }
 
-  struct Settings {
+  // The manager's level data; a copy takes these (and the unit's) with the gold it carries
+  // and its capacity, and has no cycle.
+  struct ManagerSettings {
     std::vector<ManagerLevelInfo> levelsInfo;
     Engine::Handle<Engine::GameObject> elevatorState;
     std::int32_t checkCellsToVisitSecondsDelay = 2;
     float cellSizeErrorFactor = 0.1f;
   };
-  // Level data set up in code (tests, generated levels).
-  void Configure(const Settings& settings);
+  ManagerSettings managerSettings;
 
  protected:
   void Start() override;
@@ -96,10 +93,6 @@ class ManagerUnit : public Common::BaseUnit {
 
   std::int32_t currentGoldAmount = 0;
   std::int32_t currentGoldCapacity = 0;
-  std::vector<ManagerLevelInfo> levelsInfo;
-  Engine::Handle<Engine::GameObject> elevatorState;
-  std::int32_t checkCellsToVisitSecondsDelay = 2;
-  float cellSizeErrorFactor = 0.1f;
 
   Maps::Map* cellsMap = nullptr;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;

@@ -9,14 +9,17 @@
 using Orvane::Game::Workers::Manager::NavigationGraphDebugger;
 
 ORVANE_REGISTER_COMPONENT(NavigationGraphDebugger, "NavigationGraphDebugger") {
-  r.Field("points", &NavigationGraphDebugger::points);
-  r.Field("cellSize", &NavigationGraphDebugger::cellSize);
-  r.Field("starPathPointIndex", &NavigationGraphDebugger::starPathPointIndex);
-  r.Field("endPathPointIndexes", &NavigationGraphDebugger::endPathPointIndexes);
-  // Set apart from the graph's settings: it belongs to the walking test.
-  r.Header(" ").Field("pathIndexToMoveBy", &NavigationGraphDebugger::pathIndexToMoveBy);
-  r.Field("objectToMove", &NavigationGraphDebugger::objectToMove);
-  r.Field("moveSpeed", &NavigationGraphDebugger::moveSpeed);
+  using Settings = NavigationGraphDebugger::Settings;
+  r.Settings(&NavigationGraphDebugger::settings)
+      .Field("points", &Settings::points)
+      .Field("cellSize", &Settings::cellSize)
+      .Field("starPathPointIndex", &Settings::starPathPointIndex)
+      .Field("endPathPointIndexes", &Settings::endPathPointIndexes)
+      // Set apart from the graph's settings: it belongs to the walking test.
+      .Header(" ")
+      .Field("pathIndexToMoveBy", &Settings::pathIndexToMoveBy)
+      .Field("objectToMove", &Settings::objectToMove)
+      .Field("moveSpeed", &Settings::moveSpeed);
   r.Button("Build Shortest Path Graph", &NavigationGraphDebugger::GetShortestPath);
   r.Button("Clear Graph", &NavigationGraphDebugger::ClearGraph);
   r.Button("Move unit by path", &NavigationGraphDebugger::MoveUnitByPath);
@@ -31,47 +34,27 @@ namespace {
 constexpr float POINT_RADIUS = 0.05f;
 }
 
-NavigationGraphDebugger::NavigationGraphDebugger(const NavigationGraphDebugger& other)
-    : Behaviour(other),
-      points(other.points),
-      cellSize(other.cellSize),
-      starPathPointIndex(other.starPathPointIndex),
-      endPathPointIndexes(other.endPathPointIndexes),
-      pathIndexToMoveBy(other.pathIndexToMoveBy),
-      objectToMove(other.objectToMove),
-      moveSpeed(other.moveSpeed) {}
-
-void NavigationGraphDebugger::Configure(const Settings& settings) {
-  points = settings.points;
-  cellSize = settings.cellSize;
-  starPathPointIndex = settings.starPathPointIndex;
-  endPathPointIndexes = settings.endPathPointIndexes;
-  pathIndexToMoveBy = settings.pathIndexToMoveBy;
-  objectToMove = settings.objectToMove;
-  moveSpeed = settings.moveSpeed;
-}
-
 glm::vec2 NavigationGraphDebugger::PointAt(std::int32_t index) const {
-  const auto last = static_cast<std::int32_t>(points.size()) - 1;
-  return points[static_cast<std::size_t>(std::clamp(index, 0, last))];
+  const auto last = static_cast<std::int32_t>(settings.points.size()) - 1;
+  return settings.points[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
 void NavigationGraphDebugger::GenerateStartEndPoints() {
-  if (points.empty()) return;
-  pathStartPoint = PointAt(starPathPointIndex);
+  if (settings.points.empty()) return;
+  pathStartPoint = PointAt(settings.starPathPointIndex);
   pathEndPoints.clear();
-  for (const std::int32_t index : endPathPointIndexes) pathEndPoints.push_back(PointAt(index));
+  for (const std::int32_t index : settings.endPathPointIndexes) pathEndPoints.push_back(PointAt(index));
 }
 
 void NavigationGraphDebugger::GetShortestPath() {
   ClearGraph();
   GenerateStartEndPoints();
-  if (objectToMove) {
-    pathFollower = std::make_unique<PathFollower2D>(objectToMove.Get());
-    pathFollower->UpdateMovingSpeed(moveSpeed);
+  if (settings.objectToMove) {
+    pathFollower = std::make_unique<PathFollower2D>(settings.objectToMove.Get());
+    pathFollower->UpdateMovingSpeed(settings.moveSpeed);
   }
-  navigationGraph = std::make_unique<NavigationGraph>(cellSize, static_cast<int>(points.size()));
-  shortestPaths = navigationGraph->GetShortestPaths(points, pathStartPoint, pathEndPoints);
+  navigationGraph = std::make_unique<NavigationGraph>(settings.cellSize, static_cast<int>(settings.points.size()));
+  shortestPaths = navigationGraph->GetShortestPaths(settings.points, pathStartPoint, pathEndPoints);
 }
 
 void NavigationGraphDebugger::ClearGraph() {
@@ -87,7 +70,7 @@ void NavigationGraphDebugger::ClearGraph() {
 void NavigationGraphDebugger::MoveUnitByPath() {
   if (!shortestPaths || !pathFollower || shortestPaths->empty()) return;
   const auto last = static_cast<std::int32_t>(shortestPaths->size()) - 1;
-  unitPathIndex = std::clamp(pathIndexToMoveBy, 0, last);
+  unitPathIndex = std::clamp(settings.pathIndexToMoveBy, 0, last);
   pathFollower->MoveByPath((*shortestPaths)[static_cast<std::size_t>(unitPathIndex)]).Forget();
 }
 
@@ -105,7 +88,8 @@ void NavigationGraphDebugger::DrawDebugInfo() {
 }
 
 void NavigationGraphDebugger::DrawBasicPoints() {
-  for (const glm::vec2 point : points) GraphDebugDrawing::DrawPoint(point, POINT_RADIUS, GraphDebugDrawing::YELLOW);
+  for (const glm::vec2 point : settings.points)
+    GraphDebugDrawing::DrawPoint(point, POINT_RADIUS, GraphDebugDrawing::YELLOW);
 }
 
 void NavigationGraphDebugger::DrawStartEndPoints() {

@@ -26,10 +26,6 @@ namespace Orvane::Game::Workers::Manager {
 
 class NavigationGraphDebugger : public Engine::Behaviour {
  public:
-  NavigationGraphDebugger() = default;
-  // A copy takes the settings, not a built graph.
-  NavigationGraphDebugger(const NavigationGraphDebugger& other);
-
   // "Build Shortest Path Graph": clears, then builds the graph from `points` and keeps the
   // shortest paths from the start point to the end points.
   void GetShortestPath();
@@ -46,6 +42,7 @@ class NavigationGraphDebugger : public Engine::Behaviour {
   void DrawDebugInfo();
   void OnDrawGizmosSelected() override { DrawDebugInfo(); }
 
+  // The tool's level data; a copy takes these, not a built graph.
   struct Settings {
     std::vector<glm::vec2> points;
     glm::vec2 cellSize{1.0f, 1.0f};
@@ -55,8 +52,7 @@ class NavigationGraphDebugger : public Engine::Behaviour {
     Engine::Handle<Engine::Transform> objectToMove;
     float moveSpeed = 1.0f;
   };
-  // Level data set up in code (tests, tools).
-  void Configure(const Settings& settings);
+  Settings settings;
 
   glm::vec2 PathStartPoint() const { return pathStartPoint; }
   const std::vector<glm::vec2>& PathEndPoints() const { return pathEndPoints; }
@@ -78,14 +74,6 @@ class NavigationGraphDebugger : public Engine::Behaviour {
   void DrawNodeGraph();
   void DrawShortestPaths();
   void DrawStartEndPoints();
-
-  std::vector<glm::vec2> points;
-  glm::vec2 cellSize{1.0f, 1.0f};
-  std::int32_t starPathPointIndex = 0;
-  std::vector<std::int32_t> endPathPointIndexes;
-  std::int32_t pathIndexToMoveBy = 0;
-  Engine::Handle<Engine::Transform> objectToMove;
-  float moveSpeed = 1.0f;
 
   glm::vec2 pathStartPoint{0.0f};
   std::vector<glm::vec2> pathEndPoints;

@@ -65,7 +65,7 @@ class CameraFitOnACamera : public testing::Test {
     Engine::GameObject& object = scene.CreateObject("WorldCamera");
     object.GetTransform().SetPosition({0.0f, -5.5f, -10.0f});
     camera = &object.AddComponent<Engine::Camera>();
-    camera->SetOrthographicSize(11.5f);
+    camera->settings.orthographicSize = 11.5f;
     Engine::GameObject& child = scene.CreateObject("WorldUICamera", &object);
     interfaceCamera = &child.AddComponent<Engine::Camera>();
     fit = &object.AddComponent<CameraFit>();

@@ -34,12 +34,12 @@ class PoseRig : public ::testing::Test {
     glow.SetFillColor(Engine::Color(1.0f, 1.0f, 0.5f, 0.8f));
     flash = &glow;
     rig = &unit->AddComponent<WorkerPoseRig>();
-    rig->Configure({{},
-                    body->GetTransform(),
-                    {arm->GetTransform(), pickaxe->GetTransform()},
-                    front->GetTransform(),
-                    back->GetTransform(),
-                    glow});
+    rig->settings = {{},
+                     body->GetTransform(),
+                     {arm->GetTransform(), pickaxe->GetTransform()},
+                     front->GetTransform(),
+                     back->GetTransform(),
+                     glow};
   }
 
   Engine::World world;

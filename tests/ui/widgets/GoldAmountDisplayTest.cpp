@@ -36,7 +36,7 @@ class GoldAmountDisplayTest : public ::testing::Test {
     storage->AddGold(1000);
   }
   void Open(float textUpdatePosition = 0.5f) {
-    screenTemplate->GetComponent<GoldAmountDisplay>()->SetTextUpdateAnimationPosition(textUpdatePosition);
+    screenTemplate->GetComponent<GoldAmountDisplay>()->settings.textUpdateAnimationPosition = textUpdatePosition;
     GameObject& canvas = scene.Instantiate(screens.Copy("screens_canvas", "Screens"));
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);

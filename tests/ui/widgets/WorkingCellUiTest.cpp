@@ -19,7 +19,8 @@ struct Widget {
   Widget() {
     Engine::GameObject& object = scene.CreateObject("Widget");
     ui = &object.AddComponent<WorkingCellUi>();
-    ui->SetViewRoots(object.CreateChild("MiningStateView"), object.CreateChild("TunnelStateView"));
+    ui->settings.miningStateViewRoot = object.CreateChild("MiningStateView");
+    ui->settings.tunnelStateViewRoot = object.CreateChild("TunnelStateView");
     ui->ResetStateView();
   }
   Engine::World world;
@@ -72,7 +73,8 @@ TEST(WorkingCellUi, WritesThePileTextThroughTheGamesFormatsAndTheLoaderRefusesOn
   ASSERT_TRUE(grouped.Ok()) << grouped.ErrorLines().front();
   auto* ui = grouped.level->roots.front()->GetComponent<WorkingCellUi>();
   ASSERT_NE(ui, nullptr);
-  ui->SetViewRoots(ui->GetGameObject().CreateChild("MiningStateView"), ui->GetGameObject().CreateChild("TunnelStateView"));
+  ui->settings.miningStateViewRoot = ui->GetGameObject().CreateChild("MiningStateView");
+  ui->settings.tunnelStateViewRoot = ui->GetGameObject().CreateChild("TunnelStateView");
   ui->UpdateStorageCapacityView(12345, 100000);
   EXPECT_EQ(ui->StorageCapacityText(), "12,345/100,000");
 
@@ -118,7 +120,8 @@ TEST(WorkingCellUi, AFullPileTintsTheFillAndShowsTheBadgeAndALowerOneUndoesBoth)
   const Engine::Color fullColor = Engine::Color::FromBytes(250, 90, 40);
   fill.SetColor(ownColor);
   Engine::GameObject& badge = miningView.CreateChild("FullBadge");
-  ui.SetViewRoots(miningView, object.CreateChild("TunnelStateView"));
+  ui.settings.miningStateViewRoot = miningView;
+  ui.settings.tunnelStateViewRoot = object.CreateChild("TunnelStateView");
   Orvane::Testing::Setting<Engine::Handle<Engine::UI::UiSlider>>(ui, "storageFill") = Engine::Handle<Engine::UI::UiSlider>(fill);
   Orvane::Testing::Setting<Engine::Handle<Engine::GameObject>>(ui, "fullPileBadge") = Engine::Handle<Engine::GameObject>(badge);
   Orvane::Testing::Setting<Engine::Color>(ui, "fullFillColor") = fullColor;
@@ -148,7 +151,8 @@ TEST(WorkingCellUi, AClickOfItsDrawnButtonPressesTheBuyMineButton) {
   auto& ui = object.AddComponent<WorkingCellUi>();
   Engine::GameObject& tunnelView = object.CreateChild("TunnelStateView");
   auto& button = tunnelView.CreateChild("BuildMineButton").AddComponent<Engine::UI::UiButton>();
-  ui.SetViewRoots(object.CreateChild("MiningStateView"), tunnelView);
+  ui.settings.miningStateViewRoot = object.CreateChild("MiningStateView");
+  ui.settings.tunnelStateViewRoot = tunnelView;
   Orvane::Testing::Setting<Engine::Handle<Engine::UI::UiButton>>(ui, "buildMineButton") = Engine::Handle<Engine::UI::UiButton>(button);
   object.SetActive(true);
   ui.ResetStateView();

@@ -23,10 +23,19 @@ namespace {
 using Engine::GameObject;
 using Engine::Input::PointerEventData;
 
+using Engine::Input::TapClaim;
+
+// Logs its taps; claims them as told.
 class TapLog : public Engine::Behaviour, public Engine::Input::IPointerClickHandler {
  public:
   TapLog(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(&log) {}
   void OnPointerClick(const PointerEventData&) override { log->push_back(name); }
+  TapClaim ClaimTap(glm::vec3 worldPoint) const override {
+    points.push_back(worldPoint);
+    return claim;
+  }
+  TapClaim claim = TapClaim::Object;
+  mutable std::vector<glm::vec3> points;
 
  private:
   std::string name;
@@ -63,11 +72,11 @@ class CameraDragPanelTest : public testing::Test {
     GameObject& cell = scene.CreateObject("Cell");
     cell.GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
     cell.AddComponent<Engine::HitShape2D>().SetBox({2.0f, 2.0f});
-    cell.AddComponent<TapLog>("Cell", log);
+    cellLog = &cell.AddComponent<TapLog>("Cell", log);
     GameObject& unit = cell.CreateChild("Worker");
     unit.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.2f});
     unit.AddComponent<Engine::BoxHitShape3D>().SetBox({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f});
-    unit.AddComponent<TapLog>("Worker", log);
+    unitLog = &unit.AddComponent<TapLog>("Worker", log);
 
     GameObject& panelObject = scene.CreateObject("InputPanel");
     panelObject.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
@@ -92,6 +101,8 @@ class CameraDragPanelTest : public testing::Test {
   DragLog listener;
   CameraDragPanel* panel = nullptr;
   std::vector<std::string> log;
+  TapLog* cellLog = nullptr;
+  TapLog* unitLog = nullptr;
 };
 
 TEST_F(CameraDragPanelTest, TheDragBoxIsCarriedIntoTheWorldWhenFirstUpdated) {
@@ -100,9 +111,33 @@ TEST_F(CameraDragPanelTest, TheDragBoxIsCarriedIntoTheWorldWhenFirstUpdated) {
   EXPECT_EQ(listener.normal, glm::vec3(0.0f, 0.0f, -1.0f));
 }
 
-TEST_F(CameraDragPanelTest, ATapOverAUnitInACellReachesBothNearestFirst) {
-  Tap(UNIT_IN_CELL);
-  EXPECT_EQ(log, (std::vector<std::string>{"Worker", "Cell"}));
+TEST_F(CameraDragPanelTest, ATapOverAUnitInACellGoesToOneObjectTheStrongestClaimThenTheNearest) {
+  struct Case {
+    TapClaim cell;
+    TapClaim unit;
+    std::string receiver;
+  };
+  const std::vector<Case> cases{
+      {TapClaim::Object, TapClaim::Object, "Worker"},
+      {TapClaim::Target, TapClaim::Object, "Cell"},
+      {TapClaim::Object, TapClaim::Target, "Worker"},
+      {TapClaim::Target, TapClaim::Target, "Worker"},
+  };
+  for (const Case& each : cases) {
+    cellLog->claim = each.cell;
+    unitLog->claim = each.unit;
+    log.clear();
+    Tap(UNIT_IN_CELL);
+    EXPECT_EQ(log, std::vector<std::string>{each.receiver})
+        << "cell " << static_cast<int>(each.cell) << ", unit " << static_cast<int>(each.unit);
+  }
+  // Each is asked where the ray meets it: the cell in its plane, the unit on its box's face.
+  ASSERT_FALSE(cellLog->points.empty());
+  ASSERT_FALSE(unitLog->points.empty());
+  EXPECT_NEAR(cellLog->points.back().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(cellLog->points.back().y, 2.0f, 1e-4f);
+  EXPECT_NEAR(cellLog->points.back().z, 0.0f, 1e-4f);
+  EXPECT_LT(unitLog->points.back().z, -0.2f);
 }
 
 TEST_F(CameraDragPanelTest, ATapReachesOnlyWhatLiesUnderTheFinger) {

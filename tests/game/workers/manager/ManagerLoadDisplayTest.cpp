@@ -18,7 +18,7 @@ class LoadDisplay : public ::testing::Test {
     heap = &unit.CreateChild("Heap");
     heap->GetTransform().SetLocalScale({2.0f, 0.5f, 1.0f});
     display = &unit.AddComponent<ManagerLoadDisplay>();
-    display->Configure({{}, *label, heap->GetTransform()});
+    display->settings = {{}, *label, heap->GetTransform()};
   }
 
   Engine::World world;

@@ -62,12 +62,12 @@ class TwoMines {
     Engine::GameObject& visual = object.CreateChild("Elevator");
     Engine::GameObject& model1 = object.CreateChild("Model_1");
     Engine::GameObject& model2 = object.CreateChild("Model_2");
-    ManagerUnit::Settings settings;
+    ManagerUnit::ManagerSettings settings;
     settings.levelsInfo = {ManagerLevelInfo{1, 4.0f, capacity, model1, nullptr, {}},
                            ManagerLevelInfo{2, 8.0f, capacity * 2, model2, nullptr, {}}};
     settings.elevatorState = visual;
     auto& unit = object.AddComponent<ManagerUnit>();
-    unit.Configure(settings);
+    unit.managerSettings = settings;
     unit.Init(level.GetMap(), level.Gold());
     return unit;
   }

@@ -30,7 +30,7 @@ class NavigationGraphDebuggerTest : public ::testing::Test {
     settings.pathIndexToMoveBy = 7;             // clamped to the last path
     settings.objectToMove = unit->GetTransform();
     settings.moveSpeed = 4.0f;
-    debugger->Configure(settings);
+    debugger->settings = settings;
   }
   ~NavigationGraphDebuggerTest() override {
     Engine::Application::SetEditor(false);
