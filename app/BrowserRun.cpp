@@ -1,6 +1,7 @@
 #include "app/BrowserRun.h"
 
 #ifdef __EMSCRIPTEN__
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <optional>
@@ -50,6 +51,14 @@ EMSCRIPTEN_KEEPALIVE const char* orvane_dump() {
   static std::string text;
   text = Orvane::App::game ? Orvane::App::game->DumpText() : std::string("null");
   return text.c_str();
+}
+
+// The page is being hidden or left (its pagehide, which SDL does not watch): told to the game as
+// SDL tells a phone's app that it goes to the background, so the game is kept the same way.
+EMSCRIPTEN_KEEPALIVE void orvane_page_hidden() {
+  SDL_Event event{};
+  event.type = SDL_APP_WILLENTERBACKGROUND;
+  SDL_PushEvent(&event);
 }
 
 // Where the object at `path` is on the screen, as the scripts' "@path" points resolve it:

@@ -67,6 +67,7 @@ class StopSignals {
 GameApp::GameApp(Options options) : options(std::move(options)) {}
 
 GameApp::~GameApp() {
+  if (window) window->SetLeavingHook(nullptr);
   // The editor and the scene go first: their objects may still talk to the window as they end.
 #if ORVANE_EDITOR
   editor.reset();
@@ -93,8 +94,11 @@ bool GameApp::Begin() {
   // Windowed runs measure real time; headless runs take a fixed 1/60 s step, so they are
   // deterministic for the same level, settings and script.
   clock = std::make_unique<Engine::FrameClock>(options.headless);
-  if (saving)
+  if (saving) {
     if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds())) ShowAwayPopup(*scene, *away);
+    // Only once the save is restored: a save before it would write a new game over the old one.
+    window->SetLeavingHook([this] { saving->SaveNow(); });
+  }
   return true;
 }
 
@@ -115,6 +119,7 @@ bool GameApp::Frame() {
 }
 
 int GameApp::Finish() {
+  if (window) window->SetLeavingHook(nullptr);
   if (saving) saving->SaveNow();
   // The last frame's picture and state, as asked on the command line.
   if (options.screenshot && !window->SaveScreenshot(*options.screenshot)) exitCode = 1;
@@ -240,7 +245,7 @@ bool GameApp::Start() {
           if (saving) saving->RequestSave();
           break;
         case WindowEventType::Backgrounded:
-          if (saving) saving->RequestSave();
+          // Kept already: the window's leaving hook saved as the event arrived.
           break;
         default: break;
       }

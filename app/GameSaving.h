@@ -3,7 +3,8 @@
 // and what happens before the first frame when there is one.
 //
 // A save is written every SaveGameSettings.saveIntervalSeconds of play (real time), when the
-// window loses focus or the app is sent to the background, and when the game ends in order
+// window loses focus, at once when the app is sent to the background or its window is hidden (a
+// browser page hidden, left or reloaded; Window::SetLeavingHook), and when the game ends in order
 // (Escape, the close button, SIGTERM or SIGINT, the end of a timed or scripted run). Windowed
 // runs keep it in the settings folder; headless runs only when given --data-dir; the editor
 // never. On start a save of this level is restored after the level's first (unshown) frame, the

@@ -4,12 +4,14 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/LevelCheck.h"
+#include "app/ProgramTypes.h"
 #ifdef __EMSCRIPTEN__
 #include "app/BrowserRun.h"
 #endif
 
 int main(int argc, char** argv) {
   using namespace Orvane::App;
+  RegisterProgramTypes();
   const ParseResult parsed = ParseCommandLine(argc, argv);
   switch (parsed.outcome) {
     case ParseOutcome::Help:

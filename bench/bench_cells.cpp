@@ -137,5 +137,3 @@ void BM_MiningShaft_SteadyFrameAllocations(benchmark::State& state) {
 BENCHMARK(BM_MiningShaft_SteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

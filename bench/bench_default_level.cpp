@@ -20,6 +20,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/ProgramTypes.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
 #include "engine/Links.h"
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (!Bench::CountSdlAllocations()) std::fprintf(stderr, "SDL's allocations cannot be counted\n");
+  Orvane::App::RegisterProgramTypes();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

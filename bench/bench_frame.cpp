@@ -107,5 +107,3 @@ void BM_SteadyFrame_Allocations(benchmark::State& state) {
 BENCHMARK(BM_SteadyFrame_Allocations)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

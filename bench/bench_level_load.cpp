@@ -106,5 +106,3 @@ void ValidateThousandCells(benchmark::State& state) {
 BENCHMARK(ValidateThousandCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

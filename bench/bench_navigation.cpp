@@ -89,5 +89,3 @@ BENCHMARK_CAPTURE(Search, BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(Sha
 BENCHMARK_CAPTURE(Search, SortedList, ShortestPathSearch::SortedList)->Apply(ShaftSizes);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -135,5 +135,3 @@ void BM_OverlapPointBruteForce(benchmark::State& state) {
 BENCHMARK(BM_OverlapPointBruteForce);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -103,5 +103,3 @@ void BM_SaveGame_PlayBetweenSaves(benchmark::State& state) {
 BENCHMARK(BM_SaveGame_PlayBetweenSaves)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

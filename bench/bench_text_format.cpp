@@ -49,5 +49,3 @@ void UpgradeRowComposite(benchmark::State& state) {
 BENCHMARK(UpgradeRowComposite);
 
 }  // namespace
-
-BENCHMARK_MAIN();

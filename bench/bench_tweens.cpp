@@ -131,5 +131,3 @@ BENCHMARK(BM_TweenyRunningMovesOutQuad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OrvaneRestartingMoves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

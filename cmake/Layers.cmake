@@ -1,9 +1,9 @@
 # The program's layers: one static library per top-level folder, each linking only the layers to
 # its left, and a check that every include of a layer's sources stays within what it links.
 #
-# Component classes register themselves from static initialisers, so nothing references most of
-# their object files: every layer is linked whole (WHOLE_ARCHIVE), or its components would be
-# missing from the program, the tests and the benchmarks.
+# A layer's component classes are registered by its list (engine/ModuleTypes.h), which the
+# program calls at start, so every object file a program needs is referenced and the layers link
+# as plain static libraries: nothing is linked whole.
 
 set(ORVANE_LAYER_CHECK_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckLayerIncludes.cmake)
 
@@ -24,7 +24,7 @@ function(orvane_layer target folder)
       message(FATAL_ERROR "layer ${target} links ${link}, which is not a layer declared before it")
     endif()
     list(APPEND sees ${linked_sees})
-    target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${link}>")
+    target_link_libraries(${target} PUBLIC ${link})
   endforeach()
   list(REMOVE_DUPLICATES sees)
   set_property(GLOBAL PROPERTY ORVANE_LAYER_SEES_${target} ${sees})

@@ -7,11 +7,6 @@ if(ORVANE_EDITOR OR ORVANE_TESTS OR ORVANE_BENCH OR ORVANE_FUZZ)
     "configure with -DORVANE_EDITOR=OFF -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF (scripts/web does)")
 endif()
 
-# The layers are linked whole (see cmake/Layers.cmake); CMake knows no such feature for this
-# platform, and wasm-ld takes the same flags as ld.
-set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
-set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
-
 # C++ code throws and catches with WebAssembly's exception handling (the libraries are built so).
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)

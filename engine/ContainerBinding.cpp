@@ -4,11 +4,11 @@
 #include "engine/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ContainerBinding, "ContainerBinding") {
-  r.Field("component", &ContainerBinding::component);
+  r.Settings(&ContainerBinding::settings).Field("component", &ContainerBinding::Settings::component);
 }
 
 namespace Orvane::Engine {
 
-void ContainerBinding::InstallBindings(Container& container) { container.BindComponentByClass(component.Get()); }
+void ContainerBinding::InstallBindings(Container& container) { container.BindComponentByClass(settings.component.Get()); }
 
 }  // namespace Orvane::Engine

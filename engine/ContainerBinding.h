@@ -4,19 +4,19 @@
 // scene installer, so it binds in the scene's installer order.
 #include "engine/Installer.h"
 #include "engine/Object.h"
-#include "engine/Reflection.h"
 
 namespace Orvane::Engine {
 
 class ContainerBinding : public MonoInstaller {
  public:
-  void SetComponent(Component& value) { component = Handle<Component>(value); }
+  struct Settings {
+    Handle<Component> component;
+  };
+  Settings settings;
+
+  void SetComponent(Component& value) { settings.component = Handle<Component>(value); }
   // Throws MissingObjectError when the setting is empty or its component is gone.
   void InstallBindings(Container& container) override;
-
- private:
-  ORVANE_REFLECTED;
-  Handle<Component> component;
 };
 
 }  // namespace Orvane::Engine

@@ -52,13 +52,31 @@ bool RegisterInstallerAsset(std::string menuName, std::string fileName) {
   return true;
 }
 
+// The registration of the asset installer class T, defined by ORVANE_REGISTER_INSTALLER_ASSET in
+// T's source and called from the list of T's layer (engine/ModuleTypes.h).
+template <class T>
+void RegisterInstallerAssetType();
+
 }  // namespace Orvane::Engine
 
 #define ORVANE_INSTALLER_DETAIL_CONCAT2(a, b) a##b
 #define ORVANE_INSTALLER_DETAIL_CONCAT(a, b) ORVANE_INSTALLER_DETAIL_CONCAT2(a, b)
 
-// Registers an asset installer class with its asset menu entry and default file name; stands
-// at global scope in the class's source file.
-#define ORVANE_REGISTER_INSTALLER_ASSET(Class, MenuName, FileName)                                 \
+// Test programs register their own asset installers when they load (see engine/Registration.h).
+#if defined(ORVANE_REGISTER_AT_LOAD) && ORVANE_REGISTER_AT_LOAD
+#define ORVANE_INSTALLER_DETAIL_REGISTER_AT_LOAD(Class)                                                        \
   [[maybe_unused]] static const bool ORVANE_INSTALLER_DETAIL_CONCAT(orvaneInstallerAsset, __COUNTER__) = \
-      ::Orvane::Engine::RegisterInstallerAsset<Class>(MenuName, FileName)
+      (::Orvane::Engine::RegisterInstallerAssetType<Class>(), true);
+#else
+#define ORVANE_INSTALLER_DETAIL_REGISTER_AT_LOAD(Class)
+#endif
+
+// Defines the registration of an asset installer class with its asset menu entry and default
+// file name; stands at global scope in the class's source file. Its layer's list calls it.
+#define ORVANE_REGISTER_INSTALLER_ASSET(Class, MenuName, FileName)              \
+  template <>                                                                   \
+  void Orvane::Engine::RegisterInstallerAssetType<Class>() {                    \
+    ::Orvane::Engine::RegisterInstallerAsset<Class>(MenuName, FileName);        \
+  }                                                                             \
+  ORVANE_INSTALLER_DETAIL_REGISTER_AT_LOAD(Class)                               \
+  static_assert(true)

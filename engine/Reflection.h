@@ -23,6 +23,12 @@ struct Reflect;
 template <class T>
 class ComponentRegistration;
 
+// Registers the class T with the type registry. Defined by ORVANE_REGISTER_COMPONENT in T's
+// source and called only from the list of T's layer (engine/ModuleTypes.h), so nothing of the
+// class registers before the program asks for it.
+template <class T>
+void RegisterComponentType();
+
 }  // namespace Orvane::Engine
 
 #define ORVANE_REFLECTED \

@@ -17,7 +17,8 @@
 // record: `cell.settings = {...}`). A class with no record, its own or a base's, is still
 // copied with its copy constructor.
 //
-// The macro stands at global scope. A class with private settings declares ORVANE_REFLECTED
+// The macro stands at global scope; it only defines the class's registration, which runs when
+// the class's layer registers its types (engine/ModuleTypes.h), once per process. A class with private settings declares ORVANE_REFLECTED
 // (engine/Reflection.h) in its body so the registration can reach them.
 #include <functional>
 #include <memory>
@@ -375,11 +376,27 @@ bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<
 #define ORVANE_DETAIL_CONCAT2(a, b) a##b
 #define ORVANE_DETAIL_CONCAT(a, b) ORVANE_DETAIL_CONCAT2(a, b)
 
+// Test and benchmark programs define ORVANE_REGISTER_AT_LOAD: their own classes, in object files
+// the program always links, register when the program loads, before its main registers the
+// game's layers. The layers' own sources never do; their classes register through the lists.
+#if defined(ORVANE_REGISTER_AT_LOAD) && ORVANE_REGISTER_AT_LOAD
+#define ORVANE_DETAIL_REGISTER_AT_LOAD(Class)                                                  \
+  [[maybe_unused]] static const bool ORVANE_DETAIL_CONCAT(orvaneRegistered, __COUNTER__) = \
+      (::Orvane::Engine::RegisterComponentType<Class>(), true);
+#else
+#define ORVANE_DETAIL_REGISTER_AT_LOAD(Class)
+#endif
+
+// Defines the class's registration, RegisterComponentType<Class>(), which its layer's list calls
+// (engine/ModuleTypes.h); the block after the macro describes the class's settings through `r`.
 #define ORVANE_REGISTER_COMPONENT(Class, Name)                                                             \
   template <>                                                                                              \
   struct Orvane::Engine::Reflect<Class> {                                                                  \
     static void Describe(::Orvane::Engine::ComponentRegistration<Class>& r);                               \
   };                                                                                                       \
-  [[maybe_unused]] static const bool ORVANE_DETAIL_CONCAT(orvaneRegistered, __COUNTER__) =                 \
-      ::Orvane::Engine::RegisterComponent<Class>(Name, &::Orvane::Engine::Reflect<Class>::Describe);        \
+  template <>                                                                                              \
+  void Orvane::Engine::RegisterComponentType<Class>() {                                                    \
+    ::Orvane::Engine::RegisterComponent<Class>(Name, &::Orvane::Engine::Reflect<Class>::Describe);         \
+  }                                                                                                        \
+  ORVANE_DETAIL_REGISTER_AT_LOAD(Class)                                                                    \
   void Orvane::Engine::Reflect<Class>::Describe([[maybe_unused]] ::Orvane::Engine::ComponentRegistration<Class>& r)

@@ -3,5 +3,5 @@
 #include "engine/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::SceneAssetInstallers, "SceneAssetInstallers") {
-  r.Field("installers", &SceneAssetInstallers::installers);
+  r.Settings(&SceneAssetInstallers::settings).Field("installers", &SceneAssetInstallers::Settings::installers);
 }

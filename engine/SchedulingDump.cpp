@@ -1,22 +1,23 @@
 // The dump's "tasks" and "tweens" sections: how many tasks wait in the scene's scheduler and how
 // many tweens its runner is playing. A long run reads them to see that neither keeps growing.
 #include "engine/Scene.h"
+#include "engine/DumpSections.h"
 #include "engine/StateDump.h"
 
 namespace Orvane::Engine {
-namespace {
 
-const StateDumpSection TASKS_SECTION("tasks", [](JsonWriter& json, Scene& scene) {
-  json.BeginObject();
-  json.Key("waiting").Integer(static_cast<std::int64_t>(scene.Tasks().WaitingCount()));
-  json.EndObject();
-});
+void RegisterSchedulingDumpSections() {
+  StateDump::RegisterSection("tasks", [](JsonWriter& json, Scene& scene) {
+    json.BeginObject();
+    json.Key("waiting").Integer(static_cast<std::int64_t>(scene.Tasks().WaitingCount()));
+    json.EndObject();
+  });
 
-const StateDumpSection TWEENS_SECTION("tweens", [](JsonWriter& json, Scene& scene) {
-  json.BeginObject();
-  json.Key("active").Integer(static_cast<std::int64_t>(scene.Tweens().ActiveCount()));
-  json.EndObject();
-});
+  StateDump::RegisterSection("tweens", [](JsonWriter& json, Scene& scene) {
+    json.BeginObject();
+    json.Key("active").Integer(static_cast<std::int64_t>(scene.Tweens().ActiveCount()));
+    json.EndObject();
+  });
+}
 
-}  // namespace
 }  // namespace Orvane::Engine

@@ -20,6 +20,12 @@ void StateDump::RegisterSection(std::string key, Writer write) {
   Sections().push_back({std::move(key), std::move(write)});
 }
 
+std::vector<std::string> StateDump::SectionKeys() {
+  std::vector<std::string> keys;
+  for (const Section& section : Sections()) keys.push_back(section.key);
+  return keys;
+}
+
 std::string StateDump::Write(Scene& scene) {
   JsonWriter json;
   json.BeginObject();

@@ -1,7 +1,8 @@
 #pragma once
 // The game's state as one JSON object, assembled from sections that each subsystem contributes
-// ("gold", "cells", "manager", ...). A subsystem registers its section once, at start-up; the
-// dump writes the sections in registration order, each under its own key.
+// ("gold", "cells", "manager", ...). A subsystem registers its section once, at start-up, from
+// its layer's list of sections (engine/DumpSections.h, game/GameDumpSections.h,
+// ui/UiDumpSections.h); the dump writes the sections in registration order, each under its own key.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class StateDump {
   // Adds (or replaces) the section `key`; `write` writes exactly one JSON value.
   static void RegisterSection(std::string key, Writer write);
   static std::string Write(Scene& scene);
+  // The registered sections' keys, in the order the dump writes them.
+  static std::vector<std::string> SectionKeys();
   // Writes the dump to `path` through the one file writer (a reader never sees half of it; a
   // link, folder, pipe or device at `path` is refused and left as it is). False with `error` set
   // to the writer's line when it could not be written.
@@ -30,11 +33,6 @@ class StateDump {
     Writer write;
   };
   static std::vector<Section>& Sections();
-};
-
-// Registers a section from a static initialiser: `static StateDumpSection gold("gold", ...);`
-struct StateDumpSection {
-  StateDumpSection(std::string key, StateDump::Writer write) { StateDump::RegisterSection(std::move(key), std::move(write)); }
 };
 
 }  // namespace Orvane::Engine

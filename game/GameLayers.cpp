@@ -2,13 +2,11 @@
 
 #include "engine/physics/Layers.h"
 
-namespace {
+namespace Orvane::Game {
 
-// Runs before main: level loading and validation both read the shared table.
-[[maybe_unused]] const bool gameLayersDefined = [] {
-  Orvane::Engine::Layers::Shared().Define(Orvane::Game::CELLS_LAYER, "Cells");
-  Orvane::Engine::Layers::Shared().Define(Orvane::Game::WORLD_UI_LAYER, "WorldUI");
-  return true;
-}();
+void DefineGameLayers() {
+  Engine::Layers::Shared().Define(CELLS_LAYER, "Cells");
+  Engine::Layers::Shared().Define(WORLD_UI_LAYER, "WorldUI");
+}
 
-}  // namespace
+}  // namespace Orvane::Game

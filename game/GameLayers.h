@@ -8,4 +8,7 @@ namespace Orvane::Game {
 inline constexpr int CELLS_LAYER = 8;
 inline constexpr int WORLD_UI_LAYER = 10;
 
+// Defines the two layers in the shared table; RegisterGameTypes (game/GameTypes.h) calls it.
+void DefineGameLayers();
+
 }  // namespace Orvane::Game

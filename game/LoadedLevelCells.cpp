@@ -1,4 +1,5 @@
 #include "game/LoadedLevelCells.h"
+#include "game/GameLevelChecks.h"
 
 #include "engine/level/LevelChecks.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
@@ -19,17 +20,19 @@ void Collect(const Engine::GameObject& root, std::vector<LoadedLevelCells>& out)
 }
 
 // A level needs to name its cells and its grid; the other checks pass over what is missing.
-[[maybe_unused]] const bool LEVEL_SETTINGS_CHECK = Engine::LevelChecks::Register(
-    "levels name their cells and grid", [](const Engine::LoadedLevel& loaded, Engine::LevelCheckReport& report) {
-      for (const LoadedLevelCells& entry : FindLoadedLevels(loaded)) {
-        const Engine::GameObject& object = entry.level->GetGameObject();
-        if (!entry.level->WorkingCellsRoot())
-          report.Error(object, "Level.workingCellsRoot", "expected the object that holds the level's cells");
-        if (!entry.level->TryGrid()) report.Error(object, "Level.grid2D", "expected the level's Grid2D");
-      }
-    });
-
 }  // namespace
+
+void RegisterLevelCellsChecks() {
+  Engine::LevelChecks::Register(
+      "levels name their cells and grid", [](const Engine::LoadedLevel& loaded, Engine::LevelCheckReport& report) {
+        for (const LoadedLevelCells& entry : FindLoadedLevels(loaded)) {
+          const Engine::GameObject& object = entry.level->GetGameObject();
+          if (!entry.level->WorkingCellsRoot())
+            report.Error(object, "Level.workingCellsRoot", "expected the object that holds the level's cells");
+          if (!entry.level->TryGrid()) report.Error(object, "Level.grid2D", "expected the level's Grid2D");
+        }
+      });
+}
 
 const WorkCells::StorehouseCell::StorehouseCell* LoadedLevelCells::Storehouse() const {
   for (const WorkCells::BaseWorkCell* cell : cells)

@@ -5,11 +5,11 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::AnimatorComponent, "AnimatorComponent") {
   using C = Orvane::Engine::AnimatorComponent;
-  r.Field("speed", &C::speed).Min(0);
+  r.Settings(&C::settings).Field("speed", &C::Settings::speed).Min(0);
 }
 
 namespace Orvane::Engine {
 
-void AnimatorComponent::Update() { animator.Update(Time::DeltaTime() * speed); }
+void AnimatorComponent::Update() { animator.Update(Time::DeltaTime() * settings.speed); }
 
 }  // namespace Orvane::Engine

@@ -3,13 +3,17 @@
 // update phase. Parameters are set through the same calls as on Animator; drawing code reads
 // Pose().
 #include "engine/Behaviour.h"
-#include "engine/Reflection.h"
 #include "engine/animation/Animator.h"
 
 namespace Orvane::Engine {
 
 class AnimatorComponent : public Behaviour {
  public:
+  struct Settings {
+    float speed = 1.0f;
+  };
+  Settings settings;
+
   using ParameterId = Animator::ParameterId;
   static constexpr ParameterId StringToHash(std::string_view name) noexcept { return Animator::StringToHash(name); }
 
@@ -24,15 +28,13 @@ class AnimatorComponent : public Behaviour {
   const AnimatorPose& Pose() const { return animator.Pose(); }
   AnimatorState State() const { return animator.State(); }
   Animator& GetAnimator() { return animator; }
-  float Speed() const { return speed; }
-  void SetSpeed(float value) { speed = value; }
+  float Speed() const { return settings.speed; }
 
  protected:
   void Update() override;
 
  private:
-  ORVANE_REFLECTED;
-  float speed = 1.0f;
+  // Its parameters and pose are state of the running game: a copy starts from the first pose.
   Animator animator;
 };
 

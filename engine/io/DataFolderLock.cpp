@@ -52,6 +52,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     return;
   }
   state = State::Owned;
+  removedTemporaries = RemoveStaleTemporaries(folder);
   // The id only names the owner for another game's message: the lock is held even where it
   // cannot be written.
   const std::string id = fmt::format("{}\n", static_cast<long>(::getpid()));

@@ -9,6 +9,11 @@
 // taken over by the next game, which writes its own id there. A process id alone would be
 // mistaken when the system hands the dead game's id to a new process. The file is never removed:
 // removing it while another game opens it would let two games each hold a lock on a different file.
+//
+// Taking the lock also removes the temporary files of the one file writer that a write killed
+// half-way left in the folder (Io::RemoveStaleTemporaries): no other game writes there while this
+// one holds it, and this one has not written yet.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +38,8 @@ class DataFolderLock {
 
   State GetState() const { return state; }
   bool Owned() const { return state == State::Owned; }
+  // How many stale temporary files taking the lock removed.
+  std::size_t RemovedTemporaries() const { return removedTemporaries; }
   // The owner's process id when another game holds the lock and its id could be read.
   std::optional<long> Owner() const { return owner; }
   // For Unusable: what went wrong, e.g. "cannot use the lock file '...': it is a named pipe, ...".
@@ -43,6 +50,7 @@ class DataFolderLock {
   State state = State::Unusable;
   std::optional<long> owner;
   std::string problem;
+  std::size_t removedTemporaries = 0;
 };
 
 }  // namespace Orvane::Engine::Io

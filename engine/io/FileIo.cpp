@@ -1,5 +1,6 @@
 #include "engine/io/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -57,6 +60,46 @@ int WriteAll(int fd, std::string_view bytes) {
 
 std::string TemporaryName(const std::string& targetName, unsigned attempt) {
   return fmt::format(".{}.{}-{}.tmp", targetName, static_cast<long>(::getpid()), attempt);
+}
+
+bool IsTemporaryName(std::string_view fileName) {
+  // ".<name>.<digits>-<digits>.tmp", read from the end: the target's name may hold dots itself.
+  constexpr std::string_view SUFFIX = ".tmp";
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 20 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!fileName.starts_with('.') || !fileName.ends_with(SUFFIX)) return false;
+  std::string_view rest = fileName.substr(1, fileName.size() - 1 - SUFFIX.size());
+  const std::size_t dash = rest.rfind('-');
+  if (dash == std::string_view::npos || !digits(rest.substr(dash + 1))) return false;
+  rest = rest.substr(0, dash);
+  const std::size_t dot = rest.rfind('.');
+  return dot != std::string_view::npos && dot > 0 && digits(rest.substr(dot + 1));
+}
+
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return 0;
+  DIR* entries = ::fdopendir(folderFd);
+  if (!entries) {
+    ::close(folderFd);
+    return 0;
+  }
+  // Names are gathered first and removed after, so the folder is not changed while it is read.
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    struct stat info {};
+    if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      stale.emplace_back(entry->d_name);
+  }
+  std::size_t removed = 0;
+  // unlinkat never follows a link and refuses a folder, should the entry have changed since.
+  for (const std::string& name : stale)
+    if (::unlinkat(folderFd, name.c_str(), 0) == 0) ++removed;
+  ::closedir(entries);  // closes folderFd too
+  return removed;
 }
 
 std::string_view KindOfEntry(unsigned mode) {

@@ -40,6 +40,15 @@ namespace Orvane::Engine::Io {
 // whatever it is, is never opened but stepped over to the next; after 64 taken names the write
 // fails with the error of the last.
 std::string TemporaryName(const std::string& targetName, unsigned attempt);
+// Whether `fileName` has the shape of such a name (any target, process id and attempt).
+bool IsTemporaryName(std::string_view fileName);
+
+// Removes the temporary files that writes killed half-way left in `folder`: its regular files
+// (not followed through links) whose names have the writer's shape. Anything else stays, a folder
+// or link of that name included. Only for a folder no live writer uses: the caller holds the
+// folder's lock (DataFolderLock) and has not written there yet. Returns how many were removed;
+// one that cannot be removed is left.
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // What a file system entry is, as a reader would say it: "a folder", "a named pipe", ...
 // `mode` is a stat st_mode.

@@ -1,12 +1,15 @@
 #pragma once
 // Checks on a whole loaded level that game modules add, run by validation after a clean load
 // ("a storehouse exists", "every cell lies on the grid"). A module registers its check once,
-// from a static initialiser in its own source file:
+// from a function of its own source file that its layer's list calls at start
+// (game/GameLevelChecks.h):
 //
-//   [[maybe_unused]] static const bool storehouseCheck = Orvane::Engine::LevelChecks::Register(
-//       "storehouse exists", [](const LoadedLevel& level, LevelCheckReport& report) {
-//         if (!HasStorehouse(level)) report.Error("the level has no StoreHouseCell");
-//       });
+//   void RegisterStorehouseChecks() {
+//     Orvane::Engine::LevelChecks::Register(
+//         "storehouse exists", [](const LoadedLevel& level, LevelCheckReport& report) {
+//           if (!HasStorehouse(level)) report.Error("the level has no StoreHouseCell");
+//         });
+//   }
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,7 +39,7 @@ using LevelCheck = std::function<void(const LoadedLevel&, LevelCheckReport&)>;
 
 class LevelChecks {
  public:
-  // Adds a check, or replaces the check of that name. Returns true, for static initialisers.
+  // Adds a check, or replaces the check of that name. Returns true.
   static bool Register(std::string name, LevelCheck check);
   static bool Unregister(std::string_view name);
   static std::vector<std::string> Names();

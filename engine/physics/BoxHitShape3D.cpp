@@ -7,8 +7,9 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::BoxHitShape3D, "BoxHitShape3D") {
   using C = Orvane::Engine::BoxHitShape3D;
-  r.Field("center", &C::center);
-  r.Field("size", &C::size);
+  auto s = r.Settings(&C::settings);
+  s.Field("center", &C::Settings::center);
+  s.Field("size", &C::Settings::size);
 }
 
 namespace Orvane::Engine {
@@ -21,7 +22,7 @@ std::vector<BoxHitShape3D*>& Live() {
 }  // namespace
 
 OrientedBox BoxHitShape3D::WorldBox() const {
-  return OrientedBox::FromMatrix(GetTransform().LocalToWorldMatrix(), center, size,
+  return OrientedBox::FromMatrix(GetTransform().LocalToWorldMatrix(), settings.center, settings.size,
                                  const_cast<BoxHitShape3D*>(this));
 }
 

@@ -8,19 +8,21 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Reflection.h"
 #include "engine/physics/Raycast3D.h"
 
 namespace Orvane::Engine {
 
 class BoxHitShape3D : public Behaviour {
  public:
-  glm::vec3 Center() const { return center; }
-  glm::vec3 Size() const { return size; }
-  void SetBox(glm::vec3 boxCenter, glm::vec3 boxSize) {
-    center = boxCenter;
-    size = boxSize;
-  }
+  struct Settings {
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+  };
+  Settings settings;
+
+  glm::vec3 Center() const { return settings.center; }
+  glm::vec3 Size() const { return settings.size; }
+  void SetBox(glm::vec3 boxCenter, glm::vec3 boxSize) { settings = {boxCenter, boxSize}; }
   OrientedBox WorldBox() const;
 
   // Every active box hit by `ray`, nearest first, into `out` (cleared first; its storage is
@@ -31,11 +33,6 @@ class BoxHitShape3D : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   bool WantsUpdate() const override { return false; }
-
- private:
-  ORVANE_REFLECTED;
-  glm::vec3 center{0.0f};
-  glm::vec3 size{1.0f};
 };
 
 }  // namespace Orvane::Engine

@@ -9,11 +9,12 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::HitShape2D, "HitShape2D") {
   using C = Orvane::Engine::HitShape2D;
-  r.Field("kind", &C::kind);
-  r.Field("size", &C::size);
-  r.Field("offset", &C::offset);
-  r.Field("radius", &C::radius).Min(0);
-  r.Field("layer", &C::layer).Tooltip("name of the hit layer; empty uses the object's layer");
+  auto s = r.Settings(&C::settings);
+  s.Field("kind", &C::Settings::kind);
+  s.Field("size", &C::Settings::size);
+  s.Field("offset", &C::Settings::offset);
+  s.Field("radius", &C::Settings::radius).Min(0);
+  s.Field("layer", &C::Settings::layer).Tooltip("name of the hit layer; empty uses the object's layer");
 }
 
 namespace Orvane::Engine {
@@ -44,14 +45,14 @@ int HitShape2D::OverlapPoint(glm::vec2 point, std::uint32_t layerMask, std::span
 }
 
 int HitShape2D::ResolvedLayer() const {
-  if (layer.empty()) return GetGameObject().Layer();
-  return Layers::Shared().RequireIndex(layer);
+  if (settings.layer.empty()) return GetGameObject().Layer();
+  return Layers::Shared().RequireIndex(settings.layer);
 }
 
 void HitShape2D::SetBox(glm::vec2 boxSize, glm::vec2 boxOffset) {
-  kind = HitShapeKind::Box;
-  size = boxSize;
-  offset = boxOffset;
+  settings.kind = HitShapeKind::Box;
+  settings.size = boxSize;
+  settings.offset = boxOffset;
   if (id.IsSet()) {
     Destroy();
     Create();
@@ -59,9 +60,9 @@ void HitShape2D::SetBox(glm::vec2 boxSize, glm::vec2 boxOffset) {
 }
 
 void HitShape2D::SetCircle(float circleRadius, glm::vec2 circleOffset) {
-  kind = HitShapeKind::Circle;
-  radius = circleRadius;
-  offset = circleOffset;
+  settings.kind = HitShapeKind::Circle;
+  settings.radius = circleRadius;
+  settings.offset = circleOffset;
   if (id.IsSet()) {
     Destroy();
     Create();
@@ -69,11 +70,13 @@ void HitShape2D::SetCircle(float circleRadius, glm::vec2 circleOffset) {
 }
 
 void HitShape2D::SetLayerName(std::string name) {
-  layer = std::move(name);
+  settings.layer = std::move(name);
   if (id.IsSet()) World().SetLayer(id, ResolvedLayer());
 }
 
-glm::vec3 HitShape2D::WorldCenter() const { return GetTransform().TransformPoint(glm::vec3(offset, 0.0f)); }
+glm::vec3 HitShape2D::WorldCenter() const {
+  return GetTransform().TransformPoint(glm::vec3(settings.offset, 0.0f));
+}
 
 void HitShape2D::OnEnable() {
   Create();
@@ -97,8 +100,8 @@ void HitShape2D::Create() {
 }
 
 std::optional<int> HitShape2D::HitLayer() const {
-  if (layer.empty()) return GetGameObject().Layer();
-  return Layers::Shared().IndexOf(layer);
+  if (settings.layer.empty()) return GetGameObject().Layer();
+  return Layers::Shared().IndexOf(settings.layer);
 }
 
 ShapeId HitShape2D::CreateIn(PhysicsWorld2D& world, void* userData) const {
@@ -106,8 +109,10 @@ ShapeId HitShape2D::CreateIn(PhysicsWorld2D& world, void* userData) const {
   const glm::vec3 right = t.Right();
   const glm::vec3 scale = t.LossyScale();
   const ShapePose pose{glm::vec2(t.Position()), std::atan2(right.y, right.x), glm::vec2(scale.x, scale.y)};
-  if (kind == HitShapeKind::Circle) return world.CreateCircle(CircleShape{radius, offset}, ResolvedLayer(), userData, pose);
-  return world.CreateBox(BoxShape{size, offset, 0.0f}, ResolvedLayer(), userData, pose);
+  const Settings& s = settings;
+  if (s.kind == HitShapeKind::Circle)
+    return world.CreateCircle(CircleShape{s.radius, s.offset}, ResolvedLayer(), userData, pose);
+  return world.CreateBox(BoxShape{s.size, s.offset, 0.0f}, ResolvedLayer(), userData, pose);
 }
 
 void HitShape2D::Destroy() {

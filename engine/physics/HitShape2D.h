@@ -15,7 +15,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Reflection.h"
 #include "engine/TransformStamp.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
@@ -25,10 +24,16 @@ enum class HitShapeKind : std::int32_t { Box = 0, Circle = 1 };
 
 class HitShape2D : public Behaviour {
  public:
-  HitShape2D() = default;
-  HitShape2D(const HitShape2D& other)
-      : Behaviour(other), kind(other.kind), size(other.size), offset(other.offset), radius(other.radius),
-        layer(other.layer) {}
+  // The shape as level data gives it. Assigned before the shape is enabled; a live shape takes
+  // a change only through SetBox, SetCircle and SetLayerName, which update it in the world.
+  struct Settings {
+    HitShapeKind kind = HitShapeKind::Box;
+    glm::vec2 size{1.0f, 1.0f};
+    glm::vec2 offset{0.0f, 0.0f};
+    float radius = 0.5f;
+    std::string layer;
+  };
+  Settings settings;
 
   // The world every active hit shape lives in (one scene runs at a time).
   static PhysicsWorld2D& World();
@@ -37,7 +42,7 @@ class HitShape2D : public Behaviour {
   // Sync, then the world's point query: the shapes covering `point` on `layerMask`, into `out`.
   static int OverlapPoint(glm::vec2 point, std::uint32_t layerMask, std::span<HitShape2D*> out);
 
-  HitShapeKind Kind() const { return kind; }
+  HitShapeKind Kind() const { return settings.kind; }
   void SetBox(glm::vec2 boxSize, glm::vec2 boxOffset = glm::vec2(0.0f));
   void SetCircle(float circleRadius, glm::vec2 circleOffset = glm::vec2(0.0f));
   void SetLayerName(std::string name);
@@ -58,17 +63,11 @@ class HitShape2D : public Behaviour {
   bool WantsUpdate() const override { return false; }
 
  private:
-  ORVANE_REFLECTED;
   int ResolvedLayer() const;
   void Create();
   void Destroy();
   void Place();
 
-  HitShapeKind kind = HitShapeKind::Box;
-  glm::vec2 size{1.0f, 1.0f};
-  glm::vec2 offset{0.0f, 0.0f};
-  float radius = 0.5f;
-  std::string layer;
   ShapeId id;
   glm::vec3 placedPosition{0.0f};
   float placedAngle = 0.0f;

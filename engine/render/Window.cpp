@@ -86,9 +86,11 @@ Window::Window(const WindowSettings& settings) : headless(settings.headless) {
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   translator.SetSizes(Size(), PixelSize());
+  SDL_AddEventWatch(WatchEvent, this);
 }
 
 Window::~Window() {
+  SDL_DelEventWatch(WatchEvent, this);
   SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   if (offscreen) SDL_FreeSurface(offscreen);
@@ -126,6 +128,24 @@ const std::vector<WindowEvent>& Window::PollEvents() {
     }
   }
   return events;
+}
+
+bool Window::LeavesScreen(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_TERMINATING:
+      return true;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_HIDDEN;
+    default:
+      return false;
+  }
+}
+
+int Window::WatchEvent(void* self, SDL_Event* event) {
+  auto* window = static_cast<Window*>(self);
+  if (window->leavingHook && LeavesScreen(*event)) window->leavingHook();
+  return 0;
 }
 
 void Window::Present() { SDL_RenderPresent(renderer); }

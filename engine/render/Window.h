@@ -51,6 +51,13 @@ class Window {
   const std::vector<WindowEvent>& PollEvents();
   // Raw SDL events go here too before translation (the editor's interface reads them).
   void SetRawEventHook(std::function<void(const SDL_Event&)> hook) { rawEventHook = std::move(hook); }
+  // Called at once, from inside SDL as the event arrives, when the app is leaving the screen: sent
+  // to the background (phones), its window hidden (a browser page hidden), or being ended by the
+  // system (a browser page unloaded). No further frame may come that would read the event from the
+  // queue, so what must be kept is kept in the hook. The event is queued as well, as any other.
+  void SetLeavingHook(std::function<void()> hook) { leavingHook = std::move(hook); }
+  // Whether `event` is one of those.
+  static bool LeavesScreen(const SDL_Event& event);
 
   void Present();
 
@@ -64,6 +71,7 @@ class Window {
 
  private:
   SDL_Surface* ReadSurface() const;
+  static int WatchEvent(void* self, SDL_Event* event);
 
   bool headless;
   SDL_Window* window = nullptr;
@@ -73,6 +81,7 @@ class Window {
   SdlEventTranslator translator;
   std::vector<WindowEvent> events;
   std::function<void(const SDL_Event&)> rawEventHook;
+  std::function<void()> leavingHook;
 };
 
 }  // namespace Orvane::Engine::Render

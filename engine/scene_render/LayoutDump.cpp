@@ -2,6 +2,7 @@
 // in tree order, with the rectangle its glyphs covered on the screen and its height there (the
 // font's pixel size), and whether it lies in the world (a world text or a label of a canvas in
 // the world) or on the screen. Labels of inactive objects, disabled or empty labels are left out.
+#include "engine/DumpSections.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
@@ -43,15 +44,18 @@ void WriteTexts(JsonWriter& json, const GameObject& object) {
   for (const auto& child : object.Children()) WriteTexts(json, *child);
 }
 
-const StateDumpSection LAYOUT_SECTION("layout", [](JsonWriter& json, Scene& scene) {
-  json.BeginObject();
-  const glm::vec2 screen = Screen::Size();
-  json.Key("screen").BeginArray().Number(screen.x).Number(screen.y).EndArray();
-  json.Key("texts").BeginArray();
-  for (const auto& root : scene.Roots()) WriteTexts(json, *root);
-  json.EndArray();
-  json.EndObject();
-});
-
 }  // namespace
+
+void RegisterLayoutDumpSections() {
+  StateDump::RegisterSection("layout", [](JsonWriter& json, Scene& scene) {
+    json.BeginObject();
+    const glm::vec2 screen = Screen::Size();
+    json.Key("screen").BeginArray().Number(screen.x).Number(screen.y).EndArray();
+    json.Key("texts").BeginArray();
+    for (const auto& root : scene.Roots()) WriteTexts(json, *root);
+    json.EndArray();
+    json.EndObject();
+  });
+}
+
 }  // namespace Orvane::Engine

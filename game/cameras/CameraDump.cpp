@@ -1,6 +1,7 @@
 // The dump's "camera" section: the world camera's position, from the first active camera
 // holder of the scene; null when there is none.
 #include "engine/Scene.h"
+#include "game/GameDumpSections.h"
 #include "engine/StateDump.h"
 #include "game/cameras/CamerasDistributor.h"
 
@@ -15,19 +16,22 @@ CamerasDistributor* FindDistributor(const Engine::GameObject& object) {
   return nullptr;
 }
 
-const Engine::StateDumpSection CAMERA_SECTION("camera", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-  CamerasDistributor* distributor = nullptr;
-  for (const auto& root : scene.Roots())
-    if ((distributor = FindDistributor(*root))) break;
-  if (!distributor) {
-    json.Null();
-    return;
-  }
-  const glm::vec3 position = distributor->WorldCamera().GetGameObject().GetTransform().Position();
-  json.BeginObject();
-  json.Key("position").BeginArray().Number(position.x).Number(position.y).Number(position.z).EndArray();
-  json.EndObject();
-});
-
 }  // namespace
+
+void RegisterCameraDumpSections() {
+  Engine::StateDump::RegisterSection("camera", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+    CamerasDistributor* distributor = nullptr;
+    for (const auto& root : scene.Roots())
+      if ((distributor = FindDistributor(*root))) break;
+    if (!distributor) {
+      json.Null();
+      return;
+    }
+    const glm::vec3 position = distributor->WorldCamera().GetGameObject().GetTransform().Position();
+    json.BeginObject();
+    json.Key("position").BeginArray().Number(position.x).Number(position.y).Number(position.z).EndArray();
+    json.EndObject();
+  });
+}
+
 }  // namespace Orvane::Game::Cameras

@@ -1,5 +1,6 @@
 // Level validation of the game installer: it names the level template and the gold storage's.
 #include "engine/level/LevelChecks.h"
+#include "game/GameLevelChecks.h"
 #include "game/composition/GameInstaller.h"
 
 namespace Orvane::Composition {
@@ -15,10 +16,12 @@ void CheckInstallers(const Engine::GameObject& root, Engine::LevelCheckReport& r
   }
 }
 
-[[maybe_unused]] const bool GAME_INSTALLER_CHECK = Engine::LevelChecks::Register(
-    "the game installer names its templates", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-      for (const auto& root : level.roots) CheckInstallers(*root, report);
-    });
-
 }  // namespace
+
+void RegisterGameInstallerChecks() {
+  Engine::LevelChecks::Register(
+      "the game installer names its templates", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+        for (const auto& root : level.roots) CheckInstallers(*root, report);
+      });
+}
 }  // namespace Orvane::Composition

@@ -2,6 +2,7 @@
 // cell of a level stands on its own cell of the level's grid and carries a hit shape that the
 // grid's lookup finds at that cell's centre.
 #include <fmt/format.h>
+#include "game/GameLevelChecks.h"
 
 #include <map>
 #include <utility>
@@ -101,15 +102,17 @@ void CheckHitShapes(const Grid2D& grid, const LoadedLevelCells& entry, Engine::L
   }
 }
 
-[[maybe_unused]] const bool CELLS_ON_GRID_CHECK = Engine::LevelChecks::Register(
-    "cells lie on the grid", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-      for (const LoadedLevelCells& entry : FindLoadedLevels(level)) {
-        const Grid2D* grid = entry.level->TryGrid();
-        if (!grid || !CheckSizes(*grid, report)) continue;
-        CheckPlaces(*grid, entry, report);
-        CheckHitShapes(*grid, entry, report);
-      }
-    });
-
 }  // namespace
+
+void RegisterGridChecks() {
+  Engine::LevelChecks::Register(
+      "cells lie on the grid", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+        for (const LoadedLevelCells& entry : FindLoadedLevels(level)) {
+          const Grid2D* grid = entry.level->TryGrid();
+          if (!grid || !CheckSizes(*grid, report)) continue;
+          CheckPlaces(*grid, entry, report);
+          CheckHitShapes(*grid, entry, report);
+        }
+      });
+}
 }  // namespace Orvane::Game::Grids

@@ -3,6 +3,7 @@
 // initial value, the number of change events raised and the sum of their changes, so a reader
 // checks that initial + sum == gold.
 #include "engine/Scene.h"
+#include "game/GameDumpSections.h"
 #include "engine/StateDump.h"
 #include "game/resources_system/ResourcesStorage.h"
 
@@ -23,23 +24,25 @@ ResourcesStorage* FindStorage(Engine::Scene& scene) {
   return nullptr;
 }
 
-const Engine::StateDumpSection GOLD_SECTION("gold", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-  if (ResourcesStorage* storage = FindStorage(scene)) json.Integer(storage->GetGoldValue());
-  else json.Null();
-});
-
-const Engine::StateDumpSection GOLD_CHANGES_SECTION("goldChanges", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-  ResourcesStorage* storage = FindStorage(scene);
-  if (!storage) {
-    json.Null();
-    return;
-  }
-  json.BeginObject();
-  json.Key("initial").Integer(storage->GetInitialGoldValue());
-  json.Key("events").Integer(storage->RaisedChangeCount());
-  json.Key("sum").Integer(storage->RaisedChangeTotal());
-  json.EndObject();
-});
-
 }  // namespace
+
+void RegisterResourcesStorageDumpSections() {
+  Engine::StateDump::RegisterSection("gold", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+    if (ResourcesStorage* storage = FindStorage(scene)) json.Integer(storage->GetGoldValue());
+    else json.Null();
+  });
+  Engine::StateDump::RegisterSection("goldChanges", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+    ResourcesStorage* storage = FindStorage(scene);
+    if (!storage) {
+      json.Null();
+      return;
+    }
+    json.BeginObject();
+    json.Key("initial").Integer(storage->GetInitialGoldValue());
+    json.Key("events").Integer(storage->RaisedChangeCount());
+    json.Key("sum").Integer(storage->RaisedChangeTotal());
+    json.EndObject();
+  });
+}
+
 }  // namespace Orvane::Game::ResourcesSystem

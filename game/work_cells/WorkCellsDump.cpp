@@ -3,6 +3,7 @@
 // storehouse has no stages of its own here; it gives its level. Each gives the screen rectangle
 // its drawing covers: a working cell's own ground, the storehouse's yard and building.
 #include <cmath>
+#include "game/GameDumpSections.h"
 
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
@@ -79,11 +80,14 @@ void WriteCells(Engine::JsonWriter& json, const Engine::Scene& scene, const Engi
   for (const auto& child : object.Children()) WriteCells(json, scene, *child);
 }
 
-const Engine::StateDumpSection CELLS_SECTION("cells", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-  json.BeginArray();
-  for (const auto& root : scene.Roots()) WriteCells(json, scene, *root);
-  json.EndArray();
-});
-
 }  // namespace
+
+void RegisterWorkCellsDumpSections() {
+  Engine::StateDump::RegisterSection("cells", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+    json.BeginArray();
+    for (const auto& root : scene.Roots()) WriteCells(json, scene, *root);
+    json.EndArray();
+  });
+}
+
 }  // namespace Orvane::Game::WorkCells

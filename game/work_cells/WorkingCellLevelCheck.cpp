@@ -1,6 +1,7 @@
 // Level validation of working cells: every cell of a level names its seven stages, and every
 // stage has the points it places workers and the manager unit on.
 #include <array>
+#include "game/GameLevelChecks.h"
 #include <string_view>
 
 #include "engine/level/LevelChecks.h"
@@ -82,12 +83,14 @@ void CheckCell(const WorkingCell& cell, Engine::LevelCheckReport& report) {
   CheckPoints(mining, "MiningState.workersPoints", mining.WorkersPoints(), "miners' points", report);
 }
 
-[[maybe_unused]] const bool WORKING_CELL_POINTS_CHECK = Engine::LevelChecks::Register(
-    "working cells have their stages and points", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-      for (const LoadedLevelCells& entry : FindLoadedLevels(level))
-        for (const BaseWorkCell* cell : entry.cells)
-          if (const auto* working = dynamic_cast<const WorkingCell*>(cell)) CheckCell(*working, report);
-    });
-
 }  // namespace
+
+void RegisterWorkingCellChecks() {
+  Engine::LevelChecks::Register(
+      "working cells have their stages and points", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+        for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+          for (const BaseWorkCell* cell : entry.cells)
+            if (const auto* working = dynamic_cast<const WorkingCell*>(cell)) CheckCell(*working, report);
+      });
+}
 }  // namespace Orvane::Game::WorkCells

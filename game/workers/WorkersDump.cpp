@@ -2,6 +2,7 @@
 // position, the screen rectangle of his hit box (null without one) and the path of his cell
 // (null while he has none).
 #include "engine/Scene.h"
+#include "game/GameDumpSections.h"
 #include "engine/StateDump.h"
 #include "engine/physics/BoxHitShape3D.h"
 #include "engine/scene_render/ScreenBounds.h"
@@ -32,11 +33,14 @@ void WriteWorkers(Engine::JsonWriter& json, const Engine::Scene& scene, const En
   for (const auto& child : object.Children()) WriteWorkers(json, scene, *child);
 }
 
-const Engine::StateDumpSection WORKERS_SECTION("workers", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-  json.BeginArray();
-  for (const auto& root : scene.Roots()) WriteWorkers(json, scene, *root);
-  json.EndArray();
-});
-
 }  // namespace
+
+void RegisterWorkersDumpSections() {
+  Engine::StateDump::RegisterSection("workers", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+    json.BeginArray();
+    for (const auto& root : scene.Roots()) WriteWorkers(json, scene, *root);
+    json.EndArray();
+  });
+}
+
 }  // namespace Orvane::Game::Workers

@@ -1,6 +1,7 @@
 // The dump's "spawner" section: the next worker's price and whether the player can pay it, from
 // the first active spawner of the scene; null when there is none.
 #include "engine/Scene.h"
+#include "game/GameDumpSections.h"
 #include "engine/StateDump.h"
 #include "game/workers/WorkersSpawner.h"
 
@@ -15,19 +16,22 @@ WorkersSpawner* FindSpawner(const Engine::GameObject& object) {
   return nullptr;
 }
 
-const Engine::StateDumpSection SPAWNER_SECTION("spawner", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-  WorkersSpawner* spawner = nullptr;
-  for (const auto& root : scene.Roots())
-    if ((spawner = FindSpawner(*root))) break;
-  if (!spawner) {
-    json.Null();
-    return;
-  }
-  json.BeginObject();
-  json.Key("cost").Integer(spawner->SpawnCost());
-  json.Key("canSpawn").Bool(spawner->CanSpawn());
-  json.EndObject();
-});
-
 }  // namespace
+
+void RegisterWorkersSpawnerDumpSections() {
+  Engine::StateDump::RegisterSection("spawner", [](Engine::JsonWriter& json, Engine::Scene& scene) {
+    WorkersSpawner* spawner = nullptr;
+    for (const auto& root : scene.Roots())
+      if ((spawner = FindSpawner(*root))) break;
+    if (!spawner) {
+      json.Null();
+      return;
+    }
+    json.BeginObject();
+    json.Key("cost").Integer(spawner->SpawnCost());
+    json.Key("canSpawn").Bool(spawner->CanSpawn());
+    json.EndObject();
+  });
+}
+
 }  // namespace Orvane::Game::Workers

@@ -1,6 +1,7 @@
 // Level validation: every spawner, in the scene or in a template, has at least one spawn point,
 // every one of them names a point, and it names its worker's template.
 #include "engine/level/LevelChecks.h"
+#include "game/GameLevelChecks.h"
 #include "game/workers/WorkersSpawner.h"
 
 namespace Orvane::Game::Workers {
@@ -23,11 +24,13 @@ void CheckSpawners(const Engine::GameObject& root, Engine::LevelCheckReport& rep
   }
 }
 
-[[maybe_unused]] const bool SPAWN_POINTS_CHECK = Engine::LevelChecks::Register(
-    "spawners have spawn points", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-      for (const auto& root : level.roots) CheckSpawners(*root, report);
-      for (const auto& [name, root] : level.templates) CheckSpawners(*root, report);
-    });
-
 }  // namespace
+
+void RegisterWorkersSpawnerChecks() {
+  Engine::LevelChecks::Register(
+      "spawners have spawn points", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+        for (const auto& root : level.roots) CheckSpawners(*root, report);
+        for (const auto& [name, root] : level.templates) CheckSpawners(*root, report);
+      });
+}
 }  // namespace Orvane::Game::Workers

@@ -17,6 +17,7 @@
 #include "engine/JsonWriter.h"
 #include "support/Json.h"
 #include "engine/StateDump.h"
+#include "engine/io/FileIo.h"
 #include "game/save_game/GameSaver.h"
 #include "game/save_game/GameSnapshot.h"
 #include "game/save_game/LevelIdentity.h"
@@ -297,6 +298,14 @@ TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
           << "round " << round << " left " << entry.path();
   }
   EXPECT_TRUE(fs::exists(data / "savegame.txt"));
+  // What a kill in the middle of a write left beside the save (planted as well, in case no kill
+  // landed there) is gone once the next game has started.
+  Testing::WriteFile(data / Engine::Io::TemporaryName("savegame.txt", 5), "orvane-save 1\nhalf");
+  const Testing::GameRun next =
+      Testing::RunGame({"--headless", "--level", level.string(), "--data-dir", data.string(), "--frames", "2"});
+  EXPECT_EQ(next.exitCode, 0) << next.output;
+  for (const auto& entry : fs::directory_iterator(data))
+    EXPECT_FALSE(Engine::Io::IsTemporaryName(entry.path().filename().string())) << "left " << entry.path();
 }
 
 TEST(GameSaving, TerminationSavesTheGameBeforeItEnds) {

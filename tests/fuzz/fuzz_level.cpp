@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "app/ProgramTypes.h"
 #include "engine/level/LevelChecks.h"
 #include "engine/level/LevelLoader.h"
 
@@ -43,6 +44,11 @@ Orvane::Engine::LevelSources Split(std::string_view input) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Orvane::App::RegisterProgramTypes();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto sources = Split(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -18,6 +18,7 @@
 
 #include "FuzzCheck.h"
 #include "app/CommandLine.h"
+#include "app/ProgramTypes.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
 #include "engine/Links.h"
@@ -133,6 +134,7 @@ void Script(int frame, Engine::Input::PointerInput& pointer) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  App::RegisterProgramTypes();
   std::atexit([] {
     std::error_code ignored;
     fs::remove_all(Folder(), ignored);

@@ -1,7 +1,8 @@
 // The browser build in headless Chromium on a phone's screen, played by one finger: the notice
 // is accepted by a tap, a miner is bought and dragged onto the first cell, the tunnel he digs is
 // tapped, the mine bought and its first pile collected by taps, the game's own state says so at
-// each step, and a reload keeps the answer to the notice and the game. Needs build-web/ (scripts/web --build-only).
+// each step, and a reload keeps the answer to the notice and the game, even a miner hired just
+// before it. Needs build-web/ (scripts/web --build-only).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
@@ -120,5 +121,29 @@ test("a reload keeps the answer to the notice and the game", async () => {
   assert.ok(!state.screens.includes("PlayerConsentPopup"), `screens: ${JSON.stringify(state.screens)}`);
   assert.ok(firstCell(state).isBuyMine, `the game was kept: ${JSON.stringify(firstCell(state))}`);
   await page.screenshot({ path: join(OUT, "reloaded.png") });
+  assert.deepEqual(problems, []);
+});
+
+test("a miner hired less than a save's interval before a reload is kept", async () => {
+  let state = await waitForState((s) => s.gold + firstCell(s).pile >= s.spawner.cost, "gold for a second miner", 90);
+  if (state.gold < state.spawner.cost) {
+    await page.touchscreen.tap(...Object.values(await pointOf(page, FIRST_CELL)));
+    state = await waitForState((s) => s.gold >= s.spawner.cost, "collecting the pile", 10);
+  }
+  // Right after a timed save has reached the page's storage, so the next one is seconds away.
+  await page.evaluate(() => new Promise((resolve) => {
+    const previous = Module.onStorageFlushed;
+    Module.onStorageFlushed = () => { Module.onStorageFlushed = previous; resolve(); };
+  }));
+  const saved = Date.now();
+  const miners = (await dump(page)).workers.length;
+  await page.touchscreen.tap(...Object.values(await pointOf(page, SPAWN_BUTTON)));
+  await waitForState((s) => s.workers.length === miners + 1, "hiring a miner", 5);
+  const sinceSave = Date.now() - saved;
+  assert.ok(sinceSave < 4000, `the hire came ${sinceSave} ms after the last timed save, too late to tell`);
+  await page.reload({ waitUntil: "load" });
+  await waitForFrames(page, 10);
+  state = await dump(page);
+  assert.equal(state.workers.length, miners + 1, `the miners after the reload: ${JSON.stringify(state.workers)}`);
   assert.deepEqual(problems, []);
 });

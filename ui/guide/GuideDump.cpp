@@ -1,6 +1,7 @@
 // The "hint" section of the state dump: the guide's line and the path of what its arrow points
 // at, or null while no hint shows.
 #include "engine/JsonWriter.h"
+#include "ui/UiDumpSections.h"
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
 #include "ui/guide/FirstRunGuide.h"
@@ -27,7 +28,10 @@ void WriteHint(Engine::JsonWriter& out, Engine::Scene& scene) {
   out.Null();
 }
 
-const Engine::StateDumpSection HINT_SECTION("hint", &WriteHint);
-
 }  // namespace
+
+void RegisterGuideDumpSections() {
+  Engine::StateDump::RegisterSection("hint", &WriteHint);
+}
+
 }  // namespace Orvane::UI::Guide

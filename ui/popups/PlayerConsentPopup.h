@@ -20,7 +20,10 @@ class PlayerConsentPopup : public ScreensSystem::BaseScreen<PlayerConsentPopupDa
   void Show() override;
   void Hide() override;
 
-  void SetAcceptButton(Engine::Handle<Engine::UI::UiButton> button) { settings.acceptButton = std::move(button); }
+  struct Settings {
+    Engine::Handle<Engine::UI::UiButton> acceptButton;
+  };
+  Settings settings;
 
  protected:
   void SetData(const PlayerConsentPopupData& value) override { data = value; }
@@ -31,10 +34,6 @@ class PlayerConsentPopup : public ScreensSystem::BaseScreen<PlayerConsentPopupDa
   void OnAcceptButtonClicked();
   void Detach();
 
-  struct Settings {
-    Engine::Handle<Engine::UI::UiButton> acceptButton;
-  };
-  Settings settings;
   std::optional<PlayerConsentPopupData> data;
   Engine::SubscriptionId acceptSubscription = 0;
 };

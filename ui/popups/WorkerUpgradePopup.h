@@ -31,9 +31,19 @@ class WorkerUpgradePopup : public ScreensSystem::BaseScreen<WorkerUpgradePopupDa
   std::int32_t CurrentUpgradeCost() const { return currentUpgradeCost; }
   std::int32_t UpgradesCount() const { return upgradesCount; }
 
-  // Level data normally set these; for object trees built in code.
-  void SetUpgradesCostCurve(Engine::AnimationCurve curve) { settings.upgradesCostCurve = std::move(curve); }
-  void SetParamCurve(std::size_t row, Engine::AnimationCurve curve) { settings.paramsList.at(row).paramValueCurve = std::move(curve); }
+  struct Settings {
+    Engine::Handle<Engine::UI::UiButton> closeButton;
+    Engine::Handle<Engine::UI::UiButton> upgradeButton;
+    Engine::Handle<Engine::GameObject> buttonDisabledOverlay;
+    Engine::Handle<Engine::UI::UiText> upgradeCostText;
+    Engine::AnimationCurve upgradesCostCurve;
+    Engine::Color positiveDiffColor = Engine::Color::Parse("#7CD67C");
+    Engine::Color negativeDiffColor = Engine::Color::Parse("#E86A5B");
+    std::vector<WorkerUpgradeParamView> paramsList;
+    Engine::UI::PunchScaleAnimation buttonSuccessAnimation;
+    Engine::UI::PunchScaleAnimation buttonFailAnimation;
+  };
+  Settings settings;
 
  protected:
   void SetData(const WorkerUpgradePopupData& data) override;
@@ -51,20 +61,6 @@ class WorkerUpgradePopup : public ScreensSystem::BaseScreen<WorkerUpgradePopupDa
   void UpdateUpgradeCost();
   void UpdateUpgradeButtonState();
   void UnsubscribeGold();
-
-  struct Settings {
-    Engine::Handle<Engine::UI::UiButton> closeButton;
-    Engine::Handle<Engine::UI::UiButton> upgradeButton;
-    Engine::Handle<Engine::GameObject> buttonDisabledOverlay;
-    Engine::Handle<Engine::UI::UiText> upgradeCostText;
-    Engine::AnimationCurve upgradesCostCurve;
-    Engine::Color positiveDiffColor = Engine::Color::Parse("#7CD67C");
-    Engine::Color negativeDiffColor = Engine::Color::Parse("#E86A5B");
-    std::vector<WorkerUpgradeParamView> paramsList;
-    Engine::UI::PunchScaleAnimation buttonSuccessAnimation;
-    Engine::UI::PunchScaleAnimation buttonFailAnimation;
-  };
-  Settings settings;
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
   std::int32_t currentUpgradeCost = 0;

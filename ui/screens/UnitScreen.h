@@ -24,11 +24,19 @@ class UnitScreen : public ScreensSystem::BaseScreen<UnitScreenData> {
   void OnUpgradeButton();
   void OnCloseButton();
 
-  // Level data normally sets these; for object trees built in code.
-  void SetParameterGrowth(std::int32_t base, float pow) {
-    settings.baseValue = base;
-    settings.upgradePow = pow;
-  }
+  struct Settings {
+    std::int32_t baseValue = 10;
+    float upgradePow = 1.5f;
+    Engine::Handle<Engine::UI::UiText> levelText;
+    Engine::Handle<Engine::UI::UiSlider> levelSlider;
+    Engine::Handle<Engine::UI::UiText> rangText;
+    Engine::Handle<Engine::UI::UiText> valueParam1Text;
+    Engine::Handle<Engine::UI::UiText> valueParam2Text;
+    Engine::Handle<Engine::UI::UiText> valueParam3Text;
+    Engine::Handle<Engine::UI::UiButton> upgradeButton;
+    Engine::Handle<Engine::UI::UiButton> closeButton;
+  };
+  Settings settings;  // the template's buttons: each click runs OnUpgradeButton or OnCloseButton
 
   std::int32_t Level() const { return level; }
   std::int32_t Rang() const { return rang; }
@@ -46,19 +54,6 @@ class UnitScreen : public ScreensSystem::BaseScreen<UnitScreenData> {
   ORVANE_REFLECTED;
   void Refresh();
 
-  struct Settings {
-    std::int32_t baseValue = 10;
-    float upgradePow = 1.5f;
-    Engine::Handle<Engine::UI::UiText> levelText;
-    Engine::Handle<Engine::UI::UiSlider> levelSlider;
-    Engine::Handle<Engine::UI::UiText> rangText;
-    Engine::Handle<Engine::UI::UiText> valueParam1Text;
-    Engine::Handle<Engine::UI::UiText> valueParam2Text;
-    Engine::Handle<Engine::UI::UiText> valueParam3Text;
-    Engine::Handle<Engine::UI::UiButton> upgradeButton;
-    Engine::Handle<Engine::UI::UiButton> closeButton;
-  };
-  Settings settings;  // the template's buttons: each click runs OnUpgradeButton or OnCloseButton
   Engine::SubscriptionId upgradeSubscription = 0;
   Engine::SubscriptionId closeSubscription = 0;
 

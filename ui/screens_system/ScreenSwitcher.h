@@ -66,9 +66,11 @@ class ScreenSwitcher : public Engine::Behaviour,
   // Live screens whose IsShowing is true, in the order they were created (their drawing order).
   std::vector<BaseScreen<>*> ShowingScreens() const;
 
-  // For object trees built in code; the template table is built when the switcher wakes.
-  void SetScreensRoot(Engine::Handle<Engine::Transform> root) { settings.screensRoot = std::move(root); }
-  void SetScreenPrefabs(std::vector<Engine::Handle<BaseScreen<>>> prefabs) { settings.screenPrefabs = std::move(prefabs); }
+  struct Settings {
+    Engine::Handle<Engine::Transform> screensRoot;
+    std::vector<Engine::Handle<BaseScreen<>>> screenPrefabs;
+  };
+  Settings settings;
 
  protected:
   void Awake() override;
@@ -89,12 +91,6 @@ class ScreenSwitcher : public Engine::Behaviour,
   void OnScreenHidden(BaseScreen<>& screen);
   BaseScreen<>* FindActive(std::type_index type) const;
   void BuildTemplateTable();
-
-  struct Settings {
-    Engine::Handle<Engine::Transform> screensRoot;
-    std::vector<Engine::Handle<BaseScreen<>>> screenPrefabs;
-  };
-  Settings settings;
 
   std::unordered_map<std::type_index, Engine::Handle<BaseScreen<>>> screensPrefabsByType;
   std::vector<ActiveScreen> activeScreens;  // creation order; one entry per class

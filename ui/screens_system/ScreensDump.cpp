@@ -1,4 +1,5 @@
 #include "ui/screens_system/ScreensDump.h"
+#include "ui/UiDumpSections.h"
 
 #include <cxxabi.h>
 
@@ -15,9 +16,6 @@
 namespace Orvane::UI::ScreensSystem {
 
 namespace {
-
-const Engine::StateDumpSection SCREENS_SECTION("screens", &ScreensDump::WriteScreens);
-const Engine::StateDumpSection BUTTONS_SECTION("buttons", &ScreensDump::WriteButtons);
 
 // The engine's own components (element rects, images, buttons, ...) never own a button in the
 // game's sense; they are told apart by their namespace.
@@ -40,6 +38,11 @@ std::vector<T*> AllInScene(Engine::Scene& scene) {
 }
 
 }  // namespace
+
+void RegisterScreensDumpSections() {
+  Engine::StateDump::RegisterSection("screens", &ScreensDump::WriteScreens);
+  Engine::StateDump::RegisterSection("buttons", &ScreensDump::WriteButtons);
+}
 
 void ScreensDump::WriteScreens(Engine::JsonWriter& out, Engine::Scene& scene) {
   out.BeginArray();

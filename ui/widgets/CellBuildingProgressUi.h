@@ -31,12 +31,12 @@ class CellBuildingProgressUi : public Engine::Behaviour {
   // only when above 0, every part but the seconds followed by a blank.
   static void FormatTimeLeft(std::int32_t seconds, std::string& out);
 
-  // Level data set up in code (tests, generated levels); `label` may be null.
-  void Configure(Game::WorkCells::WorkingCell& cell, Engine::GameObject& view, Engine::UI::UiText* label) {
-    settings.workingCell = cell;
-    settings.progressStateView = view;
-    settings.progressText = label ? Engine::Handle<Engine::UI::UiText>(*label) : Engine::Handle<Engine::UI::UiText>();
-  }
+  struct Settings {
+    Engine::Handle<Game::WorkCells::WorkingCell> workingCell;
+    Engine::Handle<Engine::GameObject> progressStateView;
+    Engine::Handle<Engine::UI::UiText> progressText;
+  };
+  Settings settings;
 
   // The text last written: "" before any and when no time is left.
   const std::string& Text() const { return text; }
@@ -49,13 +49,6 @@ class CellBuildingProgressUi : public Engine::Behaviour {
   ORVANE_REFLECTED;
   void UpdateSecondsValue(std::int32_t secondsToBuildByOneWorker, float currentPercent);
   void UpdateTimerText(std::int32_t seconds);
-
-  struct Settings {
-    Engine::Handle<Game::WorkCells::WorkingCell> workingCell;
-    Engine::Handle<Engine::GameObject> progressStateView;
-    Engine::Handle<Engine::UI::UiText> progressText;
-  };
-  Settings settings;
 
   Engine::Handle<Game::WorkCells::WorkingCells::BuildTunnelState> buildingTunnelState;
   Engine::Handle<Game::WorkCells::WorkingCells::BuildingMineState> buildingMineState;

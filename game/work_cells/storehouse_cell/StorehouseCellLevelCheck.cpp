@@ -2,6 +2,7 @@
 // template, has at least one level, its collect point, its elevator point and its manager's
 // template.
 #include "engine/level/LevelChecks.h"
+#include "game/GameLevelChecks.h"
 #include "game/LoadedLevelCells.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
@@ -34,20 +35,22 @@ void CheckStorehouses(const Engine::GameObject& root, Engine::LevelCheckReport& 
   }
 }
 
-[[maybe_unused]] const bool STOREHOUSE_SETTINGS_CHECK = Engine::LevelChecks::Register(
-    "storehouses have levels, points and a manager",
-    [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-      for (const auto& root : level.roots) CheckStorehouses(*root, report);
-      for (const auto& [name, root] : level.templates) CheckStorehouses(*root, report);
-    });
-
-[[maybe_unused]] const bool STOREHOUSE_EXISTS_CHECK = Engine::LevelChecks::Register(
-    "levels have a storehouse", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-      for (const LoadedLevelCells& entry : FindLoadedLevels(level))
-        if (entry.level->WorkingCellsRoot() && !entry.Storehouse())
-          report.Error(entry.level->GetGameObject(), "Level.workingCellsRoot",
-                       "expected a StorehouseCell among the level's cells");
-    });
-
 }  // namespace
+
+void RegisterStorehouseCellChecks() {
+  Engine::LevelChecks::Register(
+      "storehouses have levels, points and a manager",
+      [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+        for (const auto& root : level.roots) CheckStorehouses(*root, report);
+        for (const auto& [name, root] : level.templates) CheckStorehouses(*root, report);
+      });
+
+  Engine::LevelChecks::Register(
+      "levels have a storehouse", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+        for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+          if (entry.level->WorkingCellsRoot() && !entry.Storehouse())
+            report.Error(entry.level->GetGameObject(), "Level.workingCellsRoot",
+                         "expected a StorehouseCell among the level's cells");
+      });
+}
 }  // namespace Orvane::Game::WorkCells::StorehouseCell

@@ -6,8 +6,6 @@
 
 #include "engine/Registration.h"
 #include "engine/Scene.h"
-#include "engine/StateDump.h"
-#include "engine/scene_render/ScreenBounds.h"
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCell.h"
@@ -32,41 +30,6 @@ ORVANE_REGISTER_COMPONENT(ManagerUnit, "ManagerUnit") {
 }
 
 namespace Orvane::Game::Workers::Manager {
-
-namespace {
-
-void CollectManagers(const Engine::GameObject& object, std::vector<const ManagerUnit*>& found) {
-  for (const ManagerUnit* unit : object.GetComponentsInChildren<ManagerUnit>()) found.push_back(unit);
-}
-
-void WriteManagerSection(Engine::JsonWriter& out, Engine::Scene& scene) {
-  std::vector<const ManagerUnit*> managers;
-  for (const auto& root : scene.Roots()) CollectManagers(*root, managers);
-  if (managers.empty()) {
-    out.Null();
-    return;
-  }
-  const ManagerUnit& unit = *managers.front();
-  const glm::vec3 position = unit.GetTransform().Position();
-  out.BeginObject();
-  out.Key("path").String(unit.GetGameObject().Path());
-  out.Key("level").Integer(unit.CurrentLevel());
-  out.Key("position").BeginArray().Number(position.x).Number(position.y).Number(position.z).EndArray();
-  out.Key("gold").Integer(unit.CurrentGoldAmount());
-  out.Key("capacity").Integer(unit.CurrentGoldCapacity());
-  out.Key("movingByPath").Bool(unit.IsMovingByPath());
-  // The screen rectangle of the lift cage while he rides the shaft in it (null otherwise).
-  out.Key("cage");
-  if (const Engine::GameObject* cage = unit.managerSettings.elevatorState.TryGet(); cage && cage->ActiveInHierarchy())
-    Engine::WriteRect(out, Engine::ScreenBounds(scene, *cage));
-  else
-    out.Null();
-  out.EndObject();
-}
-
-const Engine::StateDumpSection managerSection("manager", &WriteManagerSection);
-
-}  // namespace
 
 ManagerUnit::~ManagerUnit() = default;
 

@@ -4,6 +4,7 @@
 // every mine's collect point join that graph. A point left apart would stop the manager's cycle
 // for good when it first needs that point.
 #include <fmt/format.h>
+#include "game/GameLevelChecks.h"
 
 #include <cstddef>
 #include <vector>
@@ -99,10 +100,12 @@ void CheckLevel(const LoadedLevelCells& entry, Engine::LevelCheckReport& report)
   }
 }
 
-[[maybe_unused]] const bool MANAGER_GRAPH_CHECK = Engine::LevelChecks::Register(
-    "the manager's graph is connected", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-      for (const LoadedLevelCells& entry : FindLoadedLevels(level)) CheckLevel(entry, report);
-    });
-
 }  // namespace
+
+void RegisterManagerUnitChecks() {
+  Engine::LevelChecks::Register(
+      "the manager's graph is connected", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+        for (const LoadedLevelCells& entry : FindLoadedLevels(level)) CheckLevel(entry, report);
+      });
+}
 }  // namespace Orvane::Game::Workers::Manager

@@ -9,7 +9,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/io/FileIo.h"
 #include "support/Files.h"
 #include "support/OtherGame.h"
 
@@ -60,6 +63,55 @@ TEST_F(DataFolderLockTest, TheLockOfAGameThatIsGoneIsTakenOverEvenWhenItsIdNowNa
     EXPECT_TRUE(lock.Owned());
     EXPECT_EQ(Testing::ReadFile(LockFile()), std::to_string(::getpid()) + "\n");
   }
+}
+
+TEST_F(DataFolderLockTest, TakingTheLockRemovesTheWritersStaleTemporariesAndNothingElse) {
+  enum class Kind { File, Folder, Link };
+  struct Entry {
+    std::string name;
+    Kind kind;
+    bool removed;
+  };
+  const std::vector<Entry> entries{
+      {TemporaryName("savegame.txt", 0), Kind::File, true},
+      {TemporaryName("settings.txt", 63), Kind::File, true},
+      {".savegame.txt.99999999-7.tmp", Kind::File, true},  // a process long gone
+      {".a.b.c.1-2.tmp", Kind::File, true},
+      {TemporaryName("savegame.txt", 1), Kind::Folder, false},
+      {TemporaryName("savegame.txt", 2), Kind::Link, false},
+      {"savegame.txt", Kind::File, false},
+      {".savegame.txt.12-3.tmp.bak", Kind::File, false},
+      {".savegame.txt.x12-3.tmp", Kind::File, false},
+      {".savegame.txt.12-.tmp", Kind::File, false},
+      {"..12-3.tmp", Kind::File, false},
+      {"savegame.txt.12-3.tmp", Kind::File, false},
+  };
+  const fs::path outside = folder / "kept-outside.txt";
+  Testing::WriteFile(outside, "kept");
+  const auto plant = [&] {
+    for (const Entry& entry : entries) {
+      const fs::path path = folder / entry.name;
+      if (entry.kind == Kind::File) Testing::WriteFile(path, "half a save");
+      if (entry.kind == Kind::Folder) fs::create_directory(path);
+      if (entry.kind == Kind::Link) fs::create_symlink(outside, path);
+    }
+  };
+  {
+    // While another game holds the folder, its temporaries may be live: nothing is removed.
+    OtherGame other(folder);
+    ASSERT_TRUE(other.Owns());
+    plant();
+    DataFolderLock second(folder);
+    ASSERT_EQ(second.GetState(), DataFolderLock::State::Taken);
+    EXPECT_EQ(second.RemovedTemporaries(), 0u);
+    for (const Entry& entry : entries) EXPECT_TRUE(fs::exists(fs::symlink_status(folder / entry.name))) << entry.name;
+  }
+  DataFolderLock lock(folder);
+  ASSERT_TRUE(lock.Owned());
+  EXPECT_EQ(lock.RemovedTemporaries(), 4u);
+  for (const Entry& entry : entries)
+    EXPECT_EQ(!fs::exists(fs::symlink_status(folder / entry.name)), entry.removed) << entry.name;
+  EXPECT_EQ(Testing::ReadFile(outside), "kept") << "a link is removed neither itself nor through";
 }
 
 TEST_F(DataFolderLockTest, ALockFileThatIsNotAPlainFileIsNeverOpenedAndTheFolderIsNotTaken) {

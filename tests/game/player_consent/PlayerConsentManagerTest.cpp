@@ -36,8 +36,8 @@ struct GameStart {
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
-    switcher->SetScreensRoot(&canvas.GetTransform());
-    switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(popupTemplate->GetComponent<PlayerConsentPopup>())});
+    switcher->settings.screensRoot = &canvas.GetTransform();
+    switcher->settings.screenPrefabs = {Engine::Handle<BaseScreen<>>(popupTemplate->GetComponent<PlayerConsentPopup>())};
     holder.SetActive(true);
 
     container.BindInterfacesAndSelfTo<ScreenSwitcher, IPlayerConsentPrompt>().FromInstance(*switcher);

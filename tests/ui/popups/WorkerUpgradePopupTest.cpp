@@ -38,8 +38,8 @@ class WorkerUpgradePopupTest : public ::testing::Test {
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
-    switcher->SetScreensRoot(&canvas.GetTransform());
-    switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(Template())});
+    switcher->settings.screensRoot = &canvas.GetTransform();
+    switcher->settings.screenPrefabs = {Engine::Handle<BaseScreen<>>(Template())};
     holder.SetActive(true);
   }
   WorkerUpgradePopup* Template() { return popupTemplate->GetComponent<WorkerUpgradePopup>(); }
@@ -79,7 +79,7 @@ TEST_F(WorkerUpgradePopupTest, ThePriceIsTheCostCurveRoundedToTheNearestWithTies
   };
   for (const Case& c : {Case{2.5f, 2, "2"}, Case{3.5f, 4, "4"}, Case{1234.4f, 1234, "1,234"}}) {
     SCOPED_TRACE(c.curveValue);
-    Template()->SetUpgradesCostCurve(AnimationCurve::Constant(c.curveValue));
+    Template()->settings.upgradesCostCurve = AnimationCurve::Constant(c.curveValue);
     WorkerUpgradePopup& popup = Open();
     EXPECT_EQ(popup.CurrentUpgradeCost(), c.price);
     EXPECT_EQ(TextAt(popup, "Body/UpgradeButton/CostText"), c.text);
@@ -102,7 +102,7 @@ TEST_F(WorkerUpgradePopupTest, EachRowShowsItsValueAndTheNextChangeColouredByIts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Template()->SetParamCurve(0, c.curve);
+    Template()->settings.paramsList.at(0).paramValueCurve = c.curve;
     WorkerUpgradePopup& popup = Open();
     EXPECT_EQ(TextAt(popup, "Body/Param1Value"), c.text);
     switcher->HideScreen<WorkerUpgradePopup>();
@@ -111,8 +111,8 @@ TEST_F(WorkerUpgradePopupTest, EachRowShowsItsValueAndTheNextChangeColouredByIts
 }
 
 TEST_F(WorkerUpgradePopupTest, GoldExactlyEqualToThePriceBuysTheUpgradeAndLeavesNothing) {
-  Template()->SetUpgradesCostCurve(AnimationCurve::Linear(0.0f, 100.0f, 1.0f, 150.0f));
-  Template()->SetParamCurve(0, AnimationCurve::Linear(0.0f, 1.0f, 2.0f, 2.0f));
+  Template()->settings.upgradesCostCurve = AnimationCurve::Linear(0.0f, 100.0f, 1.0f, 150.0f);
+  Template()->settings.paramsList.at(0).paramValueCurve = AnimationCurve::Linear(0.0f, 1.0f, 2.0f, 2.0f);
   storage->AddGold(100);
   WorkerUpgradePopup& popup = Open();
   EXPECT_FALSE(OverlayShown(popup));
@@ -130,7 +130,7 @@ TEST_F(WorkerUpgradePopupTest, GoldExactlyEqualToThePriceBuysTheUpgradeAndLeaves
 }
 
 TEST_F(WorkerUpgradePopupTest, APressWithoutEnoughGoldBuysNothingAndOnlyPunches) {
-  Template()->SetUpgradesCostCurve(AnimationCurve::Constant(100.0f));
+  Template()->settings.upgradesCostCurve = AnimationCurve::Constant(100.0f);
   storage->AddGold(99);
   WorkerUpgradePopup& popup = Open();
   EXPECT_TRUE(OverlayShown(popup));
@@ -146,7 +146,7 @@ TEST_F(WorkerUpgradePopupTest, APressWithoutEnoughGoldBuysNothingAndOnlyPunches)
 }
 
 TEST_F(WorkerUpgradePopupTest, ClosingAndReopeningStartsThePriceFromTheCurvesValueAtZeroAgain) {
-  Template()->SetUpgradesCostCurve(AnimationCurve::Linear(0.0f, 10.0f, 10.0f, 110.0f));
+  Template()->settings.upgradesCostCurve = AnimationCurve::Linear(0.0f, 10.0f, 10.0f, 110.0f);
   storage->AddGold(1000);
   WorkerUpgradePopup& first = Open();
   Click(first, "Body/UpgradeButton");

@@ -34,8 +34,8 @@ class UnitScreenTest : public ::testing::Test {
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
-    switcher->SetScreensRoot(&canvas.GetTransform());
-    switcher->SetScreenPrefabs({Engine::Handle<BaseScreen<>>(unitTemplate->GetComponent<UnitScreen>())});
+    switcher->settings.screensRoot = &canvas.GetTransform();
+    switcher->settings.screenPrefabs = {Engine::Handle<BaseScreen<>>(unitTemplate->GetComponent<UnitScreen>())};
     holder.SetActive(true);
   }
 
@@ -127,7 +127,9 @@ TEST_F(UnitScreenTest, TheUpgradeFiresTheAnimatorsUpgradeTriggerWhenTheScreenHas
 
 TEST_F(UnitScreenTest, ParameterValuesFollowBaseValueAndGrowthFactor) {
   // With base 1 and factor 2, a is 2^level: 128 at level 7, 256 after one upgrade.
-  unitTemplate->GetComponent<UnitScreen>()->SetParameterGrowth(1, 2.0f);
+  UnitScreen::Settings& growth = unitTemplate->GetComponent<UnitScreen>()->settings;
+  growth.baseValue = 1;
+  growth.upgradePow = 2.0f;
   UnitScreen& screen = Open();
   EXPECT_EQ(TextOf(screen, "Body/ValueParam1Text"), "+2,560");
   EXPECT_EQ(TextOf(screen, "Body/ValueParam2Text"), "+640");

@@ -92,8 +92,8 @@ class ScreenSwitcherTest : public ::testing::Test {
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     auto& switcher = holder.AddComponent<ScreenSwitcher>();
-    switcher.SetScreensRoot(Engine::Handle<Engine::Transform>(&root.GetTransform()));
-    switcher.SetScreenPrefabs(prefabs);
+    switcher.settings.screensRoot = Engine::Handle<Engine::Transform>(&root.GetTransform());
+    switcher.settings.screenPrefabs = prefabs;
     holder.SetActive(true);
     screensRoot = &root;
     return switcher;
@@ -217,8 +217,8 @@ TEST_F(ScreenSwitcherTest, EachMisuseWritesItsOneErrorLineAndEndsThere) {
     GameObject& holder = caseScene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     auto& switcher = holder.AddComponent<ScreenSwitcher>();
-    switcher.SetScreensRoot(Engine::Handle<Engine::Transform>(&root.GetTransform()));
-    switcher.SetScreenPrefabs(prefabs);
+    switcher.settings.screensRoot = Engine::Handle<Engine::Transform>(&root.GetTransform());
+    switcher.settings.screenPrefabs = prefabs;
     holder.SetActive(true);
 
     LogCapture log;

@@ -47,7 +47,7 @@ TEST(CellBuildingProgressUi, DividesTheTimeLeftAmongTheWorkersAndRoundsUp) {
   Engine::GameObject& view = widgetObject.AdoptChild(std::make_unique<Engine::GameObject>("ProgressView"));
   auto& label = view.AddComponent<Engine::UI::UiText>();
   auto& timer = widgetObject.AddComponent<CellBuildingProgressUi>();
-  timer.Configure(cell, view, &label);
+  timer.settings = {.workingCell = cell, .progressStateView = view, .progressText = label};
   level.Compose();
   level.RunFrames(1);
   EXPECT_FALSE(view.ActiveSelf());

@@ -41,8 +41,8 @@ class GoldAmountDisplayTest : public ::testing::Test {
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     auto& switcher = holder.AddComponent<ScreenSwitcher>();
-    switcher.SetScreensRoot(&canvas.GetTransform());
-    switcher.SetScreenPrefabs({Engine::Handle<BaseScreen<>>(screenTemplate->GetComponent<Screens::GameScreen>())});
+    switcher.settings.screensRoot = &canvas.GetTransform();
+    switcher.settings.screenPrefabs = {Engine::Handle<BaseScreen<>>(screenTemplate->GetComponent<Screens::GameScreen>())};
     holder.SetActive(true);
     switcher.ShowGameScreen(*storage);
     root = &switcher.FindActiveScreen<Screens::GameScreen>()->GetGameObject();

@@ -32,9 +32,9 @@ class IncomeRateDisplayTest : public ::testing::Test {
     GameObject& holder = scene.CreateObject("ScreenSwitcher");
     holder.SetActive(false);
     auto& switcher = holder.AddComponent<ScreensSystem::ScreenSwitcher>();
-    switcher.SetScreensRoot(&canvas.GetTransform());
-    switcher.SetScreenPrefabs({Engine::Handle<ScreensSystem::BaseScreen<>>(
-        screens.Copy("game_screen", "GameScreen").GetComponent<Screens::GameScreen>())});
+    switcher.settings.screensRoot = &canvas.GetTransform();
+    switcher.settings.screenPrefabs = {Engine::Handle<ScreensSystem::BaseScreen<>>(
+        screens.Copy("game_screen", "GameScreen").GetComponent<Screens::GameScreen>())};
     holder.SetActive(true);
     switcher.ShowGameScreen(*storage);
     root = &switcher.FindActiveScreen<Screens::GameScreen>()->GetGameObject();
