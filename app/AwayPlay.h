@@ -17,9 +17,15 @@ namespace Orvane::App {
 
 inline constexpr double AWAY_STEP_SECONDS = 0.1;
 
+// Whether the scene's presentation is paused while the time away is played (see
+// Scene::SetPresentationPaused). The game pauses it; running it is for showing that pausing
+// changes nothing the game keeps.
+enum class AwayPresentation { Paused, Running };
+
 // Runs `seconds` of game time through `scene` (whole steps, the last one shorter) with its input
-// and draw phases set aside and the time scale at 1; both are put back afterwards.
-// `step` other than the default is for measuring which step keeps the result.
-void PlayAwayTime(Engine::Scene& scene, double seconds, double step = AWAY_STEP_SECONDS);
+// and draw phases set aside, the time scale at 1 and the presentation paused; all are put back
+// afterwards. `step` other than the default is for measuring which step keeps the result.
+void PlayAwayTime(Engine::Scene& scene, double seconds, double step = AWAY_STEP_SECONDS,
+                  AwayPresentation presentation = AwayPresentation::Paused);
 
 }  // namespace Orvane::App

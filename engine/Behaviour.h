@@ -50,6 +50,11 @@ class Behaviour : public Component {
  protected:
   // Whether Update is worth dispatching at all; behaviours without one skip the update list.
   virtual bool WantsUpdate() const { return true; }
+  // True for a behaviour whose Update only shows the game: it places, turns or tints what is
+  // drawn from the state as it stands and keeps nothing a game rule reads, so a single Update
+  // puts the picture right. The update phase passes over it while the scene's presentation is
+  // paused (Scene::SetPresentationPaused). Asked once, like WantsUpdate.
+  virtual bool OnlyPresents() const { return false; }
 
  private:
   friend class Scene;
@@ -61,6 +66,7 @@ class Behaviour : public Component {
   bool destroyed = false;
   bool registered = false;
   bool updates = true;  // WantsUpdate(), asked once when the scene takes the behaviour in
+  bool presents = false;  // OnlyPresents(), asked then too
   CancellationTokenSource destroySource;
 };
 

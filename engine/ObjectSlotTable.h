@@ -33,7 +33,12 @@ class ObjectSlotTable {
   static bool IsCurrent(Slot slot) noexcept { return generations[slot.index] == slot.generation; }
 
   static std::uint32_t Changes(Slot slot) noexcept { return changes[slot.index]; }
-  static void CountChange(Slot slot) noexcept { ++changes[slot.index]; }
+  static void CountChange(Slot slot) noexcept {
+    ++changes[slot.index];
+    ++allChanges;
+  }
+  // The changes counted over every slot so far: while it stands still, no slot's count moved.
+  static std::uint64_t AllChanges() noexcept { return allChanges; }
 
  private:
   static void Grow();
@@ -44,6 +49,7 @@ class ObjectSlotTable {
   static inline std::uint32_t used = 0;               // slots handed out at least once
   static inline std::uint32_t freeCount = 0;
   static inline std::uint32_t capacity = 0;
+  static inline std::uint64_t allChanges = 0;
 };
 
 }  // namespace Orvane::Engine

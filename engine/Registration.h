@@ -17,6 +17,12 @@
 // record: `cell.settings = {...}`). A class with no record, its own or a base's, is still
 // copied with its copy constructor.
 //
+// A registering source includes this and nothing more of the registration: it brings what the
+// fields need of each value kind, each from the room that owns it: its description
+// (engine/ValueTraits.h), reading (engine/level/ValueReading.h), saving
+// (engine/level/ValueWriting.h), inspecting (engine/editor/InspectValue.h), dumping
+// (engine/ValueJson.h), and plain records (engine/RecordFields.h).
+//
 // The macro stands at global scope; it only defines the class's registration, which runs when
 // the class's layer registers its types (engine/ModuleTypes.h), once per process. A class with private settings declares ORVANE_REFLECTED
 // (engine/Reflection.h) in its body so the registration can reach them.
@@ -32,8 +38,12 @@
 #include "engine/Container.h"
 #include "engine/Reflection.h"
 #include "engine/TypeRegistry.h"
+#include "engine/RecordFields.h"
+#include "engine/ValueJson.h"
 #include "engine/ValueTraits.h"
 #include "engine/editor/InspectValue.h"
+#include "engine/level/ValueReading.h"
+#include "engine/level/ValueWriting.h"
 
 namespace Orvane::Engine {
 
@@ -100,7 +110,7 @@ class MemberFieldAccess final : public ValueFieldAccess<V> {
           return false;
         }
       reader.BeginSlot(&value);
-      if (!ValueTraits<V>::Read(node, value, reader)) return false;
+      if (!ValueReading<V>::Read(node, value, reader)) return false;
       if constexpr (std::is_same_v<V, std::string>)
         if (field.formatArguments) return CheckTextFormat(value, *field.formatArguments, node, reader);
       if constexpr (std::is_same_v<V, std::string>)
@@ -115,13 +125,13 @@ class MemberFieldAccess final : public ValueFieldAccess<V> {
   }
   void Write(const Component& component, YAML::Emitter& out, const ValueWriter& writer) const override {
     if constexpr (LevelValue<V>)
-      ValueTraits<V>::Write(out, Get(component), writer);
+      ValueWriting<V>::Write(out, Get(component), writer);
     else
       out << YAML::Null;
   }
   void WriteJson(const Component& component, JsonWriter& out, const ValueWriter& writer) const override {
     if constexpr (LevelValue<V>)
-      ValueTraits<V>::WriteJson(out, Get(component), writer);
+      ValueJson<V>::WriteJson(out, Get(component), writer);
     else
       out.Null();
   }

@@ -13,6 +13,7 @@ namespace Orvane::Engine {
 Scene::Scene() {
   behaviours.reserve(1024);
   updating.reserve(1024);
+  updatingUnshown.reserve(1024);
   registering.reserve(256);
   toStart.reserve(256);
   starting.reserve(256);
@@ -32,6 +33,7 @@ void Scene::Clear() {
   for (auto& root : roots) TearDown(*root);
   behaviours.clear();
   updating.clear();
+  updatingUnshown.clear();
   registering.clear();
   toStart.clear();
   tasks.CancelAll();
@@ -74,8 +76,11 @@ void Scene::Call(Behaviour& behaviour, const char* what, Callback&& callback) {
 void Scene::RunStartPhase() {
   if (!registering.empty()) {
     behaviours.insert(behaviours.end(), registering.begin(), registering.end());
-    for (Behaviour* behaviour : registering)
-      if (behaviour->updates) updating.push_back(behaviour);
+    for (Behaviour* behaviour : registering) {
+      if (!behaviour->updates) continue;
+      updating.push_back(behaviour);
+      if (!behaviour->presents) updatingUnshown.push_back(behaviour);
+    }
     registering.clear();
   }
   // Behaviours activated by a Start run in this same phase.
@@ -95,14 +100,16 @@ void Scene::RunUpdatePhase() {
   // asking for the behaviours a few places ahead lets those reads overlap instead of waiting in
   // turn. A prefetch changes no value and never faults.
   constexpr std::size_t AHEAD = 6;
-  const std::size_t count = updating.size();
+  // While nothing is shown, the behaviours that only present are not even looked at.
+  const std::vector<Behaviour*>& walked = presentationPaused ? updatingUnshown : updating;
+  const std::size_t count = walked.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + AHEAD < count) {
-      const Behaviour* ahead = updating[i + AHEAD];
+      const Behaviour* ahead = walked[i + AHEAD];
       __builtin_prefetch(ahead);
       __builtin_prefetch(&ahead->destroyed);
     }
-    Behaviour* behaviour = updating[i];
+    Behaviour* behaviour = walked[i];
     if (!behaviour->enabledActive || !behaviour->started || behaviour->destroyed) continue;
     Call(*behaviour, "Update", [&] { behaviour->Update(); });
   }
@@ -117,6 +124,7 @@ void Scene::RunDestroyPhase() {
     for (GameObject* object : destroying) TearDown(*object);
     std::erase_if(behaviours, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
     std::erase_if(updating, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
+    std::erase_if(updatingUnshown, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
     std::erase_if(registering, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
     std::erase_if(toStart, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
     // Only objects whose parent survives are released; the others go with their parent.
@@ -160,6 +168,7 @@ void Scene::Register(Behaviour& behaviour) {
   if (behaviour.registered) return;
   behaviour.registered = true;
   behaviour.updates = behaviour.WantsUpdate();
+  behaviour.presents = behaviour.OnlyPresents();
   registering.push_back(&behaviour);
 }
 
@@ -263,6 +272,7 @@ void Scene::DestroyImmediate(GameObject& object) {
   TearDown(object);
   std::erase_if(behaviours, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
   std::erase_if(updating, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
+  std::erase_if(updatingUnshown, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
   std::erase_if(registering, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
   std::erase_if(toStart, [](Behaviour* b) { return b->destroyed && !b->IsAlive(); });
   std::erase(destroyQueue, &object);

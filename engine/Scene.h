@@ -74,6 +74,14 @@ class Scene {
 
   std::size_t BehaviourCount() const { return behaviours.size(); }
 
+  // While paused, the frames run are never shown (a catch-up of time away plays hours of them):
+  // the update phase passes over the behaviours that only present (Behaviour::OnlyPresents), and
+  // code that places what is drawn may ask PresentationPaused() and leave it. The phases and
+  // everything the game's rules compute stay as they are. Unpausing needs nothing more: those
+  // behaviours show the game as it then stands at their next Update, before the next draw.
+  void SetPresentationPaused(bool paused) { presentationPaused = paused; }
+  bool PresentationPaused() const { return presentationPaused; }
+
   // Editor mode only: records the debug drawing of every active behaviour, and of `selected`'s
   // behaviours (its subtree's) as the selected object. Does nothing outside the editor.
   void DrawGizmos(GameObject* selected);
@@ -100,12 +108,14 @@ class Scene {
   // The behaviours that want Update, in the same order: the update phase walks only these, so
   // the many behaviours without a per-frame update cost nothing per frame.
   std::vector<Behaviour*> updating;
+  std::vector<Behaviour*> updatingUnshown;  // those of `updating` that do more than present
   std::vector<Behaviour*> registering;   // created since the last start phase
   std::vector<Behaviour*> toStart;
   std::vector<Behaviour*> starting;
   std::vector<GameObject*> destroyQueue;
   std::vector<GameObject*> destroying;
   bool behavioursToFlush = false;
+  bool presentationPaused = false;
   std::uint64_t framesRun = 0;
   // Keyed by records, which outlive their objects, so a lookup never meets a reused address.
   std::unordered_map<std::shared_ptr<ObjectRecord>, CopyOrigin> copyOrigins;  // by the copy's root

@@ -5,21 +5,24 @@
 #include "engine/Scene.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Level, "Level") {
-  r.Field("workingCellsRoot", &Orvane::Game::Level::workingCellsRoot);
-  r.Field("grid2D", &Orvane::Game::Level::grid2D);
-  r.Header("Debug").Field("isShowOnlySelectLevel", &Orvane::Game::Level::isShowOnlySelectLevel);
-  r.Field("isShowSpeedMining", &Orvane::Game::Level::isShowSpeedMining);
-  r.Field("offsetShowSpeedMining", &Orvane::Game::Level::offsetShowSpeedMining);
-  r.Field("colorShowSpeedMining", &Orvane::Game::Level::colorShowSpeedMining);
+  using Settings = Orvane::Game::Level::Settings;
+  r.Settings(&Orvane::Game::Level::settings)
+      .Field("workingCellsRoot", &Settings::workingCellsRoot)
+      .Field("grid2D", &Settings::grid2D)
+      .Header("Debug")
+      .Field("isShowOnlySelectLevel", &Settings::isShowOnlySelectLevel)
+      .Field("isShowSpeedMining", &Settings::isShowSpeedMining)
+      .Field("offsetShowSpeedMining", &Settings::offsetShowSpeedMining)
+      .Field("colorShowSpeedMining", &Settings::colorShowSpeedMining);
 }
 
 namespace Orvane::Game {
 
 void Level::Awake() {
   cells.clear();
-  if (!workingCellsRoot) return;
+  if (!settings.workingCellsRoot) return;
   for (WorkCells::BaseWorkCell* cell :
-       workingCellsRoot->GetGameObject().GetComponentsInChildren<WorkCells::BaseWorkCell>(true))
+       settings.workingCellsRoot->GetGameObject().GetComponentsInChildren<WorkCells::BaseWorkCell>(true))
     cells.emplace_back(*cell);
 }
 

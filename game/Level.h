@@ -32,25 +32,24 @@ class Level : public Engine::Behaviour, public ILevel {
     Engine::Handle<Level> levelPrefab;
   };
 
-  Level() = default;
-  // A copy takes the settings; its cells are gathered when it is created.
-  Level(const Level& other)
-      : Behaviour(other),
-        ILevel(),
-        workingCellsRoot(other.workingCellsRoot),
-        grid2D(other.grid2D),
-        isShowOnlySelectLevel(other.isShowOnlySelectLevel),
-        isShowSpeedMining(other.isShowSpeedMining),
-        offsetShowSpeedMining(other.offsetShowSpeedMining),
-        colorShowSpeedMining(other.colorShowSpeedMining) {}
-
   Engine::Transform& Root() const override { return GetTransform(); }
   const std::vector<Engine::Handle<WorkCells::BaseWorkCell>>& Cells() const override { return cells; }
   // The level's grid; throws MissingObjectError when the level names none.
-  Grids::Grid2D& Grid() const { return grid2D.Get(); }
+  Grids::Grid2D& Grid() const { return settings.grid2D.Get(); }
   // The level data as loaded, for validation: null where the level names nothing.
-  Grids::Grid2D* TryGrid() const { return grid2D.TryGet(); }
-  Engine::Transform* WorkingCellsRoot() const { return workingCellsRoot.TryGet(); }
+  Grids::Grid2D* TryGrid() const { return settings.grid2D.TryGet(); }
+  Engine::Transform* WorkingCellsRoot() const { return settings.workingCellsRoot.TryGet(); }
+
+  // The level's data; a copy takes these, and its cells are gathered when it is created.
+  struct Settings {
+    Engine::Handle<Engine::Transform> workingCellsRoot;
+    Engine::Handle<Grids::Grid2D> grid2D;
+    bool isShowOnlySelectLevel = false;
+    bool isShowSpeedMining = false;
+    glm::vec3 offsetShowSpeedMining{0.0f};
+    glm::vec4 colorShowSpeedMining{1.0f};
+  };
+  Settings settings;
 
  protected:
   void Awake() override;
@@ -58,12 +57,6 @@ class Level : public Engine::Behaviour, public ILevel {
 
  private:
   ORVANE_REFLECTED;
-  Engine::Handle<Engine::Transform> workingCellsRoot;
-  Engine::Handle<Grids::Grid2D> grid2D;
-  bool isShowOnlySelectLevel = false;
-  bool isShowSpeedMining = false;
-  glm::vec3 offsetShowSpeedMining{0.0f};
-  glm::vec4 colorShowSpeedMining{1.0f};
   std::vector<Engine::Handle<WorkCells::BaseWorkCell>> cells;
 };
 

@@ -49,22 +49,36 @@ void Animator::AddParameter(std::string_view name, AnimatorParameterType type, f
   parameterNames.emplace_back(name);
 }
 
-bool Animator::HasParameter(ParameterId id) const noexcept {
+std::size_t Animator::IndexOf(ParameterId id) const noexcept {
+  // The constructor's order; ids are unique, so a hit here is the one a search would find.
+  std::size_t builtIn = INLINE_PARAMETERS;
+  switch (id) {
+    case IDLE: builtIn = 0; break;
+    case MOVE: builtIn = 1; break;
+    case MINING: builtIn = 2; break;
+    case UPGRADE: builtIn = 3; break;
+    case MOVE_SPEED: builtIn = 4; break;
+    case IS_WALKING: builtIn = 5; break;
+    default: break;
+  }
+  if (builtIn < inlineCount && inlineParameters[builtIn].id == id) return builtIn;
   for (std::size_t i = 0; i < ParameterCount(); ++i)
-    if (ParameterAt(i).id == id) return true;
-  return false;
+    if (ParameterAt(i).id == id) return i;
+  return ParameterCount();
 }
 
+bool Animator::HasParameter(ParameterId id) const noexcept { return IndexOf(id) < ParameterCount(); }
+
 const Animator::Parameter* Animator::Find(ParameterId id, AnimatorParameterType type, const char* operation) const {
-  for (std::size_t i = 0; i < ParameterCount(); ++i) {
-    const Parameter& parameter = ParameterAt(i);
-    if (parameter.id != id) continue;
-    if (parameter.type == type) return &parameter;
-    Log::Warning("Animator parameter '{}' is a {}, not a {} ({} ignored)", parameterNames[i], TypeName(parameter.type),
-                 TypeName(type), operation);
+  const std::size_t i = IndexOf(id);
+  if (i == ParameterCount()) {
+    Log::Warning("Animator has no {} parameter with id {:#010x} ({} ignored)", TypeName(type), id, operation);
     return nullptr;
   }
-  Log::Warning("Animator has no {} parameter with id {:#010x} ({} ignored)", TypeName(type), id, operation);
+  const Parameter& parameter = ParameterAt(i);
+  if (parameter.type == type) return &parameter;
+  Log::Warning("Animator parameter '{}' is a {}, not a {} ({} ignored)", parameterNames[i], TypeName(parameter.type),
+               TypeName(type), operation);
   return nullptr;
 }
 
@@ -104,13 +118,13 @@ bool Animator::GetBool(ParameterId id) const {
 }
 
 bool Animator::TakeTrigger(ParameterId id) {
-  for (std::size_t i = 0; i < ParameterCount(); ++i)
-    if (Parameter& parameter = ParameterAt(i); parameter.id == id && parameter.type == AnimatorParameterType::Trigger) {
-      const bool set = parameter.value != 0.0f;
-      parameter.value = 0.0f;
-      return set;
-    }
-  return false;
+  const std::size_t i = IndexOf(id);
+  if (i == ParameterCount()) return false;
+  Parameter& parameter = ParameterAt(i);
+  if (parameter.type != AnimatorParameterType::Trigger) return false;
+  const bool set = parameter.value != 0.0f;
+  parameter.value = 0.0f;
+  return set;
 }
 
 void Animator::Enter(AnimatorState next) {

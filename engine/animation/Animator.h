@@ -101,6 +101,9 @@ class Animator {
     float value;  // floats; 1 or 0 for bools and triggers
   };
 
+  // Where the parameter of `id` sits: the built-in ones where the constructor put them, so the
+  // calls made every frame for every unit find them at once; the others by a search.
+  std::size_t IndexOf(ParameterId id) const noexcept;
   Parameter* Find(ParameterId id, AnimatorParameterType type, const char* operation);
   const Parameter* Find(ParameterId id, AnimatorParameterType type, const char* operation) const;
   bool TakeTrigger(ParameterId id);

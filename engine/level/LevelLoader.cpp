@@ -8,12 +8,12 @@
 #include <system_error>
 
 #include "engine/TypeRegistry.h"
-#include "engine/ValueTraits.h"
 #include "engine/io/FileIo.h"
 #include "engine/level/LevelChecks.h"
 #include "engine/level/NearestName.h"
 #include "engine/level/ObjectPath.h"
 #include "engine/level/ValueReader.h"
+#include "engine/level/ValueReading.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/ImageFile.h"
 
@@ -424,10 +424,10 @@ class Loader {
       if (ReadBoolean(value, active, reader)) object.SetActive(active);
     } else if (key == "position") {
       glm::vec3 position{0.0f};
-      if (ValueTraits<glm::vec3>::Read(value, position, reader)) object.GetTransform().SetLocalPosition(position);
+      if (ValueReading<glm::vec3>::Read(value, position, reader)) object.GetTransform().SetLocalPosition(position);
     } else if (key == "rotation") {
       glm::vec3 degrees{0.0f};
-      if (ValueTraits<glm::vec3>::Read(value, degrees, reader)) object.GetTransform().SetLocalEulerAngles(degrees);
+      if (ValueReading<glm::vec3>::Read(value, degrees, reader)) object.GetTransform().SetLocalEulerAngles(degrees);
     } else if (key == "scale") {
       glm::vec3 scale{1.0f};
       float uniform = 1.0f;
@@ -436,7 +436,7 @@ class Loader {
         read = ReadNumber(value, uniform, reader);
         scale = glm::vec3(uniform);
       } else {
-        read = ValueTraits<glm::vec3>::Read(value, scale, reader);
+        read = ValueReading<glm::vec3>::Read(value, scale, reader);
       }
       // A part of 0 flattens the object and everything under it: its world points cannot be
       // turned back into its own, and the cells under it would all fall on one grid cell.

@@ -32,7 +32,14 @@ PhysicsWorld2D& HitShape2D::World() {
 }
 
 void HitShape2D::Sync() {
+  // Queries come many to a frame. When no transform anywhere changed since the last walk, every
+  // stamp taken then still holds, and shapes made since were placed as they were made: the walk
+  // would place nothing.
+  static std::uint64_t walkedAt = ~std::uint64_t{0};
+  const std::uint64_t changes = ObjectSlotTable::AllChanges();
+  if (changes == walkedAt) return;
   for (HitShape2D* shape : Live()) shape->Place();
+  walkedAt = changes;
 }
 
 int HitShape2D::OverlapPoint(glm::vec2 point, std::uint32_t layerMask, std::span<HitShape2D*> out) {

@@ -6,20 +6,36 @@
 
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ScreenFacing, "ScreenFacing") {}
 
 namespace Orvane::Engine {
 
-void ScreenFacing::Refresh() {
-  Transform& transform = GetTransform();
-  if (const Transform* parent = transform.Parent()) {
+void ScreenFacing::Update() {
+  const Scene* scene = GetGameObject().GetScene();
+  if (scene && scene->PresentationPaused())
+    FollowLook();
+  else
+    Refresh();
+}
+
+void ScreenFacing::FollowLook() {
+  if (const Transform* parent = GetTransform().Parent()) {
+    // A unit that has not turned or moved since looks the same way.
+    if (parentStamp.IsCurrent()) return;
+    parentStamp = TransformStamp(*parent);
     const glm::vec3 forward = parent->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     constexpr float SIDEWAYS = 1e-3f;
     if (forward.x > SIDEWAYS) facesLeft = false;
     if (forward.x < -SIDEWAYS) facesLeft = true;
   }
+}
+
+void ScreenFacing::Refresh() {
+  FollowLook();
+  Transform& transform = GetTransform();
   transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   glm::vec3 scale = transform.LocalScale();
   scale.x = facesLeft ? -std::abs(scale.x) : std::abs(scale.x);

@@ -6,6 +6,7 @@
 // none and the sign of its local X scale; near-zero X keeps the last facing.
 #include "engine/Behaviour.h"
 #include "engine/Reflection.h"
+#include "engine/TransformStamp.h"
 
 namespace Orvane::Engine {
 
@@ -16,10 +17,14 @@ class ScreenFacing : public Behaviour {
   void Refresh();
 
  protected:
-  void Update() override { Refresh(); }
+  // While the scene's presentation is paused it only follows which way the unit looks, which it
+  // must remember (a unit looking at the screen keeps the last facing), and leaves the drawing.
+  void Update() override;
 
  private:
   ORVANE_REFLECTED;
+  void FollowLook();
+  TransformStamp parentStamp;
   bool facesLeft = false;
 };
 

@@ -50,6 +50,7 @@ class UiButton : public Behaviour,
  protected:
   void OnEnable() override { RefreshLook(); }
   void Update() override { RefreshLook(); }
+  bool OnlyPresents() const override { return true; }
   void OnDisable() override;
 
  private:

@@ -4,20 +4,19 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::CamerasDistributor, "CamerasDistributor") {
   using C = Orvane::Game::Cameras::CamerasDistributor;
-  r.Field("camera", &C::camera);
-  r.Field("worldUICamera", &C::worldUICamera);
+  r.Settings(&C::settings).Field("camera", &C::Settings::camera).Field("worldUICamera", &C::Settings::worldUICamera);
 }
 
 namespace Orvane::Game::Cameras {
 
 void CamerasDistributor::Awake() {
-  if (Engine::Camera* world = camera.TryGet()) cameraTransform = world->GetTransform();
+  if (Engine::Camera* world = settings.camera.TryGet()) cameraTransform = world->GetTransform();
 }
 
 void CamerasDistributor::Update() {
   if (!cameraTransform.IsSet()) Awake();
   worldCameraRotation = cameraTransform->Rotation();
-  worldUiCameraRotation = worldUICamera->GetTransform().Rotation();
+  worldUiCameraRotation = settings.worldUICamera->GetTransform().Rotation();
 }
 
 }  // namespace Orvane::Game::Cameras

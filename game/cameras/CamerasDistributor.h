@@ -22,16 +22,18 @@ class ICamerasSpecification {
 class CamerasDistributor : public Engine::Behaviour, public ICamerasSpecification {
  public:
   // Throw MissingObjectError naming the camera when it is not set or gone.
-  Engine::Camera& WorldCamera() const { return camera.Get(); }
-  Engine::Camera& WorldUICamera() const { return worldUICamera.Get(); }
+  Engine::Camera& WorldCamera() const { return settings.camera.Get(); }
+  Engine::Camera& WorldUICamera() const { return settings.worldUICamera.Get(); }
 
   glm::quat WorldCameraRotation() const override { return worldCameraRotation; }
   glm::quat WorldUICameraRotation() const override { return worldUiCameraRotation; }
 
-  void SetCameras(Engine::Handle<Engine::Camera> world, Engine::Handle<Engine::Camera> worldUi) {
-    camera = std::move(world);
-    worldUICamera = std::move(worldUi);
-  }
+  // The distributor's level data; a copy takes these and reads the rotations afresh.
+  struct Settings {
+    Engine::Handle<Engine::Camera> camera;
+    Engine::Handle<Engine::Camera> worldUICamera;
+  };
+  Settings settings;
 
  protected:
   void Awake() override;
@@ -39,8 +41,6 @@ class CamerasDistributor : public Engine::Behaviour, public ICamerasSpecificatio
 
  private:
   ORVANE_REFLECTED;
-  Engine::Handle<Engine::Camera> camera;
-  Engine::Handle<Engine::Camera> worldUICamera;
   Engine::Handle<Engine::Transform> cameraTransform;
   glm::quat worldCameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat worldUiCameraRotation{1.0f, 0.0f, 0.0f, 0.0f};

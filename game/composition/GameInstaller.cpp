@@ -9,9 +9,11 @@
 #include "game/player_consent/PlayerConsentManager.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Composition::GameInstaller, "GameInstaller") {
-  r.Field("levelPrefab", &Orvane::Composition::GameInstaller::levelPrefab);
-  r.Field("resourcesStoragePrefab", &Orvane::Composition::GameInstaller::resourcesStoragePrefab);
-  r.Field("camerasDistributor", &Orvane::Composition::GameInstaller::camerasDistributor);
+  using Settings = Orvane::Composition::GameInstaller::Settings;
+  r.Settings(&Orvane::Composition::GameInstaller::settings)
+      .Field("levelPrefab", &Settings::levelPrefab)
+      .Field("resourcesStoragePrefab", &Settings::resourcesStoragePrefab)
+      .Field("camerasDistributor", &Settings::camerasDistributor);
 }
 
 namespace Orvane::Composition {
@@ -30,8 +32,8 @@ T& TemplateComponent(const Engine::TemplateRef<T>& ref, const char* setting) {
 
 void GameInstaller::InstallBindings(Engine::Container& container) {
   using Game::ResourcesSystem::ResourcesStorage;
-  Game::Level& level = TemplateComponent(levelPrefab, "levelPrefab");
-  ResourcesStorage& storage = TemplateComponent(resourcesStoragePrefab, "resourcesStoragePrefab");
+  Game::Level& level = TemplateComponent(settings.levelPrefab, "levelPrefab");
+  ResourcesStorage& storage = TemplateComponent(settings.resourcesStoragePrefab, "resourcesStoragePrefab");
   // 1. The template itself, not a copy: only the factory copies it.
   container.Bind<Game::Level>().FromInstance(level).WhenInjectedInto<Game::Level::Factory>();
   // 2.
@@ -39,7 +41,7 @@ void GameInstaller::InstallBindings(Engine::Container& container) {
   // 3. The container takes the storage behaviour on the new object.
   container.Bind<ResourcesStorage>().FromComponentInNewPrefab(storage.GetGameObject()).AsSingle().NonLazy();
   // 4.
-  if (Game::Cameras::CamerasDistributor* distributor = camerasDistributor.TryGet())
+  if (Game::Cameras::CamerasDistributor* distributor = settings.camerasDistributor.TryGet())
     container.BindInterfacesAndSelfTo<Game::Cameras::CamerasDistributor, Game::Cameras::ICamerasSpecification>()
         .FromInstance(*distributor);
   // 5.

@@ -24,15 +24,22 @@ class GameInstaller : public Engine::MonoInstaller {
   // Throws MissingObjectError naming the template when either template setting is empty.
   void InstallBindings(Engine::Container& container) override;
   // The level data as loaded, for validation: null where the level names nothing.
-  const Game::Level* LevelPrefab() const { return levelPrefab.Get(); }
-  const Game::ResourcesSystem::ResourcesStorage* ResourcesStoragePrefab() const { return resourcesStoragePrefab.Get(); }
+  const Game::Level* LevelPrefab() const { return settings.levelPrefab.Get(); }
+  const Game::ResourcesSystem::ResourcesStorage* ResourcesStoragePrefab() const {
+    return settings.resourcesStoragePrefab.Get();
+  }
+
+  // The installer's level data.
+  struct Settings {
+    Engine::TemplateRef<Game::Level> levelPrefab;
+    Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
+    // Empty: the scene has no camera holder, and nothing that needs one may be created.
+    Engine::Handle<Game::Cameras::CamerasDistributor> camerasDistributor;
+  };
+  Settings settings;
 
  private:
   ORVANE_REFLECTED;
-  Engine::TemplateRef<Game::Level> levelPrefab;
-  Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage> resourcesStoragePrefab;
-  // Empty: the scene has no camera holder, and nothing that needs one may be created.
-  Engine::Handle<Game::Cameras::CamerasDistributor> camerasDistributor;
 };
 
 }  // namespace Orvane::Composition

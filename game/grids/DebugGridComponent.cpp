@@ -12,39 +12,45 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Grids::DebugGridComponent, "DebugGridComponent") {
   using Orvane::Game::Grids::DebugGridComponent;
-  r.Field("grid", &DebugGridComponent::grid);
-  r.Header("Control").Field("isByIndex", &DebugGridComponent::isByIndex);
-  r.Field("index", &DebugGridComponent::index);
-  r.Field("isByPosition", &DebugGridComponent::isByPosition);
-  r.Field("currentPos", &DebugGridComponent::currentPos);
-  r.Field("indexColorHighlight", &DebugGridComponent::indexColorHighlight);
+  r.Settings(&DebugGridComponent::settings)
+      .Field("grid", &DebugGridComponent::Settings::grid)
+      .Header("Control")
+      .Field("isByIndex", &DebugGridComponent::Settings::isByIndex)
+      .Field("index", &DebugGridComponent::Settings::index)
+      .Field("isByPosition", &DebugGridComponent::Settings::isByPosition)
+      .Field("currentPos", &DebugGridComponent::Settings::currentPos)
+      .Field("indexColorHighlight", &DebugGridComponent::Settings::indexColorHighlight);
   r.Button("HighLightObjectByIndex", &DebugGridComponent::HighLightObjectByIndex);
 }
 
 namespace Orvane::Game::Grids {
 
 glm::ivec2 DebugGridComponent::ChosenIndex() const {
-  if (isByPosition && currentPos && grid) return grid->ConvertWorldPositionToCellIndex(currentPos->Position());
-  if (isByIndex) return index;
+  if (settings.isByPosition && settings.currentPos && settings.grid)
+    return settings.grid->ConvertWorldPositionToCellIndex(settings.currentPos->Position());
+  if (settings.isByIndex) return settings.index;
   return {0, 0};
 }
 
-bool DebugGridComponent::IsIndexOutBorder() const { return grid && grid->IsIndexOutBorder(indexReadOnly); }
+bool DebugGridComponent::IsIndexOutBorder() const {
+  return settings.grid && settings.grid->IsIndexOutBorder(indexReadOnly);
+}
 
 void DebugGridComponent::OnDrawGizmos() {
-  if (!grid) return;
+  if (!settings.grid) return;
   const glm::ivec2 chosen = ChosenIndex();
   if (chosen != indexReadOnly) indexReadOnly = chosen;
-  const glm::vec2 cs = grid->CellSize();
-  const glm::vec4 colour(indexColorHighlight.r, indexColorHighlight.g, indexColorHighlight.b, indexColorHighlight.a);
-  Engine::DebugDraw::SolidBox(grid->ConvertCellIndexToCellWorldPosition(indexReadOnly), glm::vec3(cs.x, cs.y, 0.0f),
-                              colour);
+  const glm::vec2 cs = settings.grid->CellSize();
+  const glm::vec4 colour(settings.indexColorHighlight.r, settings.indexColorHighlight.g, settings.indexColorHighlight.b,
+                         settings.indexColorHighlight.a);
+  Engine::DebugDraw::SolidBox(settings.grid->ConvertCellIndexToCellWorldPosition(indexReadOnly),
+                              glm::vec3(cs.x, cs.y, 0.0f), colour);
 }
 
 void DebugGridComponent::HighLightObjectByIndex() {
-  if (!grid) return;
+  if (!settings.grid) return;
   Engine::GameObject* found = nullptr;
-  if (grid->TryGetGamaObjectByIndex(indexReadOnly, found)) return;
+  if (settings.grid->TryGetGamaObjectByIndex(indexReadOnly, found)) return;
   // The time of day as minutes, seconds and five fraction digits, so repeated reports differ.
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);

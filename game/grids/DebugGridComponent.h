@@ -20,6 +20,17 @@ class DebugGridComponent : public Engine::Behaviour {
   // Editor button: warns when no object stands on the highlighted cell.
   void HighLightObjectByIndex();
 
+  // The tool's level data; a copy takes these, not the cell it last drew.
+  struct Settings {
+    Engine::Handle<Grid2D> grid;
+    bool isByIndex = true;
+    glm::ivec2 index{0, 0};
+    bool isByPosition = false;
+    Engine::Handle<Engine::Transform> currentPos;
+    Engine::Color indexColorHighlight{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+  };
+  Settings settings;
+
  protected:
   bool WantsUpdate() const override { return false; }
 
@@ -27,12 +38,6 @@ class DebugGridComponent : public Engine::Behaviour {
   ORVANE_REFLECTED;
   bool IsIndexOutBorder() const;
 
-  Engine::Handle<Grid2D> grid;
-  bool isByIndex = true;
-  glm::ivec2 index{0, 0};
-  bool isByPosition = false;
-  Engine::Handle<Engine::Transform> currentPos;
-  Engine::Color indexColorHighlight{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
   glm::ivec2 indexReadOnly{0, 0};
 };
 

@@ -7,22 +7,26 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Grids::Grid2D, "Grid2D") {
   using Orvane::Game::Grids::Grid2D;
-  r.Field("gridSize", &Grid2D::gridSize);
-  r.Field("cellSize", &Grid2D::cellSize);
-  r.Header("Raycasting").Field("objectLayerMask", &Grid2D::objectLayerMask);
-  r.Header("Debug").Field("isDrawDebugRaycast", &Grid2D::isDrawDebugRaycast);
-  r.Field("gridDrawerUtil", &Grid2D::gridDrawerUtil);
+  r.Settings(&Grid2D::settings)
+      .Field("gridSize", &Grid2D::Settings::gridSize)
+      .Field("cellSize", &Grid2D::Settings::cellSize)
+      .Header("Raycasting")
+      .Field("objectLayerMask", &Grid2D::Settings::objectLayerMask)
+      .Header("Debug")
+      .Field("isDrawDebugRaycast", &Grid2D::Settings::isDrawDebugRaycast)
+      .Field("gridDrawerUtil", &Grid2D::Settings::gridDrawerUtil);
 }
 
 namespace Orvane::Game::Grids {
 
 GridGeometry Grid2D::Geometry() const {
-  return GridGeometry{gridSize, glm::vec2(cellSize.x, cellSize.y), GetTransform().Position()};
+  return GridGeometry{settings.gridSize, glm::vec2(settings.cellSize.x, settings.cellSize.y),
+                      GetTransform().Position()};
 }
 
 std::uint32_t Grid2D::ObjectLayerMask() const {
   std::uint32_t mask = 0;
-  for (const auto& name : objectLayerMask)
+  for (const auto& name : settings.objectLayerMask)
     if (auto index = Engine::Layers::Shared().IndexOf(name)) mask |= Engine::Layers::Bit(*index);
   return mask;
 }
@@ -40,7 +44,7 @@ glm::vec3 Grid2D::ConvertCellIndexToCellWorldPosition(glm::ivec2 index) const {
 }
 
 int Grid2D::UnsafeTryGetCollidersByPosition(const glm::vec3& point) const {
-  if (isDrawDebugRaycast)
+  if (settings.isDrawDebugRaycast)
     Utils::DebugDraw::DrawCircle2D(glm::vec2(point.x, point.y), 0.1f, 32, glm::vec4(1, 0, 0, 1), 3.0f, false);
   hitsBuffer.fill(nullptr);
   return Engine::HitShape2D::OverlapPoint(glm::vec2(point.x, point.y), ObjectLayerMask(), hitsBuffer);
@@ -82,7 +86,8 @@ Engine::GameObject* Grid2D::FindObjectByIndex(glm::ivec2 index) const {
 }
 
 void Grid2D::OnValidate() {
-  if (GridDrawerUtil* drawer = gridDrawerUtil.TryGet()) drawer->DebugSetup(cellSize, gridSize, this);
+  if (GridDrawerUtil* drawer = settings.gridDrawerUtil.TryGet())
+    drawer->DebugSetup(settings.cellSize, settings.gridSize, this);
 }
 
 }  // namespace Orvane::Game::Grids

@@ -23,17 +23,8 @@ class Grid2D : public Engine::Behaviour, public Maps::ICellLookup {
  public:
   static constexpr int MAX_OBJECTS_ON_CELL = 2;
 
-  Grid2D() = default;
-  Grid2D(const Grid2D& other)
-      : Behaviour(other),
-        gridSize(other.gridSize),
-        cellSize(other.cellSize),
-        objectLayerMask(other.objectLayerMask),
-        isDrawDebugRaycast(other.isDrawDebugRaycast),
-        gridDrawerUtil(other.gridDrawerUtil) {}
-
-  glm::vec2 CellSize() const override { return {cellSize.x, cellSize.y}; }
-  glm::ivec2 GridSize() const { return gridSize; }
+  glm::vec2 CellSize() const override { return {settings.cellSize.x, settings.cellSize.y}; }
+  glm::ivec2 GridSize() const { return settings.gridSize; }
   // The layers the overlap query sees; names that no layer has add nothing.
   std::uint32_t ObjectLayerMask() const;
 
@@ -73,6 +64,16 @@ class Grid2D : public Engine::Behaviour, public Maps::ICellLookup {
   // The editor's validation step: keeps the grid drawer in step with this grid.
   void OnValidate() override;
 
+  // The grid's level data; a copy takes these, not the last query's results.
+  struct Settings {
+    glm::ivec2 gridSize{3, 3};
+    glm::vec3 cellSize{1.0f, 1.0f, 1.0f};
+    std::vector<std::string> objectLayerMask;  // layer names the query sees
+    bool isDrawDebugRaycast = false;
+    Engine::Handle<GridDrawerUtil> gridDrawerUtil;
+  };
+  Settings settings;
+
  protected:
   bool WantsUpdate() const override { return false; }
 
@@ -89,11 +90,6 @@ class Grid2D : public Engine::Behaviour, public Maps::ICellLookup {
     return component != nullptr;
   }
 
-  glm::ivec2 gridSize{3, 3};
-  glm::vec3 cellSize{1.0f, 1.0f, 1.0f};
-  std::vector<std::string> objectLayerMask;  // layer names the query sees
-  bool isDrawDebugRaycast = false;
-  Engine::Handle<GridDrawerUtil> gridDrawerUtil;
   mutable std::array<Engine::HitShape2D*, MAX_OBJECTS_ON_CELL> hitsBuffer{};
 };
 

@@ -24,17 +24,22 @@ class GridDrawerUtil : public Engine::Behaviour {
   void OnDrawGizmos() override;
   void OnValidate() override { isHaveOwner = owner.IsSet(); }
 
+  // The drawer's level data; a copy takes these and has no owner until its grid hands it one.
+  struct Settings {
+    glm::vec3 cellSize{1.0f, 1.0f, 1.0f};
+    glm::ivec2 gridSize{2, 4};
+    bool isDrawOnlyPrefabMode = false;
+    bool isHide = false;
+    bool isShowZeroIndex = false;
+    Engine::Color lineColor{1.0f, 0.0f, 0.0f, 1.0f};
+  };
+  Settings settings;
+
  protected:
   bool WantsUpdate() const override { return false; }
 
  private:
   ORVANE_REFLECTED;
-  glm::vec3 cellSize{1.0f, 1.0f, 1.0f};
-  glm::ivec2 gridSize{2, 4};
-  bool isDrawOnlyPrefabMode = false;
-  bool isHide = false;
-  bool isShowZeroIndex = false;
-  Engine::Color lineColor{1.0f, 0.0f, 0.0f, 1.0f};
   Engine::Handle<Grid2D> owner;
   bool isHaveOwner = false;
 };

@@ -6,20 +6,22 @@
 #include <limits>
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::ResourcesSystem::ResourcesStorage, "ResourcesStorage") {
-  r.Field("initialGoldValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::initialGoldValue).Min(0);
-  r.Field("currentGoldValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::currentGoldValue).Min(0);
-  r.Field("debugGoldChangeValue", &Orvane::Game::ResourcesSystem::ResourcesStorage::debugGoldChangeValue);
-  r.Button("Debug Change Gold Value", &Orvane::Game::ResourcesSystem::ResourcesStorage::DebugGoldChangeValue);
+  using Orvane::Game::ResourcesSystem::ResourcesStorage;
+  auto s = r.Settings(&ResourcesStorage::settings);
+  s.Field("initialGoldValue", &ResourcesStorage::Settings::initialGoldValue).Min(0);
+  r.Field("currentGoldValue", &ResourcesStorage::currentGoldValue).Min(0);
+  s.Field("debugGoldChangeValue", &ResourcesStorage::Settings::debugGoldChangeValue);
+  r.Button("Debug Change Gold Value", &ResourcesStorage::DebugGoldChangeValue);
 }
 
 namespace Orvane::Game::ResourcesSystem {
 
 void ResourcesStorage::Awake() {
   // At creation there are normally no listeners yet; displays read the balance when they start.
-  currentGoldValue = initialGoldValue;
+  currentGoldValue = settings.initialGoldValue;
   raisedChangeTotal = 0;
   raisedChangeCount = 0;
-  Raise(ResourceChangeInfo(initialGoldValue, initialGoldValue));
+  Raise(ResourceChangeInfo(settings.initialGoldValue, settings.initialGoldValue));
 }
 
 void ResourcesStorage::OnValidate() {
@@ -31,7 +33,7 @@ void ResourcesStorage::AddGold(std::int32_t amount) { ChangeTo(std::int64_t{curr
 
 void ResourcesStorage::RemoveGold(std::int32_t amount) { ChangeTo(std::int64_t{currentGoldValue} - amount); }
 
-void ResourcesStorage::DebugGoldChangeValue() { AddGold(debugGoldChangeValue); }
+void ResourcesStorage::DebugGoldChangeValue() { AddGold(settings.debugGoldChangeValue); }
 
 void ResourcesStorage::ChangeTo(std::int64_t newValue) {
   const std::int32_t oldValue = currentGoldValue;

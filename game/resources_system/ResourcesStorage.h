@@ -20,25 +20,25 @@ class ResourcesStorage : public Engine::Behaviour {
  public:
   Engine::Event<ResourceChangeInfo> GoldValueChanged;
 
-  ResourcesStorage() = default;
-  // A copy (an object made from a template) takes the settings, not the listeners.
-  ResourcesStorage(const ResourcesStorage& other)
-      : Behaviour(other),
-        initialGoldValue(other.initialGoldValue),
-        currentGoldValue(other.currentGoldValue),
-        debugGoldChangeValue(other.debugGoldChangeValue) {}
-
   void AddGold(std::int32_t amount);
   // Never refuses: callers check HasEnoughGold first where they want to.
   void RemoveGold(std::int32_t amount);
   bool HasEnoughGold(std::int32_t amount) const { return currentGoldValue >= amount; }
   std::int32_t GetGoldValue() const { return currentGoldValue; }
-  std::int32_t GetInitialGoldValue() const { return initialGoldValue; }
+  std::int32_t GetInitialGoldValue() const { return settings.initialGoldValue; }
   // The sum of NewValue - OldValue over every GoldValueChanged raised since creation, and how
   // many were raised: the initial value plus the sum is the balance, unless something changed
   // the balance without telling its listeners.
   std::int64_t RaisedChangeTotal() const { return raisedChangeTotal; }
   std::int64_t RaisedChangeCount() const { return raisedChangeCount; }
+
+  // The storage's level data; a copy (an object made from a template) takes these and the
+  // balance, not the listeners.
+  struct Settings {
+    std::int32_t initialGoldValue = 0;
+    std::int32_t debugGoldChangeValue = 0;
+  };
+  Settings settings;
 
  protected:
   void Awake() override;
@@ -51,9 +51,9 @@ class ResourcesStorage : public Engine::Behaviour {
   void ChangeTo(std::int64_t newValue);
   void Raise(ResourceChangeInfo change);
 
-  std::int32_t initialGoldValue = 0;
+  // The balance: the storage's own state, though registered as a setting beside the record
+  // (the inspector shows it and a copy takes it).
   std::int32_t currentGoldValue = 0;
-  std::int32_t debugGoldChangeValue = 0;
   std::int64_t raisedChangeTotal = 0;
   std::int64_t raisedChangeCount = 0;
 };

@@ -3,7 +3,7 @@
 // away is played through when the player comes back. A level without this component keeps its
 // game with the defaults.
 #include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Game::SaveGame {
 
@@ -12,16 +12,20 @@ class SaveGameSettings : public Engine::Behaviour {
   static constexpr float DEFAULT_SAVE_INTERVAL_SECONDS = 5.0f;
   static constexpr float DEFAULT_MAX_AWAY_SECONDS = 8.0f * 60.0f * 60.0f;
 
-  float SaveIntervalSeconds() const { return saveIntervalSeconds; }
-  float MaxAwaySeconds() const { return maxAwaySeconds; }
+  float SaveIntervalSeconds() const { return settings.saveIntervalSeconds; }
+  float MaxAwaySeconds() const { return settings.maxAwaySeconds; }
+
+  struct Settings {
+    float saveIntervalSeconds = DEFAULT_SAVE_INTERVAL_SECONDS;
+    float maxAwaySeconds = DEFAULT_MAX_AWAY_SECONDS;
+  };
+  Settings settings;
 
  protected:
   bool WantsUpdate() const override { return false; }
 
  private:
   ORVANE_REFLECTED;
-  float saveIntervalSeconds = DEFAULT_SAVE_INTERVAL_SECONDS;
-  float maxAwaySeconds = DEFAULT_MAX_AWAY_SECONDS;
 };
 
 }  // namespace Orvane::Game::SaveGame

@@ -37,6 +37,9 @@ class Worker : public Common::BaseUnit {
 
  protected:
   void Update() override;
+  // Update only picks the animation and shows or hides the pickaxe, from the cell's state as it
+  // stands; it also clears any walk trigger left from frames nobody saw.
+  bool OnlyPresents() const override { return true; }
 
  private:
   ORVANE_REFLECTED;

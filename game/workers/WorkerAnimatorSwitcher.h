@@ -36,6 +36,9 @@ class WorkerAnimatorSwitcher : public Engine::Behaviour {
 
  protected:
   void Update() override;
+  // Only the pose reads the controller. While nothing is shown it stands still; a worker's own
+  // Update, which comes first in the frame, sets its state trigger anew when shown again.
+  bool OnlyPresents() const override { return true; }
 
  private:
   ORVANE_REFLECTED;

@@ -46,6 +46,7 @@ class WorkerPoseRig : public Engine::Behaviour {
  protected:
   void Start() override;
   void Update() override;
+  bool OnlyPresents() const override { return true; }
 
  private:
   ORVANE_REFLECTED;

@@ -195,6 +195,12 @@ void FirstRunGuide::PlaceArrow(bool pointAt) {
   if (pointerElement->GetGameObject().ActiveSelf() != (target != nullptr))
     pointerElement->GetGameObject().SetActive(target != nullptr);
   if (!target) return;
+  // The bob goes on while nothing is shown (time away played through), so the arrow comes back
+  // where it would have been; placing it waits until it is shown.
+  constexpr float BOB_RADIANS_PER_SECOND = 5.0f;
+  constexpr float TWO_PI = 6.2831853f;
+  arrowPhase = std::fmod(arrowPhase + BOB_RADIANS_PER_SECOND * Engine::Time::UnscaledDeltaTime(), TWO_PI);
+  if (const Engine::Scene* scene = GetGameObject().GetScene(); scene && scene->PresentationPaused()) return;
   glm::vec2 screenPoint;
   if (const auto* rect = target->GetComponent<Engine::UI::RectTransform>()) {
     const Engine::Rect box = rect->ScreenRect();
@@ -216,9 +222,6 @@ void FirstRunGuide::PlaceArrow(bool pointAt) {
   const float scale = canvas->ScaleFactor(canvas->GetComponent<Engine::UI::RectTransform>()->ScreenRect().Size());
   if (!(scale > 0.0f)) return;
   constexpr float BOB_UNITS = 8.0f;
-  constexpr float BOB_RADIANS_PER_SECOND = 5.0f;
-  constexpr float TWO_PI = 6.2831853f;
-  arrowPhase = std::fmod(arrowPhase + BOB_RADIANS_PER_SECOND * Engine::Time::UnscaledDeltaTime(), TWO_PI);
   const float bob = BOB_UNITS * (0.5f + 0.5f * std::sin(arrowPhase));
   pointerElement->SetAnchoredPosition({(screenPoint.x - area.x) / scale, -(screenPoint.y - area.y) / scale + bob});
 }

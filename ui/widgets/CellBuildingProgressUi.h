@@ -44,6 +44,7 @@ class CellBuildingProgressUi : public Engine::Behaviour {
  protected:
   void Start() override;
   void Update() override;
+  bool OnlyPresents() const override { return true; }
 
  private:
   ORVANE_REFLECTED;

@@ -32,17 +32,16 @@ class StoreHouseCellUi : public Game::WorkCells::StorehouseCell::StorehouseCellV
   bool IsUpgradeButtonShown() const { return uiSettings.upgradeButton->GetGameObject().ActiveSelf(); }
   std::size_t UpgradeButtonListenerCount() const { return uiSettings.upgradeButton->OnClick.SubscriberCount(); }
 
-  void SetUpgradeButton(Engine::UI::UiButton& button) { uiSettings.upgradeButton = button; }
+  struct UiSettings {
+    Engine::Handle<Engine::UI::UiButton> upgradeButton;
+  };
+  UiSettings uiSettings;
 
  protected:
   bool WantsUpdate() const override { return false; }
 
  private:
   ORVANE_REFLECTED;
-  struct UiSettings {
-    Engine::Handle<Engine::UI::UiButton> upgradeButton;
-  };
-  UiSettings uiSettings;
 };
 
 }  // namespace Orvane::UI::Widgets

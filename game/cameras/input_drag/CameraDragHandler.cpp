@@ -9,19 +9,21 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::InputDrag::CameraDragHandler, "CameraDragHandler") {
   using C = Orvane::Game::Cameras::InputDrag::CameraDragHandler;
-  r.Field("dragCamera", &C::dragCamera).Tooltip("empty: the camera on the same object");
-  r.Field("dragSpeed", &C::dragSpeed).Min(0);
-  r.Field("dragSmoothTime", &C::dragSmoothTime).Min(0);
+  r.Settings(&C::settings)
+      .Field("dragCamera", &C::Settings::dragCamera).Tooltip("empty: the camera on the same object")
+      .Field("dragSpeed", &C::Settings::dragSpeed).Min(0)
+      .Field("dragSmoothTime", &C::Settings::dragSmoothTime).Min(0);
 }
 
 namespace Orvane::Game::Cameras::InputDrag {
 
 void CameraDragHandler::Start() {
-  if (!dragCamera) {
-    dragCamera = GetComponent<Engine::Camera>();
-    if (!dragCamera) Engine::Log::Error("CameraDragHandler on {} needs a camera on its object", GetGameObject().Path());
+  if (!settings.dragCamera) {
+    settings.dragCamera = GetComponent<Engine::Camera>();
+    if (!settings.dragCamera)
+      Engine::Log::Error("CameraDragHandler on {} needs a camera on its object", GetGameObject().Path());
   }
-  Engine::Camera& camera = dragCamera.Get();
+  Engine::Camera& camera = settings.dragCamera.Get();
   cameraTransform = camera.GetTransform();
   cameraPlane = Engine::Plane(cameraTransform->Forward(), cameraTransform->Position());
   const float height = 2.0f * camera.OrthographicSize();
@@ -59,9 +61,9 @@ void CameraDragHandler::OnDrag(const Engine::Input::PointerEventData& eventData)
   // Screen pixels run downwards; the viewport's y is turned to run upwards, so that a finger
   // moving up moves the camera down and the world up with the finger.
   // The view's size now: a window that changed size, or a camera fitted to it, pans as it shows.
-  const float height = 2.0f * dragCamera->OrthographicSize();
-  originZoomSize = glm::vec2(height * dragCamera->Aspect(), height);
-  const glm::vec2 down = dragCamera->ScreenToViewportPoint(glm::vec2(delta));
+  const float height = 2.0f * settings.dragCamera->OrthographicSize();
+  originZoomSize = glm::vec2(height * settings.dragCamera->Aspect(), height);
+  const glm::vec2 down = settings.dragCamera->ScreenToViewportPoint(glm::vec2(delta));
   const glm::vec2 v(down.x, -down.y);
   const glm::vec3 localOffset(-v.x * originZoomSize.x, -v.y * originZoomSize.y, 0.0f);
   const glm::vec3 worldOffset = cameraTransform->Rotation() * (cameraTransform->LossyScale() * localOffset);
@@ -73,8 +75,9 @@ void CameraDragHandler::OnDragEnd(const Engine::Input::PointerEventData&) {}
 void CameraDragHandler::Update() {
   if (!camDragTargetPos || !cameraTransform) return;
   const glm::vec3 goal = ClampDragPos(*camDragTargetPos);
-  cameraTransform->SetPosition(Engine::SmoothDamp(cameraTransform->Position(), goal, dragVelocity, dragSmoothTime,
-                                                  dragSpeed, Engine::Time::DeltaTime()));
+  cameraTransform->SetPosition(Engine::SmoothDamp(cameraTransform->Position(), goal, dragVelocity,
+                                                  settings.dragSmoothTime, settings.dragSpeed,
+                                                  Engine::Time::DeltaTime()));
 }
 
 glm::vec3 CameraDragHandler::ClampDragPos(glm::vec3 targetPos) const {

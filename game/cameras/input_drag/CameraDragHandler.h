@@ -27,11 +27,14 @@ class CameraDragHandler : public Engine::Behaviour, public ICameraDragListener {
   void OnDrag(const Engine::Input::PointerEventData& eventData) override;
   void OnDragEnd(const Engine::Input::PointerEventData& eventData) override;
 
-  void Configure(Engine::Handle<Engine::Camera> camera, float speed, float smoothTime) {
-    dragCamera = std::move(camera);
-    dragSpeed = speed;
-    dragSmoothTime = smoothTime;
-  }
+  // The handler's level data; a copy takes these and stays idle until its first drag.
+  struct Settings {
+    Engine::Handle<Engine::Camera> dragCamera;
+    float dragSpeed = 50.0f;
+    float dragSmoothTime = 0.15f;
+  };
+  Settings settings;
+
   // Where the camera is heading; empty until the first drag.
   const std::optional<glm::vec3>& DragTarget() const { return camDragTargetPos; }
   // A saved game's camera position: the camera is put there at rest.
@@ -46,10 +49,6 @@ class CameraDragHandler : public Engine::Behaviour, public ICameraDragListener {
   ORVANE_REFLECTED;
   glm::vec3 ClampDragPos(glm::vec3 targetPos) const;
   glm::vec3 PointerPosition(const Engine::Input::PointerEventData& eventData) const;
-
-  Engine::Handle<Engine::Camera> dragCamera;
-  float dragSpeed = 50.0f;
-  float dragSmoothTime = 0.15f;
 
   Engine::Handle<Engine::Transform> cameraTransform;
   Engine::Plane cameraPlane;

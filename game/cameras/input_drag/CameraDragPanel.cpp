@@ -8,8 +8,9 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::InputDrag::CameraDragPanel, "CameraDragPanel") {
   using C = Orvane::Game::Cameras::InputDrag::CameraDragPanel;
-  r.Field("localDragBounds", &C::localDragBounds);
-  r.Field("dragPlaneNormal", &C::dragPlaneNormal);
+  r.Settings(&C::settings)
+      .Field("localDragBounds", &C::Settings::localDragBounds)
+      .Field("dragPlaneNormal", &C::Settings::dragPlaneNormal);
 }
 
 namespace Orvane::Game::Cameras::InputDrag {
@@ -29,15 +30,16 @@ ICameraDragListener* CameraDragPanel::Listener() const {
 
 void CameraDragPanel::Start() {
   if (ICameraDragListener* listener = Listener()) {
-    const Engine::Bounds world{GetTransform().TransformPoint(localDragBounds.center), localDragBounds.size};
-    listener->SetDragBounds(world, dragPlaneNormal);
+    const Engine::Bounds world{GetTransform().TransformPoint(settings.localDragBounds.center),
+                               settings.localDragBounds.size};
+    listener->SetDragBounds(world, settings.dragPlaneNormal);
   }
 }
 
 void CameraDragPanel::Update() {
   if (!Engine::Application::IsEditor() || !Engine::DebugDraw::IsEnabled()) return;
-  Engine::DebugDraw::WireBox(GetTransform().TransformPoint(localDragBounds.center), localDragBounds.size,
-                             glm::vec4(0.2f, 0.8f, 1.0f, 1.0f));
+  Engine::DebugDraw::WireBox(GetTransform().TransformPoint(settings.localDragBounds.center),
+                             settings.localDragBounds.size, glm::vec4(0.2f, 0.8f, 1.0f, 1.0f));
 }
 
 void CameraDragPanel::OnBeginDrag(const Engine::Input::PointerEventData& eventData) {

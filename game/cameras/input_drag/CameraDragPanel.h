@@ -30,16 +30,15 @@ class CameraDragPanel : public Engine::Behaviour,
   static constexpr std::size_t CLICK_RESULTS_CAPACITY = 8;
 
   CameraDragPanel() { clickRaycastResults.reserve(CLICK_RESULTS_CAPACITY); }
-  CameraDragPanel(const CameraDragPanel& other)
-      : Behaviour(other), localDragBounds(other.localDragBounds), dragPlaneNormal(other.dragPlaneNormal) {
-    clickRaycastResults.reserve(CLICK_RESULTS_CAPACITY);
-  }
 
   void Init(ICameraDragListener& listener);
-  void SetLocalDragBounds(const Engine::Bounds& bounds, glm::vec3 planeNormal) {
-    localDragBounds = bounds;
-    dragPlaneNormal = planeNormal;
-  }
+
+  // The panel's level data; a copy takes these and has no listener yet.
+  struct Settings {
+    Engine::Bounds localDragBounds{glm::vec3(0.0f), glm::vec3(10.0f)};
+    glm::vec3 dragPlaneNormal{0.0f, 0.0f, -1.0f};
+  };
+  Settings settings;
 
   void OnBeginDrag(const Engine::Input::PointerEventData& eventData) override;
   void OnDrag(const Engine::Input::PointerEventData& eventData) override;
@@ -54,8 +53,6 @@ class CameraDragPanel : public Engine::Behaviour,
   ORVANE_REFLECTED;
   ICameraDragListener* Listener() const;
 
-  Engine::Bounds localDragBounds{glm::vec3(0.0f), glm::vec3(10.0f)};
-  glm::vec3 dragPlaneNormal{0.0f, 0.0f, -1.0f};
   std::vector<Engine::Input::RaycastResult> clickRaycastResults;
   ICameraDragListener* dragListener = nullptr;
   Engine::Handle<Engine::Component> dragListenerLife;  // set when the listener is a component

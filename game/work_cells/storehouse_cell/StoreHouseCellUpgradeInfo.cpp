@@ -1,5 +1,7 @@
 #include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"
 
+#include "engine/RecordFields.h"
+
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
 void DescribeRecord(Engine::RecordFields<StoreHouseCellUpgradeInfo>& r) {

@@ -35,6 +35,7 @@ class ManagerLoadDisplay : public Engine::Behaviour {
  protected:
   void Start() override;
   void Update() override;
+  bool OnlyPresents() const override { return true; }
 
  private:
   ORVANE_REFLECTED;

@@ -88,7 +88,7 @@ Engine::Camera& CellLevel::AddWorldCamera() {
   cameras.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
   auto& camera = cameras.AddComponent<Engine::Camera>();
   auto& distributor = cameras.AddComponent<Game::Cameras::CamerasDistributor>();
-  distributor.SetCameras(camera, camera);
+  distributor.settings = {camera, camera};
   container->BindInstance<Game::Cameras::CamerasDistributor>(distributor);
   return camera;
 }

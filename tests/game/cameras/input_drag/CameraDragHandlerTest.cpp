@@ -22,7 +22,7 @@ class CameraDragHandlerTest : public testing::Test {
     object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     object.AddComponent<Engine::Camera>();
     handler = &object.AddComponent<CameraDragHandler>();
-    handler->Configure(nullptr, 100.0f, 0.1f);
+    handler->settings = {nullptr, 100.0f, 0.1f};
     transform = &object.GetTransform();
     scene.RunFrame(FRAME);  // first update: the handler takes its camera
     // Line of sight may fall within x -1..1, y -3..3 of the level plane.

@@ -82,7 +82,7 @@ class CameraDragPanelTest : public testing::Test {
     panelObject.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
     panelObject.AddComponent<Engine::Input::InputPanel>();
     panel = &panelObject.AddComponent<CameraDragPanel>();
-    panel->SetLocalDragBounds(Engine::Bounds{{0.0f, -4.0f, 0.0f}, {3.0f, 8.0f, 0.0f}}, {0.0f, 0.0f, -1.0f});
+    panel->settings = {Engine::Bounds{{0.0f, -4.0f, 0.0f}, {3.0f, 8.0f, 0.0f}}, {0.0f, 0.0f, -1.0f}};
     panel->Init(listener);
     scene.RunFrame(1.0f / 60.0f);
   }
