@@ -193,9 +193,11 @@ bool GameApp::Start() {
     };
     editor->transformEdited = [this](Engine::GameObject& object) { session->RecordMoved(object); };
     window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
-    // The editor records debug drawing after the frame's updates and draws its windows on top.
+    // After the frame's updates the editor makes the designer's edits, then records the debug
+    // drawing, so both show in this frame's drawing; its windows are drawn on top.
     auto drawGame = scene->drawPhase;
     scene->drawPhase = [this, drawGame] {
+      editor->Update();
       editor->RecordGizmos();
       canvas->SetView(editor->Layout().GameView(window->PixelDensity()));
       if (drawGame) drawGame();

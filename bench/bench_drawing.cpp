@@ -2,15 +2,21 @@
 // rectangles and circles and 40 text labels, most of them unchanged from frame to frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/geometry/Triangulate.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OrthographicCamera.h"
 #include "engine/render/Window.h"
+#include "engine/scene_render/ShapeRenderer.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -92,5 +98,56 @@ void BM_WorldFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond);
+
+// A star of `points` corners, every other one pulled in: as far from convex as an outline gets.
+std::vector<glm::vec2> Star(int points, float outer, float inner) {
+  std::vector<glm::vec2> star;
+  for (int i = 0; i < points; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
+    const float radius = i % 2 ? inner : outer;
+    star.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+  }
+  return star;
+}
+
+// A non-convex shape of N points (1,024, the most a level may give, and a quarter of that) drawn
+// each frame through the path a window takes: SDL's geometry (here on a software renderer into a
+// surface, which the canvas does not paint itself), projected by the world camera, tiny on the
+// screen so that SDL's filling weighs little beside the work per point. Aim: time linear in N.
+void BM_NonConvexShapeThroughSdlGeometry(benchmark::State& state) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    Canvas canvas(renderer);
+    World world;
+    GameObject& object = world.GetScene().CreateObject("Star");
+    auto& shape = object.AddComponent<ShapeRenderer>();
+    shape.shapeSettings.shape = ShapeKind::Polygon;
+    shape.shapeSettings.points = Star(static_cast<int>(state.range(0)), 0.4f, 0.3f);
+    shape.shapeSettings.fillColor = GOLD;
+    OrthographicCamera camera;
+    DrawList list;
+    for (auto _ : state) {
+      list.Clear();
+      shape.Submit(list);
+      list.Draw(canvas, camera);
+      SDL_RenderFlush(renderer);
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_NonConvexShapeThroughSdlGeometry)->Arg(256)->Arg(ShapeRenderer::MAX_POINTS)->Unit(benchmark::kMicrosecond);
+
+// The cut itself, paid once when a shape's points change: at most quadratic in N.
+void BM_CuttingANonConvexShapeIntoTriangles(benchmark::State& state) {
+  const std::vector<glm::vec2> star = Star(static_cast<int>(state.range(0)), 4.0f, 3.0f);
+  std::vector<int> triangles, scratch;
+  for (auto _ : state) {
+    TriangulatePolygon(star, triangles, scratch);
+    benchmark::DoNotOptimize(triangles.data());
+  }
+}
+BENCHMARK(BM_CuttingANonConvexShapeIntoTriangles)->Arg(256)->Arg(ShapeRenderer::MAX_POINTS)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,8 @@
 //   struct StoreHouseCellUpgradeInfo { int level = 1; Handle<GameObject> model; };
 //   void DescribeRecord(Orvane::Engine::RecordFields<StoreHouseCellUpgradeInfo>& r);
 //
-// and defining it in the record's source file:
+// and defining it in the record's source file, which includes this header (a header that only
+// declares DescribeRecord needs no more than engine/Reflection.h):
 //
 //   void DescribeRecord(RecordFields<StoreHouseCellUpgradeInfo>& r) {
 //     r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1);
@@ -22,8 +23,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ValueJson.h"
 #include "engine/ValueTraits.h"
 #include "engine/level/NearestName.h"
+#include "engine/level/ValueReading.h"
+#include "engine/level/ValueWriting.h"
 
 namespace Orvane::Engine {
 
@@ -49,14 +53,14 @@ class RecordFields {
     entry.typeName = ValueTraits<V>::Describe();
     entry.read = [member](R& record, const YAML::Node& node, const SettingBounds& bounds, ValueReader& reader) {
       V& value = record.*member;
-      if (!ValueTraits<V>::Read(node, value, reader)) return false;
+      if (!ValueReading<V>::Read(node, value, reader)) return false;
       return CheckBounds(value, node, bounds, reader);
     };
     entry.write = [member](YAML::Emitter& out, const R& record, const ValueWriter& writer) {
-      ValueTraits<V>::Write(out, record.*member, writer);
+      ValueWriting<V>::Write(out, record.*member, writer);
     };
     entry.writeJson = [member](JsonWriter& out, const R& record, const ValueWriter& writer) {
-      ValueTraits<V>::WriteJson(out, record.*member, writer);
+      ValueJson<V>::WriteJson(out, record.*member, writer);
     };
     entry.remap = [member](R& record, const RemapTable& table) { ValueTraits<V>::Remap(record.*member, table); };
     entries.push_back(std::move(entry));
@@ -122,13 +126,17 @@ struct ValueTraits<R> {
   static void Remap(R& value, const RemapTable& table) {
     for (const auto& entry : RecordFields<R>::Of().Entries()) entry.remap(value, table);
   }
+};
+
+template <LevelRecord R>
+struct ValueReading<R> {
   static bool Read(const YAML::Node& node, R& value, ValueReader& reader) {
     const RecordFields<R>& fields = RecordFields<R>::Of();
     const bool anyRequired =
         std::any_of(fields.Entries().begin(), fields.Entries().end(), [](const auto& entry) { return entry.required; });
     if (node.IsNull() && !anyRequired) return true;
     if (!node.IsMap()) {
-      reader.Expected(node, "a map of " + Describe() + " settings");
+      reader.Expected(node, "a map of " + ValueTraits<R>::Describe() + " settings");
       return false;
     }
     std::vector<const typename RecordFields<R>::Entry*> seen;
@@ -137,7 +145,8 @@ struct ValueTraits<R> {
       const std::string key = it->first.IsScalar() ? it->first.Scalar() : std::string();
       const auto* entry = fields.Find(key);
       if (!entry) {
-        reader.Error(it->first, "unknown setting '" + key + "' of " + Describe() + DidYouMean(key, fields.Names()));
+        reader.Error(it->first,
+                     "unknown setting '" + key + "' of " + ValueTraits<R>::Describe() + DidYouMean(key, fields.Names()));
         ok = false;
         continue;
       }
@@ -156,6 +165,10 @@ struct ValueTraits<R> {
     }
     return ok;
   }
+};
+
+template <LevelRecord R>
+struct ValueWriting<R> {
   static void Write(YAML::Emitter& out, const R& value, const ValueWriter& writer) {
     out << YAML::Flow << YAML::BeginMap;
     for (const auto& entry : RecordFields<R>::Of().Entries()) {
@@ -164,6 +177,10 @@ struct ValueTraits<R> {
     }
     out << YAML::EndMap;
   }
+};
+
+template <LevelRecord R>
+struct ValueJson<R> {
   static void WriteJson(JsonWriter& out, const R& value, const ValueWriter& writer) {
     out.BeginObject();
     for (const auto& entry : RecordFields<R>::Of().Entries()) {

@@ -23,6 +23,11 @@ struct Reflect;
 template <class T>
 class ComponentRegistration;
 
+// Declared for headers of plain records: `void DescribeRecord(RecordFields<R>& r);` stands
+// beside the record, its body in the record's source, which includes engine/RecordFields.h.
+template <class R>
+class RecordFields;
+
 // Registers the class T with the type registry. Defined by ORVANE_REGISTER_COMPONENT in T's
 // source and called only from the list of T's layer (engine/ModuleTypes.h), so nothing of the
 // class registers before the program asks for it.

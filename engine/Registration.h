@@ -17,6 +17,12 @@
 // record: `cell.settings = {...}`). A class with no record, its own or a base's, is still
 // copied with its copy constructor.
 //
+// A registering source includes this and nothing more of the registration: it brings what the
+// fields need of each value kind, each from the room that owns it: its description
+// (engine/ValueTraits.h), reading (engine/level/ValueReading.h), saving
+// (engine/level/ValueWriting.h), inspecting (engine/editor/InspectValue.h), dumping
+// (engine/ValueJson.h), and plain records (engine/RecordFields.h).
+//
 // The macro stands at global scope; it only defines the class's registration, which runs when
 // the class's layer registers its types (engine/ModuleTypes.h), once per process. A class with private settings declares ORVANE_REFLECTED
 // (engine/Reflection.h) in its body so the registration can reach them.
@@ -32,8 +38,12 @@
 #include "engine/Container.h"
 #include "engine/Reflection.h"
 #include "engine/TypeRegistry.h"
+#include "engine/RecordFields.h"
+#include "engine/ValueJson.h"
 #include "engine/ValueTraits.h"
 #include "engine/editor/InspectValue.h"
+#include "engine/level/ValueReading.h"
+#include "engine/level/ValueWriting.h"
 
 namespace Orvane::Engine {
 
@@ -100,7 +110,7 @@ class MemberFieldAccess final : public ValueFieldAccess<V> {
           return false;
         }
       reader.BeginSlot(&value);
-      if (!ValueTraits<V>::Read(node, value, reader)) return false;
+      if (!ValueReading<V>::Read(node, value, reader)) return false;
       if constexpr (std::is_same_v<V, std::string>)
         if (field.formatArguments) return CheckTextFormat(value, *field.formatArguments, node, reader);
       if constexpr (std::is_same_v<V, std::string>)
@@ -115,13 +125,13 @@ class MemberFieldAccess final : public ValueFieldAccess<V> {
   }
   void Write(const Component& component, YAML::Emitter& out, const ValueWriter& writer) const override {
     if constexpr (LevelValue<V>)
-      ValueTraits<V>::Write(out, Get(component), writer);
+      ValueWriting<V>::Write(out, Get(component), writer);
     else
       out << YAML::Null;
   }
   void WriteJson(const Component& component, JsonWriter& out, const ValueWriter& writer) const override {
     if constexpr (LevelValue<V>)
-      ValueTraits<V>::WriteJson(out, Get(component), writer);
+      ValueJson<V>::WriteJson(out, Get(component), writer);
     else
       out.Null();
   }
@@ -153,6 +163,18 @@ class RecordRegistration {
   }
   RecordRegistration& Header(std::string header) {
     owner.Header(std::move(header));
+    return *this;
+  }
+  RecordRegistration& Space() {
+    owner.Space();
+    return *this;
+  }
+  RecordRegistration& ShowIf(std::string boolField) {
+    owner.ShowIf(std::move(boolField));
+    return *this;
+  }
+  RecordRegistration& HideIf(std::string boolField) {
+    owner.HideIf(std::move(boolField));
     return *this;
   }
   RecordRegistration& Min(double value) {
@@ -210,9 +232,27 @@ class ComponentRegistration {
     type.base = std::type_index(typeid(BaseClass));
     return *this;
   }
-  // The editor group header shown above the next setting.
+  // The editor group header shown above the next setting; it names the group of the settings
+  // that follow, up to the next header. A header that names Debug ("Debug", "First worker
+  // Debug", "DebugPlacementPoints") makes its group's settings debug-only (FieldInfo::debugOnly).
   ComponentRegistration& Header(std::string header) {
     pendingHeader = std::move(header);
+    group = pendingHeader;
+    return *this;
+  }
+  // A gap above the next setting, setting it apart from those above.
+  ComponentRegistration& Space() {
+    pendingSpace = true;
+    return *this;
+  }
+  // The inspector shows the setting just registered only while the true-or-false setting
+  // `boolField` of the same component is true (ShowIf) or false (HideIf).
+  ComponentRegistration& ShowIf(std::string boolField) {
+    Last().shownWhen = FieldInfo::Condition{std::move(boolField), true};
+    return *this;
+  }
+  ComponentRegistration& HideIf(std::string boolField) {
+    Last().shownWhen = FieldInfo::Condition{std::move(boolField), false};
     return *this;
   }
   template <class C, class V>
@@ -241,6 +281,9 @@ class ComponentRegistration {
     field.name = std::move(name);
     field.typeName = ValueTraits<V>::Describe();
     field.header = std::exchange(pendingHeader, std::string());
+    field.group = group;
+    field.debugOnly = NamesDebug(group);
+    field.spaced = std::exchange(pendingSpace, false);
     field.access = std::make_shared<MemberFieldAccess<C, V, Path>>(path);
     field.runtimeOnly = !LevelValue<V>;
     if (copied && std::is_copy_assignable_v<V>)
@@ -326,8 +369,13 @@ class ComponentRegistration {
     if (type.fields.empty()) throw std::logic_error("a setting option comes before any setting of " + type.name);
     return type.fields.back();
   }
+  static bool NamesDebug(const std::string& header) {
+    return header.starts_with("Debug") || header.find(" Debug") != std::string::npos;
+  }
   ComponentType& type;
   std::string pendingHeader;
+  std::string group;
+  bool pendingSpace = false;
   std::vector<std::function<std::string(const Component&)>> defaultTexts;
 };
 

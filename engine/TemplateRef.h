@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/GameObject.h"
-#include "engine/ValueTraits.h"
 
 namespace Orvane::Engine {
 
@@ -62,44 +61,6 @@ class TemplateRef {
  private:
   std::string name;
   std::shared_ptr<Handle<GameObject>> root;
-};
-
-template <class T>
-struct ValueTraits<TemplateRef<T>> {
-  static std::string Describe() { return "template of " + std::string(TypeRegistry::NameOf(typeid(T))); }
-  // A template lies outside every copied tree, so a copy names the same template.
-  static void Remap(TemplateRef<T>&, const RemapTable&) {}
-  static bool Read(const YAML::Node& node, TemplateRef<T>& value, ValueReader& reader) {
-    value.Reset();
-    if (node.IsNull()) return true;
-    if (!node.IsScalar() || node.Scalar().empty() || node.Scalar().front() == '@') {
-      reader.Expected(node, "a template name");
-      return false;
-    }
-    value = TemplateRef<T>::Named(node.Scalar());
-    reader.ReferToTemplate(node, node.Scalar(), [bound = value](const std::string& name, GameObject& root) -> std::string {
-      if constexpr (!std::is_same_v<T, GameObject>) {
-        if (!root.GetComponent<T>())
-          return "expected a template whose root has a " + std::string(TypeRegistry::NameOf(typeid(T))) + ", '" +
-                 name + "' has none";
-      }
-      bound.Bind(root);
-      return {};
-    });
-    return true;
-  }
-  static void Write(YAML::Emitter& out, const TemplateRef<T>& value, const ValueWriter&) {
-    if (value.IsSet())
-      out << YAML::DoubleQuoted << value.Name();
-    else
-      out << YAML::Null;
-  }
-  static void WriteJson(JsonWriter& out, const TemplateRef<T>& value, const ValueWriter&) {
-    if (value.IsSet())
-      out.String(value.Name());
-    else
-      out.Null();
-  }
 };
 
 }  // namespace Orvane::Engine

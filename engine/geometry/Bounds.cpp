@@ -1,5 +1,7 @@
 #include "engine/geometry/Bounds.h"
 
+#include "engine/RecordFields.h"
+
 namespace Orvane::Engine {
 
 void DescribeRecord(RecordFields<Bounds>& r) {

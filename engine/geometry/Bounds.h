@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/RecordFields.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Engine {
 

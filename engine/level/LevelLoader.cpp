@@ -8,20 +8,20 @@
 #include <system_error>
 
 #include "engine/TypeRegistry.h"
-#include "engine/ValueTraits.h"
 #include "engine/io/FileIo.h"
 #include "engine/level/LevelChecks.h"
 #include "engine/level/NearestName.h"
 #include "engine/level/ObjectPath.h"
 #include "engine/level/ValueReader.h"
+#include "engine/level/ValueReading.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/ImageFile.h"
 
 namespace Orvane::Engine {
 namespace {
 
-const std::vector<std::string> OBJECT_KEYS = {"template", "layer",    "active", "position",
-                                              "rotation", "scale",    "components", "children", "set"};
+const std::vector<std::string> OBJECT_KEYS = {"template", "layer",    "active",     "position", "rotation",
+                                              "scale",    "components", "children", "set",      "editorOnly"};
 const std::vector<std::string> OVERRIDE_OBJECT_KEYS = {"layer", "active", "position", "rotation", "scale"};
 
 bool IsOneOf(const std::string& key, const std::vector<std::string>& keys) {
@@ -316,6 +316,16 @@ class Loader {
         const YAML::Node value = it->second;
         if (key == "template") continue;
         if (ReadObjectKey(*object, key, value, reader)) continue;
+        if (key == "editorOnly") {
+          reader.SetSetting(key);
+          bool editorOnly = false;
+          if (!parentPath.empty() || templateRoot)
+            reader.Error(it->first, "'editorOnly' marks an object of the scene file's own list; this object is " +
+                                        std::string(templateRoot ? "a template's root" : "inside another"));
+          else if (ReadBoolean(value, editorOnly, reader) && editorOnly)
+            level.MarkEditorOnly(*object);
+          continue;
+        }
         if (key == "components") {
           ReadComponents(*object, value, reader, path);
         } else if (key == "children") {
@@ -424,10 +434,10 @@ class Loader {
       if (ReadBoolean(value, active, reader)) object.SetActive(active);
     } else if (key == "position") {
       glm::vec3 position{0.0f};
-      if (ValueTraits<glm::vec3>::Read(value, position, reader)) object.GetTransform().SetLocalPosition(position);
+      if (ValueReading<glm::vec3>::Read(value, position, reader)) object.GetTransform().SetLocalPosition(position);
     } else if (key == "rotation") {
       glm::vec3 degrees{0.0f};
-      if (ValueTraits<glm::vec3>::Read(value, degrees, reader)) object.GetTransform().SetLocalEulerAngles(degrees);
+      if (ValueReading<glm::vec3>::Read(value, degrees, reader)) object.GetTransform().SetLocalEulerAngles(degrees);
     } else if (key == "scale") {
       glm::vec3 scale{1.0f};
       float uniform = 1.0f;
@@ -436,7 +446,7 @@ class Loader {
         read = ReadNumber(value, uniform, reader);
         scale = glm::vec3(uniform);
       } else {
-        read = ValueTraits<glm::vec3>::Read(value, scale, reader);
+        read = ValueReading<glm::vec3>::Read(value, scale, reader);
       }
       // A part of 0 flattens the object and everything under it: its world points cannot be
       // turned back into its own, and the cells under it would all fall on one grid cell.

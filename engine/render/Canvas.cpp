@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/geometry/Triangulate.h"
 #include "engine/render/ImageFile.h"
 #include "engine/Log.h"
 #include "engine/render/Window.h"
@@ -25,29 +26,6 @@ int CircleSegments(float radius) {
   if (radius <= 1.0f) return 8;
   const float step = std::acos(std::max(-1.0f, 1.0f - 0.35f / radius));
   return std::clamp(static_cast<int>(std::ceil(2.0f * PI / step)), 8, 256);
-}
-
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-
-bool IsConvex(std::span<const glm::vec2> points) {
-  int sign = 0;
-  const std::size_t n = points.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const glm::vec2 a = points[i], b = points[(i + 1) % n], c = points[(i + 2) % n];
-    const float turn = Cross(b - a, c - b);
-    if (turn == 0.0f) continue;
-    const int s = turn > 0.0f ? 1 : -1;
-    if (sign != 0 && s != sign) return false;
-    sign = s;
-  }
-  return true;
-}
-
-bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-  const float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
-  const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
-  const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
-  return !(negative && positive);
 }
 
 }  // namespace
@@ -268,42 +246,18 @@ void Canvas::FillTriangles(std::span<const glm::vec2> triangleVertices, Color co
 }
 
 void Canvas::FillPolygon(std::span<const glm::vec2> points, Color color) {
-  const int n = static_cast<int>(points.size());
-  if (Clipped() || n < 3 || color.a <= 0.0f) return;
+  if (Clipped() || points.size() < 3 || color.a <= 0.0f) return;
+  if (SoftwareRaster* direct = Direct()) return direct->FillPolygon(points, color);
+  TriangulatePolygon(points, triangleIndices, triangulationScratch);
+  FillPolygon(points, triangleIndices, color);
+}
+
+void Canvas::FillPolygon(std::span<const glm::vec2> points, std::span<const int> triangles, Color color) {
+  if (Clipped() || points.size() < 3 || color.a <= 0.0f) return;
   if (SoftwareRaster* direct = Direct()) return direct->FillPolygon(points, color);
   const SDL_Color c = ToSdl(color);
   for (const glm::vec2& p : points) AddVertex(p, c);
-  if (IsConvex(points)) {
-    for (int i = 1; i + 1 < n; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    return SubmitGeometry(nullptr, c.a == 255);
-  }
-  // Ear clipping: repeatedly cut off a convex corner whose triangle holds no other vertex.
-  float area = 0.0f;
-  for (int i = 0; i < n; ++i) area += Cross(points[i], points[(i + 1) % n]);
-  const float winding = area >= 0.0f ? 1.0f : -1.0f;
-  earIndices.resize(n);
-  for (int i = 0; i < n; ++i) earIndices[i] = i;
-  while (earIndices.size() > 3) {
-    const int m = static_cast<int>(earIndices.size());
-    bool cut = false;
-    for (int i = 0; i < m && !cut; ++i) {
-      const int ia = earIndices[(i + m - 1) % m], ib = earIndices[i], ic = earIndices[(i + 1) % m];
-      const glm::vec2 a = points[ia], b = points[ib], cc = points[ic];
-      if (Cross(b - a, cc - b) * winding <= 0.0f) continue;
-      bool empty = true;
-      for (int j = 0; j < m && empty; ++j) {
-        const int k = earIndices[j];
-        if (k != ia && k != ib && k != ic && InTriangle(points[k], a, b, cc)) empty = false;
-      }
-      if (!empty) continue;
-      indices.insert(indices.end(), {ia, ib, ic});
-      earIndices.erase(earIndices.begin() + i);
-      cut = true;
-    }
-    if (!cut) break;  // self-touching or degenerate outline: fan the rest rather than loop
-  }
-  for (std::size_t i = 1; i + 1 < earIndices.size(); ++i)
-    indices.insert(indices.end(), {earIndices[0], earIndices[i], earIndices[i + 1]});
+  indices.assign(triangles.begin(), triangles.end() - static_cast<std::ptrdiff_t>(triangles.size() % 3));
   SubmitGeometry(nullptr, c.a == 255);
 }
 

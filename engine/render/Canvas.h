@@ -4,7 +4,8 @@
 // Every colour's alpha is honoured; the caller multiplies group alpha into the colours it
 // passes. Filled shapes go through SDL_RenderGeometry; polygons may be convex (triangle fan) or
 // simple concave ones (ear clipping), but must not cross themselves. Outlines lie inside the
-// shape's edge. Text reads colour mark-up (TextMarkup.h) and '\n' line breaks; its textures are
+// shape's edge; a polygon drawn often comes with its triangles, cut once (engine/geometry/Triangulate.h).
+// Text reads colour mark-up (TextMarkup.h) and '\n' line breaks; its textures are
 // cached (TextCache.h). Images are loaded by path once; a missing file is warned about once and
 // drawn as a magenta placeholder. Into a headless frame, SoftwareRaster paints the clear, every
 // untextured shape and the labels laid out on the screen's axes (a transformed label that is only
@@ -70,8 +71,11 @@ class Canvas {
   void FillCircle(glm::vec2 centre, float radius, Color color);
   void DrawCircle(glm::vec2 centre, float radius, Color color, float thickness = 1.0f);
   void DrawLine(glm::vec2 from, glm::vec2 to, Color color, float thickness = 1.0f);
-  // A simple polygon, either winding.
+  // A simple polygon, either winding (a concave one is cut into triangles on every call).
   void FillPolygon(std::span<const glm::vec2> points, Color color);
+  // The same polygon with its triangles given (index triples into `points`, as
+  // TriangulatePolygon makes them): drawn in time linear in its points.
+  void FillPolygon(std::span<const glm::vec2> points, std::span<const int> triangles, Color color);
   // Triangles given as consecutive vertex triples.
   void FillTriangles(std::span<const glm::vec2> vertices, Color color);
 
@@ -155,7 +159,8 @@ class Canvas {
   std::vector<int> indices;
   std::vector<glm::vec2> pathA;
   std::vector<glm::vec2> pathB;
-  std::vector<int> earIndices;
+  std::vector<int> triangleIndices;
+  std::vector<int> triangulationScratch;
   std::vector<MarkupRun> runs;
   std::vector<Piece> pieces;
   std::vector<float> lineWidths;

@@ -40,6 +40,15 @@ void DrawList::AddPolygon(std::span<const glm::vec2> localVertices, const glm::m
   if (localVertices.size() >= 3) AddShape(Kind::Polygon, localVertices, model, color, order);
 }
 
+void DrawList::AddPolygon(std::span<const glm::vec2> localVertices, std::span<const int> triangles,
+                          const glm::mat4& model, Color color, int order) {
+  if (localVertices.size() < 3) return;
+  AddShape(Kind::Polygon, localVertices, model, color, order);
+  commands.back().firstIndex = static_cast<std::uint32_t>(triangleIndices.size());
+  commands.back().indexCount = static_cast<std::uint32_t>(triangles.size());
+  triangleIndices.insert(triangleIndices.end(), triangles.begin(), triangles.end());
+}
+
 void DrawList::AddTriangles(std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order) {
   if (localVertices.size() >= 3) AddShape(Kind::Triangles, localVertices, model, color, order);
 }
@@ -104,6 +113,7 @@ void DrawList::AddImage(std::string_view path, glm::vec2 centre, glm::vec2 size,
 void DrawList::Clear() {
   commands.clear();
   vertices.clear();
+  triangleIndices.clear();
   strings.clear();
 }
 
@@ -141,7 +151,9 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
       case Kind::Polygon:
       case Kind::Triangles:
         ProjectVertices(index, camera, scratch);
-        if (c.kind == Kind::Polygon)
+        if (c.kind == Kind::Polygon && c.indexCount > 0)
+          canvas.FillPolygon(scratch, std::span<const int>(triangleIndices).subspan(c.firstIndex, c.indexCount), c.color);
+        else if (c.kind == Kind::Polygon)
           canvas.FillPolygon(scratch, c.color);
         else
           canvas.FillTriangles(scratch, c.color);

@@ -27,6 +27,10 @@ class DrawList {
  public:
   // A filled simple polygon (convex or concave, either winding).
   void AddPolygon(std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order = 0);
+  // The same with its triangles (index triples into `localVertices`, from TriangulatePolygon),
+  // which stay valid through the model and camera maps, so a window draws it without cutting it.
+  void AddPolygon(std::span<const glm::vec2> localVertices, std::span<const int> triangles, const glm::mat4& model,
+                  Color color, int order = 0);
   // Filled triangles given as consecutive vertex triples.
   void AddTriangles(std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order = 0);
   void AddRect(glm::vec2 centre, glm::vec2 size, const glm::mat4& model, Color color, int order = 0);
@@ -62,12 +66,15 @@ class DrawList {
     std::uint32_t count;
     TextStyle style;
     std::uint32_t corners = 0;  // Image: the first of its four local corners in `vertices`
+    std::uint32_t firstIndex = 0;  // Polygon: its triangles in `triangleIndices`, when given
+    std::uint32_t indexCount = 0;
   };
   void AddShape(Kind kind, std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order);
   void AddString(Kind kind, std::string_view text, const glm::mat4& model, Color color, int order, TextStyle style);
 
   std::vector<Command> commands;
   std::vector<glm::vec2> vertices;
+  std::vector<int> triangleIndices;
   std::string strings;
   std::vector<glm::vec2> scratch;
   mutable std::vector<std::uint32_t> paintOrder;

@@ -39,6 +39,22 @@ void Renderer::SubmitPolygon(Render::DrawList& list, std::span<const glm::vec2> 
   }
 }
 
+void Renderer::SubmitPolygon(Render::DrawList& list, std::span<const glm::vec2> local, std::span<const int> triangles,
+                             const glm::mat4& model, Color color) {
+  glm::vec2 low;
+  glm::vec2 high;
+  bool hidden = false;
+  const bool masked = MaskRect(model, low, high, hidden);
+  if (hidden) return;
+  bool whole = true;
+  if (masked)
+    for (const glm::vec2& p : local) whole = whole && p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
+  if (whole)
+    list.AddPolygon(local, triangles, model, color, settings.order);
+  else
+    SubmitPolygon(list, local, model, color);
+}
+
 namespace {
 template <class Inside, class Cross>
 void ClipEdge(const std::vector<glm::vec2>& in, std::vector<glm::vec2>& out, Inside inside, Cross cross) {

@@ -43,6 +43,10 @@ class Renderer : public Behaviour {
   virtual void SubmitShape(Render::DrawList& list, const glm::mat4& model) = 0;
   // A filled polygon in local space, clipped by the mask when there is one.
   void SubmitPolygon(Render::DrawList& list, std::span<const glm::vec2> local, const glm::mat4& model, Color color);
+  // The same with the polygon's triangles (TriangulatePolygon's), passed on while the mask leaves
+  // the polygon whole; a polygon the mask cuts is cut into triangles again where it is drawn.
+  void SubmitPolygon(Render::DrawList& list, std::span<const glm::vec2> local, std::span<const int> triangles,
+                     const glm::mat4& model, Color color);
   // The mask's rectangle in local space; false when there is no active mask.
   bool MaskRect(const glm::mat4& model, glm::vec2& low, glm::vec2& high, bool& hidden) const;
 

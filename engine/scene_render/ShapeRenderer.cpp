@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
+#include "engine/geometry/Triangulate.h"
 #include "engine/render/DrawList.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ShapeRenderer, "ShapeRenderer") {
@@ -83,7 +84,15 @@ void ShapeRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) 
     return;
   }
   BuildPath(path);
-  if (s.filled) SubmitPolygon(list, path, model, s.fillColor);
+  if (s.filled && s.shape == ShapeKind::Polygon) {
+    if (path != triangulatedPath) {
+      triangulatedPath = path;
+      TriangulatePolygon(triangulatedPath, triangles, triangulationScratch);
+    }
+    SubmitPolygon(list, path, triangles, model, s.fillColor);
+  } else if (s.filled) {
+    SubmitPolygon(list, path, model, s.fillColor);
+  }
   if (s.outlineWidth > 0.0f) list.AddPolygonOutline(path, s.outlineWidth, model, s.outlineColor, Order());
 }
 

@@ -57,6 +57,12 @@ class ShapeRenderer : public Renderer {
 
  private:
   std::vector<glm::vec2> path;  // scratch, reused every frame
+  // A polygon's triangles, cut once for the outline they were cut from: a frame compares the
+  // outline it draws with that one (linear) and cuts again only when the points have changed,
+  // however they were changed (the level, the inspector, the game).
+  std::vector<glm::vec2> triangulatedPath;
+  std::vector<int> triangles;
+  std::vector<int> triangulationScratch;
 };
 
 }  // namespace Orvane::Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/PunchScaleAnimation.h"
 
 #include "engine/Awaitables.h"
+#include "engine/RecordFields.h"
 #include "engine/Transform.h"
 #include "engine/tween/SceneTweens.h"
 

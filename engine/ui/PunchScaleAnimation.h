@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/RecordFields.h"
+#include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"

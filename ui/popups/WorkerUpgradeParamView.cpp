@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/RecordFields.h"
 #include "engine/text/Format.h"
 
 namespace Orvane::UI::Popups {

@@ -7,7 +7,7 @@
 
 #include "engine/Color.h"
 #include "engine/Object.h"
-#include "engine/RecordFields.h"
+#include "engine/Reflection.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/ui/UiText.h"
 

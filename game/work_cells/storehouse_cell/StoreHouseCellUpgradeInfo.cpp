@@ -1,5 +1,7 @@
 #include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"
 
+#include "engine/RecordFields.h"
+
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
 // An entry without its level would silently become a second level 1.

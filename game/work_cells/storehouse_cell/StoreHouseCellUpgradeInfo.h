@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/RecordFields.h"
+#include "engine/Reflection.h"
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 

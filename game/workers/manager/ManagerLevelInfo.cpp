@@ -1,5 +1,7 @@
 #include "game/workers/manager/ManagerLevelInfo.h"
 
+#include "engine/RecordFields.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -10,10 +10,17 @@
 #include <glm/vec3.hpp>
 
 #include "engine/GameObject.h"
-#include "engine/RecordFields.h"
+#include "engine/Reflection.h"
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
+
+namespace YAML {
+class Node;
+}
+namespace Orvane::Engine {
+class ValueReader;
+}
 
 namespace Orvane::Game::Workers::Manager {
 

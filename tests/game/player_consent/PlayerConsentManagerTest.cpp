@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,10 +63,12 @@ struct GameStart {
 
 class PlayerConsentManagerTest : public ::testing::Test {
  protected:
+  // A new empty folder for each test: a fixed name would be shared by test runs at once (two
+  // build trees, say), and one run's save would show up in the other's first start.
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("orvane-consent-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-consent-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary folder from " << pattern;
+    folder = pattern;
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::filesystem::path folder;

@@ -1,7 +1,8 @@
-#include "engine/ValueTraits.h"
+#include "engine/level/ValueReading.h"
 
 #include <fmt/format.h>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/render/ImageFile.h"
 #include "engine/text/Format.h"
 
@@ -128,7 +129,7 @@ std::string FindReferencedComponent(GameObject& target, std::string_view compone
   return "expected a reference to " + std::string(wanted) + ", '" + target.Path() + "' has none";
 }
 
-bool ValueTraits<Color>::Read(const YAML::Node& node, Color& value, ValueReader& reader) {
+bool ValueReading<Color>::Read(const YAML::Node& node, Color& value, ValueReader& reader) {
   static constexpr const char* EXPECTED = "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]";
   if (node.IsScalar()) {
     if (auto parsed = Color::TryParse(node.Scalar())) {
@@ -148,24 +149,7 @@ bool ValueTraits<Color>::Read(const YAML::Node& node, Color& value, ValueReader&
   return false;
 }
 
-void ValueTraits<Color>::Write(YAML::Emitter& out, const Color& value, const ValueWriter&) {
-  const Color bytes = Color::FromBytes(value.RedByte(), value.GreenByte(), value.BlueByte(), value.AlphaByte());
-  if (bytes == value) {
-    std::string hex = fmt::format("#{:02X}{:02X}{:02X}", value.RedByte(), value.GreenByte(), value.BlueByte());
-    if (value.AlphaByte() != 255) hex += fmt::format("{:02X}", value.AlphaByte());
-    out << YAML::DoubleQuoted << hex;
-    return;
-  }
-  out << YAML::Flow << YAML::BeginSeq;
-  for (float channel : {value.r, value.g, value.b, value.a}) WriteNumber(out, channel);
-  out << YAML::EndSeq;
-}
-
-void ValueTraits<Color>::WriteJson(JsonWriter& out, const Color& value, const ValueWriter&) {
-  out.BeginArray().Number(value.r).Number(value.g).Number(value.b).Number(value.a).EndArray();
-}
-
-bool ValueTraits<AnimationCurve>::Read(const YAML::Node& node, AnimationCurve& value, ValueReader& reader) {
+bool ValueReading<AnimationCurve>::Read(const YAML::Node& node, AnimationCurve& value, ValueReader& reader) {
   value = AnimationCurve();
   if (node.IsNull()) return true;
   if (!node.IsSequence()) {
@@ -184,23 +168,6 @@ bool ValueTraits<AnimationCurve>::Read(const YAML::Node& node, AnimationCurve& v
   }
   value = AnimationCurve(std::move(keys));
   return ok;
-}
-
-void ValueTraits<AnimationCurve>::Write(YAML::Emitter& out, const AnimationCurve& value, const ValueWriter&) {
-  out << YAML::Flow << YAML::BeginSeq;
-  for (const Keyframe& key : value.Keys()) {
-    out << YAML::Flow << YAML::BeginSeq;
-    for (float part : {key.time, key.value, key.inTangent, key.outTangent}) WriteNumber(out, part);
-    out << YAML::EndSeq;
-  }
-  out << YAML::EndSeq;
-}
-
-void ValueTraits<AnimationCurve>::WriteJson(JsonWriter& out, const AnimationCurve& value, const ValueWriter&) {
-  out.BeginArray();
-  for (const Keyframe& key : value.Keys())
-    out.BeginArray().Number(key.time).Number(key.value).Number(key.inTangent).Number(key.outTangent).EndArray();
-  out.EndArray();
 }
 
 }  // namespace Orvane::Engine
