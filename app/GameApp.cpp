@@ -22,6 +22,7 @@
 #include "engine/io/FileIo.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
+#include "engine/scene_render/Screen.h"
 
 namespace Orvane::App {
 namespace {
@@ -159,6 +160,10 @@ bool GameApp::Start() {
     return false;
   }
   canvas = std::make_unique<Engine::Render::Canvas>(*window);
+  // Known before the scene starts, so that what fits itself to the screen (the world camera)
+  // fits the real one from its first frame, before a saved game puts the camera back.
+  const glm::ivec2 output = canvas->OutputSize();
+  Engine::Screen::SetSize(glm::vec2(static_cast<float>(output.x), static_cast<float>(output.y)));
   pointer = std::make_unique<Engine::Input::PointerInput>();
   pointer->SetDragThreshold(Engine::Input::PointerInput::DEFAULT_DRAG_THRESHOLD * window->PixelDensity());
 
