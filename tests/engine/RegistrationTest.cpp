@@ -34,11 +34,27 @@ class RecordProbe : public RecordBase {
   int shown = 0;            // registered as runtime-only
 };
 
+// Classes with no record: one with a plain member setting, one with no settings at all; both
+// carry runtime state.
+class PlainProbe : public Behaviour {
+ public:
+  int count = 1;
+  int visits = 0;  // runtime state
+  Handle<Transform> target;  // runtime state: set at run time, not registered
+};
+
+class BareProbe : public Behaviour {
+ public:
+  int visits = 0;  // runtime state
+};
+
 }  // namespace
 }  // namespace Orvane::Engine
 
 using Orvane::Engine::RecordBase;
 using Orvane::Engine::RecordProbe;
+using Orvane::Engine::PlainProbe;
+using Orvane::Engine::BareProbe;
 
 ORVANE_REGISTER_COMPONENT(RecordBase, "RecordBase") { r.Field("layer", &RecordBase::layer); }
 
@@ -55,6 +71,9 @@ ORVANE_REGISTER_COMPONENT(RecordProbe, "RecordProbe") {
       .Field("collectPoint", &RecordProbe::Settings::collectPoint);
   r.Field("shown", &RecordProbe::shown).RuntimeOnly();
 }
+
+ORVANE_REGISTER_COMPONENT(PlainProbe, "PlainProbe") { r.Field("count", &PlainProbe::count); }
+ORVANE_REGISTER_COMPONENT(BareProbe, "BareProbe") {}
 
 namespace Orvane::Engine {
 namespace {
@@ -130,6 +149,30 @@ TEST(Registration, ACopyTakesTheWholeRecordAndTheBasesSettingsButNoRuntimeState)
   EXPECT_EQ(copied->baseVisits, 0);
   EXPECT_TRUE(copied->visits.empty());
   EXPECT_EQ(copied->shown, 0);
+}
+
+// The same rule holds for a class without a record: a copy is made fresh and takes only the
+// registered settings and the enabled flag.
+TEST(Registration, ACopyOfAClassWithoutARecordTakesItsRegisteredSettingsButNoRuntimeState) {
+  auto original = std::make_unique<GameObject>("Cell");
+  auto& plain = original->AddComponent<PlainProbe>();
+  plain.count = 4;
+  plain.visits = 6;
+  plain.target = Handle<Transform>(&original->GetTransform());
+  plain.SetEnabled(false);
+  original->AddComponent<BareProbe>().visits = 8;
+
+  const auto copy = TypeRegistry::CloneTree(*original);
+  const auto* plainCopy = copy->GetComponent<PlainProbe>();
+  const auto* bareCopy = copy->GetComponent<BareProbe>();
+  ASSERT_NE(plainCopy, nullptr);
+  ASSERT_NE(bareCopy, nullptr);
+  EXPECT_EQ(plainCopy->count, 4);
+  EXPECT_FALSE(plainCopy->Enabled());
+  EXPECT_EQ(plainCopy->visits, 0);
+  EXPECT_EQ(plainCopy->target.TryGet(), nullptr) << "an unregistered handle stays empty";
+  EXPECT_TRUE(bareCopy->Enabled());
+  EXPECT_EQ(bareCopy->visits, 0);
 }
 
 }  // namespace
