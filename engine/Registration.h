@@ -170,6 +170,18 @@ class RecordRegistration {
     owner.Header(std::move(header));
     return *this;
   }
+  RecordRegistration& Space() {
+    owner.Space();
+    return *this;
+  }
+  RecordRegistration& ShowIf(std::string boolField) {
+    owner.ShowIf(std::move(boolField));
+    return *this;
+  }
+  RecordRegistration& HideIf(std::string boolField) {
+    owner.HideIf(std::move(boolField));
+    return *this;
+  }
   RecordRegistration& Min(double value) {
     owner.Min(value);
     return *this;
@@ -225,9 +237,27 @@ class ComponentRegistration {
     type.base = std::type_index(typeid(BaseClass));
     return *this;
   }
-  // The editor group header shown above the next setting.
+  // The editor group header shown above the next setting; it names the group of the settings
+  // that follow, up to the next header. A header that names Debug ("Debug", "First worker
+  // Debug", "DebugPlacementPoints") makes its group's settings debug-only (FieldInfo::debugOnly).
   ComponentRegistration& Header(std::string header) {
     pendingHeader = std::move(header);
+    group = pendingHeader;
+    return *this;
+  }
+  // A gap above the next setting, setting it apart from those above.
+  ComponentRegistration& Space() {
+    pendingSpace = true;
+    return *this;
+  }
+  // The inspector shows the setting just registered only while the true-or-false setting
+  // `boolField` of the same component is true (ShowIf) or false (HideIf).
+  ComponentRegistration& ShowIf(std::string boolField) {
+    Last().shownWhen = FieldInfo::Condition{std::move(boolField), true};
+    return *this;
+  }
+  ComponentRegistration& HideIf(std::string boolField) {
+    Last().shownWhen = FieldInfo::Condition{std::move(boolField), false};
     return *this;
   }
   template <class C, class V>
@@ -256,6 +286,9 @@ class ComponentRegistration {
     field.name = std::move(name);
     field.typeName = ValueTraits<V>::Describe();
     field.header = std::exchange(pendingHeader, std::string());
+    field.group = group;
+    field.debugOnly = NamesDebug(group);
+    field.spaced = std::exchange(pendingSpace, false);
     field.access = std::make_shared<MemberFieldAccess<C, V, Path>>(path);
     field.runtimeOnly = !LevelValue<V>;
     if (copied && std::is_copy_assignable_v<V>)
@@ -341,8 +374,13 @@ class ComponentRegistration {
     if (type.fields.empty()) throw std::logic_error("a setting option comes before any setting of " + type.name);
     return type.fields.back();
   }
+  static bool NamesDebug(const std::string& header) {
+    return header.starts_with("Debug") || header.find(" Debug") != std::string::npos;
+  }
   ComponentType& type;
   std::string pendingHeader;
+  std::string group;
+  bool pendingSpace = false;
   std::vector<std::function<std::string(const Component&)>> defaultTexts;
 };
 

@@ -62,7 +62,19 @@ class FieldAccess {
 struct FieldInfo {
   std::string name;
   std::string typeName;  // as shown to level designers: "integer", "reference to Transform", ...
-  std::string header;    // editor group header, empty for none
+  std::string header;    // editor group header shown above this setting, empty for none
+  std::string group;     // the header of the group the setting belongs to (the last one above it)
+  bool spaced = false;   // the inspector leaves a gap above it
+  // An editor aid (debug drawing switches and colours, test values): its group's header names
+  // Debug. A saved level writes one only when the designer changed it.
+  bool debugOnly = false;
+  // Shown in the inspector only while the true-or-false setting `field` of the same component
+  // holds `value`; empty for always shown.
+  struct Condition {
+    std::string field;
+    bool value = true;
+  };
+  std::optional<Condition> shownWhen;
   std::optional<double> min;
   std::optional<double> max;
   std::optional<double> above;  // exclusive lower bound: "expected an integer above 0"

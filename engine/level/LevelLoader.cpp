@@ -20,8 +20,8 @@
 namespace Orvane::Engine {
 namespace {
 
-const std::vector<std::string> OBJECT_KEYS = {"template", "layer",    "active", "position",
-                                              "rotation", "scale",    "components", "children", "set"};
+const std::vector<std::string> OBJECT_KEYS = {"template", "layer",    "active",     "position", "rotation",
+                                              "scale",    "components", "children", "set",      "editorOnly"};
 const std::vector<std::string> OVERRIDE_OBJECT_KEYS = {"layer", "active", "position", "rotation", "scale"};
 
 bool IsOneOf(const std::string& key, const std::vector<std::string>& keys) {
@@ -316,6 +316,16 @@ class Loader {
         const YAML::Node value = it->second;
         if (key == "template") continue;
         if (ReadObjectKey(*object, key, value, reader)) continue;
+        if (key == "editorOnly") {
+          reader.SetSetting(key);
+          bool editorOnly = false;
+          if (!parentPath.empty() || templateRoot)
+            reader.Error(it->first, "'editorOnly' marks an object of the scene file's own list; this object is " +
+                                        std::string(templateRoot ? "a template's root" : "inside another"));
+          else if (ReadBoolean(value, editorOnly, reader) && editorOnly)
+            level.MarkEditorOnly(*object);
+          continue;
+        }
         if (key == "components") {
           ReadComponents(*object, value, reader, path);
         } else if (key == "children") {

@@ -169,6 +169,10 @@ std::vector<BadInput> Cases() {
       {"scene.yaml", "a setting out of its bounds",
        Scene("objects:\n  - Camera: {components: {Camera: {orthographicSize: -1}}}\n"), Level("DIR/level"), 1,
        "DIR/level/scene.yaml:2:54: Camera: Camera.orthographicSize: expected a number of at least 0.0001, got -1"},
+      {"scene.yaml", "an editor-only mark on a child",
+       Scene("objects:\n  - Level: {children: [{Tool: {editorOnly: true}}]}\n"), Level("DIR/level"), 1,
+       "DIR/level/scene.yaml:2:32: Level/Tool: editorOnly: 'editorOnly' marks an object of the scene file's own list; "
+       "this object is inside another"},
       {"templates/cell.yaml", "two roots",
        [](const fs::path& dir) {
          fs::copy("levels/tiny", dir / "level", fs::copy_options::recursive);
