@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -101,10 +102,11 @@ class EditorWindowRun : public ::testing::Test {
     return {};
   }
 
-  // One folder per test: the tests may run at once.
+  // One folder per test and process: the tests may run at once, and so may other builds' runs of them.
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() /
-      ("orvane-editor-window-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+      ("orvane-editor-window-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+       "-" + std::to_string(::getpid()));
   const Engine::EditorLayout layout{{540, 960}};
 };
 
