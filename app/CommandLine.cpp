@@ -166,6 +166,9 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
   Options& options = result.options;
   bool help = false;
   bool levelGiven = false;
+  bool validateWithoutFolder = false;
+  // The first balance-only option given, which a run or validate would silently ignore.
+  std::optional<std::string_view> balanceOnly;
   std::optional<std::string> error;
   auto fail = [&error](std::string line) {
     if (!error) error = "orvane: " + std::move(line);
@@ -207,6 +210,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
       }
       std::optional<std::string_view> value = inlineValue ? inlineValue : takeNext();
       if (name == "--level") levelGiven = true;
+      if ((name == "--minutes" || name == "--out") && !balanceOnly) balanceOnly = name;
       std::optional<std::string> expected = entry->apply(options, value.value_or(std::string_view()));
       if (expected) fail(fmt::format("{}: expected {}, {}", name, *expected, Got(value)));
       continue;
@@ -218,7 +222,10 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
     if (argument == "validate" && options.command == Command::Run) {
       options.command = Command::Validate;
       std::optional<std::string_view> folder = takeNext();
-      if (!folder || folder->empty()) {
+      if (!folder) {
+        // `validate --level DIR` is reported below, as the folder given the wrong way.
+        validateWithoutFolder = true;
+      } else if (folder->empty()) {
         fail(fmt::format("validate: expected a level folder, {}", Got(folder)));
       } else {
         options.level = std::string(*folder);
@@ -235,7 +242,11 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
   if (options.seconds && options.frames) fail("--frames: expected either --seconds or --frames, not both");
   if (options.command == Command::Validate && levelGiven) {
     fail("validate: expected the level folder as its argument, not with --level");
+  } else if (validateWithoutFolder) {
+    fail("validate: expected a level folder, got nothing");
   }
+  if (balanceOnly && options.command != Command::Balance)
+    fail(fmt::format("{}: expected only with 'balance', which plays the level for a table of gold", *balanceOnly));
 
   if (help) {
     result.outcome = ParseOutcome::Help;

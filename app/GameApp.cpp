@@ -22,6 +22,7 @@
 #include "engine/io/FileIo.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
+#include "engine/scene_render/Screen.h"
 
 namespace Orvane::App {
 namespace {
@@ -159,6 +160,10 @@ bool GameApp::Start() {
     return false;
   }
   canvas = std::make_unique<Engine::Render::Canvas>(*window);
+  // Known before the scene starts, so that what fits itself to the screen (the world camera)
+  // fits the real one from its first frame, before a saved game puts the camera back.
+  const glm::ivec2 output = canvas->OutputSize();
+  Engine::Screen::SetSize(glm::vec2(static_cast<float>(output.x), static_cast<float>(output.y)));
   pointer = std::make_unique<Engine::Input::PointerInput>();
   pointer->SetDragThreshold(Engine::Input::PointerInput::DEFAULT_DRAG_THRESHOLD * window->PixelDensity());
 
@@ -193,9 +198,11 @@ bool GameApp::Start() {
     };
     editor->transformEdited = [this](Engine::GameObject& object) { session->RecordMoved(object); };
     window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
-    // The editor records debug drawing after the frame's updates and draws its windows on top.
+    // After the frame's updates the editor makes the designer's edits, then records the debug
+    // drawing, so both show in this frame's drawing; its windows are drawn on top.
     auto drawGame = scene->drawPhase;
     scene->drawPhase = [this, drawGame] {
+      editor->Update();
       editor->RecordGizmos();
       canvas->SetView(editor->Layout().GameView(window->PixelDensity()));
       if (drawGame) drawGame();

@@ -45,6 +45,10 @@ class GameApp final : public IScriptTarget {
   // Called with the frame's number (from 1) before the frame reads the window's events; what it
   // queues (SDL events) the frame sees as the player's own input.
   std::function<void(std::uint64_t frame)> beforeInput;
+#if ORVANE_EDITOR
+  // The editor of an `--editor` run once started; null otherwise.
+  Engine::Editor* EditorPanels() const { return editor.get(); }
+#endif
 
   // Run() in steps, for a host that owns the loop (the browser calls Frame once per display
   // frame). Begin false: the game cannot start, Finish() gives the exit code. Frame false: the

@@ -5,6 +5,7 @@
 namespace Orvane::Engine {
 
 void RegisterSchedulingDumpSections();  // "tasks", "tweens"
+void RegisterLayoutDumpSections();      // "layout"
 
 // All of the engine's sections, in the order the dump writes them. Called once, at the
 // program's start (app/ProgramTypes.h).

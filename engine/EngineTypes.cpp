@@ -55,4 +55,7 @@ ORVANE_DECLARE_COMPONENT_TYPES(ORVANE_ENGINE_COMPONENTS)
 
 void Orvane::Engine::RegisterEngineTypes() { ORVANE_REGISTER_COMPONENT_TYPES(ORVANE_ENGINE_COMPONENTS) }
 
-void Orvane::Engine::RegisterEngineDumpSections() { RegisterSchedulingDumpSections(); }
+void Orvane::Engine::RegisterEngineDumpSections() {
+  RegisterSchedulingDumpSections();
+  RegisterLayoutDumpSections();
+}

@@ -13,6 +13,9 @@
 //     r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1);
 //     r.Field("model", &StoreHouseCellUpgradeInfo::model);
 //   }
+//
+// A field marked Required() must be given by every entry: one left out is an error at the
+// entry, where otherwise it would silently keep the struct's default.
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -35,6 +38,7 @@ class RecordFields {
     std::string name;
     std::string typeName;
     SettingBounds bounds;
+    bool required = false;
     std::function<bool(R&, const YAML::Node&, const SettingBounds&, ValueReader&)> read;
     std::function<void(YAML::Emitter&, const R&, const ValueWriter&)> write;
     std::function<void(JsonWriter&, const R&, const ValueWriter&)> writeJson;
@@ -73,6 +77,10 @@ class RecordFields {
   }
   RecordFields& Above(double value) {
     Last().bounds.above = value;
+    return *this;
+  }
+  RecordFields& Required() {
+    Last().required = true;
     return *this;
   }
 
@@ -123,12 +131,14 @@ struct ValueTraits<R> {
 template <LevelRecord R>
 struct ValueReading<R> {
   static bool Read(const YAML::Node& node, R& value, ValueReader& reader) {
-    if (node.IsNull()) return true;
+    const RecordFields<R>& fields = RecordFields<R>::Of();
+    const bool anyRequired =
+        std::any_of(fields.Entries().begin(), fields.Entries().end(), [](const auto& entry) { return entry.required; });
+    if (node.IsNull() && !anyRequired) return true;
     if (!node.IsMap()) {
       reader.Expected(node, "a map of " + ValueTraits<R>::Describe() + " settings");
       return false;
     }
-    const RecordFields<R>& fields = RecordFields<R>::Of();
     std::vector<const typename RecordFields<R>::Entry*> seen;
     bool ok = true;
     for (auto it = node.begin(); it != node.end(); ++it) {
@@ -147,6 +157,11 @@ struct ValueReading<R> {
       }
       seen.push_back(entry);
       ok = entry->read(value, it->second, entry->bounds, reader) && ok;
+    }
+    for (const auto& entry : fields.Entries()) {
+      if (!entry.required || std::find(seen.begin(), seen.end(), &entry) != seen.end()) continue;
+      reader.Error(node, "expected every entry to give '" + entry.name + "', this one leaves it out");
+      ok = false;
     }
     return ok;
   }

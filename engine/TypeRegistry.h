@@ -62,7 +62,19 @@ class FieldAccess {
 struct FieldInfo {
   std::string name;
   std::string typeName;  // as shown to level designers: "integer", "reference to Transform", ...
-  std::string header;    // editor group header, empty for none
+  std::string header;    // editor group header shown above this setting, empty for none
+  std::string group;     // the header of the group the setting belongs to (the last one above it)
+  bool spaced = false;   // the inspector leaves a gap above it
+  // An editor aid (debug drawing switches and colours, test values): its group's header names
+  // Debug. A saved level writes one only when the designer changed it.
+  bool debugOnly = false;
+  // Shown in the inspector only while the true-or-false setting `field` of the same component
+  // holds `value`; empty for always shown.
+  struct Condition {
+    std::string field;
+    bool value = true;
+  };
+  std::optional<Condition> shownWhen;
   std::optional<double> min;
   std::optional<double> max;
   std::optional<double> above;  // exclusive lower bound: "expected an integer above 0"
@@ -98,6 +110,8 @@ struct ComponentType {
   std::type_index type = typeid(void);
   std::optional<std::type_index> base;
   std::function<std::shared_ptr<Component>()> create;
+  // A copy of a component of the class: made fresh, then given its settings (CopySettings) and,
+  // for a behaviour, the enabled flag. Null for a class that cannot be made fresh.
   std::function<std::shared_ptr<Component>(const Component&)> clone;
   std::function<void(Component&, Container&)> inject;  // empty when the class has no Init
   std::vector<FieldInfo> fields;                      // this class's own settings, in order
@@ -105,12 +119,9 @@ struct ComponentType {
   // Assign this class's own settings records from one component to another, one per record.
   std::vector<std::function<void(const Component& from, Component& to)>> copies;
 
-  // Whether this class or a registered base holds a settings record; such a class is copied by
-  // its registration (CopySettings) rather than by its copy constructor.
-  bool HasSettingsRecord() const;
-  // Copies the level settings of the class and its registered bases, bases first: each record
-  // whole and each plain member setting; runtime-only settings and all other state stay as
-  // `to` has them.
+  // What `clone` gives a fresh component of the class (engine/Registration.h): the level
+  // settings of the class and its registered bases, bases first, each record whole and each
+  // plain member setting; runtime-only settings and all other state stay as `to` has them.
   void CopySettings(const Component& from, Component& to) const;
 
   // Own settings after those of the registered base classes.

@@ -7,6 +7,7 @@
 #include "game/GameLevelChecks.h"
 #include "game/Level.h"
 #include "game/cameras/CamerasDistributor.h"
+#include "game/cameras/CameraFit.h"
 #include "game/cameras/input_drag/CameraDragHandler.h"
 #include "game/cameras/input_drag/CameraDragPanel.h"
 #include "game/composition/BootstrapInstaller.h"
@@ -50,6 +51,7 @@ void RegisterInstallerAssetType<Composition::GameConfigInstaller>();
 // the sources' paths.
 #define ORVANE_GAME_COMPONENTS(X) \
   X(Orvane::Game::Level) \
+  X(Orvane::Game::Cameras::CameraFit) \
   X(Orvane::Game::Cameras::CamerasDistributor) \
   X(Orvane::Game::Cameras::InputDrag::CameraDragHandler) \
   X(Orvane::Game::Cameras::InputDrag::CameraDragPanel) \

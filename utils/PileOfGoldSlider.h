@@ -26,6 +26,13 @@ class PileOfGoldSlider : public Engine::Behaviour {
 
  protected:
   bool WantsUpdate() const override { return false; }
+  // An edit in the editor moves the fill at once.
+  void OnValidate() override {
+    if (settings.fillSprite.TryGet()) Refresh();
+  }
+  // Editor-only, while selected: the two points (green), the line between them (red) and the
+  // point of the current progress (red, half size), in the slider's own space.
+  void OnDrawGizmosSelected() override;
 
  private:
   ORVANE_REFLECTED;

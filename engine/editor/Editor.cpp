@@ -5,11 +5,21 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include "engine/Behaviour.h"
+#include "engine/Registration.h"
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
+#include "engine/editor/InspectValue.h"
 #include "engine/render/Window.h"
 
 namespace Orvane::Engine {
+
+bool IsShown(const ComponentType& type, const FieldInfo& field, const Component& component) {
+  if (!field.shownWhen) return true;
+  const FieldInfo* condition = type.FindField(field.shownWhen->field);
+  const auto* access = condition ? dynamic_cast<const ValueFieldAccess<bool>*>(condition->access.get()) : nullptr;
+  // A condition that names no true-or-false setting hides nothing (the registry test names it).
+  return !access || access->Get(component) == field.shownWhen->value;
+}
 
 Editor::Editor(Render::Window& window, Scene& scene, EditorLayout layout)
     : window(window), scene(scene), layout(layout) {
@@ -29,14 +39,27 @@ Editor::~Editor() {
 }
 
 void Editor::ProcessEvent(const SDL_Event& event) {
-  if (window.SdlWindow()) ImGui_ImplSDL2_ProcessEvent(&event);
+  if (window.SdlWindow()) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    return;
+  }
+  if (event.type == SDL_MOUSEMOTION)
+    headlessPointer.push_back({{float(event.motion.x), float(event.motion.y)}, std::nullopt});
+  else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) && event.button.button == SDL_BUTTON_LEFT)
+    headlessPointer.push_back({{float(event.button.x), float(event.button.y)}, event.type == SDL_MOUSEBUTTONDOWN});
+}
+
+bool Editor::Select(std::string_view path) {
+  GameObject* object = scene.Find(path);
+  if (object) selected = object;
+  return object != nullptr;
 }
 
 bool Editor::WantsPointer() const { return ImGui::GetIO().WantCaptureMouse; }
 
 void Editor::RecordGizmos() { scene.DrawGizmos(selected.TryGet()); }
 
-void Editor::Draw() {
+void Editor::Update() {
   ImGui_ImplSDLRenderer_NewFrame();
   if (window.SdlWindow()) {
     ImGui_ImplSDL2_NewFrame();
@@ -45,8 +68,21 @@ void Editor::Draw() {
     const glm::ivec2 size = window.PixelSize();
     io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
     io.DeltaTime = 1.0f / 60.0f;
+    // Moves up to the next press or release, and that one: ImGui sees each press for a frame.
+    bool buttonChanged = false;
+    while (!headlessPointer.empty()) {
+      const PointerStep step = headlessPointer.front();
+      if (step.leftDown && buttonChanged) break;
+      io.MousePos = ImVec2(step.position.x, step.position.y);
+      if (step.leftDown) {
+        io.MouseDown[0] = *step.leftDown;
+        buttonChanged = true;
+      }
+      headlessPointer.pop_front();
+    }
   }
   ImGui::NewFrame();
+  InspectorPlaces::BeginFrame();
 
   // ImGui measures in window points with a window, in frame pixels headless (one to one there).
   const ImGuiWindowFlags pinned = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse;
@@ -68,7 +104,10 @@ void Editor::Draw() {
   ImGui::End();
 
   ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Editor::Draw() {
+  if (ImDrawData* data = ImGui::GetDrawData()) ImGui_ImplSDLRenderer_RenderDrawData(data);
 }
 
 void Editor::DrawTree(GameObject& object) {
@@ -90,7 +129,10 @@ void Editor::DrawTree(GameObject& object) {
 }
 
 void Editor::DrawInspector() {
-  if (saveLevel && ImGui::Button("Save level")) status = saveLevel();
+  if (saveLevel) {
+    if (ImGui::Button("Save level")) status = saveLevel();
+    InspectorPlaces::MarkLastItem("Save level");
+  }
   if (!status.empty()) ImGui::TextWrapped("%s", status.c_str());
   GameObject* object = selected.TryGet();
   if (!object) {
@@ -127,13 +169,18 @@ void Editor::DrawComponent(Component& component) {
   ImGui::PushID(&component);
   if (ImGui::CollapsingHeader(std::string(component.TypeName()).c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
     if (const ComponentType* type = TypeRegistry::Instance().Find(typeid(component))) {
+      InspectorPlaces::Push(type->name);
       bool changed = false;
-      for (const FieldInfo* field : type->AllFields()) {
+      const std::vector<const FieldInfo*> fields = type->AllFields();
+      RowLayout::Use(RowLayout::Measure(fields));
+      for (const FieldInfo* field : fields) {
         if (!field->header.empty()) {
           ImGui::Spacing();
           ImGui::TextColored(ImVec4(0.9f, 0.8f, 0.45f, 1), "%s", field->header.c_str());
           ImGui::Separator();
         }
+        if (!IsShown(*type, *field, component)) continue;
+        if (field->spaced) ImGui::Dummy(ImVec2(0.0f, ImGui::GetFrameHeight() * 0.5f));
         if (field->access && field->access->Inspect(component, *field)) {
           changed = true;
           if (settingEdited) settingEdited(component, *field);
@@ -141,7 +188,7 @@ void Editor::DrawComponent(Component& component) {
       }
       if (changed)
         if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->SettingsEdited();
-      for (const EditorButton* button : type->AllButtons())
+      for (const EditorButton* button : type->AllButtons()) {
         if (ImGui::Button(button->label.c_str())) {
           try {
             button->run(component);
@@ -150,6 +197,9 @@ void Editor::DrawComponent(Component& component) {
             status = button->label + " failed: " + error.what();
           }
         }
+        InspectorPlaces::MarkLastItem(button->label);
+      }
+      InspectorPlaces::Pop();
     }
   }
   ImGui::PopID();

@@ -5,8 +5,13 @@
 // editor mode; the plain game never runs any of it.
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
 
 #include "engine/Object.h"
 #include "engine/editor/EditorLayout.h"
@@ -20,6 +25,13 @@ namespace Render {
 class Window;
 }
 
+struct ComponentType;
+struct FieldInfo;
+
+// Whether the inspector shows `field` of `component` now: always, or while the setting its
+// condition names holds the value asked (ComponentRegistration::ShowIf, HideIf).
+bool IsShown(const ComponentType& type, const FieldInfo& field, const Component& component);
+
 class Editor {
  public:
   // The panels take the columns of `layout` beside the game view.
@@ -29,17 +41,25 @@ class Editor {
   Editor& operator=(const Editor&) = delete;
 
   // Feed every raw window event; the game should ignore pointer input while WantsPointer().
+  // Headless, the editor reads the mouse's moves and left button from them itself, one press or
+  // release a frame, so that a run can work the panels with pushed events.
   void ProcessEvent(const SDL_Event& event);
   bool WantsPointer() const;
   const EditorLayout& Layout() const { return layout; }
 
+  // Lays out the editor's windows for this frame and makes the designer's edits and button
+  // presses; call before the frame's drawing, so that the drawing shows them this frame.
+  void Update();
   // Records the debug drawing of the scene (and of the selection) for this frame.
   void RecordGizmos();
-  // Draws the editor's windows over the frame; call after the game's drawing, before presenting.
+  // Draws the windows laid out by Update over the frame; call after the game's drawing, before
+  // presenting.
   void Draw();
 
   GameObject* Selected() const { return selected.TryGet(); }
   void Select(GameObject* object) { selected = object; }
+  // Selects the scene object at `path` ("UiRoot/Spawner"); false when there is none.
+  bool Select(std::string_view path);
 
   // "Save level": writes the edited settings back to the level files; returns a message.
   std::function<std::string()> saveLevel;
@@ -58,6 +78,11 @@ class Editor {
   EditorLayout layout;
   Handle<GameObject> selected;
   std::string status;
+  struct PointerStep {
+    glm::vec2 position{0.0f};
+    std::optional<bool> leftDown;  // a press or release; none for a move
+  };
+  std::deque<PointerStep> headlessPointer;
 };
 
 }  // namespace Orvane::Engine

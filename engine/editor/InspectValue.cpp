@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/Color.h"
 #include "engine/TypeRegistry.h"
@@ -11,105 +12,200 @@
 namespace Orvane::Engine {
 
 namespace {
+
 void Tooltip(const FieldInfo& field) {
   if (!field.tooltip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", field.tooltip.c_str());
 }
+
+RowLayout current;
+
+struct Places {
+  std::vector<std::string> path;
+  std::map<std::string, Rect, std::less<>> drawn;
+};
+Places& PlacesNow() {
+  static Places places;
+  return places;
+}
+int listDepth = 0;  // inside a list's rows: the short row names stand beside the row's buttons
+
+// Draws a row's name and readies its value widget to fill the rest of the row. The widget is
+// drawn unlabelled ("##value") under an ID pushed for the name; EndRow pops it.
+void BeginRow(const char* label, const FieldInfo& field) {
+  ImGui::PushID(label);
+  InspectorPlaces::Push(label);
+  if (listDepth > 0) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(label);
+    ImGui::SameLine();
+  } else {
+    const float start = ImGui::GetCursorPosX();
+    const float width = ImGui::CalcTextSize(label).x;
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(label);
+    Tooltip(field);
+    if (!current.OnOwnLine(width)) ImGui::SameLine(start + current.LabelColumn() + ImGui::GetStyle().ItemSpacing.x);
+  }
+  ImGui::SetNextItemWidth(-FLT_MIN);
+}
+
+bool EndRow(bool changed, const FieldInfo& field) {
+  Tooltip(field);
+  InspectorPlaces::MarkLastItem();
+  InspectorPlaces::Pop();
+  ImGui::PopID();
+  return changed;
+}
+
 }  // namespace
 
+void InspectorPlaces::BeginFrame() { PlacesNow() = Places{}; }
+
+void InspectorPlaces::Push(std::string_view name) { PlacesNow().path.emplace_back(name); }
+
+void InspectorPlaces::Pop() {
+  if (!PlacesNow().path.empty()) PlacesNow().path.pop_back();
+}
+
+void InspectorPlaces::MarkLastItem(std::string_view name) {
+  std::string key;
+  for (const std::string& part : PlacesNow().path) key += (key.empty() ? "" : "/") + part;
+  if (!name.empty()) key += (key.empty() ? "" : "/") + std::string(name);
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  PlacesNow().drawn[key] = Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+std::optional<Rect> InspectorPlaces::Find(std::string_view path) {
+  const auto found = PlacesNow().drawn.find(path);
+  if (found == PlacesNow().drawn.end()) return std::nullopt;
+  return found->second;
+}
+
+RowLayout::RowLayout(const std::vector<float>& labelWidths, float available) : available(available) {
+  // The column fits the widest name that is not too wide for it; wider names take their own line.
+  const float cap = available * MAX_LABEL_SHARE;
+  for (const float width : labelWidths)
+    if (width <= cap) labelColumn = std::max(labelColumn, width);
+}
+
+RowLayout RowLayout::Measure(const std::vector<const FieldInfo*>& fields) {
+  std::vector<float> widths;
+  for (const FieldInfo* field : fields) widths.push_back(ImGui::CalcTextSize(field->name.c_str()).x);
+  return RowLayout(widths, ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x);
+}
+
+void RowLayout::Use(const RowLayout& layout) { current = layout; }
+
 bool InspectValue(const char* label, int& value, const FieldInfo& field) {
+  BeginRow(label, field);
   bool changed;
   if (field.min && field.max) {
-    changed = ImGui::SliderInt(label, &value, static_cast<int>(*field.min), static_cast<int>(*field.max));
+    changed = ImGui::SliderInt("##value", &value, static_cast<int>(*field.min), static_cast<int>(*field.max));
   } else {
-    changed = ImGui::DragInt(label, &value, 1.0f);
+    changed = ImGui::DragInt("##value", &value, 1.0f);
     if (field.min) value = std::max(value, static_cast<int>(*field.min));
   }
-  Tooltip(field);
-  return changed;
+  return EndRow(changed, field);
 }
 
 bool InspectValue(const char* label, float& value, const FieldInfo& field) {
+  BeginRow(label, field);
   bool changed;
   if (field.min && field.max) {
-    changed = ImGui::SliderFloat(label, &value, static_cast<float>(*field.min), static_cast<float>(*field.max));
+    changed = ImGui::SliderFloat("##value", &value, static_cast<float>(*field.min), static_cast<float>(*field.max));
   } else {
-    changed = ImGui::DragFloat(label, &value, 0.05f);
+    changed = ImGui::DragFloat("##value", &value, 0.05f);
     if (field.min) value = std::max(value, static_cast<float>(*field.min));
   }
-  Tooltip(field);
-  return changed;
+  return EndRow(changed, field);
 }
 
 bool InspectValue(const char* label, bool& value, const FieldInfo& field) {
-  const bool changed = ImGui::Checkbox(label, &value);
-  Tooltip(field);
-  return changed;
+  BeginRow(label, field);
+  return EndRow(ImGui::Checkbox("##value", &value), field);
 }
 
 bool InspectValue(const char* label, std::string& value, const FieldInfo& field) {
+  BeginRow(label, field);
   char buffer[512];
   const std::size_t n = std::min(value.size(), sizeof buffer - 1);
   std::copy_n(value.data(), n, buffer);
   buffer[n] = '\0';
-  const bool changed = ImGui::InputText(label, buffer, sizeof buffer);
+  const bool changed = ImGui::InputText("##value", buffer, sizeof buffer);
   if (changed) value = buffer;
-  Tooltip(field);
-  return changed;
+  return EndRow(changed, field);
 }
 
 bool InspectValue(const char* label, glm::vec2& value, const FieldInfo& field) {
-  const bool changed = ImGui::DragFloat2(label, &value.x, 0.05f);
-  Tooltip(field);
-  return changed;
+  BeginRow(label, field);
+  return EndRow(ImGui::DragFloat2("##value", &value.x, 0.05f), field);
 }
 
 bool InspectValue(const char* label, glm::vec3& value, const FieldInfo& field) {
-  const bool changed = ImGui::DragFloat3(label, &value.x, 0.05f);
-  Tooltip(field);
-  return changed;
+  BeginRow(label, field);
+  return EndRow(ImGui::DragFloat3("##value", &value.x, 0.05f), field);
+}
+
+bool InspectValue(const char* label, glm::vec4& value, const FieldInfo& field) {
+  BeginRow(label, field);
+  return EndRow(ImGui::DragFloat4("##value", &value.x, 0.01f), field);
 }
 
 bool InspectValue(const char* label, glm::ivec2& value, const FieldInfo& field) {
-  const bool changed = ImGui::DragInt2(label, &value.x, 1.0f);
-  Tooltip(field);
-  return changed;
+  BeginRow(label, field);
+  return EndRow(ImGui::DragInt2("##value", &value.x, 1.0f), field);
 }
 
 bool InspectValue(const char* label, Color& value, const FieldInfo& field) {
-  const bool changed = ImGui::ColorEdit4(label, &value.r);
-  Tooltip(field);
-  return changed;
+  BeginRow(label, field);
+  return EndRow(ImGui::ColorEdit4("##value", &value.r), field);
 }
 
-void ShowReference(const char* label, const ObjectRecord* record, bool set) {
+void ShowReference(const char* label, const ObjectRecord* record, bool set, const FieldInfo& field) {
+  BeginRow(label, field);
   if (!set)
-    ImGui::TextDisabled("%s: none", label);
+    ImGui::TextDisabled("none");
   else if (record && record->object)
-    ImGui::Text("%s: %s", label, record->object->Describe().c_str());
+    ImGui::TextWrapped("%s", record->object->Describe().c_str());
   else
-    ImGui::TextColored(ImVec4(1, 0.4f, 0.4f, 1), "%s: missing", label);
+    ImGui::TextColored(ImVec4(1, 0.4f, 0.4f, 1), "missing");
+  EndRow(false, field);
 }
 
-void ShowOther(const char* label, const FieldInfo& field) { ImGui::TextDisabled("%s (%s)", label, field.typeName.c_str()); }
+void ShowOther(const char* label, const FieldInfo& field) {
+  BeginRow(label, field);
+  ImGui::TextDisabled("(%s)", field.typeName.c_str());
+  EndRow(false, field);
+}
 
 bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field) {
   const bool open = ImGui::TreeNodeEx(label, ImGuiTreeNodeFlags_SpanAvailWidth, "%s (%zu)", label, count);
   Tooltip(field);
-  if (open) ImGui::PushID(label);
+  InspectorPlaces::MarkLastItem(label);
+  if (open) {
+    ImGui::PushID(label);
+    InspectorPlaces::Push(label);
+    ++listDepth;
+  }
   return open;
 }
 
 void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit) {
   ImGui::PushID(static_cast<int>(index));
   ImGui::BeginDisabled(index == 0);
+  const std::string row = "[" + std::to_string(index) + "]/";
   if (ImGui::ArrowButton("up", ImGuiDir_Up)) edit = {ListEdit::Kind::MoveUp, index};
+  InspectorPlaces::MarkLastItem(row + "up");
   ImGui::EndDisabled();
   ImGui::SameLine();
   ImGui::BeginDisabled(index + 1 >= count);
   if (ImGui::ArrowButton("down", ImGuiDir_Down)) edit = {ListEdit::Kind::MoveDown, index};
+  InspectorPlaces::MarkLastItem(row + "down");
   ImGui::EndDisabled();
   ImGui::SameLine();
   if (ImGui::SmallButton("x")) edit = {ListEdit::Kind::Remove, index};
+  InspectorPlaces::MarkLastItem(row + "x");
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Remove this entry");
   ImGui::SameLine();
 }
@@ -121,7 +217,10 @@ std::size_t MaxListItems(const FieldInfo& field) { return field.maxItems.value_o
 void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit) {
   ImGui::BeginDisabled(field.maxItems && count >= *field.maxItems);
   if (ImGui::SmallButton("Add entry")) edit = {ListEdit::Kind::Add, count};
+  InspectorPlaces::MarkLastItem("Add entry");
   ImGui::EndDisabled();
+  --listDepth;
+  InspectorPlaces::Pop();
   ImGui::PopID();
   ImGui::TreePop();
 }

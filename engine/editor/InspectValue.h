@@ -3,10 +3,13 @@
 // the value was changed. Kinds without an editor show their type only.
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Rect.h"
 #include "engine/editor/ListEdit.h"
 
 namespace Orvane::Engine {
@@ -14,22 +17,64 @@ namespace Orvane::Engine {
 struct Color;
 struct FieldInfo;
 
+// Where the inspector drew its rows and buttons in the frame laid out last, each by a path of
+// names from its component's class: "WorkersSpawner/initialCost" (a value),
+// "WorkersSpawner/predefinedCosts" (a list's fold), ".../predefinedCosts/[1]" (a row's value),
+// ".../[1]/up", ".../[1]/down", ".../[1]/x" (a row's buttons), ".../predefinedCosts/Add entry",
+// "WorkersSpawner/Try Spawn Unit" (a class's button), and "Save level". In ImGui's coordinates:
+// window points, frame pixels headless. For runs that click them as a designer would (tests).
+class InspectorPlaces {
+ public:
+  static void BeginFrame();
+  static void Push(std::string_view name);
+  static void Pop();
+  // The item just drawn, at the current path, or at `name` below it.
+  static void MarkLastItem(std::string_view name = {});
+  static std::optional<Rect> Find(std::string_view path);
+};
+
+// How the inspector lays out the rows of one component: each setting's name in a column as
+// wide as the longest name that fits, its value beside it; a name wider than the column may be
+// (more than half of the width) goes on a line of its own above its value. Names are never cut.
+class RowLayout {
+ public:
+  static constexpr float MAX_LABEL_SHARE = 0.55f;
+  // `labelWidths`: the names' text widths; `available`: the width of a row.
+  RowLayout(const std::vector<float>& labelWidths, float available);
+  RowLayout() = default;
+  // The layout of these settings' rows in the current ImGui window, names measured in its font.
+  static RowLayout Measure(const std::vector<const FieldInfo*>& fields);
+  float LabelColumn() const { return labelColumn; }
+  float Available() const { return available; }
+  bool OnOwnLine(float labelWidth) const { return labelWidth > labelColumn; }
+  // The width left to a name: the column, or the whole row when on a line of its own.
+  float RoomFor(float labelWidth) const { return OnOwnLine(labelWidth) ? available : labelColumn; }
+
+  // The layout the following rows use, until the next call.
+  static void Use(const RowLayout& layout);
+
+ private:
+  float labelColumn = 0.0f;
+  float available = 0.0f;
+};
+
 bool InspectValue(const char* label, int& value, const FieldInfo& field);
 bool InspectValue(const char* label, float& value, const FieldInfo& field);
 bool InspectValue(const char* label, bool& value, const FieldInfo& field);
 bool InspectValue(const char* label, std::string& value, const FieldInfo& field);
 bool InspectValue(const char* label, glm::vec2& value, const FieldInfo& field);
 bool InspectValue(const char* label, glm::vec3& value, const FieldInfo& field);
+bool InspectValue(const char* label, glm::vec4& value, const FieldInfo& field);
 bool InspectValue(const char* label, glm::ivec2& value, const FieldInfo& field);
 bool InspectValue(const char* label, Color& value, const FieldInfo& field);
 
 // Shown read-only: where the reference points.
-void ShowReference(const char* label, const ObjectRecord* record, bool set);
+void ShowReference(const char* label, const ObjectRecord* record, bool set, const FieldInfo& field);
 void ShowOther(const char* label, const FieldInfo& field);
 
 template <class T>
-bool InspectValue(const char* label, Handle<T>& value, const FieldInfo&) {
-  ShowReference(label, value.RecordPtr().get(), value.IsSet());
+bool InspectValue(const char* label, Handle<T>& value, const FieldInfo& field) {
+  ShowReference(label, value.RecordPtr().get(), value.IsSet(), field);
   return false;
 }
 

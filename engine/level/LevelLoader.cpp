@@ -1,5 +1,6 @@
 #include "engine/level/LevelLoader.h"
 
+#include <sys/stat.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -20,8 +21,8 @@
 namespace Orvane::Engine {
 namespace {
 
-const std::vector<std::string> OBJECT_KEYS = {"template", "layer",    "active", "position",
-                                              "rotation", "scale",    "components", "children", "set"};
+const std::vector<std::string> OBJECT_KEYS = {"template", "layer",    "active",     "position", "rotation",
+                                              "scale",    "components", "children", "set",      "editorOnly"};
 const std::vector<std::string> OVERRIDE_OBJECT_KEYS = {"layer", "active", "position", "rotation", "scale"};
 
 bool IsOneOf(const std::string& key, const std::vector<std::string>& keys) {
@@ -316,6 +317,16 @@ class Loader {
         const YAML::Node value = it->second;
         if (key == "template") continue;
         if (ReadObjectKey(*object, key, value, reader)) continue;
+        if (key == "editorOnly") {
+          reader.SetSetting(key);
+          bool editorOnly = false;
+          if (!parentPath.empty() || templateRoot)
+            reader.Error(it->first, "'editorOnly' marks an object of the scene file's own list; this object is " +
+                                        std::string(templateRoot ? "a template's root" : "inside another"));
+          else if (ReadBoolean(value, editorOnly, reader) && editorOnly)
+            level.MarkEditorOnly(*object);
+          continue;
+        }
         if (key == "components") {
           ReadComponents(*object, value, reader, path);
         } else if (key == "children") {
@@ -657,7 +668,12 @@ LevelSources ReadLevelFolder(const std::filesystem::path& folder, LevelErrors& e
   sources.scene.file = shown + "/scene.yaml";
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
-    errors.Add({shown, 0, 0, "", "", "no such level folder"});
+    // A file given where the folder belongs is named as what it is, not as missing.
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0)
+      errors.Add({shown, 0, 0, "", "", "expected a level folder, it is " + std::string(Io::KindOfEntry(info.st_mode))});
+    else
+      errors.Add({shown, 0, 0, "", "", "no such level folder"});
     return sources;
   }
   if (!std::filesystem::is_regular_file(folder / "scene.yaml", ec)) {

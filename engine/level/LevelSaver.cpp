@@ -575,6 +575,7 @@ class ChangeFinder {
       for (const FieldInfo* field : type->AllFields()) {
         if (field->runtimeOnly || !field->access || !field->access->IsLevelData()) continue;
         if (filter && !filter(*counterpart, field->name)) continue;
+        if (field->debugOnly && !filter) continue;
         const std::string before = FlowText(*field->access, *component, freshWriter);
         const std::string after = FlowText(*field->access, *counterpart, liveWriter);
         if (before == after) continue;

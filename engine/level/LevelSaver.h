@@ -46,7 +46,10 @@ struct LevelSaveResult {
 
 // Saves the scene's settings that differ from the level folder's files. Objects made at run
 // time (not in the files) and settings that level data cannot hold are left out.
-// With a filter, only the settings it accepts are compared and written. The transforms of
+// With a filter, only the settings it accepts are compared and written. Debug-only settings
+// (FieldInfo::debugOnly: debug drawing switches, colours, test amounts) are the designer's
+// alone: they are written only when the filter names them as edited, never without a filter,
+// so a level saved after a session that only looked keeps its files byte for byte. The transforms of
 // `moved` (objects of `scene`, alive for the call) are written where they differ from the files;
 // no other transform is. `playing` is the level the scene runs, whose templates the scene's
 // copies were made from; without it no template file is written.

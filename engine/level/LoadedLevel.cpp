@@ -1,6 +1,7 @@
 #include "engine/level/LoadedLevel.h"
 
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/level/ObjectPath.h"
 
 namespace Orvane::Engine {
@@ -28,9 +29,14 @@ std::vector<GameObject*> LoadedLevel::AddTo(Scene& scene) {
   // Taken out first: adding wakes behaviours, and none of them may see a half-moved list.
   std::vector<std::unique_ptr<GameObject>> moving = std::move(roots);
   roots.clear();
+  const bool editor = Application::IsEditor();
   for (auto& root : moving)
-    if (root) added.push_back(&scene.Add(std::move(root)));
+    if (root && (editor || !IsEditorOnly(*root))) added.push_back(&scene.Add(std::move(root)));
   return added;
 }
+
+void LoadedLevel::MarkEditorOnly(const GameObject& root) { editorOnly.insert(root.Record()); }
+
+bool LoadedLevel::IsEditorOnly(const GameObject& root) const { return editorOnly.contains(root.Record()); }
 
 }  // namespace Orvane::Engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -38,13 +39,20 @@ class LoadedLevel {
   const SourcePlace* PlaceOf(const Object& object) const;
   void SetPlace(const Object& object, SourcePlace place);
 
-  // Moves every root into `scene`, in file order, and returns them there.
+  // Moves every root into `scene`, in file order, and returns them there. Roots marked
+  // editor-only (tools for the level designer) go in only while the editor runs; otherwise they
+  // are dropped, so the game never has them.
   std::vector<GameObject*> AddTo(Scene& scene);
+
+  // A root of the scene file written with `editorOnly: true`.
+  void MarkEditorOnly(const GameObject& root);
+  bool IsEditorOnly(const GameObject& root) const;
 
  private:
   // Keyed by the object's record, which outlives the object, so a lookup never meets a reused
   // address.
   std::unordered_map<std::shared_ptr<ObjectRecord>, SourcePlace> places;
+  std::unordered_set<std::shared_ptr<ObjectRecord>> editorOnly;
 };
 
 }  // namespace Orvane::Engine

@@ -1,7 +1,9 @@
 #include "engine/physics/HitShape2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
@@ -42,12 +44,56 @@ void HitShape2D::Sync() {
   walkedAt = changes;
 }
 
+namespace {
+
+// Recent point queries and their answers. The game's rules ask for the same cell centres many
+// times a frame while the shapes stand still; an answer stands while the world has not changed
+// since it was given. Answers of more than a few shapes are not kept.
+constexpr std::size_t MAX_HITS = 64;
+constexpr std::size_t KEPT_HITS = 6;
+struct AnsweredQuery {
+  glm::vec2 point{0.0f};
+  std::uint32_t layerMask = 0;
+  std::uint32_t room = 0;
+  std::uint64_t worldChanges = ~std::uint64_t{0};
+  int count = 0;
+  std::array<void*, KEPT_HITS> hits{};
+};
+
+AnsweredQuery& AnswerSlot(glm::vec2 point, std::uint32_t layerMask) {
+  static std::array<AnsweredQuery, 256> answers;
+  std::uint32_t x = 0;
+  std::uint32_t y = 0;
+  std::memcpy(&x, &point.x, sizeof x);
+  std::memcpy(&y, &point.y, sizeof y);
+  const std::uint32_t hash = (x * 0x9E3779B1u) ^ (y * 0x85EBCA77u) ^ (layerMask * 0xC2B2AE3Du);
+  return answers[(hash >> 16) % answers.size()];
+}
+
+}  // namespace
+
 int HitShape2D::OverlapPoint(glm::vec2 point, std::uint32_t layerMask, std::span<HitShape2D*> out) {
   Sync();
-  void* buffer[64];
-  const std::size_t room = std::min<std::size_t>(out.size(), 64);
+  const std::size_t room = std::min<std::size_t>(out.size(), MAX_HITS);
+  const std::uint64_t worldChanges = World().Changes();
+  AnsweredQuery& answer = AnswerSlot(point, layerMask);
+  if (answer.worldChanges == worldChanges && answer.point == point && answer.layerMask == layerMask &&
+      answer.room == room) {
+    for (int i = 0; i < answer.count; ++i)
+      out[static_cast<std::size_t>(i)] = static_cast<HitShape2D*>(answer.hits[static_cast<std::size_t>(i)]);
+    return answer.count;
+  }
+  void* buffer[MAX_HITS];
   const int count = World().OverlapPoint(point, layerMask, std::span<void*>(buffer, room));
   for (int i = 0; i < count; ++i) out[static_cast<std::size_t>(i)] = static_cast<HitShape2D*>(buffer[i]);
+  if (static_cast<std::size_t>(count) <= KEPT_HITS) {
+    answer.point = point;
+    answer.layerMask = layerMask;
+    answer.room = static_cast<std::uint32_t>(room);
+    answer.worldChanges = worldChanges;
+    answer.count = count;
+    std::copy(buffer, buffer + count, answer.hits.begin());
+  }
   return count;
 }
 

@@ -164,15 +164,18 @@ PhysicsWorld2D::PhysicsWorld2D() : impl(std::make_unique<Impl>()) {}
 PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 ShapeId PhysicsWorld2D::CreateBox(const BoxShape& box, int layer, void* userData, const ShapePose& pose) {
+  ++changes;
   return impl->Create(true, box, CircleShape{}, layer, userData, pose);
 }
 
 ShapeId PhysicsWorld2D::CreateCircle(const CircleShape& circle, int layer, void* userData, const ShapePose& pose) {
+  ++changes;
   return impl->Create(false, BoxShape{}, circle, layer, userData, pose);
 }
 
 void PhysicsWorld2D::DestroyShape(ShapeId id) {
   ShapeRecord& record = impl->Find(id);
+  ++changes;
   record.enabled = false;
   impl->SyncTree(record);
   record.alive = false;
@@ -183,6 +186,7 @@ void PhysicsWorld2D::DestroyShape(ShapeId id) {
 
 void PhysicsWorld2D::SetShapeTransform(ShapeId id, glm::vec2 position, float angleRadians, glm::vec2 scale) {
   ShapeRecord& record = impl->Find(id);
+  ++changes;
   record.transform.Set(ToB2(position), angleRadians);
   if (scale != record.scale) {
     record.scale = scale;
@@ -194,6 +198,7 @@ void PhysicsWorld2D::SetShapeTransform(ShapeId id, glm::vec2 position, float ang
 void PhysicsWorld2D::SetEnabled(ShapeId id, bool enabled) {
   ShapeRecord& record = impl->Find(id);
   if (record.enabled == enabled) return;
+  ++changes;
   record.enabled = enabled;
   impl->SyncTree(record);
 }
@@ -201,10 +206,15 @@ void PhysicsWorld2D::SetEnabled(ShapeId id, bool enabled) {
 void PhysicsWorld2D::SetLayer(ShapeId id, int layer) {
   ShapeRecord& record = impl->Find(id);
   Impl::CheckLayer(layer);
+  ++changes;
   record.layer = layer;
 }
 
-void PhysicsWorld2D::SetUserData(ShapeId id, void* userData) { impl->Find(id).userData = userData; }
+void PhysicsWorld2D::SetUserData(ShapeId id, void* userData) {
+  ShapeRecord& record = impl->Find(id);
+  ++changes;
+  record.userData = userData;
+}
 
 bool PhysicsWorld2D::Exists(ShapeId id) const noexcept {
   return id.index < impl->slots.size() && impl->slots[id.index]->alive &&

@@ -71,6 +71,9 @@ class PhysicsWorld2D {
   int Layer(ShapeId id) const;
   void* UserData(ShapeId id) const;
   int ShapeCount() const noexcept;
+  // Counts every change a query could see (creations, destructions, moves, activations, layers,
+  // user data): while it stands still, every query answers as it did.
+  std::uint64_t Changes() const noexcept { return changes; }
 
   // Writes the user data of the enabled shapes on the layers of `layerMask` that cover `point`
   // (edges included) into `outBuffer` and returns how many it wrote; stops when the buffer is full,
@@ -82,6 +85,7 @@ class PhysicsWorld2D {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl;
+  std::uint64_t changes = 0;
 };
 
 }  // namespace Orvane::Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -302,8 +303,10 @@ void Canvas::LayoutText(std::string_view text, const TextStyle& style, const Rec
 }
 
 void Canvas::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
+  lastText = {};
   if (Clipped() || text.empty() || style.color.a <= 0.0f) return;
   LayoutText(text, style, box, std::max(1, static_cast<int>(std::lround(style.size))));
+  RecordLastText(glm::mat3(1.0f), std::round(style.size));
   SoftwareRaster* direct = Direct();
   for (const Piece& piece : pieces) {
     // Whole pixels keep glyphs crisp.
@@ -323,6 +326,7 @@ void Canvas::DrawText(std::string_view text, const Rect& box, const TextStyle& s
 }
 
 void Canvas::DrawTextTransformed(std::string_view text, const TextStyle& style, const glm::mat3& layoutToScreen) {
+  lastText = {};
   if (Clipped() || text.empty() || style.color.a <= 0.0f) return;
   // A map that neither turns, mirrors nor stretches one axis more than the other only moves and
   // scales the label: it is drawn as a screen label at the scaled size, through the cached glyph
@@ -337,6 +341,7 @@ void Canvas::DrawTextTransformed(std::string_view text, const TextStyle& style, 
     return;
   }
   LayoutText(text, style, Rect{}, std::max(1, static_cast<int>(std::lround(style.size))));
+  RecordLastText(layoutToScreen, std::round(style.size) * glm::length(glm::vec2(layoutToScreen[1])));
   auto map = [&](float x, float y) {
     const glm::vec3 p = layoutToScreen * glm::vec3(x, y, 1.0f);
     return glm::vec2(p.x, p.y);
@@ -353,6 +358,22 @@ void Canvas::DrawTextTransformed(std::string_view text, const TextStyle& style, 
     indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
     SubmitGeometry(piece.texture->texture, false);
   }
+}
+
+void Canvas::RecordLastText(const glm::mat3& layoutToScreen, float pixelSize) {
+  if (pieces.empty()) return;
+  glm::vec2 low(std::numeric_limits<float>::max());
+  glm::vec2 high(std::numeric_limits<float>::lowest());
+  for (const Piece& piece : pieces) {
+    const float w = static_cast<float>(piece.texture->width), h = static_cast<float>(piece.texture->height);
+    for (const glm::vec2 corner : {glm::vec2(piece.x, piece.y), glm::vec2(piece.x + w, piece.y + h),
+                                   glm::vec2(piece.x + w, piece.y), glm::vec2(piece.x, piece.y + h)}) {
+      const glm::vec3 p = layoutToScreen * glm::vec3(corner, 1.0f);
+      low = glm::min(low, glm::vec2(p));
+      high = glm::max(high, glm::vec2(p));
+    }
+  }
+  lastText = {Rect{low.x, low.y, high.x - low.x, high.y - low.y}, pixelSize};
 }
 
 glm::vec2 Canvas::MeasureText(std::string_view text, float size, bool bold, float lineSpacing) {

@@ -34,6 +34,7 @@
 #include "engine/render/SoftwareRaster.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMarkup.h"
+#include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 
 namespace Orvane::Engine::Render {
@@ -88,6 +89,9 @@ class Canvas {
   // (an affine 2D map) carries to the screen; rotated, scaled and mirrored labels use it. A map
   // that only moves and scales uniformly draws as DrawText at the scaled size.
   void DrawTextTransformed(std::string_view text, const TextStyle& style, const glm::mat3& layoutToScreen);
+  // Where the last DrawText or DrawTextTransformed put its glyphs; not drawn when that call
+  // drew nothing.
+  const DrawnText& LastText() const { return lastText; }
   // The size of `text` (mark-up removed, all lines) at a pixel size.
   glm::vec2 MeasureText(std::string_view text, float size, bool bold = false, float lineSpacing = 1.0f);
 
@@ -131,6 +135,8 @@ class Canvas {
   void FillRing(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color);
   static void RoundedPath(const Rect& rect, float radius, int segmentsPerCorner, std::vector<glm::vec2>& out);
   void LayoutText(std::string_view text, const TextStyle& style, const Rect& box, int pixelSize);
+  // Keeps the box of the pieces just laid out, carried to the screen by `layoutToScreen`.
+  void RecordLastText(const glm::mat3& layoutToScreen, float pixelSize);
   const Image& LoadImage(std::string_view path);
   void DrawPlaceholder(const std::array<glm::vec2, 4>& corners, Color tint);
   void ApplyClip();
@@ -164,6 +170,7 @@ class Canvas {
   std::vector<MarkupRun> runs;
   std::vector<Piece> pieces;
   std::vector<float> lineWidths;
+  DrawnText lastText;
 };
 
 }  // namespace Orvane::Engine::Render

@@ -98,8 +98,12 @@ void DrawList::AddPolygonOutline(std::span<const glm::vec2> localVertices, float
   AddShape(Kind::Triangles, scratch, model, color, order);
 }
 
-void DrawList::AddText(std::string_view text, const TextStyle& style, const glm::mat4& model, int order) {
-  if (!text.empty()) AddString(Kind::Text, text, model, style.color, order, style);
+void DrawList::AddText(std::string_view text, const TextStyle& style, const glm::mat4& model, int order,
+                       DrawnText* drawn) {
+  if (drawn) *drawn = {};
+  if (text.empty()) return;
+  AddString(Kind::Text, text, model, style.color, order, style);
+  commands.back().drawn = drawn;
 }
 
 void DrawList::AddImage(std::string_view path, glm::vec2 centre, glm::vec2 size, const glm::mat4& model, Color tint,
@@ -163,6 +167,7 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
         // onto local units (y up) through the model.
         const float screenScale = glm::length(glm::vec2(toScreen[1]));
         const float pixelSize = std::round(c.style.size * screenScale);
+        if (c.drawn) *c.drawn = {};
         if (pixelSize < 2.0f) break;
         const float k = c.style.size / pixelSize;
         const glm::mat3 layoutToScreen(glm::vec3(toScreen[0].x * k, toScreen[0].y * k, 0.0f),
@@ -171,6 +176,7 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
         TextStyle style = c.style;
         style.size = pixelSize;
         canvas.DrawTextTransformed(std::string_view(strings).substr(c.first, c.count), style, layoutToScreen);
+        if (c.drawn) *c.drawn = canvas.LastText();
         break;
       }
       case Kind::Image: {

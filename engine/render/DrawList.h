@@ -16,6 +16,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Color.h"
+#include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 
 namespace Orvane::Engine::Render {
@@ -39,8 +40,10 @@ class DrawList {
   // A closed outline of `width` centred on the polygon's edges, with bevelled corners.
   void AddPolygonOutline(std::span<const glm::vec2> localVertices, float width, const glm::mat4& model, Color color,
                          int order = 0);
-  // Text aligned about the local origin; `style.size` is the font height in local units.
-  void AddText(std::string_view text, const TextStyle& style, const glm::mat4& model, int order = 0);
+  // Text aligned about the local origin; `style.size` is the font height in local units. When
+  // `drawn` is given, Draw writes there where the glyphs went (it must outlive that Draw).
+  void AddText(std::string_view text, const TextStyle& style, const glm::mat4& model, int order = 0,
+               DrawnText* drawn = nullptr);
   // An image file over the local rectangle `centre` ± `size` / 2 (its top edge at +y).
   void AddImage(std::string_view path, glm::vec2 centre, glm::vec2 size, const glm::mat4& model,
                 Color tint = Color::WHITE, int order = 0);
@@ -68,6 +71,7 @@ class DrawList {
     std::uint32_t corners = 0;  // Image: the first of its four local corners in `vertices`
     std::uint32_t firstIndex = 0;  // Polygon: its triangles in `triangleIndices`, when given
     std::uint32_t indexCount = 0;
+    DrawnText* drawn = nullptr;  // Text: where to tell where it was drawn
   };
   void AddShape(Kind kind, std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order);
   void AddString(Kind kind, std::string_view text, const glm::mat4& model, Color color, int order, TextStyle style);

@@ -19,6 +19,7 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::TextRenderer, "TextRenderer") {
 namespace Orvane::Engine {
 
 void TextRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) {
+  drawn = {};
   const TextSettings& s = textSettings;
   if (s.text.empty()) return;
   bool hidden = false;
@@ -29,7 +30,7 @@ void TextRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) {
   list.AddText(s.text,
                Render::TextStyle{.size = s.size, .bold = s.bold, .color = s.color, .horizontal = s.horizontal,
                                  .vertical = s.vertical},
-               model, Order());
+               model, Order(), &drawn);
 }
 
 }  // namespace Orvane::Engine

@@ -3,6 +3,7 @@
 // line. Reads colour mark-up (<color=#RRGGBB>...</color>) and '\n' line breaks.
 #include <string>
 
+#include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 #include "engine/scene_render/Renderer.h"
 
@@ -24,9 +25,14 @@ class TextRenderer : public Renderer {
   // Reuses the label's storage, so rewriting a number every frame does not allocate.
   void SetText(std::string_view value) { textSettings.text.assign(value); }
   Color TextColor() const { return textSettings.color; }
+  // Where the last frame drew it (not drawn while inactive, empty or masked away).
+  const Render::DrawnText& Drawn() const { return drawn; }
 
  protected:
   void SubmitShape(Render::DrawList& list, const glm::mat4& model) override;
+
+ private:
+  Render::DrawnText drawn;
 };
 
 }  // namespace Orvane::Engine

@@ -63,14 +63,14 @@ void UiPainter::DrawImage(std::string_view path, const Rect& r, Color tint) {
                        tint);
 }
 
-void UiPainter::DrawText(std::string_view text, const Rect& r, Render::TextStyle style) {
+Render::DrawnText UiPainter::DrawText(std::string_view text, const Rect& r, Render::TextStyle style) {
   style.color = style.color.MultipliedAlpha(alpha);
-  if (text.empty() || style.color.a <= 0.0f) return;
+  if (text.empty() || style.color.a <= 0.0f) return {};
   if (AxisAligned()) {
     style.size *= unitScale * std::abs(toScreen[1][1]);
-    if (style.size < 1.0f) return;
+    if (style.size < 1.0f) return {};
     canvas.DrawText(text, ToScreen(r), style);
-    return;
+    return canvas.LastText();
   }
   // Laid out about the alignment point of the box, carried by the whole map.
   glm::vec2 anchor{r.x, r.y};
@@ -82,6 +82,7 @@ void UiPainter::DrawText(std::string_view text, const Rect& r, Render::TextStyle
   glm::mat3 layoutToScreen = toScreen;
   layoutToScreen[2] = toScreen * glm::vec3(anchor, 1.0f);
   canvas.DrawTextTransformed(text, style, layoutToScreen);
+  return canvas.LastText();
 }
 
 }  // namespace Orvane::Engine::UI

@@ -11,6 +11,7 @@
 
 #include "engine/Color.h"
 #include "engine/Rect.h"
+#include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 
 namespace Orvane::Engine::Render {
@@ -36,7 +37,8 @@ class UiPainter {
   void FillRect(const Rect& layoutRect, Color color, float cornerRadius = 0.0f);
   void DrawImage(std::string_view path, const Rect& layoutRect, Color tint);
   // `style.size` in reference units.
-  void DrawText(std::string_view text, const Rect& layoutRect, Render::TextStyle style);
+  // Tells where the glyphs went (not drawn when nothing was).
+  Render::DrawnText DrawText(std::string_view text, const Rect& layoutRect, Render::TextStyle style);
 
  private:
   Render::Canvas& canvas;

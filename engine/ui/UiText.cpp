@@ -19,7 +19,7 @@ namespace Orvane::Engine::UI {
 
 void UiText::Paint(UiPainter& painter, const Rect& rect) {
   const TextSettings& s = textSettings;
-  painter.DrawText(s.text, rect,
+  drawn = painter.DrawText(s.text, rect,
                    Render::TextStyle{.size = s.fontSize, .bold = s.bold, .color = DrawColor(), .horizontal = s.horizontal,
                                      .vertical = s.vertical, .lineSpacing = s.lineSpacing});
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/UiGraphic.h"
 
@@ -30,6 +31,11 @@ class UiText : public UiGraphic {
   float FontSize() const { return textSettings.fontSize; }
 
   void Paint(UiPainter& painter, const Rect& rect) override;
+  // Where the last frame drew it (not drawn while hidden or empty).
+  const Render::DrawnText& Drawn() const { return drawn; }
+
+ private:
+  Render::DrawnText drawn;
 };
 
 }  // namespace Orvane::Engine::UI

@@ -17,8 +17,10 @@ ORVANE_REGISTER_COMPONENT(Orvane::Game::Grids::DebugGridComponent, "DebugGridCom
       .Header("Control")
       .Field("isByIndex", &DebugGridComponent::Settings::isByIndex)
       .Field("index", &DebugGridComponent::Settings::index)
+      .ShowIf("isByIndex")
       .Field("isByPosition", &DebugGridComponent::Settings::isByPosition)
       .Field("currentPos", &DebugGridComponent::Settings::currentPos)
+      .ShowIf("isByPosition")
       .Field("indexColorHighlight", &DebugGridComponent::Settings::indexColorHighlight);
   r.Button("HighLightObjectByIndex", &DebugGridComponent::HighLightObjectByIndex);
 }

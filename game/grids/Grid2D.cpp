@@ -1,6 +1,7 @@
 #include "game/grids/Grid2D.h"
 
 #include "engine/Registration.h"
+#include "engine/Time.h"
 #include "engine/physics/Layers.h"
 #include "game/grids/GridDrawerUtil.h"
 #include "utils/DebugDraw.h"
@@ -83,6 +84,10 @@ Engine::GameObject* Grid2D::FindObjectByIndex(glm::ivec2 index) const {
   Engine::GameObject* object = nullptr;
   TryGetGamaObjectByIndex(index, object);
   return object;
+}
+
+void Grid2D::Awake() {
+  if (Engine::Application::IsEditor()) OnValidate();
 }
 
 void Grid2D::OnValidate() {

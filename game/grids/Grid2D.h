@@ -75,6 +75,8 @@ class Grid2D : public Engine::Behaviour, public Maps::ICellLookup {
   Settings settings;
 
  protected:
+  // In the editor the drawer is put in step as the grid wakes, not only after an edit.
+  void Awake() override;
   bool WantsUpdate() const override { return false; }
 
  private:

@@ -9,13 +9,17 @@
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Grids::GridDrawerUtil, "GridDrawerUtil") {
   using Orvane::Game::Grids::GridDrawerUtil;
+  // A grid that owns the drawer keeps these in step with its own.
   r.Settings(&GridDrawerUtil::settings)
       .Field("cellSize", &GridDrawerUtil::Settings::cellSize)
+      .HideIf("isHaveOwner")
       .Field("gridSize", &GridDrawerUtil::Settings::gridSize)
+      .HideIf("isHaveOwner")
       .Field("isDrawOnlyPrefabMode", &GridDrawerUtil::Settings::isDrawOnlyPrefabMode)
       .Field("isHide", &GridDrawerUtil::Settings::isHide)
       .Field("isShowZeroIndex", &GridDrawerUtil::Settings::isShowZeroIndex)
       .Field("lineColor", &GridDrawerUtil::Settings::lineColor);
+  r.Field("isHaveOwner", &GridDrawerUtil::isHaveOwner).RuntimeOnly();
 }
 
 namespace Orvane::Game::Grids {
@@ -41,7 +45,7 @@ std::vector<glm::vec3> GridDrawerUtil::CreateGrid(glm::vec3 pivotCenter) const {
   return centres;
 }
 
-void GridDrawerUtil::OnDrawGizmos() {
+void GridDrawerUtil::OnDrawGizmosSelected() {
   const glm::vec4 colour(settings.lineColor.r, settings.lineColor.g, settings.lineColor.b, settings.lineColor.a);
   for (const glm::vec3& centre : CreateGrid(GetTransform().Position()))
     Engine::DebugDraw::WireBox(centre, settings.cellSize, colour);

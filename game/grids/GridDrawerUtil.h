@@ -21,7 +21,9 @@ class GridDrawerUtil : public Engine::Behaviour {
   // The world centres of the drawn cells, column by column, each column bottom to top.
   std::vector<glm::vec3> CreateGrid(glm::vec3 pivotCenter) const;
 
-  void OnDrawGizmos() override;
+  // While the drawer's object or one above it is selected: the grid would cover the whole
+  // view of the game if it were drawn all the time.
+  void OnDrawGizmosSelected() override;
   void OnValidate() override { isHaveOwner = owner.IsSet(); }
 
   // The drawer's level data; a copy takes these and has no owner until its grid hands it one.

@@ -1,11 +1,13 @@
 // The dump's "cells" section: every cell of the scene in tree order, inactive ones included,
 // with its grid index (from the grid of the level it stands in), its stages and flags. The
-// storehouse has no stages of its own here; it gives its level.
+// storehouse has no stages of its own here; it gives its level. Each gives the screen rectangle
+// its drawing covers: a working cell's own ground, the storehouse's yard and building.
 #include <cmath>
 #include "game/GameDumpSections.h"
 
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
+#include "engine/scene_render/ScreenBounds.h"
 #include "game/grids/Grid2D.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
@@ -56,11 +58,13 @@ void WriteWorkingCell(Engine::JsonWriter& json, const WorkingCell& cell) {
   json.EndArray();
 }
 
-void WriteCells(Engine::JsonWriter& json, const Engine::GameObject& object) {
+void WriteCells(Engine::JsonWriter& json, const Engine::Scene& scene, const Engine::GameObject& object) {
   if (const auto* working = object.GetComponent<WorkingCell>()) {
     json.BeginObject();
     json.Key("path").String(object.Path());
     WriteIndex(json, object);
+    json.Key("rect");
+    Engine::WriteRect(json, Engine::ScreenBounds(scene, object, Engine::BoundsScope::Own));
     WriteWorkingCell(json, *working);
     json.EndObject();
   } else if (const auto* storehouse = object.GetComponent<StorehouseCell::StorehouseCell>()) {
@@ -69,9 +73,11 @@ void WriteCells(Engine::JsonWriter& json, const Engine::GameObject& object) {
     json.Key("kind").String("storehouse");
     WriteIndex(json, object);
     json.Key("level").Integer(storehouse->CurrentLevel());
+    json.Key("rect");
+    Engine::WriteRect(json, Engine::ScreenBounds(scene, object));
     json.EndObject();
   }
-  for (const auto& child : object.Children()) WriteCells(json, *child);
+  for (const auto& child : object.Children()) WriteCells(json, scene, *child);
 }
 
 }  // namespace
@@ -79,7 +85,7 @@ void WriteCells(Engine::JsonWriter& json, const Engine::GameObject& object) {
 void RegisterWorkCellsDumpSections() {
   Engine::StateDump::RegisterSection("cells", [](Engine::JsonWriter& json, Engine::Scene& scene) {
     json.BeginArray();
-    for (const auto& root : scene.Roots()) WriteCells(json, *root);
+    for (const auto& root : scene.Roots()) WriteCells(json, scene, *root);
     json.EndArray();
   });
 }

@@ -156,6 +156,8 @@ std::vector<BadInput> Cases() {
        "memory only and will not be kept",
        false, true},
       {"--level", "no such folder", NOTHING, Level("DIR/level"), 1, "DIR/level: no such level folder"},
+      {"--level", "a plain file", [](const fs::path& dir) { WriteFile(dir / "level", "objects: []\n"); }, Level("DIR/level"), 1,
+       "DIR/level: expected a level folder, it is a regular file"},
       {"scene.yaml", "missing", [](const fs::path& dir) { fs::create_directories(dir / "level"); }, Level("DIR/level"),
        1, "DIR/level/scene.yaml: the level folder has no scene file"},
       {"scene.yaml", "a brace left open", Scene("objects:\n  - Camera: {position: [0, 0, -10]\n"), Level("DIR/level"), 1,
@@ -169,6 +171,10 @@ std::vector<BadInput> Cases() {
       {"scene.yaml", "a setting out of its bounds",
        Scene("objects:\n  - Camera: {components: {Camera: {orthographicSize: -1}}}\n"), Level("DIR/level"), 1,
        "DIR/level/scene.yaml:2:54: Camera: Camera.orthographicSize: expected a number of at least 0.0001, got -1"},
+      {"scene.yaml", "an editor-only mark on a child",
+       Scene("objects:\n  - Level: {children: [{Tool: {editorOnly: true}}]}\n"), Level("DIR/level"), 1,
+       "DIR/level/scene.yaml:2:32: Level/Tool: editorOnly: 'editorOnly' marks an object of the scene file's own list; "
+       "this object is inside another"},
       {"templates/cell.yaml", "two roots",
        [](const fs::path& dir) {
          fs::copy("levels/tiny", dir / "level", fs::copy_options::recursive);

@@ -143,6 +143,14 @@ std::vector<BrokenLevel> Cases() {
               "        - {level: 3, movementSpeed: 2, goldStorageCapacity: 60, model: \"@Models/Level1\"}\n"),
        "DIR/level/templates/manager.yaml:11:19: ManagerUnit: "
        "ManagerUnit.levelsInfo: expected level 2 (one entry a level, from 1, in order), got 3"},
+      {"templates/manager.yaml", "a manager level without its capacity",
+       Change("templates/manager.yaml", "movementSpeed: 1, goldStorageCapacity: 30,", "movementSpeed: 1,"),
+       "DIR/level/templates/manager.yaml:10:11: ManagerUnit: "
+       "ManagerUnit.levelsInfo: expected every entry to give 'goldStorageCapacity', this one leaves it out"},
+      {"templates/storehouse.yaml", "a storehouse level without its number",
+       Change("templates/storehouse.yaml", "[{level: 1, model:", "[{model:"),
+       "DIR/level/templates/storehouse.yaml:7:21: Storehouse: "
+       "StorehouseCell.upgradeInfo: expected every entry to give 'level', this one leaves it out"},
   };
 }
 

@@ -121,6 +121,10 @@ TEST(CommandLine, RejectsABadLineWithExitCodeTwoAndOneLineNamingTheOptionAndWhat
        "orvane: 'validate': unexpected argument, expected an option or 'validate DIR'"},
       {{"--level", "a", "validate", "b"},
        "orvane: validate: expected the level folder as its argument, not with --level"},
+      {{"validate", "--level", "a"}, "orvane: validate: expected the level folder as its argument, not with --level"},
+      {{"--minutes", "5"}, "orvane: --minutes: expected only with 'balance', which plays the level for a table of gold"},
+      {{"validate", "a", "--out", "o"},
+       "orvane: --out: expected only with 'balance', which plays the level for a table of gold"},
       {{"--seconds", "1", "--frames", "2"}, "orvane: --frames: expected either --seconds or --frames, not both"},
       {{"--frames", "x", "--fast"}, "orvane: --frames: expected a whole number above 0, got 'x'"},
   };

@@ -5,13 +5,22 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "support/Json.h"
 #include "engine/SettingsStore.h"
+#include "engine/GameObject.h"
+#include "engine/editor/Editor.h"
 #include "engine/editor/EditorLayout.h"
+#include "engine/editor/InspectValue.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/level/LoadedLevel.h"
+#include "game/workers/WorkersSpawner.h"
 #include "support/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace Orvane::App {
 namespace {
@@ -20,8 +29,6 @@ namespace {
 class EditorWindowRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     // The notice was accepted on an earlier run, so the level is playable from the first frame.
     Engine::SettingsStore store(folder);
     store.SetInt("PlayerConsent", 1);
@@ -31,7 +38,6 @@ class EditorWindowRun : public ::testing::Test {
   }
   void TearDown() override {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    std::filesystem::remove_all(folder);
   }
 
   // Runs the shipped level in the editor, headless, for a few frames and returns the dump.
@@ -64,6 +70,23 @@ class EditorWindowRun : public ::testing::Test {
     }
   }
 
+  // A pointer event at a window point, read by the next frame.
+  static void Pointer(Uint32 type, glm::vec2 at) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = static_cast<int>(at.x);
+      event.motion.y = static_cast<int>(at.y);
+      event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.x = static_cast<int>(at.x);
+      event.button.y = static_cast<int>(at.y);
+    }
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+
   // The centre of the hire button in game view pixels, as the dump lays it out.
   static glm::vec2 HireButtonCentre(const Testing::Json& dump) {
     for (const Testing::Json& button : dump.at("buttons")) {
@@ -76,10 +99,9 @@ class EditorWindowRun : public ::testing::Test {
     return {};
   }
 
-  // One folder per test: the tests may run at once.
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("orvane-editor-window-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // A folder of each test's own: the tests may run at once, and so may two test runs.
+  const Testing::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.Path();
   const Engine::EditorLayout layout{{540, 960}};
 };
 
@@ -102,6 +124,66 @@ TEST_F(EditorWindowRun, AClickOnAPanelIsNotPassedToTheGame) {
   ASSERT_LT(hire.x, float(Engine::EditorLayout::TREE_WIDTH));
   const Testing::Json after = RunEditor("after", hire);
   EXPECT_EQ(Testing::WholeNumber(after.at("gold")), gold);
+}
+
+// The designer's way through the inspector, with pushed pointer events: selects the spawner,
+// folds out its list of worker prices, adds an entry, drags the first price up and saves. The
+// saved level, read again, holds the list as the running game had it.
+TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack) {
+  const std::filesystem::path level = folder / "level";
+  std::filesystem::copy(std::filesystem::path(ORVANE_SOURCE_DIR) / "levels/default", level,
+                        std::filesystem::copy_options::recursive);
+  const std::string list = "WorkersSpawner/predefinedCosts";
+  Options options;
+  options.headless = true;
+  options.editor = true;
+  options.mute = true;
+  options.frames = 45;
+  options.level = level.string();
+  options.dataDir = folder.string();
+  GameApp app(options);
+  std::vector<std::int32_t> before;
+  std::vector<std::int32_t> live;
+  std::vector<std::string> missing;
+  const auto centre = [&](const std::string& path) {
+    const std::optional<Engine::Rect> place = Engine::InspectorPlaces::Find(path);
+    if (!place) missing.push_back(path);
+    return place ? place->Center() : glm::vec2(0.0f);
+  };
+  const auto costs = [&] {
+    Engine::GameObject* spawner = app.EditorPanels()->Selected();
+    return spawner ? spawner->GetComponent<Game::Workers::WorkersSpawner>()->settings.predefinedCosts
+                   : std::vector<std::int32_t>{};
+  };
+  glm::vec2 drag{0.0f};
+  app.beforeInput = [&](std::uint64_t frame) {
+    switch (frame) {
+      case 3: EXPECT_TRUE(app.EditorPanels()->Select("UiRoot/Spawner")); break;
+      case 6: before = costs(); Pointer(SDL_MOUSEBUTTONDOWN, centre(list)); break;
+      case 7: Pointer(SDL_MOUSEBUTTONUP, centre(list)); break;
+      case 10: Pointer(SDL_MOUSEBUTTONDOWN, centre(list + "/Add entry")); break;
+      case 11: Pointer(SDL_MOUSEBUTTONUP, centre(list + "/Add entry")); break;
+      case 14: drag = centre(list + "/[0]"); Pointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 26: Pointer(SDL_MOUSEBUTTONUP, drag); break;
+      case 30: live = costs(); Pointer(SDL_MOUSEBUTTONDOWN, centre("Save level")); break;
+      case 31: Pointer(SDL_MOUSEBUTTONUP, centre("Save level")); break;
+      default:
+        if (frame > 14 && frame < 26) Pointer(SDL_MOUSEMOTION, drag += glm::vec2(6.0f, 0.0f));
+    }
+  };
+  ASSERT_EQ(app.Run(), 0);
+  EXPECT_TRUE(missing.empty()) << "not in the inspector: " << ::testing::PrintToString(missing);
+  ASSERT_EQ(before.size(), 3u);
+  ASSERT_EQ(live.size(), before.size() + 1) << "no entry was added";
+  EXPECT_GT(live[0], before[0]) << "the drag did not raise the first price";
+  EXPECT_EQ(std::vector<std::int32_t>(live.begin() + 1, live.end() - 1), std::vector<std::int32_t>(before.begin() + 1, before.end()));
+  EXPECT_EQ(live.back(), before.back()) << "a new entry copies the last";
+
+  Engine::LevelLoadResult saved = Engine::LoadLevel(level);
+  ASSERT_TRUE(saved.Ok()) << ::testing::PrintToString(saved.ErrorLines());
+  Engine::GameObject* spawner = saved.level->Find("UiRoot/Spawner");
+  ASSERT_NE(spawner, nullptr);
+  EXPECT_EQ(spawner->GetComponent<Game::Workers::WorkersSpawner>()->settings.predefinedCosts, live);
 }
 
 #endif

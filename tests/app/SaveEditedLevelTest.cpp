@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <yaml-cpp/yaml.h>
@@ -22,9 +23,11 @@
 #include "engine/level/ValueReader.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
+#include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/workers/WorkersSpawner.h"
 #include "support/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace Orvane::App {
 namespace {
@@ -34,8 +37,8 @@ using Testing::ReadFile;
 // Only what the designer moved is saved, each object once however often it was dragged; what
 // the game moved on its own, and an object gone since, are left alone.
 TEST(SaveEditedLevel, SavesTheObjectsRecordedAsMovedAndNothingElse) {
-  const auto folder = std::filesystem::temp_directory_path() / "orvane-save-edited-level";
-  std::filesystem::remove_all(folder);
+  const Testing::ScratchFolder scratch;
+  const auto folder = scratch.Path() / "level";
   std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
   const std::string before = ReadFile(folder / "scene.yaml");
   {
@@ -67,15 +70,13 @@ TEST(SaveEditedLevel, SavesTheObjectsRecordedAsMovedAndNothingElse) {
   ASSERT_NE(at, std::string::npos);
   expected.replace(at, old.size(), "- Point_0: {position: [-1.5, 4.3, 0]}");
   EXPECT_EQ(ReadFile(folder / "scene.yaml"), expected);
-  std::filesystem::remove_all(folder);
 }
 
 // A copy of the shaft running as the game runs it: the composition has made the level and the
 // gold storage from their templates, and the first frame has run.
 class RunningShaft {
  public:
-  explicit RunningShaft(const std::string& name) : folder(std::filesystem::temp_directory_path() / name) {
-    std::filesystem::remove_all(folder);
+  explicit RunningShaft(const std::string& name) : folder(scratch.Path() / name) {
     std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
     Engine::Application::SetHeadless(true);
     Engine::Links::SetHeadless(true);
@@ -94,7 +95,6 @@ class RunningShaft {
   ~RunningShaft() {
     scene.Clear();
     session.reset();
-    std::filesystem::remove_all(folder);
   }
 
   Engine::GameObject& At(const std::string& path) {
@@ -125,6 +125,7 @@ class RunningShaft {
   std::string Save() { return SaveEditedLevel(*session, scene); }
   std::string Template() const { return ReadFile(folder / "templates" / "level.yaml"); }
 
+  Testing::ScratchFolder scratch;
   std::filesystem::path folder;
   std::unique_ptr<Engine::Render::Window> window;
   std::unique_ptr<Engine::Render::Canvas> canvas;
@@ -210,6 +211,44 @@ TEST(SaveEditedLevel, ABoughtWorkersEditIsNamedAndNotSaved) {
                               "templates/worker.yaml, which changes every copy)"),
             std::string::npos);
   EXPECT_EQ(ReadFile(shaft.folder / "templates" / "worker.yaml"), worker);
+}
+
+// Debug aids (here the grid's marks of its queries) are the designer's to save: switched on and
+// back off, with the gold storage's debug button pressed and the game left running, the level's
+// files stay byte for byte; switched on, the setting is saved like any other.
+TEST(SaveEditedLevel, DebugSettingsAreWrittenOnlyWhenTheDesignerChangedThem) {
+  RunningShaft shaft("orvane-save-debug-settings");
+  ASSERT_NE(shaft.session, nullptr);
+  const auto files = [&shaft] {
+    std::map<std::string, std::string> texts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shaft.folder))
+      if (entry.is_regular_file() && entry.path().extension() == ".yaml") texts[entry.path().string()] = ReadFile(entry.path());
+    return texts;
+  };
+  const auto before = files();
+  ASSERT_FALSE(before.empty());
+  const Engine::ComponentType* grid = Engine::TypeRegistry::Instance().FindByName("Grid2D");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->FindField("isDrawDebugRaycast")->debugOnly);
+
+  shaft.Edit("Level", "Grid2D", "isDrawDebugRaycast", "true");
+  shaft.Edit("Level", "Grid2D", "isDrawDebugRaycast", "false");
+  std::size_t pressed = 0;
+  for (const auto& root : shaft.scene.Roots())
+    if (auto* storage = root->GetComponent<Game::ResourcesSystem::ResourcesStorage>())
+      for (const Engine::EditorButton* button : Engine::TypeRegistry::Instance().Find(typeid(*storage))->AllButtons()) {
+        button->run(*storage);
+        ++pressed;
+      }
+  ASSERT_EQ(pressed, 1u) << "the gold storage's debug button";
+  for (int frame = 0; frame < 30; ++frame) shaft.scene.RunFrame(1.0f / 60.0f);
+  const std::string untouched = shaft.Save();
+  EXPECT_EQ(untouched.rfind("nothing to save", 0), 0u) << untouched;
+  EXPECT_EQ(files(), before);
+
+  shaft.Edit("Level", "Grid2D", "isDrawDebugRaycast", "true");
+  EXPECT_EQ(shaft.Save(), "saved 1 change(s) to " + shaft.folder.generic_string() + "/templates/level.yaml");
+  EXPECT_NE(shaft.Template().find("isDrawDebugRaycast: true"), std::string::npos) << shaft.Template();
 }
 
 }  // namespace

@@ -34,11 +34,52 @@ class RecordProbe : public RecordBase {
   int shown = 0;            // registered as runtime-only
 };
 
+// Classes with no record: one with a plain member setting, one with no settings at all; both
+// carry runtime state.
+class PlainProbe : public Behaviour {
+ public:
+  int count = 1;
+  int visits = 0;  // runtime state
+  Handle<Transform> target;  // runtime state: set at run time, not registered
+};
+
+class BareProbe : public Behaviour {
+ public:
+  int visits = 0;  // runtime state
+};
+
+// Settings in groups as the inspector shows them: conditions, a gap, a debug group.
+class GroupProbe : public Behaviour {
+ public:
+  bool byIndex = true;
+  int index = 0;
+  bool owned = false;
+  float size = 1.0f;
+  int gap = 0;
+  bool debugSwitch = false;
+  float debugSize = 0.1f;
+  int after = 0;
+};
+
 }  // namespace
 }  // namespace Orvane::Engine
 
 using Orvane::Engine::RecordBase;
 using Orvane::Engine::RecordProbe;
+using Orvane::Engine::PlainProbe;
+using Orvane::Engine::BareProbe;
+using Orvane::Engine::GroupProbe;
+
+ORVANE_REGISTER_COMPONENT(GroupProbe, "GroupProbe") {
+  r.Field("byIndex", &GroupProbe::byIndex);
+  r.Field("index", &GroupProbe::index).ShowIf("byIndex");
+  r.Field("owned", &GroupProbe::owned).RuntimeOnly();
+  r.Field("size", &GroupProbe::size).HideIf("owned");
+  r.Space().Field("gap", &GroupProbe::gap);
+  r.Header("First worker Debug").Field("debugSwitch", &GroupProbe::debugSwitch);
+  r.Field("debugSize", &GroupProbe::debugSize);
+  r.Header("After").Field("after", &GroupProbe::after);
+}
 
 ORVANE_REGISTER_COMPONENT(RecordBase, "RecordBase") { r.Field("layer", &RecordBase::layer); }
 
@@ -55,6 +96,9 @@ ORVANE_REGISTER_COMPONENT(RecordProbe, "RecordProbe") {
       .Field("collectPoint", &RecordProbe::Settings::collectPoint);
   r.Field("shown", &RecordProbe::shown).RuntimeOnly();
 }
+
+ORVANE_REGISTER_COMPONENT(PlainProbe, "PlainProbe") { r.Field("count", &PlainProbe::count); }
+ORVANE_REGISTER_COMPONENT(BareProbe, "BareProbe") {}
 
 namespace Orvane::Engine {
 namespace {
@@ -84,6 +128,41 @@ TEST(Registration, ARecordsFieldsAreRegisteredInOrderWithTheirHeadersBoundsToolt
   EXPECT_EQ(speed->defaultText, "1.5");
   EXPECT_EQ(type->FindField("collectPoint")->header, "Points");
   EXPECT_TRUE(type->FindField("shown")->runtimeOnly);
+}
+
+TEST(Registration, GroupsGapsConditionsAndDebugGroupsGoToTheSettingsTheyAreWrittenBefore) {
+  const ComponentType* type = TypeRegistry::Instance().FindByName("GroupProbe");
+  ASSERT_NE(type, nullptr);
+  struct Case {
+    std::string field;
+    std::string group;
+    bool spaced;
+    bool debugOnly;
+    std::string condition;  // "" for always shown
+    bool whenValue;
+  };
+  const std::vector<Case> cases = {
+      {"byIndex", "", false, false, "", true},
+      {"index", "", false, false, "byIndex", true},
+      {"size", "", false, false, "owned", false},
+      {"gap", "", true, false, "", true},
+      {"debugSwitch", "First worker Debug", false, true, "", true},
+      {"debugSize", "First worker Debug", false, true, "", true},
+      {"after", "After", false, false, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const FieldInfo* field = type->FindField(c.field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->group, c.group);
+    EXPECT_EQ(field->spaced, c.spaced);
+    EXPECT_EQ(field->debugOnly, c.debugOnly);
+    EXPECT_EQ(field->shownWhen.has_value(), !c.condition.empty());
+    if (field->shownWhen) {
+      EXPECT_EQ(field->shownWhen->field, c.condition);
+      EXPECT_EQ(field->shownWhen->value, c.whenValue);
+    }
+  }
 }
 
 TEST(Registration, LevelDataSetARecordsFieldsFlatAmongTheComponentsSettingsAndKeepItsBounds) {
@@ -130,6 +209,30 @@ TEST(Registration, ACopyTakesTheWholeRecordAndTheBasesSettingsButNoRuntimeState)
   EXPECT_EQ(copied->baseVisits, 0);
   EXPECT_TRUE(copied->visits.empty());
   EXPECT_EQ(copied->shown, 0);
+}
+
+// The same rule holds for a class without a record: a copy is made fresh and takes only the
+// registered settings and the enabled flag.
+TEST(Registration, ACopyOfAClassWithoutARecordTakesItsRegisteredSettingsButNoRuntimeState) {
+  auto original = std::make_unique<GameObject>("Cell");
+  auto& plain = original->AddComponent<PlainProbe>();
+  plain.count = 4;
+  plain.visits = 6;
+  plain.target = Handle<Transform>(&original->GetTransform());
+  plain.SetEnabled(false);
+  original->AddComponent<BareProbe>().visits = 8;
+
+  const auto copy = TypeRegistry::CloneTree(*original);
+  const auto* plainCopy = copy->GetComponent<PlainProbe>();
+  const auto* bareCopy = copy->GetComponent<BareProbe>();
+  ASSERT_NE(plainCopy, nullptr);
+  ASSERT_NE(bareCopy, nullptr);
+  EXPECT_EQ(plainCopy->count, 4);
+  EXPECT_FALSE(plainCopy->Enabled());
+  EXPECT_EQ(plainCopy->visits, 0);
+  EXPECT_EQ(plainCopy->target.TryGet(), nullptr) << "an unregistered handle stays empty";
+  EXPECT_TRUE(bareCopy->Enabled());
+  EXPECT_EQ(bareCopy->visits, 0);
 }
 
 }  // namespace

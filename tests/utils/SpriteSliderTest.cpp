@@ -6,6 +6,10 @@
 #include "engine/World.h"
 #include "utils/HorizontalSpriteSlider.h"
 #include "utils/PileOfGoldSlider.h"
+#include "engine/DebugDraw.h"
+#include "engine/Registration.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
 
 namespace Orvane::Utils {
 namespace {
@@ -54,6 +58,51 @@ TEST(PileOfGoldSlider, MovesItsFillBetweenTheTwoLocalPointsByTheClampedProgress)
   EXPECT_EQ(fill.GetTransform().LocalPosition(), glm::vec3(0.0f, 2.0f, 0.0f));
   slider.SetSliderValue(-1.0f);
   EXPECT_EQ(fill.GetTransform().LocalPosition(), glm::vec3(0.0f, 0.0f, 0.0f));
+}
+
+// In the editor, while selected: green spheres at both ends in world space (the slider's own
+// transform applied), a red line between them and a half-size red sphere at the progress; an
+// edit of a setting moves the fill at once.
+TEST(PileOfGoldSlider, DrawsItsEndsAndProgressWhileSelectedAndFollowsAnEditAtOnce) {
+  Engine::Application::SetEditor(true);
+  Engine::DebugDraw::SetEnabled(true);
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
+  Engine::GameObject& pile = scene.CreateObject("Pile");
+  pile.GetTransform().SetPosition({3.0f, 1.0f, 0.0f});
+  pile.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+  Engine::GameObject& fill = pile.CreateChild("Fill");
+  auto& slider = pile.AddComponent<PileOfGoldSlider>();
+  slider.settings = {.fillSprite = fill, .localMinPoint = {0.0f, 0.0f}, .localMaxPoint = {0.0f, 1.0f}};
+  slider.SetSliderValue(0.25f);
+  Engine::DebugDraw::Clear();
+  scene.DrawGizmos(nullptr);
+  EXPECT_TRUE(Engine::DebugDraw::Commands().empty()) << "drawn while not selected";
+  scene.DrawGizmos(&pile);
+  const auto commands = Engine::DebugDraw::Commands();
+  ASSERT_EQ(commands.size(), 4u);
+  const glm::vec4 green(0, 1, 0, 1), red(1, 0, 0, 1);
+  EXPECT_EQ(commands[0].from, glm::vec3(3, 1, 0));
+  EXPECT_EQ(commands[1].from, glm::vec3(3, 3, 0));
+  EXPECT_EQ(commands[0].color, green);
+  EXPECT_FLOAT_EQ(commands[0].radius, 0.1f);
+  EXPECT_EQ(commands[2].shape, Engine::DebugShape::Line);
+  EXPECT_EQ(commands[2].color, red);
+  EXPECT_EQ(commands[3].from, glm::vec3(3, 1.5f, 0));
+  EXPECT_FLOAT_EQ(commands[3].radius, 0.05f);
+  EXPECT_EQ(commands[3].color, red);
+
+  const Engine::ComponentType* type = Engine::TypeRegistry::Instance().Find(typeid(PileOfGoldSlider));
+  ASSERT_NE(type, nullptr);
+  // As the inspector changes it: through the setting's registered access.
+  const auto* progress = dynamic_cast<const Engine::ValueFieldAccess<float>*>(type->FindField("sliderProgress")->access.get());
+  ASSERT_NE(progress, nullptr);
+  progress->Get(slider) = 0.75f;
+  EXPECT_EQ(fill.GetTransform().LocalPosition(), glm::vec3(0.0f, 0.25f, 0.0f)) << "moved before the edit is told";
+  slider.SettingsEdited();
+  EXPECT_EQ(fill.GetTransform().LocalPosition(), glm::vec3(0.0f, 0.75f, 0.0f));
+  Engine::DebugDraw::SetEnabled(false);
+  Engine::Application::SetEditor(false);
 }
 
 }  // namespace

@@ -14,6 +14,13 @@ class HorizontalPlacementPointsWithPercent : public PlacementPoints {
   // |leftOffsetBorderX| + rightOffsetBorderX != 0.
   float GetPointPercent(const PlacePoint& point) const;
 
+ protected:
+  // The points with their percents as labels, then the two borders, each a line from the
+  // object and a sphere at its end; replaces the plain points' drawing.
+  void DrawDebug() override;
+
+ public:
+
   struct BorderSettings {
     float leftOffsetBorderX = -0.5f;
     float rightOffsetBorderX = 0.5f;

@@ -32,6 +32,8 @@ class PlacePoint {
   const glm::vec3& Offset() const { return offset; }
 
   Engine::Transform& Point() const { return point.Get(); }
+  // Null once the transform is gone.
+  const Engine::Transform* TryPoint() const { return point.TryGet(); }
   Engine::GameObject& GameObject() const { return gameObject.Get(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/DebugDraw.h"
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
 
@@ -29,6 +30,31 @@ PlacePointList PlacementPoints::GenerateAllPoints() const {
   for (const auto& transform : settings.transformsPoints) points.push_back(std::make_shared<PlacePoint>(transform.Get()));
   return points;
 }
+
+PlacePointList PlacementPoints::DrawnPoints() const {
+  const auto follows = [this] {
+    if (!workerPoints || workerPoints->size() != settings.transformsPoints.size()) return false;
+    for (std::size_t i = 0; i < workerPoints->size(); ++i)
+      if ((*workerPoints)[i]->TryPoint() != settings.transformsPoints[i].TryGet()) return false;
+    return true;
+  };
+  if (follows()) return *workerPoints;
+  PlacePointList points;
+  for (const auto& transform : settings.transformsPoints)
+    if (Engine::Transform* alive = transform.TryGet()) points.push_back(std::make_shared<PlacePoint>(*alive));
+  return points;
+}
+
+void PlacementPoints::DrawPoints(const PlacePointList& points, const glm::vec4& colour) {
+  constexpr float RADIUS = 0.1f;
+  for (const PlacePointPtr& point : points) {
+    if (!point->TryPoint()) continue;
+    Engine::DebugDraw::WireSphere(point->Position(), RADIUS, colour);
+    Engine::DebugDraw::Ray(point->Position(), point->Dir(), colour);
+  }
+}
+
+void PlacementPoints::DrawDebug() { DrawPoints(DrawnPoints(), settings.highlightPoints); }
 
 namespace {
 void CollectActiveDescendants(const Engine::GameObject& object, std::vector<Engine::Transform*>& found) {

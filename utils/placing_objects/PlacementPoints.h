@@ -33,8 +33,15 @@ class PlacementPoints : public Engine::Behaviour {
   bool WantsUpdate() const override { return false; }
   // A new list with one new point per transform, in order; the cache is left alone.
   PlacePointList GenerateAllPoints() const;
-  // Editor-only drawing of the points.
-  virtual void DrawDebug() const {}
+  // Editor-only drawing while the object is selected: a sphere and a one-unit ray along its
+  // forward axis at each point, in `highlightPoints`.
+  virtual void DrawDebug();
+  void OnDrawGizmosSelected() override { DrawDebug(); }
+  // The points as they stand now, for drawing: the shared list while it still follows
+  // `transformsPoints` (offsets included), else a list built afresh, so an edit of the list in
+  // the inspector shows at once.
+  PlacePointList DrawnPoints() const;
+  static void DrawPoints(const PlacePointList& points, const glm::vec4& colour);
 
  private:
   ORVANE_REFLECTED;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "engine/DebugDraw.h"
 #include "engine/Registration.h"
 
 using Orvane::Utils::PlacingObjects::PlacementPoints;
@@ -40,6 +41,20 @@ void StretchPlacementPoints::EnsureCorners() {
   const float span = std::fabs(leftCornerPosition.x) + std::fabs(rightCornerPosition.x);
   for (const auto& point : points) pointsWithPercent[point.get()] = (point->Position().x - leftCornerPosition.x) / span;
   cornersTaken = true;
+}
+
+void StretchPlacementPoints::DrawDebug() {
+  constexpr float END_RADIUS = 0.15f;
+  PlacementPoints::DrawDebug();
+  const Engine::Transform* rightmost = nullptr;
+  for (const auto& transform : settings.transformsPoints) {
+    const Engine::Transform* point = transform.TryGet();
+    if (point && (!rightmost || !(rightmost->Position().x > point->Position().x))) rightmost = point;
+  }
+  if (!rightmost) return;
+  const glm::vec3 end = rightmost->Position() + glm::vec3(stretchSettings.maxRightStretch, 0.0f, 0.0f);
+  Engine::DebugDraw::Line(rightmost->Position(), end, stretchSettings.highlightBorder);
+  Engine::DebugDraw::WireSphere(end, END_RADIUS, stretchSettings.highlightBorder);
 }
 
 float StretchPlacementPoints::PointPercent(const PlacePoint& point) {

@@ -35,6 +35,9 @@ class StretchPlacementPoints : public PlacementPoints {
 
  protected:
   void Awake() override { EnsureCorners(); }
+  // The points, then a line from the rightmost point's transform (offsets left out) as far to
+  // the right as the stretch may move it, with a sphere at its end.
+  void DrawDebug() override;
 
  private:
   ORVANE_REFLECTED;

@@ -60,6 +60,9 @@ void CameraDragHandler::OnDrag(const Engine::Input::PointerEventData& eventData)
   if (!cameraTransform) return;
   // Screen pixels run downwards; the viewport's y is turned to run upwards, so that a finger
   // moving up moves the camera down and the world up with the finger.
+  // The view's size now: a window that changed size, or a camera fitted to it, pans as it shows.
+  const float height = 2.0f * settings.dragCamera->OrthographicSize();
+  originZoomSize = glm::vec2(height * settings.dragCamera->Aspect(), height);
   const glm::vec2 down = settings.dragCamera->ScreenToViewportPoint(glm::vec2(delta));
   const glm::vec2 v(down.x, -down.y);
   const glm::vec3 localOffset(-v.x * originZoomSize.x, -v.y * originZoomSize.y, 0.0f);

@@ -23,6 +23,7 @@ ORVANE_REGISTER_COMPONENT(StorehouseCell, "StorehouseCell") {
       .Field("collectPoint", &StorehouseCell::Settings::collectPoint)
       .Field("managerPrefab", &StorehouseCell::Settings::managerPrefab)
       .Field("uiWidget", &StorehouseCell::Settings::uiWidget)
+      .Space()
       .Field("upgradeInfo", &StorehouseCell::Settings::upgradeInfo)
       .NonEmpty()
       .Tooltip("one entry per level, at least one; levels from 1")

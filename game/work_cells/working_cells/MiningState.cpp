@@ -19,6 +19,7 @@ ORVANE_REGISTER_COMPONENT(MiningState, "MiningState") {
   r.Base<BaseState>();
   r.Settings(&MiningState::settings)
       .Field("delayBeforeStartMining", &MiningState::Settings::delayBeforeStartMining).Min(0)
+      .Space()
       .Field("collectPoint", &MiningState::Settings::collectPoint)
       .Field("manualCollectGoldVfx", &MiningState::Settings::manualCollectGoldVfx)
       .Field("pileOfGoldSlider", &MiningState::Settings::pileOfGoldSlider)

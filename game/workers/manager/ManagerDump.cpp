@@ -1,7 +1,9 @@
 // The dump's "manager" section: where the manager unit is, its level, what it carries and
-// whether it walks a path; null when the scene has no manager.
+// whether it walks a path, and the lift cage's screen rectangle; null when the scene has no
+// manager.
 #include "engine/Scene.h"
 #include "engine/StateDump.h"
+#include "engine/scene_render/ScreenBounds.h"
 #include "game/GameDumpSections.h"
 #include "game/workers/manager/ManagerUnit.h"
 
@@ -29,6 +31,12 @@ void WriteManagerSection(Engine::JsonWriter& out, Engine::Scene& scene) {
   out.Key("gold").Integer(unit.CurrentGoldAmount());
   out.Key("capacity").Integer(unit.CurrentGoldCapacity());
   out.Key("movingByPath").Bool(unit.IsMovingByPath());
+  // The screen rectangle of the lift cage while he rides the shaft in it (null otherwise).
+  out.Key("cage");
+  if (const Engine::GameObject* cage = unit.managerSettings.elevatorState.TryGet(); cage && cage->ActiveInHierarchy())
+    Engine::WriteRect(out, Engine::ScreenBounds(scene, *cage));
+  else
+    out.Null();
   out.EndObject();
 }
 

@@ -16,7 +16,7 @@ ORVANE_REGISTER_COMPONENT(NavigationGraphDebugger, "NavigationGraphDebugger") {
       .Field("starPathPointIndex", &Settings::starPathPointIndex)
       .Field("endPathPointIndexes", &Settings::endPathPointIndexes)
       // Set apart from the graph's settings: it belongs to the walking test.
-      .Header(" ")
+      .Space()
       .Field("pathIndexToMoveBy", &Settings::pathIndexToMoveBy)
       .Field("objectToMove", &Settings::objectToMove)
       .Field("moveSpeed", &Settings::moveSpeed);

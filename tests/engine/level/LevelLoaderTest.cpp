@@ -7,6 +7,7 @@
 #include "LevelSourcesFixture.h"
 #include "LevelTestComponents.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/level/LevelLoader.h"
 
@@ -185,6 +186,23 @@ TEST(LevelLoader, EachBrokenLevelGivesItsExactError) {
        "",
        {},
        {"levels/x/scene.yaml: the scene file is empty; expected 'objects:' and a list of objects"}},
+      {"an editor-only mark below the scene's own list",
+       "objects:\n"
+       "  - Tools: {children: [{Opener: {editorOnly: true}}]}\n",
+       {},
+       {"levels/x/scene.yaml:2:34: Tools/Opener: editorOnly: 'editorOnly' marks an object of the scene file's own "
+        "list; this object is inside another"}},
+      {"an editor-only mark on a template's root",
+       "objects:\n"
+       "  - T: {template: tool}\n",
+       {{"tool", "Tool: {editorOnly: true}\n"}},
+       {"levels/x/templates/tool.yaml:1:8: Tool: editorOnly: 'editorOnly' marks an object of the scene file's own "
+        "list; this object is a template's root"}},
+      {"an editor-only mark that is no true or false",
+       "objects:\n"
+       "  - Tools: {editorOnly: maybe}\n",
+       {},
+       {"levels/x/scene.yaml:2:25: Tools: editorOnly: expected true or false, got maybe"}},
   };
   for (const BrokenLevel& c : cases) EXPECT_EQ(ErrorsOf(MakeSources(c.scene, c.templates)), c.errors) << c.what;
 }
@@ -337,6 +355,26 @@ TEST(LevelLoader, LoadsAFolderAndMovesItsRootsIntoAScene) {
   ASSERT_NE(mining, nullptr);
   EXPECT_TRUE(mining->ActiveInHierarchy());
   EXPECT_EQ(loaded.level->PlaceOf(*mining)->line, 4);
+}
+
+// The designer's tools are loaded (and checked) like any object, but a scene gets them only while
+// the editor runs.
+TEST(LevelLoader, AnEditorOnlyObjectJoinsTheSceneOnlyInTheEditor) {
+  for (const bool editor : {false, true}) {
+    SCOPED_TRACE(editor ? "editor" : "play");
+    const LevelSources sources = MakeSources("objects:\n  - A: {}\n  - Tools: {editorOnly: true, children: [{T: {}}]}\n"
+                                             "  - B: {editorOnly: false}\n", {});
+    LevelLoadResult loaded = LoadLevel(sources);
+    ASSERT_TRUE(loaded.Ok()) << ::testing::PrintToString(loaded.ErrorLines());
+    Application::SetEditor(editor);
+    World world;
+    Scene& scene = world.GetScene();
+    const auto added = loaded.level->AddTo(scene);
+    Application::SetEditor(false);
+    EXPECT_EQ(added.size(), editor ? 3u : 2u);
+    EXPECT_EQ(scene.Find("Tools/T") != nullptr, editor);
+    EXPECT_NE(scene.Find("B"), nullptr);
+  }
 }
 
 TEST(LevelLoader, ArbitraryBytesGiveErrorsNeverACrash) {

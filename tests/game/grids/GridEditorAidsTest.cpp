@@ -59,7 +59,7 @@ std::vector<glm::vec3> Centres(Engine::DebugShape shape) {
   return centres;
 }
 
-TEST(GridDrawerUtil, DrawsOneWireBoxPerCellColumnByColumnFromThePivotUpward) {
+TEST(GridDrawerUtil, DrawsOneWireBoxPerCellColumnByColumnFromThePivotUpwardWhileSelected) {
   EditorDrawing editor;
   EditorScene level(R"(objects:
   - Drawer: {components: {GridDrawerUtil: {gridSize: [3, 2], cellSize: [1, 1, 1]}}}
@@ -68,6 +68,8 @@ TEST(GridDrawerUtil, DrawsOneWireBoxPerCellColumnByColumnFromThePivotUpward) {
                                         {0, 1.5f, -0.5f},  {1, 0.5f, -0.5f},  {1, 1.5f, -0.5f}};
   EXPECT_EQ(level.scene.Find("Drawer")->GetComponent<GridDrawerUtil>()->CreateGrid(glm::vec3(0.0f)), expected);
   level.scene.DrawGizmos(nullptr);
+  EXPECT_TRUE(Engine::DebugDraw::Commands().empty()) << "drawn while nothing is selected";
+  level.scene.DrawGizmos(level.scene.Find("Drawer"));
   EXPECT_EQ(Centres(Engine::DebugShape::Box), expected);
   for (const Engine::DebugCommand& command : Engine::DebugDraw::Commands()) {
     EXPECT_FALSE(command.solid);
@@ -81,7 +83,7 @@ TEST(GridDrawerUtil, DrawsNothingOutsideTheEditor) {
   - Drawer: {components: {GridDrawerUtil: {isShowZeroIndex: true}}}
 )");
   Engine::DebugDraw::SetEnabled(true);
-  level.scene.DrawGizmos(nullptr);
+  level.scene.DrawGizmos(level.scene.Find("Drawer"));
   EXPECT_TRUE(Engine::DebugDraw::Commands().empty());
   Engine::DebugDraw::SetEnabled(false);
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/DebugDraw.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/Time.h"
@@ -27,6 +30,83 @@ Points& MakePoints(Engine::Scene& scene, float originX, const std::vector<float>
   auto& points = root.AddComponent<Points>();
   points.settings.transformsPoints = transforms;
   return points;
+}
+
+// Editor drawing records only inside the editor with debug drawing on.
+class EditorDrawing {
+ public:
+  EditorDrawing() {
+    Engine::Application::SetEditor(true);
+    Engine::DebugDraw::SetEnabled(true);
+  }
+  ~EditorDrawing() {
+    Engine::DebugDraw::SetEnabled(false);
+    Engine::Application::SetEditor(false);
+  }
+};
+
+// What one call of the scene's editor drawing records, as "Shape x,y" and label texts.
+std::vector<std::string> Drawn(Engine::Scene& scene, Engine::GameObject* selected) {
+  Engine::DebugDraw::Clear();
+  scene.DrawGizmos(selected);
+  std::vector<std::string> drawn;
+  for (const Engine::DebugCommand& c : Engine::DebugDraw::Commands()) {
+    const auto at = [](glm::vec3 p) { return std::to_string(int(std::lround(p.x * 100))) + "," + std::to_string(int(std::lround(p.y * 100))); };
+    switch (c.shape) {
+      case Engine::DebugShape::Sphere: drawn.push_back("sphere " + at(c.from) + " r" + std::to_string(int(std::lround(c.radius * 100)))); break;
+      case Engine::DebugShape::Ray: drawn.push_back("ray " + at(c.from) + ">" + at(c.to)); break;
+      case Engine::DebugShape::Line: drawn.push_back("line " + at(c.from) + ">" + at(c.to)); break;
+      case Engine::DebugShape::Label: drawn.push_back("label " + at(c.from) + " " + c.text); break;
+      case Engine::DebugShape::Box: drawn.push_back("box " + at(c.from)); break;
+    }
+  }
+  return drawn;
+}
+
+// Points at X 1 and 2 (in hundredths below); each point's ray runs one unit along its +Z.
+TEST(PlacementPoints, DrawTheirPointsOnlyWhileSelectedAndFollowAnEditOfTheListAtOnce) {
+  EditorDrawing editor;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
+  auto& points = MakePoints<PlacementPoints>(scene, 0.0f, {1.0f, 2.0f});
+  Engine::GameObject& root = points.GetGameObject();
+  root.SetActive(true);
+  ASSERT_EQ(points.Points().size(), 2u);
+  EXPECT_TRUE(Drawn(scene, nullptr).empty());
+  EXPECT_EQ(Drawn(scene, &root), (std::vector<std::string>{"sphere 100,0 r10", "ray 100,0>100,0", "sphere 200,0 r10",
+                                                           "ray 200,0>200,0"}));
+  // The inspector removes the first entry: the drawing follows though the shared list stays.
+  points.settings.transformsPoints.erase(points.settings.transformsPoints.begin());
+  EXPECT_EQ(Drawn(scene, &root), (std::vector<std::string>{"sphere 200,0 r10", "ray 200,0>200,0"}));
+  EXPECT_EQ(points.Points().size(), 2u);
+}
+
+TEST(HorizontalPlacementPointsWithPercent, DrawsEachPointsPercentAndBothBordersFromTheObject) {
+  EditorDrawing editor;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
+  auto& points = MakePoints<HorizontalPlacementPointsWithPercent>(scene, 10.0f, {11.0f});
+  points.borderSettings.leftOffsetBorderX = -1.0f;
+  points.borderSettings.rightOffsetBorderX = 3.0f;
+  points.borderSettings.percentHighlightOffset = {0.0f, 0.5f, 0.0f};
+  points.GetGameObject().SetActive(true);
+  EXPECT_EQ(Drawn(scene, &points.GetGameObject()),
+            (std::vector<std::string>{"sphere 1100,0 r10", "ray 1100,0>1100,0", "label 1100,50 0.50",
+                                      "line 1000,0>900,0", "sphere 900,0 r15", "line 1000,0>1300,0",
+                                      "sphere 1300,0 r15"}));
+}
+
+TEST(StretchPlacementPoints, DrawsHowFarTheRightmostPointMayBeStretched) {
+  EditorDrawing editor;
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
+  auto& points = MakePoints<StretchPlacementPoints>(scene, 0.0f, {-2.0f, 2.0f});
+  points.stretchSettings.maxRightStretch = 1.5f;
+  points.GetGameObject().SetActive(true);
+  points.SetPercentStretch(1.0f);  // offsets move the points, not the drawn stretch line
+  EXPECT_EQ(Drawn(scene, &points.GetGameObject()),
+            (std::vector<std::string>{"sphere -200,0 r10", "ray -200,0>-200,0", "sphere 350,0 r10", "ray 350,0>350,0",
+                                      "line 200,0>350,0", "sphere 350,0 r15"}));
 }
 
 TEST(PlacementPoints, BuildsItsPointsOnceAndSharesThem) {

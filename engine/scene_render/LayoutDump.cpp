@@ -1,0 +1,61 @@
+// The dump's "layout" section: the screen's size and every label drawn in the last frame,
+// in tree order, with the rectangle its glyphs covered on the screen and its height there (the
+// font's pixel size), and whether it lies in the world (a world text or a label of a canvas in
+// the world) or on the screen. Labels of inactive objects, disabled or empty labels are left out.
+#include "engine/DumpSections.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/StateDump.h"
+#include "engine/scene_render/Screen.h"
+#include "engine/scene_render/ScreenBounds.h"
+#include "engine/scene_render/TextRenderer.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiText.h"
+
+namespace Orvane::Engine {
+namespace {
+
+void WriteText(JsonWriter& json, const GameObject& object, std::string_view text, const Render::DrawnText& drawn,
+               bool world) {
+  json.BeginObject();
+  json.Key("path").String(object.Path());
+  json.Key("text").String(text);
+  json.Key("rect");
+  WriteRect(json, drawn.rect);
+  json.Key("height").Number(drawn.pixelSize);
+  json.Key("world").Bool(world);
+  json.EndObject();
+}
+
+void WriteTexts(JsonWriter& json, const GameObject& object) {
+  if (!object.ActiveInHierarchy()) return;
+  for (const auto& component : object.Components()) {
+    if (!component->IsAlive()) continue;
+    if (const auto* label = dynamic_cast<const TextRenderer*>(component.get())) {
+      if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Drawn().WasDrawn())
+        WriteText(json, object, label->Text(), label->Drawn(), true);
+    } else if (const auto* uiText = dynamic_cast<const UI::UiText*>(component.get())) {
+      if (!uiText->IsActiveAndEnabled() || uiText->Text().empty() || !uiText->Drawn().WasDrawn()) continue;
+      const auto* canvas = object.GetComponentInParent<UI::UiCanvas>();
+      WriteText(json, object, uiText->Text(), uiText->Drawn(),
+                canvas && canvas->RenderMode() == UI::CanvasRenderMode::WorldSpace);
+    }
+  }
+  for (const auto& child : object.Children()) WriteTexts(json, *child);
+}
+
+}  // namespace
+
+void RegisterLayoutDumpSections() {
+  StateDump::RegisterSection("layout", [](JsonWriter& json, Scene& scene) {
+    json.BeginObject();
+    const glm::vec2 screen = Screen::Size();
+    json.Key("screen").BeginArray().Number(screen.x).Number(screen.y).EndArray();
+    json.Key("texts").BeginArray();
+    for (const auto& root : scene.Roots()) WriteTexts(json, *root);
+    json.EndArray();
+    json.EndObject();
+  });
+}
+
+}  // namespace Orvane::Engine

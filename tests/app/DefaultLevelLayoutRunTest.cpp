@@ -1,0 +1,232 @@
+// The shipped level as the player sees it, read from the rectangles of its dumps (the labels'
+// glyphs, the miners' hit boxes, the cells' ground, the manager's lift cage, the buttons) in a
+// portrait and a landscape window: world text is readable and grows with the window, the
+// shaft takes a fair share of a landscape window, the lift cage never covers a miner or a
+// label, every miner of a cell has his own spot, no label lies under a button, and panning to
+// the bottom brings every cell clear above the hire button.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/Json.h"
+#include "ShaftRun.h"
+
+namespace Orvane::Testing {
+namespace {
+
+const std::string CELL = "@Level/Cells/Cell_0_4";
+// A tap on the mine that reaches neither a miner nor the manager collecting there.
+const std::string MINE = CELL + "/MiningState/Props/Lintel";
+const std::string HIRE = "@UiRoot/Canvas/SpawnButton";
+const std::string HIRE_BUTTON = "UiRoot/Canvas/SpawnButton";
+constexpr int RIDE_DUMPS = 16;
+
+struct Box {
+  double x = 0, y = 0, width = 0, height = 0;
+  double Right() const { return x + width; }
+  double Bottom() const { return y + height; }
+  double CentreX() const { return x + width / 2; }
+  bool Overlaps(const Box& other) const {
+    return x < other.Right() && other.x < Right() && y < other.Bottom() && other.y < Bottom();
+  }
+};
+
+Box BoxOf(const Testing::Json& rect) {
+  return {rect.at(0).get<double>(), rect.at(1).get<double>(), rect.at(2).get<double>(), rect.at(3).get<double>()};
+}
+
+struct WindowSize {
+  const char* name;
+  int width;
+  int height;
+};
+const WindowSize PORTRAIT{"540x960", 540, 960};
+const WindowSize LANDSCAPE{"1280x720", 1280, 720};
+
+// The road of a new player to three miners in the first mine, with dumps of the states that
+// crowd the screen; then two of the miners dig the next cell together. The same script runs at
+// every size: it names objects, not pixels.
+std::vector<std::string> Road() {
+  std::vector<std::string> road{
+      "wait 0.2", "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton", "wait 0.5",
+      "tap " + HIRE, "wait 1", "drag @UiRoot/Worker[last] " + CELL + " 0.3", "wait 4", "dump digging.json",
+      "wait 8", "tap " + CELL, "wait 0.5", "dump offer.json",
+      "tap " + CELL + "/Widget/TunnelStateView/BuyMineButton", "wait 10", "tap " + MINE,
+      "wait 40", "tap " + MINE, "wait 40", "tap " + MINE,
+      "tap " + HIRE, "wait 1", "drag @UiRoot/Worker[last] " + CELL + " 0.3",
+      "tap " + HIRE, "wait 1", "drag @UiRoot/Worker[last] " + CELL + " 0.3", "wait 3", "dump mining.json"};
+  // The manager's rounds between the storehouse and the mine: the lift rides the shaft.
+  for (int i = 0; i < RIDE_DUMPS; ++i) {
+    road.push_back("wait 0.5");
+    road.push_back("dump ride_" + std::to_string(i) + ".json");
+  }
+  road.insert(road.end(), {"drag @UiRoot/Worker @Level/Cells/Cell_0_3 0.3", "wait 0.5",
+                           "drag @UiRoot/Worker[last] @Level/Cells/Cell_0_3 0.3", "wait 3", "dump digging_together.json"});
+  return road;
+}
+
+std::vector<std::string> RoadDumps() {
+  std::vector<std::string> names{"digging.json", "offer.json", "mining.json", "digging_together.json"};
+  for (int i = 0; i < RIDE_DUMPS; ++i) names.push_back("ride_" + std::to_string(i) + ".json");
+  return names;
+}
+
+GameRun RunAt(const ShaftRun& run, const WindowSize& size, const std::vector<std::string>& script,
+              const std::string& scriptName, const char* timeScale = "1") {
+  std::vector<std::string> arguments = run.HeadlessArguments(run.WriteScript(script, scriptName));
+  arguments.insert(arguments.end(), {"--size", size.name, "--time-scale", timeScale});
+  return RunGame(arguments);
+}
+
+std::vector<const Testing::Json*> WorldTexts(const Testing::Json& dump) {
+  std::vector<const Testing::Json*> texts;
+  for (const auto& text : dump.at("layout").at("texts"))
+    if (text.at("world").get<bool>()) texts.push_back(&text);
+  return texts;
+}
+
+bool Under(const std::string& path, const std::string& root) { return path.starts_with(root + "/"); }
+
+// Every check that a single dump answers; `what` names it in failures.
+void CheckDump(const Testing::Json& dump, const std::string& what) {
+  ASSERT_EQ(Screens(dump), std::vector<std::string>{"GameScreen"}) << what << ": nothing lies over the world";
+  const auto texts = WorldTexts(dump);
+  EXPECT_FALSE(texts.empty()) << what;
+
+  // The cage carries the manager's own load tag; every other label and every miner stays clear.
+  const Testing::Json& cage = dump.at("manager").at("cage");
+  if (!cage.is_null()) {
+    const Box cageBox = BoxOf(cage);
+    for (const auto& worker : dump.at("workers"))
+      EXPECT_FALSE(cageBox.Overlaps(BoxOf(worker.at("rect")))) << what << ": the cage covers " << worker;
+    for (const Testing::Json* text : texts) {
+      if (Under(text->at("path").get<std::string>(), "Level/ManagerUnit")) continue;
+      EXPECT_FALSE(cageBox.Overlaps(BoxOf(text->at("rect")))) << what << ": the cage covers " << *text;
+    }
+  }
+
+  // Miners of one cell stand at least a third of a miner's width apart.
+  std::map<std::string, std::vector<Box>> byCell;
+  for (const auto& worker : dump.at("workers"))
+    if (!worker.at("cell").is_null()) byCell[worker.at("cell").get<std::string>()].push_back(BoxOf(worker.at("rect")));
+  for (const auto& [cell, boxes] : byCell)
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_GE(std::abs(boxes[i].CentreX() - boxes[j].CentreX()), boxes[i].width / 3)
+            << what << ": two miners of " << cell << " share a spot";
+
+  // No world label under a button shown, other than the button's own.
+  for (const auto& button : dump.at("buttons")) {
+    if (!button.at("visible").get<bool>()) continue;
+    const std::string path = button.at("path").get<std::string>();
+    for (const Testing::Json* text : texts) {
+      if (Under(text->at("path").get<std::string>(), path)) continue;
+      EXPECT_FALSE(BoxOf(button.at("rect")).Overlaps(BoxOf(text->at("rect"))))
+          << what << ": " << *text << " lies under " << path;
+    }
+  }
+}
+
+// The left edge of the shaft's left column to the right edge of its right column, over the
+// window's width.
+double ShaftShare(const Testing::Json& dump) {
+  double left = 1e9, right = -1e9;
+  for (const auto& cell : dump.at("cells")) {
+    if (cell.at("kind").get<std::string>() != "working") continue;
+    const Box box = BoxOf(cell.at("rect"));
+    left = std::min(left, box.x);
+    right = std::max(right, box.Right());
+  }
+  return (right - left) / dump.at("layout").at("screen").at(0).get<double>();
+}
+
+TEST(DefaultLevelLayout, InEveryCrowdedStateTextIsReadableAndNoMinerOrLabelIsCoveredAtEitherWindowSize) {
+  // The world's labels at the portrait size, by dump and path, to compare the landscape's with.
+  std::map<std::string, double> portraitHeights;
+  struct Case {
+    WindowSize size;
+    double minShare;
+    double maxShare;
+  };
+  const Case CASES[] = {{PORTRAIT, 0.9, 1.0}, {LANDSCAPE, 0.45, 0.65}};
+  for (const Case& each : CASES) {
+    SCOPED_TRACE(each.size.name);
+    ShaftRun run("levels/default");
+    const std::string prefix = std::string(each.size.name) + "_";
+    std::vector<std::string> script = Road();
+    for (std::string& line : script)
+      if (line.starts_with("dump ")) line = "dump " + prefix + line.substr(5);
+    // Two minutes of play, at four times speed: the waits count game time.
+    GameRun game = RunAt(run, each.size, script, "road.txt", "4");
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+
+    bool cageSeen = false;
+    for (const std::string& name : RoadDumps()) {
+      const Testing::Json dump = run.Dump(prefix + name);
+      CheckDump(dump, prefix + name);
+      cageSeen = cageSeen || !dump.at("manager").at("cage").is_null();
+      for (const Testing::Json* text : WorldTexts(dump)) {
+        const std::string key = name + " " + text->at("path").get<std::string>();
+        const double height = text->at("height").get<double>();
+        if (each.size.name == PORTRAIT.name) {
+          EXPECT_GE(height, 14.0) << prefix + name << ": " << *text;
+          portraitHeights[key] = height;
+        } else if (portraitHeights.count(key)) {
+          EXPECT_GT(height, portraitHeights[key]) << prefix + name << ": " << *text << " grows with the window";
+        }
+      }
+    }
+    EXPECT_TRUE(cageSeen) << "the manager rode the shaft in one of the dumps";
+
+    const Testing::Json crowded = run.Dump(prefix + "mining.json");
+    EXPECT_EQ(Cell(crowded, "Level/Cells/Cell_0_4").at("workers").size(), 3u) << "three miners in the first mine";
+    EXPECT_EQ(Cell(run.Dump(prefix + "digging_together.json"), "Level/Cells/Cell_0_3").at("workers").size(), 2u);
+    const double share = ShaftShare(crowded);
+    EXPECT_GE(share, each.minShare);
+    EXPECT_LE(share, each.maxShare);
+  }
+}
+
+// Drags up the shaft as far as it goes, then back: at the bottom the bottom row is on the
+// screen and every cell lies above the hire button, at the top the storehouse is on the screen.
+TEST(DefaultLevelLayout, PanningToTheBottomShowsEveryCellAboveTheHireButtonAndBackShowsTheStorehouse) {
+  for (const WindowSize& size : {PORTRAIT, LANDSCAPE}) {
+    SCOPED_TRACE(size.name);
+    const std::string low = std::to_string(size.height * 7 / 10), high = std::to_string(size.height * 15 / 100);
+    const std::string x = std::to_string(size.width / 2);
+    std::vector<std::string> script{"wait 0.2", "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton",
+                                    "wait 1"};
+    for (int i = 0; i < 4; ++i) script.insert(script.end(), {"drag " + x + " " + low + " " + x + " " + high + " 0.3", "wait 0.2"});
+    script.insert(script.end(), {"wait 1.5", "dump bottom.json"});
+    for (int i = 0; i < 4; ++i) script.insert(script.end(), {"drag " + x + " " + high + " " + x + " " + low + " 0.3", "wait 0.2"});
+    script.insert(script.end(), {"wait 1.5", "dump top.json"});
+    ShaftRun run("levels/default");
+    GameRun game = RunAt(run, size, script, "pan.txt");
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+
+    const Testing::Json bottom = run.Dump("bottom.json");
+    double hireTop = -1;
+    for (const auto& button : bottom.at("buttons"))
+      if (button.at("path").get<std::string>() == HIRE_BUTTON) hireTop = BoxOf(button.at("rect")).y;
+    ASSERT_GT(hireTop, 0) << "the hire button is on the screen";
+    for (const auto& cell : bottom.at("cells")) {
+      const Box box = BoxOf(cell.at("rect"));
+      EXPECT_LE(box.Bottom(), hireTop) << cell.at("path");
+      if (cell.at("index").at(1).get<int>() == 0) {
+        EXPECT_GE(box.y, 0.0) << cell.at("path") << " is on the screen";
+      }
+    }
+    for (const auto& cell : run.Dump("top.json").at("cells")) {
+      if (cell.at("kind").get<std::string>() != "storehouse") continue;
+      const Box box = BoxOf(cell.at("rect"));
+      EXPECT_GE(box.y, 0.0);
+      EXPECT_LE(box.Bottom(), size.height);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
