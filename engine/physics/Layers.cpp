@@ -32,8 +32,12 @@ void Layers::Define(int layer, std::string name) {
 
 std::optional<int> Layers::IndexOf(std::string_view name) const noexcept {
   if (name.empty()) return std::nullopt;
+  if (names[static_cast<std::size_t>(lastFound)] == name) return lastFound;
   for (int i = 0; i < LAYER_COUNT; ++i)
-    if (names[static_cast<std::size_t>(i)] == name) return i;
+    if (names[static_cast<std::size_t>(i)] == name) {
+      lastFound = i;
+      return i;
+    }
   return std::nullopt;
 }
 

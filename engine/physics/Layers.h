@@ -40,6 +40,8 @@ class Layers {
 
  private:
   std::array<std::string, LAYER_COUNT> names;
+  // The layer IndexOf found last, tried first: queries ask for the same name many times a frame.
+  mutable int lastFound = 0;
 };
 
 }  // namespace Orvane::Engine

@@ -177,6 +177,18 @@ TEST(Layers, NamesLayersAndBuildsMasksFromNames) {
   EXPECT_EQ(layers.IndexOf("Nothing"), std::nullopt);
 }
 
+TEST(Layers, ANameLookedUpAndThenGivenToAnotherLayerIsFoundThereOnly) {
+  Layers layers;
+  layers.Define(3, "Cells");
+  ASSERT_EQ(layers.IndexOf("Cells"), 3);
+  EXPECT_EQ(layers.IndexOf("Cells"), 3) << "asked again";
+  layers.Define(3, "Rocks");
+  EXPECT_EQ(layers.IndexOf("Cells"), std::nullopt);
+  layers.Define(9, "Cells");
+  EXPECT_EQ(layers.IndexOf("Cells"), 9);
+  EXPECT_EQ(layers.IndexOf("Rocks"), 3);
+}
+
 TEST(Layers, RejectsUnknownNamesBadIndexesAndNamesTakenTwice) {
   Layers layers;
   layers.Define(3, "Cells");
