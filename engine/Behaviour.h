@@ -31,8 +31,6 @@ class Behaviour : public Component {
   void SettingsEdited() { OnValidate(); }
 
  protected:
-  Behaviour(const Behaviour& other) : Component(other), enabled(other.enabled) {}
-
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

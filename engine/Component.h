@@ -35,8 +35,10 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   T* GetComponentInParent() const;
 
  protected:
-  // Copying a component (creating an object from a template) copies its settings only.
-  Component(const Component&) : Object(), std::enable_shared_from_this<Component>() {}
+  // A component is never copied as a C++ value: a copy of a template is made by its class's
+  // registration (engine/Registration.h), which takes the registered settings and nothing else.
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
 
  private:
   friend class GameObject;

@@ -9,13 +9,18 @@
 //     r.Button("Debug Change Gold Value", &ResourcesStorage::DebugGoldChangeValue);
 //   }
 //
-// The contract of a registered record: the loader, the saver, the inspector, the level checks
-// and the dump read its fields from this one registration, and copying a template copies the
-// whole record (a plain assignment), the plain member settings of its registered bases and the
-// behaviour's enabled flag, and nothing else of the component: runtime state never follows a
-// copy, and no class writes a copy constructor or a Configure for its settings (code sets the
-// record: `cell.settings = {...}`). A class with no record, its own or a base's, is still
-// copied with its copy constructor.
+// The one copy rule: every registered component class is copied by its registration. A copy
+// of a template is a freshly made component (default construction) given every registered
+// level setting of its class and its registered bases, bases first: each settings record whole
+// (a plain assignment) and each plain member setting registered with Field; a behaviour's copy
+// also takes the enabled flag. References among the settings are then re-pointed into the
+// copied tree. Nothing else follows a copy: runtime state (counters, caches, handles made at
+// Init, tweens, pools) starts as a new component has it, and settings that are not registered
+// are not copied. So no component writes a copy constructor or a Configure for its settings
+// (code sets the record: `cell.settings = {...}`), and a class with no settings registers none.
+// A class that must derive something from its copied settings does so where every component
+// does (Awake, Init), not at copy. The loader, the saver, the inspector, the level checks and
+// the dump read the fields from this same registration.
 //
 // A registering source includes this and nothing more of the registration: it brings what the
 // fields need of each value kind, each from the room that owns it: its description
@@ -385,22 +390,18 @@ bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<
   type.name = std::move(name);
   type.type = typeid(T);
   type.clone = [](const Component& original) -> std::shared_ptr<Component> {
-    if constexpr (!std::is_abstract_v<T>) {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+      auto copy = std::make_shared<T>();
+      if constexpr (std::is_base_of_v<Behaviour, T>)
+        copy->SetEnabled(static_cast<const Behaviour&>(original).Enabled());
       // Asked at copy time: the bases' registrations may run after this one.
-      const ComponentType* self = TypeRegistry::Instance().Find(typeid(T));
-      if constexpr (std::is_default_constructible_v<T>) {
-        if (self && self->HasSettingsRecord()) {
-          auto copy = std::make_shared<T>();
-          if constexpr (std::is_base_of_v<Behaviour, T>)
-            copy->SetEnabled(static_cast<const Behaviour&>(original).Enabled());
-          self->CopySettings(original, *copy);
-          return copy;
-        }
-      }
-      if constexpr (std::is_copy_constructible_v<T>)
-        return std::make_shared<T>(static_cast<const T&>(original));
+      if (const ComponentType* self = TypeRegistry::Instance().Find(typeid(T))) self->CopySettings(original, *copy);
+      return copy;
+    } else {
+      // A class that cannot be made afresh cannot be copied either.
+      (void)original;
+      return nullptr;
     }
-    return nullptr;
   };
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
     type.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };

@@ -55,12 +55,6 @@ const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
   return nullptr;
 }
 
-bool ComponentType::HasSettingsRecord() const {
-  if (!copies.empty()) return true;
-  const ComponentType* baseType = base ? TypeRegistry::Instance().Find(*base) : nullptr;
-  return baseType && baseType->HasSettingsRecord();
-}
-
 void ComponentType::CopySettings(const Component& from, Component& to) const {
   if (base)
     if (const ComponentType* baseType = TypeRegistry::Instance().Find(*base)) baseType->CopySettings(from, to);

@@ -110,6 +110,8 @@ struct ComponentType {
   std::type_index type = typeid(void);
   std::optional<std::type_index> base;
   std::function<std::shared_ptr<Component>()> create;
+  // A copy of a component of the class: made fresh, then given its settings (CopySettings) and,
+  // for a behaviour, the enabled flag. Null for a class that cannot be made fresh.
   std::function<std::shared_ptr<Component>(const Component&)> clone;
   std::function<void(Component&, Container&)> inject;  // empty when the class has no Init
   std::vector<FieldInfo> fields;                      // this class's own settings, in order
@@ -117,12 +119,9 @@ struct ComponentType {
   // Assign this class's own settings records from one component to another, one per record.
   std::vector<std::function<void(const Component& from, Component& to)>> copies;
 
-  // Whether this class or a registered base holds a settings record; such a class is copied by
-  // its registration (CopySettings) rather than by its copy constructor.
-  bool HasSettingsRecord() const;
-  // Copies the level settings of the class and its registered bases, bases first: each record
-  // whole and each plain member setting; runtime-only settings and all other state stay as
-  // `to` has them.
+  // What `clone` gives a fresh component of the class (engine/Registration.h): the level
+  // settings of the class and its registered bases, bases first, each record whole and each
+  // plain member setting; runtime-only settings and all other state stay as `to` has them.
   void CopySettings(const Component& from, Component& to) const;
 
   // Own settings after those of the registered base classes.

@@ -1,5 +1,6 @@
 #include "engine/level/LevelLoader.h"
 
+#include <sys/stat.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -667,7 +668,12 @@ LevelSources ReadLevelFolder(const std::filesystem::path& folder, LevelErrors& e
   sources.scene.file = shown + "/scene.yaml";
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
-    errors.Add({shown, 0, 0, "", "", "no such level folder"});
+    // A file given where the folder belongs is named as what it is, not as missing.
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0)
+      errors.Add({shown, 0, 0, "", "", "expected a level folder, it is " + std::string(Io::KindOfEntry(info.st_mode))});
+    else
+      errors.Add({shown, 0, 0, "", "", "no such level folder"});
     return sources;
   }
   if (!std::filesystem::is_regular_file(folder / "scene.yaml", ec)) {

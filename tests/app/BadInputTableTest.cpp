@@ -156,6 +156,8 @@ std::vector<BadInput> Cases() {
        "memory only and will not be kept",
        false, true},
       {"--level", "no such folder", NOTHING, Level("DIR/level"), 1, "DIR/level: no such level folder"},
+      {"--level", "a plain file", [](const fs::path& dir) { WriteFile(dir / "level", "objects: []\n"); }, Level("DIR/level"), 1,
+       "DIR/level: expected a level folder, it is a regular file"},
       {"scene.yaml", "missing", [](const fs::path& dir) { fs::create_directories(dir / "level"); }, Level("DIR/level"),
        1, "DIR/level/scene.yaml: the level folder has no scene file"},
       {"scene.yaml", "a brace left open", Scene("objects:\n  - Camera: {position: [0, 0, -10]\n"), Level("DIR/level"), 1,

@@ -20,6 +20,7 @@
 #include "engine/level/LoadedLevel.h"
 #include "game/workers/WorkersSpawner.h"
 #include "support/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace Orvane::App {
 namespace {
@@ -28,8 +29,6 @@ namespace {
 class EditorWindowRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     // The notice was accepted on an earlier run, so the level is playable from the first frame.
     Engine::SettingsStore store(folder);
     store.SetInt("PlayerConsent", 1);
@@ -39,7 +38,6 @@ class EditorWindowRun : public ::testing::Test {
   }
   void TearDown() override {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    std::filesystem::remove_all(folder);
   }
 
   // Runs the shipped level in the editor, headless, for a few frames and returns the dump.
@@ -101,10 +99,9 @@ class EditorWindowRun : public ::testing::Test {
     return {};
   }
 
-  // One folder per test: the tests may run at once.
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("orvane-editor-window-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // A folder of each test's own: the tests may run at once, and so may two test runs.
+  const Testing::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.Path();
   const Engine::EditorLayout layout{{540, 960}};
 };
 

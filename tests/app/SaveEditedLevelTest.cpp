@@ -27,6 +27,7 @@
 #include "game/work_cells/WorkingCell.h"
 #include "game/workers/WorkersSpawner.h"
 #include "support/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace Orvane::App {
 namespace {
@@ -36,8 +37,8 @@ using Testing::ReadFile;
 // Only what the designer moved is saved, each object once however often it was dragged; what
 // the game moved on its own, and an object gone since, are left alone.
 TEST(SaveEditedLevel, SavesTheObjectsRecordedAsMovedAndNothingElse) {
-  const auto folder = std::filesystem::temp_directory_path() / "orvane-save-edited-level";
-  std::filesystem::remove_all(folder);
+  const Testing::ScratchFolder scratch;
+  const auto folder = scratch.Path() / "level";
   std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
   const std::string before = ReadFile(folder / "scene.yaml");
   {
@@ -69,15 +70,13 @@ TEST(SaveEditedLevel, SavesTheObjectsRecordedAsMovedAndNothingElse) {
   ASSERT_NE(at, std::string::npos);
   expected.replace(at, old.size(), "- Point_0: {position: [-1.5, 4.3, 0]}");
   EXPECT_EQ(ReadFile(folder / "scene.yaml"), expected);
-  std::filesystem::remove_all(folder);
 }
 
 // A copy of the shaft running as the game runs it: the composition has made the level and the
 // gold storage from their templates, and the first frame has run.
 class RunningShaft {
  public:
-  explicit RunningShaft(const std::string& name) : folder(std::filesystem::temp_directory_path() / name) {
-    std::filesystem::remove_all(folder);
+  explicit RunningShaft(const std::string& name) : folder(scratch.Path() / name) {
     std::filesystem::copy("tests/levels/shaft", folder, std::filesystem::copy_options::recursive);
     Engine::Application::SetHeadless(true);
     Engine::Links::SetHeadless(true);
@@ -96,7 +95,6 @@ class RunningShaft {
   ~RunningShaft() {
     scene.Clear();
     session.reset();
-    std::filesystem::remove_all(folder);
   }
 
   Engine::GameObject& At(const std::string& path) {
@@ -127,6 +125,7 @@ class RunningShaft {
   std::string Save() { return SaveEditedLevel(*session, scene); }
   std::string Template() const { return ReadFile(folder / "templates" / "level.yaml"); }
 
+  Testing::ScratchFolder scratch;
   std::filesystem::path folder;
   std::unique_ptr<Engine::Render::Window> window;
   std::unique_ptr<Engine::Render::Canvas> canvas;

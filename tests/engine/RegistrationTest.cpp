@@ -34,6 +34,20 @@ class RecordProbe : public RecordBase {
   int shown = 0;            // registered as runtime-only
 };
 
+// Classes with no record: one with a plain member setting, one with no settings at all; both
+// carry runtime state.
+class PlainProbe : public Behaviour {
+ public:
+  int count = 1;
+  int visits = 0;  // runtime state
+  Handle<Transform> target;  // runtime state: set at run time, not registered
+};
+
+class BareProbe : public Behaviour {
+ public:
+  int visits = 0;  // runtime state
+};
+
 // Settings in groups as the inspector shows them: conditions, a gap, a debug group.
 class GroupProbe : public Behaviour {
  public:
@@ -52,6 +66,8 @@ class GroupProbe : public Behaviour {
 
 using Orvane::Engine::RecordBase;
 using Orvane::Engine::RecordProbe;
+using Orvane::Engine::PlainProbe;
+using Orvane::Engine::BareProbe;
 using Orvane::Engine::GroupProbe;
 
 ORVANE_REGISTER_COMPONENT(GroupProbe, "GroupProbe") {
@@ -80,6 +96,9 @@ ORVANE_REGISTER_COMPONENT(RecordProbe, "RecordProbe") {
       .Field("collectPoint", &RecordProbe::Settings::collectPoint);
   r.Field("shown", &RecordProbe::shown).RuntimeOnly();
 }
+
+ORVANE_REGISTER_COMPONENT(PlainProbe, "PlainProbe") { r.Field("count", &PlainProbe::count); }
+ORVANE_REGISTER_COMPONENT(BareProbe, "BareProbe") {}
 
 namespace Orvane::Engine {
 namespace {
@@ -190,6 +209,30 @@ TEST(Registration, ACopyTakesTheWholeRecordAndTheBasesSettingsButNoRuntimeState)
   EXPECT_EQ(copied->baseVisits, 0);
   EXPECT_TRUE(copied->visits.empty());
   EXPECT_EQ(copied->shown, 0);
+}
+
+// The same rule holds for a class without a record: a copy is made fresh and takes only the
+// registered settings and the enabled flag.
+TEST(Registration, ACopyOfAClassWithoutARecordTakesItsRegisteredSettingsButNoRuntimeState) {
+  auto original = std::make_unique<GameObject>("Cell");
+  auto& plain = original->AddComponent<PlainProbe>();
+  plain.count = 4;
+  plain.visits = 6;
+  plain.target = Handle<Transform>(&original->GetTransform());
+  plain.SetEnabled(false);
+  original->AddComponent<BareProbe>().visits = 8;
+
+  const auto copy = TypeRegistry::CloneTree(*original);
+  const auto* plainCopy = copy->GetComponent<PlainProbe>();
+  const auto* bareCopy = copy->GetComponent<BareProbe>();
+  ASSERT_NE(plainCopy, nullptr);
+  ASSERT_NE(bareCopy, nullptr);
+  EXPECT_EQ(plainCopy->count, 4);
+  EXPECT_FALSE(plainCopy->Enabled());
+  EXPECT_EQ(plainCopy->visits, 0);
+  EXPECT_EQ(plainCopy->target.TryGet(), nullptr) << "an unregistered handle stays empty";
+  EXPECT_TRUE(bareCopy->Enabled());
+  EXPECT_EQ(bareCopy->visits, 0);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ class CodeAsset : public ScriptableInstaller {
 }  // namespace Orvane::Engine::Testing::SceneContextCases
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::Testing::SceneContextCases::Recording, "SceneContextCasesRecording") {}
-ORVANE_REGISTER_COMPONENT(Orvane::Engine::Testing::SceneContextCases::Injected, "SceneContextCasesInjected") {}
+ORVANE_REGISTER_COMPONENT(Orvane::Engine::Testing::SceneContextCases::Injected, "SceneContextCasesInjected") {
+  r.Field("label", &Orvane::Engine::Testing::SceneContextCases::Injected::label);
+}
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::Testing::SceneContextCases::Switcher, "SceneContextCasesSwitcher") {}
 ORVANE_REGISTER_INSTALLER_ASSET(Orvane::Engine::Testing::SceneContextCases::Config, "Configs/SceneContextCasesConfig",
                                 "SceneContextCasesConfig");

@@ -24,18 +24,6 @@ namespace Orvane::Testing {
 
 std::string DefaultLevelFolder() { return std::string(ORVANE_SOURCE_DIR) + "/levels/default"; }
 
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvane-kept-game-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  path = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(path, ignored);
-}
-
 InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::path& dataFolder) {
   Engine::Application::SetEditor(false);
   Engine::Application::SetHeadless(true);

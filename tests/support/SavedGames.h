@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/save_game/SavedGame.h"
+#include "support/ScratchFolder.h"
 
 namespace Orvane::Engine {
 class Scene;
@@ -27,19 +28,6 @@ class LevelSession;
 namespace Orvane::Testing {
 
 std::string DefaultLevelFolder();
-
-// A fresh folder under the temporary folder, removed with everything in it at the end.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& Path() const { return path; }
-
- private:
-  std::filesystem::path path;
-};
 
 class InProcessLevel {
  public:

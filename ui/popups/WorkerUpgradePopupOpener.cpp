@@ -5,7 +5,6 @@
 #include "ui/popups/WorkerUpgradePopup.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::WorkerUpgradePopupOpener, "WorkerUpgradePopupOpener") {
-  r.Settings(&Orvane::UI::Popups::WorkerUpgradePopupOpener::settings);
   r.Button("Open Worker Upgrade Popup", &Orvane::UI::Popups::WorkerUpgradePopupOpener::OpenWorkerUpgradePopup);
 }
 

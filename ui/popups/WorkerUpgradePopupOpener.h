@@ -4,7 +4,6 @@
 // its data. Outside the editor the button does nothing.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/Reflection.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 
@@ -13,11 +12,6 @@ namespace Orvane::UI::Popups {
 class WorkerUpgradePopupOpener : public Engine::Behaviour {
  public:
   WorkerUpgradePopupOpener() = default;
-
-  // No level settings: the empty record has a copy made by the registration, so the copy is
-  // injected afresh and never points at the original's switcher or storage.
-  struct Settings {};
-  Settings settings;
 
   void Init(ScreensSystem::ScreenSwitcher* screenSwitcher, Game::ResourcesSystem::ResourcesStorage* resourcesStorage);
   void OpenWorkerUpgradePopup();

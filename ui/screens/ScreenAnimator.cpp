@@ -3,9 +3,7 @@
 #include "engine/Registration.h"
 #include "engine/Time.h"
 
-ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::ScreenAnimator, "ScreenAnimator") {
-  r.Settings(&Orvane::UI::Screens::ScreenAnimator::settings);
-}
+ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::ScreenAnimator, "ScreenAnimator") {}
 
 namespace Orvane::UI::Screens {
 

@@ -3,7 +3,6 @@
 // unit screen) and this advances it every frame. A screen without one simply skips its
 // animation step.
 #include "engine/Behaviour.h"
-#include "engine/Reflection.h"
 #include "engine/animation/Animator.h"
 
 namespace Orvane::UI::Screens {
@@ -11,11 +10,6 @@ namespace Orvane::UI::Screens {
 class ScreenAnimator : public Engine::Behaviour {
  public:
   ScreenAnimator() = default;
-
-  // No level settings: the empty record has a copy of a template made by the registration, so
-  // the copy's animator starts afresh.
-  struct Settings {};
-  Settings settings;
 
   Engine::Animator& Animator() { return animator; }
   const Engine::Animator& Animator() const { return animator; }

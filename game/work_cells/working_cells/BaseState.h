@@ -29,7 +29,6 @@ class BaseState : public Engine::Behaviour {
 
  protected:
   BaseState() = default;
-  BaseState(const BaseState& other) : Behaviour(other) {}
 
   Engine::GameObject& Root() const { return GetGameObject(); }
   WorkCells::WorkingCell& WorkingCell() const { return workingCell.Get(); }

@@ -220,7 +220,8 @@ TEST(WorkerDragger, AfterAnyRunOfDropsEachWorkerIsListedOnlyInHisOwnCell) {
     Worker& worker = *workers[drop % 2];
     auto& dragger = *worker.GetComponent<WorkerDragger>();
     const glm::vec3 from = worker.GetTransform().Position();
-    const glm::vec3 to = shaft.Square(squares[(step += 3) % squares.size()]) + edges[(step / 2) % edges.size()];
+    step += 3;
+    const glm::vec3 to = shaft.Square(squares[step % squares.size()]) + edges[(step / 2) % edges.size()];
     dragger.OnBeginDrag(shaft.PointerAt(from));
     dragger.OnDrag(shaft.PointerAt(to));
     dragger.OnEndDrag(shaft.PointerAt(to));
