@@ -45,12 +45,9 @@ class CancellationToken {
 class CancellationTokenSource {
  public:
   CancellationTokenSource() : state(std::make_shared<Detail::CancelState>()) {}
-  // Copies share nothing: a copied owner (an object made from a template) gets a fresh source.
-  CancellationTokenSource(const CancellationTokenSource&) : CancellationTokenSource() {}
-  CancellationTokenSource& operator=(const CancellationTokenSource&) {
-    state = std::make_shared<Detail::CancelState>();
-    return *this;
-  }
+  // One source, one owner: a copy would cancel or be cancelled with the original.
+  CancellationTokenSource(const CancellationTokenSource&) = delete;
+  CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
   CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
   CancellationTokenSource& operator=(CancellationTokenSource&&) noexcept = default;
 

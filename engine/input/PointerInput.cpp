@@ -43,16 +43,27 @@ void PointerInput::Press(glm::vec2 at, PointerSource source) {
 }
 
 void PointerInput::MoveTo(glm::vec2 to) {
-  const glm::vec2 delta = to - position;
+  glm::vec2 delta = to - position;
   if (delta == glm::vec2(0.0f)) return;
-  position = to;
-  if (!pressed) return;
+  if (!pressed) {
+    position = to;
+    return;
+  }
   if (!dragging) {
     const glm::vec2 travelled = to - pressPosition;
-    if (glm::dot(travelled, travelled) < dragThreshold * dragThreshold) return;
+    if (glm::dot(travelled, travelled) < dragThreshold * dragThreshold) {
+      position = to;
+      return;
+    }
+    // The drag begins where the press was, and its first Drag carries the whole way from there:
+    // receivers anchor on the press point, so a flick whose press, moves and release come in
+    // one frame goes as far as the same gesture spread over many frames.
     dragging = true;
+    position = pressPosition;
     Emit(PointerEventType::BeginDrag);
+    delta = travelled;
   }
+  position = to;
   Emit(PointerEventType::Drag, delta);
 }
 

@@ -2,7 +2,7 @@
 // The primary pointer's state machine. Fed with raw press / move / release events (from the
 // window's mouse and touch events, or from a script), it queues logical events:
 //   press                          -> PointerDown
-//   move to >= threshold from start -> BeginDrag(start, pos), Drag(pos, delta)
+//   move to >= threshold from start -> BeginDrag(start, at start), Drag(pos, pos - start)
 //   move while dragging            -> Drag(pos, delta)
 //   release while dragging         -> [Drag to the release point], EndDrag(pos), Tap(pos, dragging=true)
 //   release without a drag         -> Tap(pos, dragging=false)

@@ -219,7 +219,8 @@ TEST(DefaultLevelLayout, PanningToTheBottomShowsEveryCellAboveTheHireButtonAndBa
         EXPECT_GE(box.y, 0.0) << cell.at("path") << " is on the screen";
       }
     }
-    for (const auto& cell : run.Dump("top.json").at("cells")) {
+    const Testing::Json top = run.Dump("top.json");
+    for (const auto& cell : top.at("cells")) {
       if (cell.at("kind").get<std::string>() != "storehouse") continue;
       const Box box = BoxOf(cell.at("rect"));
       EXPECT_GE(box.y, 0.0);

@@ -1,0 +1,123 @@
+// The shipped level played through window mouse events: a press and its release read by the same
+// frame act exactly as a press held for several frames, for the interface and the world alike,
+// and a flick that moves and releases within one frame pans as far as a slow drag.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "engine/SettingsStore.h"
+#include "support/Json.h"
+
+namespace Orvane::App {
+namespace {
+
+constexpr std::uint64_t PRESS_FRAME = 30;
+constexpr int FRAMES = 150;
+
+void Push(Uint32 type, glm::vec2 at) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = static_cast<int>(at.x);
+    event.motion.y = static_cast<int>(at.y);
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<int>(at.x);
+    event.button.y = static_cast<int>(at.y);
+  }
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+class QuickTapRun : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+  void TearDown() override {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    std::filesystem::remove_all(folder);
+  }
+
+  // Presses at the screen point of `path` (moved by `travel` on its way) and releases `heldFrames`
+  // frames later, 0 meaning in the press's own frame; the moves are spread over the frames held.
+  // Returns the dump at the end of the run.
+  Testing::Json Play(const std::string& path, glm::vec2 travel, std::uint64_t heldFrames) {
+    // Every run a new game, whose notice was accepted on an earlier run, so the level is
+    // playable from the first frame.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+      Engine::SettingsStore store(folder);
+      store.SetInt("PlayerConsent", 1);
+      EXPECT_TRUE(store.Save());
+    }
+    Options options;
+    options.headless = true;
+    options.mute = true;
+    options.frames = FRAMES;
+    options.dataDir = folder.string();
+    GameApp app(options);
+    glm::vec2 start{0.0f};
+    app.beforeInput = [&](std::uint64_t frame) {
+      if (path.empty() || frame < PRESS_FRAME || frame > PRESS_FRAME + heldFrames) return;
+      if (frame == PRESS_FRAME) {
+        const auto point = app.ResolvePath(path);
+        ASSERT_TRUE(point.has_value()) << path;
+        start = *point;
+        Push(SDL_MOUSEBUTTONDOWN, start);
+      }
+      const std::uint64_t steps = heldFrames == 0 ? 1 : heldFrames;
+      const std::uint64_t step = heldFrames == 0 ? 1 : frame - PRESS_FRAME;
+      const glm::vec2 at = start + travel * (static_cast<float>(step) / static_cast<float>(steps));
+      if (step > 0 && travel != glm::vec2(0.0f)) Push(SDL_MOUSEMOTION, at);
+      if (frame == PRESS_FRAME + heldFrames) Push(SDL_MOUSEBUTTONUP, at);
+    };
+    EXPECT_EQ(app.Run(), 0);
+    return Testing::Json::parse(app.DumpText());
+  }
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvane-quick-tap-run";
+};
+
+bool Visible(const Testing::Json& dump, const std::string& path) {
+  for (const auto& button : dump.at("buttons"))
+    if (button.at("path").get<std::string>() == path) return button.at("visible").get<bool>();
+  return false;
+}
+
+double CameraY(const Testing::Json& dump) { return dump.at("camera").at("position").at(1).get<double>(); }
+
+TEST_F(QuickTapRun, APressAndReleaseInOneFrameActsAsAPressHeldForSeveralFrames) {
+  struct Case {
+    const char* name;
+    std::string path;
+    glm::vec2 travel;
+    // What the gesture does, read from the end of the run; the same for fast and slow.
+    std::function<double(const Testing::Json&)> outcome;
+  };
+  const std::vector<Case> cases{
+      {"hire", "UiRoot/Canvas/SpawnButton", glm::vec2(0.0f),
+       [](const Testing::Json& dump) { return dump.at("spawner").at("cost").get<double>(); }},
+      {"storehouse", "Level/Cells/Storehouse/Models/Level_1/Walls", glm::vec2(0.0f),
+       [](const Testing::Json& dump) { return Visible(dump, "Level/Cells/Storehouse/Widget/UpgradeButton") ? 1.0 : 0.0; },
+},
+      {"pan", "Level/Cells/Cell_0_2", glm::vec2(0.0f, -160.0f), CameraY},
+  };
+  const Testing::Json untouched = Play("", glm::vec2(0.0f), 0);
+  for (const Case& each : cases) {
+    const double slow = each.outcome(Play(each.path, each.travel, 6));
+    const double fast = each.outcome(Play(each.path, each.travel, 0));
+    EXPECT_NE(slow, each.outcome(untouched)) << each.name << ": the slow gesture did nothing";
+    EXPECT_NEAR(fast, slow, 0.02) << each.name << ": the gesture within one frame acted otherwise";
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::App
