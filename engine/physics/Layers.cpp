@@ -6,7 +6,10 @@
 
 namespace Orvane::Engine {
 
-Layers::Layers() { names[0] = std::string(DEFAULT_LAYER_NAME); }
+Layers::Layers() {
+  names[0] = std::string(DEFAULT_LAYER_NAME);
+  ++changes;
+}
 
 Layers& Layers::Shared() {
   static Layers shared;
@@ -28,6 +31,7 @@ void Layers::Define(int layer, std::string name) {
     throw std::invalid_argument(
         fmt::format("cannot name layer {} '{}': layer {} already has that name", layer, name, *existing));
   names[static_cast<std::size_t>(layer)] = std::move(name);
+  ++changes;
 }
 
 std::optional<int> Layers::IndexOf(std::string_view name) const noexcept {

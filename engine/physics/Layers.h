@@ -37,11 +37,15 @@ class Layers {
   std::string_view NameOf(int layer) const;
   // The mask of the named layers; an unknown name throws as in RequireIndex.
   std::uint32_t MaskOf(std::initializer_list<std::string_view> names) const;
+  // Advances whenever any table names a layer, so that a mask worked out from names may be
+  // kept until this moves.
+  static std::uint32_t Changes() noexcept { return changes; }
 
  private:
   std::array<std::string, LAYER_COUNT> names;
   // The layer IndexOf found last, tried first: queries ask for the same name many times a frame.
   mutable int lastFound = 0;
+  static inline std::uint32_t changes = 0;
 };
 
 }  // namespace Orvane::Engine

@@ -26,9 +26,13 @@ GridGeometry Grid2D::Geometry() const {
 }
 
 std::uint32_t Grid2D::ObjectLayerMask() const {
+  const std::uint32_t layerChanges = Engine::Layers::Changes();
+  if (maskMemo.valid && maskMemo.layerChanges == layerChanges && maskMemo.names == settings.objectLayerMask)
+    return maskMemo.mask;
   std::uint32_t mask = 0;
   for (const auto& name : settings.objectLayerMask)
     if (auto index = Engine::Layers::Shared().IndexOf(name)) mask |= Engine::Layers::Bit(*index);
+  maskMemo = {settings.objectLayerMask, layerChanges, mask, true};
   return mask;
 }
 

@@ -93,6 +93,15 @@ class Grid2D : public Engine::Behaviour, public Maps::ICellLookup {
   }
 
   mutable std::array<Engine::HitShape2D*, MAX_OBJECTS_ON_CELL> hitsBuffer{};
+  // The mask as last worked out, with the names and the layer table it came from: every query
+  // asks for it, and it holds while neither changed.
+  struct MaskMemo {
+    std::vector<std::string> names;
+    std::uint32_t layerChanges = 0;
+    std::uint32_t mask = 0;
+    bool valid = false;
+  };
+  mutable MaskMemo maskMemo;
 };
 
 }  // namespace Orvane::Game::Grids

@@ -15,7 +15,11 @@ const WorkerPlaceTable::PlacePointPtr& WorkerPlaceTable::Find(const Worker& work
   return NONE;
 }
 
-WorkerPlaceTable::Held WorkerPlaceTable::FindHeld(const Engine::Handle<Worker>& worker) {
+WorkerPlaceTable::Held WorkerPlaceTable::FindHeld(const Engine::Handle<Worker>& worker, std::size_t hint) {
+  if (hint < entries.size()) {
+    Entry& entry = entries[hint];
+    if (entry.used && entry.worker.RecordPtr() == worker.RecordPtr()) return {entry.place.get(), &entry.stamp};
+  }
   for (Entry& entry : entries)
     if (entry.used && entry.worker.RecordPtr() == worker.RecordPtr()) return {entry.place.get(), &entry.stamp};
   return {};

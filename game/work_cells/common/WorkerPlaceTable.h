@@ -43,7 +43,9 @@ class WorkerPlaceTable {
   // The point the worker holds, or null. The reference is valid until the table changes.
   const PlacePointPtr& Find(const Worker& worker) const;
   // The entry for the worker that `worker` names, found without reading the worker itself.
-  Held FindHeld(const Engine::Handle<Worker>& worker);
+  // The entry in slot `hint` is tried first: callers walking the workers in the order they were
+  // added find each one there, without a walk of the table.
+  Held FindHeld(const Engine::Handle<Worker>& worker, std::size_t hint = 0);
   bool Contains(const Worker& worker) const { return Find(worker) != nullptr; }
   void Add(Worker& worker, PlacePointPtr place);
   // The point of the last listed entry, or null when the table is empty.

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/level/LevelLoader.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/HitShape2D.h"
 #include "game/grids/Grid2D.h"
 #include "game/grids/GridDrawerUtil.h"
@@ -43,7 +44,7 @@ class GridScene {
     if (!loaded.Ok()) throw std::runtime_error(loaded.ErrorLines().front());
     loaded.level->AddTo(scene);
   }
-  const Grid2D& Grid() { return *scene.Find("Grid")->GetComponent<Grid2D>(); }
+  Grid2D& Grid() { return *scene.Find("Grid")->GetComponent<Grid2D>(); }
   Engine::GameObject* Find(const char* path) { return scene.Find(path); }
 
  private:
@@ -106,6 +107,28 @@ TEST(Grid2D, DoesNotSeeAShapeOnALayerOutsideItsMask) {
   // The shape is there: the whole mask finds it.
   Engine::HitShape2D* found[2]{};
   EXPECT_EQ(Engine::HitShape2D::OverlapPoint({-1.0f, 1.5f}, 0xFFFFFFFFu, found), 1);
+}
+
+TEST(Grid2D, SeesTheLayersItsMaskNamesAsTheyAreNamedAtEachQuery) {
+  GridScene level;
+  Grid2D& grid = level.Grid();
+  Engine::Layers& layers = Engine::Layers::Shared();
+  const std::string earlierName(layers.NameOf(5));
+  Engine::HitShape2D* shape = nullptr;
+  EXPECT_FALSE(grid.TryGetColliderByIndex({-1, 2}, shape));
+  // A name no layer has yet adds nothing; once layer 5 takes it, the next query sees layer 5.
+  grid.settings.objectLayerMask = {"Default", "GridHidden"};
+  EXPECT_FALSE(grid.TryGetColliderByIndex({-1, 2}, shape));
+  EXPECT_EQ(grid.ObjectLayerMask(), Engine::Layers::Bit(0));
+  layers.Define(5, "GridHidden");
+  EXPECT_EQ(grid.ObjectLayerMask(), Engine::Layers::Bit(0) | Engine::Layers::Bit(5));
+  EXPECT_TRUE(grid.TryGetColliderByIndex({-1, 2}, shape));
+  EXPECT_EQ(&shape->GetGameObject(), level.Find("Hidden"));
+  // Leaving the name out of the mask hides the layer again.
+  grid.settings.objectLayerMask = {"Default"};
+  EXPECT_FALSE(grid.TryGetColliderByIndex({-1, 2}, shape));
+  EXPECT_EQ(grid.ObjectLayerMask(), Engine::Layers::Bit(0));
+  if (!earlierName.empty()) layers.Define(5, earlierName);
 }
 
 TEST(Grid2D, RecordsARedThreeSecondCircleAtEveryQueryPointWhenDrawingDebugRaycasts) {
