@@ -68,6 +68,14 @@ TEST(FirstRunGuideRuns, ThePlayerIsWalkedFromHiringToTheFirstCollectedPileOnceAn
   EXPECT_FALSE(idle.second.empty());
   EXPECT_EQ(Hint(run.Dump("touched.json")), (std::pair<std::string, std::string>{"", ""}))
       << "a touch puts the hint away";
+
+  // A dug tunnel waits for the player alone: idle, he is sent to it before anything that only
+  // spends gold.
+  const std::string NEXT_CELL = "Level/Cells/Cell_1_4";
+  GameRun third = run.Run({"wait 0.5", "drag @UiRoot/Worker[last] @" + NEXT_CELL + " 1", "wait 50", "tap @" + CELL,
+                           "wait 13", "dump ready.json"});
+  ASSERT_EQ(third.exitCode, 0) << third.output;
+  EXPECT_EQ(Hint(run.Dump("ready.json")), (std::pair<std::string, std::string>{"The tunnel is ready: tap the cell", NEXT_CELL}));
 }
 
 }  // namespace

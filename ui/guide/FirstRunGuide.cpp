@@ -136,21 +136,25 @@ FirstRunGuide::Hint FirstRunGuide::RoadHint() {
   if (mining.IsActive())
     return mining.CurrentGoldAmount() > 0 ? Hint{&settings.collectText, cellObject} : Hint{&settings.fillText, cellObject, false};
   if (cell->IsBuyMine()) return {&settings.buildText, cellObject, false};
-  if (cell->ReadyTunnelState().IsReadyTunnel()) {
-    const auto* widget = dynamic_cast<const Widgets::WorkingCellUi*>(&cell->UiWidget());
-    if (widget && widget->IsBuildMineButtonShown()) {
-      Engine::UI::UiButton* button = widget->BuildMineButton();
-      return {&settings.buyText, button ? &button->GetGameObject() : cellObject};
-    }
-    return {&settings.tapCellText, cellObject};
-  }
+  if (cell->ReadyTunnelState().IsReadyTunnel()) return TunnelHint(*cell);
   if (!cell->Workers().empty()) return {&settings.digText, cellObject, false};
   if (!AnyWorkerBought()) return {&settings.hireText, settings.spawnButton ? &settings.spawnButton->GetGameObject() : nullptr};
   return {&settings.dragText, cellObject};
 }
 
+FirstRunGuide::Hint FirstRunGuide::TunnelHint(WorkingCell& cell) {
+  Engine::GameObject* cellObject = &cell.GetGameObject();
+  const auto* widget = dynamic_cast<const Widgets::WorkingCellUi*>(&cell.UiWidget());
+  if (widget && widget->IsBuildMineButtonShown()) {
+    Engine::UI::UiButton* button = widget->BuildMineButton();
+    return {&settings.buyText, button ? &button->GetGameObject() : cellObject};
+  }
+  return {&settings.tapCellText, cellObject};
+}
+
 FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
   WorkingCell* emptyOpen = nullptr;
+  WorkingCell* readyTunnel = nullptr;
   Game::WorkCells::StorehouseCell::StorehouseCell* storehouse = nullptr;
   for (const auto& handle : level->Cells()) {
     Game::WorkCells::BaseWorkCell* base = handle.TryGet();
@@ -158,11 +162,14 @@ FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
       const auto& mining = cell->MiningState();
       if (mining.IsActive() && mining.CurrentGoldAmount() >= cell->GoldStorageCapacity())
         return {&settings.fullPileText, &cell->GetGameObject()};
+      if (!readyTunnel && !cell->IsBuyMine() && cell->ReadyTunnelState().IsReadyTunnel()) readyTunnel = cell;
       if (!emptyOpen && cell->Workers().empty() && !mining.IsActive() && cell->AcceptsWorkers()) emptyOpen = cell;
     } else if (auto* house = dynamic_cast<Game::WorkCells::StorehouseCell::StorehouseCell*>(base)) {
       storehouse = house;
     }
   }
+  // A dug tunnel waits for the player alone, so it comes before what only spends more gold.
+  if (readyTunnel) return TunnelHint(*readyTunnel);
   if (const auto* source = settings.spawner.TryGet(); source && source->CanSpawn() && settings.spawnButton)
     return {&settings.hireMoreText, &settings.spawnButton->GetGameObject()};
   if (emptyOpen) return {&settings.nextCellText, &emptyOpen->GetGameObject()};

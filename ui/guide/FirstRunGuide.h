@@ -80,6 +80,8 @@ class FirstRunGuide : public Engine::Behaviour {
   bool FindLevel();
   Hint RoadHint();
   Hint NextGoalHint();
+  // What a dug tunnel asks of the player: a tap, or the purchase its tap offered.
+  Hint TunnelHint(Game::WorkCells::WorkingCell& cell);
   Game::WorkCells::WorkingCell* RoadCell();
   bool AnyWorkerBought() const;
   void Show(const Hint& hint);
