@@ -312,12 +312,22 @@ TEST(GameSaving, TerminationSavesTheGameBeforeItEnds) {
   Testing::ScratchFolder folder;
   const fs::path data = folder.Path() / "data";
   fs::create_directories(data);
+  // The signal is sent once the game has played a frame, so its handlers are in place however
+  // slowly it started; a dump its script writes says so.
+  const fs::path script = folder.Path() / "script.txt";
+  const fs::path running = folder.Path() / "running.json";
+  Testing::WriteFile(script, "wait 0.1\ndump " + running.string() + "\n");
   for (const int signal : {SIGTERM, SIGINT}) {
     fs::remove(data / "savegame.txt");
+    fs::remove(running);
     const pid_t child = Testing::StartProgram(
-        Testing::GameBinary(), {"--headless", "--data-dir", data.string(), "--seconds", "60", "--time-scale", "1"},
+        Testing::GameBinary(),
+        {"--headless", "--data-dir", data.string(), "--script", script.string(), "--seconds", "60", "--time-scale", "1"},
         {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
+    while (!fs::exists(running) && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(running)) << "the game played no frame in 50 s: " << Testing::ReadFile(folder.Path() / "log.txt");
     ::kill(child, signal);
     EXPECT_EQ(Testing::WaitProgram(child), 0);
     EXPECT_TRUE(Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame.txt")).Ok()) << signal;

@@ -1,6 +1,6 @@
 // The shipped level played through window mouse events: a press and its release read by the same
-// frame act exactly as a press held for several frames, for the interface and the world alike,
-// and a flick that moves and releases within one frame pans as far as a slow drag.
+// frame act exactly as a press held for several frames, on interface buttons and world objects
+// alike, and a flick that moves and releases within one frame pans or drops a miner as a slow drag.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -18,8 +18,19 @@
 namespace Orvane::App {
 namespace {
 
-constexpr std::uint64_t PRESS_FRAME = 30;
-constexpr int FRAMES = 150;
+constexpr std::uint64_t HIRE_FRAME = 30;
+constexpr std::uint64_t PRESS_FRAME = 90;
+constexpr int FRAMES = 210;
+const char* const HIRE_BUTTON = "UiRoot/Canvas/SpawnButton";
+
+// A press on `from`, moved by `travel` (or, when `to` is given, onto `to`) and released there;
+// `hireFirst` buys a miner before it.
+struct Gesture {
+  std::string from;
+  std::string to;
+  glm::vec2 travel{0.0f};
+  bool hireFirst = false;
+};
 
 void Push(Uint32 type, glm::vec2 at) {
   SDL_Event event{};
@@ -45,10 +56,10 @@ class QuickTapRun : public ::testing::Test {
     std::filesystem::remove_all(folder);
   }
 
-  // Presses at the screen point of `path` (moved by `travel` on its way) and releases `heldFrames`
-  // frames later, 0 meaning in the press's own frame; the moves are spread over the frames held.
-  // Returns the dump at the end of the run.
-  Testing::Json Play(const std::string& path, glm::vec2 travel, std::uint64_t heldFrames) {
+  // Plays `gesture`, releasing `heldFrames` frames after the press, 0 meaning in the press's own
+  // frame; the moves are spread over the frames held. An empty gesture plays nothing. Returns the
+  // dump at the end of the run.
+  Testing::Json Play(const Gesture& gesture, std::uint64_t heldFrames) {
     // Every run a new game, whose notice was accepted on an earlier run, so the level is
     // playable from the first frame.
     std::filesystem::remove_all(folder);
@@ -65,12 +76,21 @@ class QuickTapRun : public ::testing::Test {
     options.dataDir = folder.string();
     GameApp app(options);
     glm::vec2 start{0.0f};
+    glm::vec2 travel = gesture.travel;
+    auto pointOf = [&](const std::string& path) {
+      const auto point = app.ResolvePath(path);
+      EXPECT_TRUE(point.has_value()) << path;
+      return point.value_or(glm::vec2(0.0f));
+    };
     app.beforeInput = [&](std::uint64_t frame) {
-      if (path.empty() || frame < PRESS_FRAME || frame > PRESS_FRAME + heldFrames) return;
+      if (gesture.hireFirst && frame == HIRE_FRAME) {
+        Push(SDL_MOUSEBUTTONDOWN, pointOf(HIRE_BUTTON));
+        Push(SDL_MOUSEBUTTONUP, pointOf(HIRE_BUTTON));
+      }
+      if (gesture.from.empty() || frame < PRESS_FRAME || frame > PRESS_FRAME + heldFrames) return;
       if (frame == PRESS_FRAME) {
-        const auto point = app.ResolvePath(path);
-        ASSERT_TRUE(point.has_value()) << path;
-        start = *point;
+        start = pointOf(gesture.from);
+        if (!gesture.to.empty()) travel = pointOf(gesture.to) - start;
         Push(SDL_MOUSEBUTTONDOWN, start);
       }
       const std::uint64_t steps = heldFrames == 0 ? 1 : heldFrames;
@@ -94,26 +114,31 @@ bool Visible(const Testing::Json& dump, const std::string& path) {
 
 double CameraY(const Testing::Json& dump) { return dump.at("camera").at("position").at(1).get<double>(); }
 
+double MinersIn(const Testing::Json& dump, const std::string& cell) {
+  for (const auto& each : dump.at("cells"))
+    if (each.at("path").get<std::string>() == cell) return static_cast<double>(each.at("workers").size());
+  return -1.0;
+}
+
 TEST_F(QuickTapRun, APressAndReleaseInOneFrameActsAsAPressHeldForSeveralFrames) {
   struct Case {
     const char* name;
-    std::string path;
-    glm::vec2 travel;
+    Gesture gesture;
     // What the gesture does, read from the end of the run; the same for fast and slow.
     std::function<double(const Testing::Json&)> outcome;
   };
   const std::vector<Case> cases{
-      {"hire", "UiRoot/Canvas/SpawnButton", glm::vec2(0.0f),
-       [](const Testing::Json& dump) { return dump.at("spawner").at("cost").get<double>(); }},
-      {"storehouse", "Level/Cells/Storehouse/Models/Level_1/Walls", glm::vec2(0.0f),
-       [](const Testing::Json& dump) { return Visible(dump, "Level/Cells/Storehouse/Widget/UpgradeButton") ? 1.0 : 0.0; },
-},
-      {"pan", "Level/Cells/Cell_0_2", glm::vec2(0.0f, -160.0f), CameraY},
+      {"hire", {HIRE_BUTTON}, [](const Testing::Json& dump) { return dump.at("spawner").at("cost").get<double>(); }},
+      {"storehouse", {"Level/Cells/Storehouse/Models/Level_1/Walls"},
+       [](const Testing::Json& dump) { return Visible(dump, "Level/Cells/Storehouse/Widget/UpgradeButton") ? 1.0 : 0.0; }},
+      {"pan", {"Level/Cells/Cell_0_2", "", glm::vec2(0.0f, -160.0f)}, CameraY},
+      {"miner onto a tunnel", {"UiRoot/Worker[last]", "Level/Cells/Cell_0_4", glm::vec2(0.0f), true},
+       [](const Testing::Json& dump) { return MinersIn(dump, "Level/Cells/Cell_0_4"); }},
   };
-  const Testing::Json untouched = Play("", glm::vec2(0.0f), 0);
+  const Testing::Json untouched = Play(Gesture{}, 0);
   for (const Case& each : cases) {
-    const double slow = each.outcome(Play(each.path, each.travel, 6));
-    const double fast = each.outcome(Play(each.path, each.travel, 0));
+    const double slow = each.outcome(Play(each.gesture, 6));
+    const double fast = each.outcome(Play(each.gesture, 0));
     EXPECT_NE(slow, each.outcome(untouched)) << each.name << ": the slow gesture did nothing";
     EXPECT_NEAR(fast, slow, 0.02) << each.name << ": the gesture within one frame acted otherwise";
   }
