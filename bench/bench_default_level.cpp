@@ -169,7 +169,7 @@ BENCHMARK(BM_DefaultLevel_SteadyFrameOfPlay)->Unit(benchmark::kMillisecond);
 // the allocations a windowed frame makes: ours, SDL's, and the whole process's (the X11 and GL
 // libraries below SDL call the C library directly).
 void BM_DefaultLevel_SteadyFrameInAWindow(benchmark::State& state) {
-  Bench::VirtualDisplay display;
+  Testing::VirtualDisplay display;
   if (!display.Started()) {
     state.SkipWithError("Xvfb could not start a virtual display");
     return;

@@ -20,6 +20,7 @@
 #include "engine/level/LoadedLevel.h"
 #include "game/workers/WorkersSpawner.h"
 #include "support/Files.h"
+#include "support/PushedPointer.h"
 #include "support/ScratchFolder.h"
 
 namespace Orvane::App {
@@ -68,23 +69,6 @@ class EditorWindowRun : public ::testing::Test {
       event.button.y = static_cast<int>(windowPoint.y);
       ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
-  }
-
-  // A pointer event at a window point, read by the next frame.
-  static void Pointer(Uint32 type, glm::vec2 at) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.x = static_cast<int>(at.x);
-      event.motion.y = static_cast<int>(at.y);
-      event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.x = static_cast<int>(at.x);
-      event.button.y = static_cast<int>(at.y);
-    }
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
   }
 
   // The centre of the hire button in game view pixels, as the dump lays it out.
@@ -159,16 +143,16 @@ TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack
   app.beforeInput = [&](std::uint64_t frame) {
     switch (frame) {
       case 3: EXPECT_TRUE(app.EditorPanels()->Select("UiRoot/Spawner")); break;
-      case 6: before = costs(); Pointer(SDL_MOUSEBUTTONDOWN, centre(list)); break;
-      case 7: Pointer(SDL_MOUSEBUTTONUP, centre(list)); break;
-      case 10: Pointer(SDL_MOUSEBUTTONDOWN, centre(list + "/Add entry")); break;
-      case 11: Pointer(SDL_MOUSEBUTTONUP, centre(list + "/Add entry")); break;
-      case 14: drag = centre(list + "/[0]"); Pointer(SDL_MOUSEBUTTONDOWN, drag); break;
-      case 26: Pointer(SDL_MOUSEBUTTONUP, drag); break;
-      case 30: live = costs(); Pointer(SDL_MOUSEBUTTONDOWN, centre("Save level")); break;
-      case 31: Pointer(SDL_MOUSEBUTTONUP, centre("Save level")); break;
+      case 6: before = costs(); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(list)); break;
+      case 7: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(list)); break;
+      case 10: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(list + "/Add entry")); break;
+      case 11: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(list + "/Add entry")); break;
+      case 14: drag = centre(list + "/[0]"); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 26: Testing::PushPointer(SDL_MOUSEBUTTONUP, drag); break;
+      case 30: live = costs(); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Save level")); break;
+      case 31: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre("Save level")); break;
       default:
-        if (frame > 14 && frame < 26) Pointer(SDL_MOUSEMOTION, drag += glm::vec2(6.0f, 0.0f));
+        if (frame > 14 && frame < 26) Testing::PushPointer(SDL_MOUSEMOTION, drag += glm::vec2(6.0f, 0.0f));
     }
   };
   ASSERT_EQ(app.Run(), 0);

@@ -14,6 +14,7 @@
 #include "app/GameApp.h"
 #include "engine/SettingsStore.h"
 #include "support/Json.h"
+#include "support/PushedPointer.h"
 
 namespace Orvane::App {
 namespace {
@@ -31,22 +32,6 @@ struct Gesture {
   glm::vec2 travel{0.0f};
   bool hireFirst = false;
 };
-
-void Push(Uint32 type, glm::vec2 at) {
-  SDL_Event event{};
-  event.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    event.motion.x = static_cast<int>(at.x);
-    event.motion.y = static_cast<int>(at.y);
-    event.motion.state = SDL_BUTTON_LMASK;
-  } else {
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<int>(at.x);
-    event.button.y = static_cast<int>(at.y);
-  }
-  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
 
 class QuickTapRun : public ::testing::Test {
  protected:
@@ -84,20 +69,20 @@ class QuickTapRun : public ::testing::Test {
     };
     app.beforeInput = [&](std::uint64_t frame) {
       if (gesture.hireFirst && frame == HIRE_FRAME) {
-        Push(SDL_MOUSEBUTTONDOWN, pointOf(HIRE_BUTTON));
-        Push(SDL_MOUSEBUTTONUP, pointOf(HIRE_BUTTON));
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, pointOf(HIRE_BUTTON));
+        Testing::PushPointer(SDL_MOUSEBUTTONUP, pointOf(HIRE_BUTTON));
       }
       if (gesture.from.empty() || frame < PRESS_FRAME || frame > PRESS_FRAME + heldFrames) return;
       if (frame == PRESS_FRAME) {
         start = pointOf(gesture.from);
         if (!gesture.to.empty()) travel = pointOf(gesture.to) - start;
-        Push(SDL_MOUSEBUTTONDOWN, start);
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, start);
       }
       const std::uint64_t steps = heldFrames == 0 ? 1 : heldFrames;
       const std::uint64_t step = heldFrames == 0 ? 1 : frame - PRESS_FRAME;
       const glm::vec2 at = start + travel * (static_cast<float>(step) / static_cast<float>(steps));
-      if (step > 0 && travel != glm::vec2(0.0f)) Push(SDL_MOUSEMOTION, at);
-      if (frame == PRESS_FRAME + heldFrames) Push(SDL_MOUSEBUTTONUP, at);
+      if (step > 0 && travel != glm::vec2(0.0f)) Testing::PushPointer(SDL_MOUSEMOTION, at);
+      if (frame == PRESS_FRAME + heldFrames) Testing::PushPointer(SDL_MOUSEBUTTONUP, at);
     };
     EXPECT_EQ(app.Run(), 0);
     return Testing::Json::parse(app.DumpText());

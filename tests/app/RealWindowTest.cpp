@@ -17,58 +17,19 @@
 
 #include "engine/FrameClock.h"
 #include "support/Json.h"
+#include "support/VirtualDisplay.h"
 #include "ShaftRun.h"
 
 namespace Orvane::Testing {
 namespace {
 
-// A private X display for one test, started with Xvfb and ended with it. Xvfb picks a free
-// display number and writes it on a pipe once it accepts clients.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    server = fork();
-    if (server == 0) {
-      close(fds[0]);
-      dup2(fds[1], 3);
-      const int devNull = open("/dev/null", O_WRONLY);
-      dup2(devNull, STDOUT_FILENO);
-      dup2(devNull, STDERR_FILENO);
-      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) name = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (server <= 0) return;
-    kill(server, SIGTERM);
-    WaitProgram(server);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  bool Started() const { return !name.empty(); }
-  const std::string& Name() const { return name; }
-
-  // Runs xdotool on this display; its output, trimmed.
-  std::string Input(const std::vector<std::string>& arguments) const {
-    GameRun run = RunProgram("xdotool", arguments, {{"DISPLAY", name}});
-    EXPECT_EQ(run.exitCode, 0) << "xdotool: " << run.output;
-    while (!run.output.empty() && (run.output.back() == '\n' || run.output.back() == ' ')) run.output.pop_back();
-    return run.output;
-  }
-
- private:
-  pid_t server = -1;
-  std::string name;
-};
+// Runs xdotool on `display`; its output, trimmed.
+std::string Input(const VirtualDisplay& display, const std::vector<std::string>& arguments) {
+  GameRun run = RunProgram("xdotool", arguments, {{"DISPLAY", display.Name()}});
+  EXPECT_EQ(run.exitCode, 0) << "xdotool: " << run.output;
+  while (!run.output.empty() && (run.output.back() == '\n' || run.output.back() == ' ')) run.output.pop_back();
+  return run.output;
+}
 
 // The game in a window on `display`, followed through the dump its script writes every
 // DUMP_INTERVAL of game time. A fixed pause says nothing on a loaded machine, where a frame may
@@ -142,7 +103,7 @@ class WindowRun {
   // passes the last dump by one interval (no due dump in between) and one frame at its longest;
   // a dump beyond that comes from a later frame.
   bool Send(const std::vector<std::string>& arguments) const {
-    display.Input(arguments);
+    Input(display, arguments);
     const auto sent = Latest();
     if (!sent) return false;
     const double after =
@@ -171,7 +132,7 @@ TEST(RealWindow, DraggingTheMousePansTheCameraAndClickingAcceptClosesTheConsent)
   ShaftRun run;
   WindowRun game(display, run);
   // Visible means mapped: from then on the X server hands the window its input.
-  const std::string window = display.Input({"search", "--sync", "--onlyvisible", "--pid", std::to_string(game.Pid())});
+  const std::string window = Input(display, {"search", "--sync", "--onlyvisible", "--pid", std::to_string(game.Pid())});
   ASSERT_FALSE(window.empty());
   const std::string id = window.substr(0, window.find('\n'));
   auto said = [&] { return "; the game said:\n" + run.ReadText("game.log"); };
@@ -187,7 +148,7 @@ TEST(RealWindow, DraggingTheMousePansTheCameraAndClickingAcceptClosesTheConsent)
   };
 
   ASSERT_TRUE(moveTo(270, 666)) << said();
-  display.Input({"click", "1"});
+  Input(display, {"click", "1"});
   ASSERT_TRUE(game.WaitUntil([](const Testing::Json& dump) {
     return Screens(dump) == std::vector<std::string>{"GameScreen"};
   })) << "the click on Accept did not close the consent" << said();

@@ -1,12 +1,12 @@
 #pragma once
-// A private X display for a benchmark that draws into a real window: Xvfb is started on a free
+// A private X display for a test or benchmark that needs a real window: Xvfb is started on a free
 // display number (it writes the number on a pipe once it accepts clients) and ended with this
 // object. Started() is false when Xvfb could not start.
 #include <sys/types.h>
 
 #include <string>
 
-namespace Orvane::Bench {
+namespace Orvane::Testing {
 
 class VirtualDisplay {
  public:
@@ -24,4 +24,4 @@ class VirtualDisplay {
   std::string name;
 };
 
-}  // namespace Orvane::Bench
+}  // namespace Orvane::Testing

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-namespace Orvane::Bench {
+namespace Orvane::Testing {
 
 VirtualDisplay::VirtualDisplay() {
   int fds[2];
@@ -43,4 +43,4 @@ VirtualDisplay::~VirtualDisplay() {
   }
 }
 
-}  // namespace Orvane::Bench
+}  // namespace Orvane::Testing
