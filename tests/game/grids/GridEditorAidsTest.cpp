@@ -13,25 +13,13 @@
 #include "game/grids/Grid2D.h"
 #include "game/grids/GridDrawerUtil.h"
 #include "support/LogCapture.h"
+#include "support/EditorDrawing.h"
 
 namespace Orvane::Testing {
 namespace {
 
 using Game::Grids::DebugGridComponent;
 using Game::Grids::GridDrawerUtil;
-
-// Editor drawing runs only inside the editor and records only while debug drawing is on.
-class EditorDrawing {
- public:
-  EditorDrawing() {
-    Engine::Application::SetEditor(true);
-    Engine::DebugDraw::SetEnabled(true);
-  }
-  ~EditorDrawing() {
-    Engine::DebugDraw::SetEnabled(false);
-    Engine::Application::SetEditor(false);
-  }
-};
 
 class EditorScene {
  public:

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "utils/placing_objects/HorizontalPlacementPointsWithPercent.h"
 #include "utils/placing_objects/StretchPlacementPoints.h"
+#include "support/EditorDrawing.h"
 
 namespace Orvane::Utils::PlacingObjects {
 namespace {
@@ -32,18 +33,7 @@ Points& MakePoints(Engine::Scene& scene, float originX, const std::vector<float>
   return points;
 }
 
-// Editor drawing records only inside the editor with debug drawing on.
-class EditorDrawing {
- public:
-  EditorDrawing() {
-    Engine::Application::SetEditor(true);
-    Engine::DebugDraw::SetEnabled(true);
-  }
-  ~EditorDrawing() {
-    Engine::DebugDraw::SetEnabled(false);
-    Engine::Application::SetEditor(false);
-  }
-};
+using Testing::EditorDrawing;
 
 // What one call of the scene's editor drawing records, as "Shape x,y" and label texts.
 std::vector<std::string> Drawn(Engine::Scene& scene, Engine::GameObject* selected) {
