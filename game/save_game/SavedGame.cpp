@@ -86,7 +86,7 @@ bool IsLowerHex(std::string_view text) {
 }
 
 // One fact line read into `game`; false when it is not one.
-bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
+bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
   const std::string_view key = t.words[0];
   if (key == "level" && t.count >= 3 && IsLowerHex(t.words[1]) && !sawLevel) {
     sawLevel = true;
@@ -106,6 +106,16 @@ bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
   if (key == "manager" && t.count == 3)
     return ReadNumber(t.words[1], game.managerLevel) && ReadNumber(t.words[2], game.managerGold);
   if (key == "spawner" && t.count == 2) return ReadNumber(t.words[1], game.workersBought) && game.workersBought >= 0;
+  // Format 1 knew no fresh start.
+  if (key == "fresh-start" && t.count == 4 && version >= 2 && !game.freshStart) {
+    FreshStart::FreshStartProgress progress;
+    if (!ReadNumber(t.words[1], progress.shares) || !ReadNumber(t.words[2], progress.lifetimeEarnings) ||
+        !ReadNumber(t.words[3], progress.earnedSinceFreshStart))
+      return false;
+    if (progress.shares < 0 || progress.lifetimeEarnings < 0 || progress.earnedSinceFreshStart < 0) return false;
+    game.freshStart = progress;
+    return true;
+  }
   if (key == "cell" && t.count == 21) {
     SavedCell cell;
     const bool ok = ReadNumber(t.words[1], cell.index.x) && ReadNumber(t.words[2], cell.index.y) &&
@@ -162,6 +172,11 @@ void WriteSavedGame(const SavedGame& game, std::string& out) {
   fmt::format_to(it, "storehouse {}\nmanager {} {}\nspawner {}\n", game.storehouseLevel, game.managerLevel,
                  game.managerGold, game.workersBought);
   lines += 3;
+  if (game.freshStart) {
+    fmt::format_to(it, "fresh-start {} {} {}\n", game.freshStart->shares, game.freshStart->lifetimeEarnings,
+                   game.freshStart->earnedSinceFreshStart);
+    ++lines;
+  }
   for (const SavedCell& cell : game.cells) {
     fmt::format_to(it, "cell {} {} stages ", cell.index.x, cell.index.y);
     WriteFlags(it, cell.shown);
@@ -206,8 +221,9 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
   if (version > SAVE_FORMAT_VERSION)
     return fail(SaveProblem::NewerFormat,
                 fmt::format("was written in format {}, newer than this game's {}", version, SAVE_FORMAT_VERSION));
-  if (version != SAVE_FORMAT_VERSION)
-    return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {})", version, SAVE_FORMAT_VERSION));
+  if (version < OLDEST_SAVE_FORMAT_VERSION)
+    return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {} to {})", version,
+                                                  OLDEST_SAVE_FORMAT_VERSION, SAVE_FORMAT_VERSION));
   if (bytes.back() != '\n') return fail(SaveProblem::Damaged, "the file ends in the middle of a line (cut short?)");
 
   const std::size_t lastStart = bytes.rfind('\n', bytes.size() - 2) + 1;
@@ -230,7 +246,7 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
     start = stop + 1;
     ++lineNumber;
     const Tokens tokens = Split(line);
-    if (tokens.tooMany || !ReadLine(tokens, result.game, sawLevel))
+    if (tokens.tooMany || !ReadLine(tokens, version, result.game, sawLevel))
       return fail(SaveProblem::Damaged, fmt::format("line {} is not a fact this game keeps", lineNumber));
   }
   if (lineNumber - 1 != counted)

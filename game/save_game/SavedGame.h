@@ -2,7 +2,7 @@
 // A saved game: what a player would miss after a restart, with what tells whether it belongs
 // to this level and is whole. Kept as small readable text, one fact a line:
 //
-//   orvane-save 1
+//   orvane-save 2
 //   level 5c0f3a7d21e94b60 default
 //   saved-at 1766635800
 //   gold 1234
@@ -10,12 +10,15 @@
 //   storehouse 2
 //   manager 2 15
 //   spawner 4
+//   fresh-start 12 5400000 380000
 //   cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1
 //   worker 0,4 0 -0.3 -1.05 0
 //   worker - - -0.9 -1.05 0
 //   end 11 8e03ef2925f198fe
 //
-// A cell line gives its grid index, the seven stages' shown and completed flags (in the order of
+// The fresh-start line (only for a level with a fresh start) gives the shares of the income
+// multiplier, the lifetime earnings and the gold made since the last fresh start; a save without
+// it, as every save of format 1 is, has none of them: the multiplier is 1. A cell line gives its grid index, the seven stages' shown and completed flags (in the order of
 // the stage sequence), the tunnel's and the mine's worker-seconds and whether each was started,
 // whether the mine was bought, whether the tunnel is ready, the pile and whether it was filling.
 // A worker line gives the index of the cell he was last sent to ("-" for none), his place in
@@ -31,9 +34,13 @@
 
 #include <glm/glm.hpp>
 
+#include "game/fresh_start/FreshStartProgress.h"
+
 namespace Orvane::Game::SaveGame {
 
-inline constexpr int SAVE_FORMAT_VERSION = 1;
+inline constexpr int SAVE_FORMAT_VERSION = 2;
+// The oldest format this game still reads; its lines mean what they meant.
+inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
 inline constexpr std::size_t STAGE_COUNT = 7;
 
 struct SavedCell {
@@ -69,6 +76,7 @@ struct SavedGame {
   std::int32_t managerLevel = 0;
   std::int32_t managerGold = 0;
   std::int32_t workersBought = 0;
+  std::optional<FreshStart::FreshStartProgress> freshStart;
   std::vector<SavedCell> cells;
   std::vector<SavedWorker> workers;
   bool operator==(const SavedGame&) const = default;

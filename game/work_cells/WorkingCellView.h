@@ -19,10 +19,10 @@ class WorkingCellView : public Engine::Behaviour {
   // Shows the pile: `currentAmount` of `maxCapacity`.
   virtual void UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) = 0;
   // Offers the mine at `priceBuildMine`, naming the gold it brings each second for every miner in
-  // the cell. When the player takes the offer, the view hides it and then calls
+  // the cell (with the income multiplier applied, so it may have hundredths). When the player takes the offer, the view hides it and then calls
   // `onClickCallback`, once. While the offer shows, a further request changes nothing.
   virtual void ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine,
-                                   std::int32_t goldIncomePerSecond) = 0;
+                                   double goldIncomePerSecond) = 0;
   // Whether the offer of the mine is showing.
   virtual bool IsBuildMineButtonShown() const = 0;
 };

@@ -43,7 +43,7 @@ std::string Section(const Testing::Json& dump, const char* key) {
 void ExpectSameSavedFields(const std::string& before, const std::string& after) {
   const Testing::Json a = Testing::Json::parse(before);
   const Testing::Json b = Testing::Json::parse(after);
-  for (const char* key : {"gold", "cells", "workers", "spawner", "camera"})
+  for (const char* key : {"gold", "cells", "workers", "spawner", "camera", "freshStart"})
     EXPECT_EQ(Section(a, key), Section(b, key)) << "the dumps disagree on '" << key << "'";
   EXPECT_EQ(Testing::WholeNumber(a.at("manager").at("level")), Testing::WholeNumber(b.at("manager").at("level")));
   EXPECT_EQ(Testing::WholeNumber(a.at("manager").at("gold")), Testing::WholeNumber(b.at("manager").at("gold")));
@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, ARestartBringsBackTheSameGame,
     ::testing::Values(Moment{"Digging", &Digging, 3.0}, Moment{"Building", &Building, 3.0},
                       Moment{"MiningWithAFullPile", [](SavedGame&) {}, 0.5},
+                      Moment{"AfterFreshStarts",
+                             [](SavedGame& game) { game.freshStart = Game::FreshStart::FreshStartProgress{12, 5'400'000, 380'000}; },
+                             3.0},
                       // Piles full: two seconds on the manager looks for them and walks.
                       Moment{"ManagerWalking", [](SavedGame&) {}, 4.0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -199,7 +202,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(fs::exists(data / bad.asideName));
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 1\n"));
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 2\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,10 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 2");
+                  good.replace(0, 13, "orvane-save 3");
                   Testing::WriteFile(f, good);
                 },
-                "savegame.txt.newer-1", "was written in format 2, newer than this game's 1"},
+                "savegame.txt.newer-1", "was written in format 3, newer than this game's 2"},
         BadSave{"OfAChangedLevel",
                 [](const fs::path& f, std::string good) {
                   // The same save, stamped with another hash of the level's files.

@@ -63,7 +63,7 @@ void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::i
 bool WorkingCellUi::IsBuildMineButtonShown() const { return settings.tunnelStateViewRoot->ActiveSelf(); }
 
 void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine,
-                                        std::int32_t goldIncomePerSecond) {
+                                        double goldIncomePerSecond) {
   // The first request stands, with its callback and price.
   if (settings.tunnelStateViewRoot->ActiveSelf()) return;
   settings.tunnelStateViewRoot->SetActive(true);

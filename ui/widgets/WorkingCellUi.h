@@ -55,7 +55,7 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   // handler that hides the view, then calls `onClickCallback`. While the view is shown a further
   // request changes nothing.
   void ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine,
-                           std::int32_t goldIncomePerSecond) override;
+                           double goldIncomePerSecond) override;
 
   // The buy-mine button was pressed: runs its click listeners.
   void PressBuildMineButton() { buildMineButtonClicked.Raise(); }

@@ -34,7 +34,16 @@ namespace {
 constexpr float MINING_PERIOD_SECONDS = 1.0f;
 }
 
-void MiningState::Init(ResourcesSystem::ResourcesStorage& storage) { resourcesStorage = &storage; }
+void MiningState::Init(ResourcesSystem::ResourcesStorage& storage, FreshStart::FreshStart* freshStartValue) {
+  resourcesStorage = &storage;
+  freshStart = freshStartValue;
+}
+
+double MiningState::IncomePerMinerPerSecond() const {
+  const double income = WorkingCell().GoldIncomePerSecond();
+  if (!freshStart) return income;
+  return income * static_cast<double>(freshStart->IncomePercent()) / static_cast<double>(FreshStart::FreshStart::BASE_PERCENT);
+}
 
 void MiningState::Setup(WorkCells::WorkingCell& workingCell) {
   BaseState::Setup(workingCell);
@@ -90,13 +99,27 @@ std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incom
   return static_cast<std::int32_t>(std::max<std::int64_t>(next, std::numeric_limits<std::int32_t>::min()));
 }
 
+std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
+                                         std::int32_t capacity, std::int64_t incomePercent, std::int32_t& remainder) {
+  if (amount >= capacity) return capacity;
+  const std::int64_t raw = std::int64_t{std::max(incomePerSecond, 0)} * static_cast<std::int64_t>(workers);
+  const std::int64_t made = FreshStart::FreshStart::ScaleIncome(raw, incomePercent, remainder);
+  // The room left bounds it, so the sum below stays in 32 bits.
+  const std::int64_t room = std::int64_t{capacity} - amount;
+  return static_cast<std::int32_t>(amount + std::min(made, room));
+}
+
 Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::CancellationToken token) {
   UpdateProgressVisualFeedBack();
   while (isMining) {
     co_await Engine::Delay(delay, Engine::Timing::Early, token);
     const WorkCells::WorkingCell& cell = WorkingCell();
     const std::int32_t capacity = cell.GoldStorageCapacity();
-    currentGoldAmount = NextPileAmount(currentGoldAmount, cell.GoldIncomePerSecond(), cell.Workers().size(), capacity);
+    const std::int32_t before = currentGoldAmount;
+    const std::int64_t percent = freshStart ? freshStart->IncomePercent() : FreshStart::FreshStart::BASE_PERCENT;
+    currentGoldAmount = NextPileAmount(currentGoldAmount, cell.GoldIncomePerSecond(), cell.Workers().size(), capacity,
+                                       percent, incomeRemainder);
+    if (freshStart) freshStart->RecordEarned(std::int64_t{currentGoldAmount} - before);
     if (currentGoldAmount >= capacity) TryStopMiningProcess();
     UpdateProgressVisualFeedBack();
   }
