@@ -100,14 +100,20 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
     return true;
   }
   if (key == "saved-at" && t.count == 2) return ReadNumber(t.words[1], game.savedAt);
-  if (key == "gold" && t.count == 2) return ReadNumber(t.words[1], game.gold);
+  if (key == "gold" && t.count == 2) {
+    if (version >= 2) return ReadNumber(t.words[1], game.gold);
+    std::int32_t narrow = 0;
+    if (!ReadNumber(t.words[1], narrow)) return false;
+    game.gold = narrow;
+    return true;
+  }
   if (key == "camera" && t.count == 4) return game.hasCamera = ReadVec3(t, 1, game.camera);
   if (key == "storehouse" && t.count == 2) return ReadNumber(t.words[1], game.storehouseLevel);
   if (key == "manager" && t.count == 3)
     return ReadNumber(t.words[1], game.managerLevel) && ReadNumber(t.words[2], game.managerGold);
   if (key == "spawner" && t.count == 2) return ReadNumber(t.words[1], game.workersBought) && game.workersBought >= 0;
-  // Format 1 knew no fresh start.
-  if (key == "fresh-start" && t.count == 4 && version >= 2 && !game.freshStart) {
+  // Formats 1 and 2 knew no fresh start.
+  if (key == "fresh-start" && t.count == 4 && version >= 3 && !game.freshStart) {
     FreshStart::FreshStartProgress progress;
     if (!ReadNumber(t.words[1], progress.shares) || !ReadNumber(t.words[2], progress.lifetimeEarnings) ||
         !ReadNumber(t.words[3], progress.earnedSinceFreshStart))

@@ -1,6 +1,7 @@
 #include "ui/popups/FreshStartPopup.h"
 
 #include "engine/Registration.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::FreshStartPopup, "FreshStartPopup") {
@@ -14,7 +15,7 @@ ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::FreshStartPopup, "FreshStartPopup"
   s.Field("earningsText", &FreshStartPopup::Settings::earningsText);
   s.Field("earningsTextFormat", &FreshStartPopup::Settings::earningsTextFormat)
       .TextFormat(2)
-      .Tooltip("{0} the gold made in this run, {1} over every run");
+      .Tooltip("{0} the gold made in this run, {1} over every run, both written as every amount is");
   s.Field("confirmButton", &FreshStartPopup::Settings::confirmButton);
   s.Field("cancelButton", &FreshStartPopup::Settings::cancelButton);
 }
@@ -28,7 +29,9 @@ void FreshStartPopup::SetData(const FreshStartPopupData& value) {
   multiplierValue = Engine::Text::FormatComposite(settings.multiplierTextFormat,
                                                   static_cast<double>(figures.incomePercentNow) / 100.0,
                                                   static_cast<double>(figures.incomePercentAfter) / 100.0);
-  earningsValue = Engine::Text::FormatComposite(settings.earningsTextFormat, figures.earnedThisRun, figures.lifetimeEarnings);
+  const std::string earned = Engine::Text::FormatAmount(figures.earnedThisRun);
+  const std::string lifetime = Engine::Text::FormatAmount(figures.lifetimeEarnings);
+  earningsValue = Engine::Text::FormatComposite(settings.earningsTextFormat, earned, lifetime);
   if (auto* label = settings.multiplierText.TryGet()) label->SetText(multiplierValue);
   if (auto* label = settings.earningsText.TryGet()) label->SetText(earningsValue);
 }

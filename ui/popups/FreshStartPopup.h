@@ -24,7 +24,7 @@ class FreshStartPopup : public ScreensSystem::BaseScreen<FreshStartPopupData> {
     Engine::Handle<Engine::UI::UiText> multiplierText;
     std::string multiplierTextFormat = "×{0:0.00} → ×{1:0.00}";
     Engine::Handle<Engine::UI::UiText> earningsText;
-    std::string earningsTextFormat = "Made this run: {0:n0}\nLifetime: {1:n0}";
+    std::string earningsTextFormat = "Made this run: {0}\nLifetime: {1}";
     Engine::Handle<Engine::UI::UiButton> confirmButton;
     Engine::Handle<Engine::UI::UiButton> cancelButton;
   };

@@ -39,10 +39,11 @@ void MiningState::Init(ResourcesSystem::ResourcesStorage& storage, FreshStart::F
   freshStart = freshStartValue;
 }
 
-double MiningState::IncomePerMinerPerSecond() const {
-  const double income = WorkingCell().GoldIncomePerSecond();
+std::int64_t MiningState::IncomePerMinerPerSecond() const {
+  const std::int64_t income = WorkingCell().GoldIncomePerSecond();
   if (!freshStart) return income;
-  return income * static_cast<double>(freshStart->IncomePercent()) / static_cast<double>(FreshStart::FreshStart::BASE_PERCENT);
+  std::int32_t belowACoin = 0;
+  return FreshStart::FreshStart::ScaleIncome(income, freshStart->IncomePercent(), belowACoin);
 }
 
 void MiningState::Setup(WorkCells::WorkingCell& workingCell) {
@@ -93,10 +94,8 @@ void MiningState::TryStopMiningProcess() {
 
 std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
                                          std::int32_t capacity) {
-  const std::int64_t next =
-      std::int64_t{amount} + std::int64_t{incomePerSecond} * static_cast<std::int64_t>(workers);
-  if (next >= capacity) return capacity;
-  return static_cast<std::int32_t>(std::max<std::int64_t>(next, std::numeric_limits<std::int32_t>::min()));
+  std::int32_t remainder = 0;
+  return NextPileAmount(amount, incomePerSecond, workers, capacity, FreshStart::FreshStart::BASE_PERCENT, remainder);
 }
 
 std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,

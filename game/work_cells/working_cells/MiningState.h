@@ -37,9 +37,9 @@ class MiningState : public BaseState {
   std::int32_t WithdrawGold(std::int32_t targetValue);
 
   bool IsMining() const { return isMining; }
-  // The gold one miner of the cell makes a second, with the fresh start's multiplier applied
-  // (hundredths are real: 1 a second at +24 % is 1.24).
-  double IncomePerMinerPerSecond() const;
+  // The gold one miner of the cell makes a second, with the fresh start's multiplier applied, in
+  // whole coins rounded down (the hundredths are made too, over time).
+  std::int64_t IncomePerMinerPerSecond() const;
   // A saved game's pile; call after RestoreStage. A mine shown with room in its pile fills again
   // (from its next tick); a full one waits, as it would have, for gold to be taken out.
   void RestorePile(std::int32_t amount);
