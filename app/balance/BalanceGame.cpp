@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/AwayPlay.h"
+#include "app/FreshStartRebuild.h"
 #include "app/GameSaving.h"
 #include "app/SceneSetup.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
+#include "game/fresh_start/FreshStart.h"
 #include "game/player_consent/PlayerConsentManager.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/save_game/GameSaver.h"
@@ -29,6 +31,7 @@
 #include "game/work_cells/working_cells/MiningState.h"
 #include "game/workers/Worker.h"
 #include "game/workers/WorkersSpawner.h"
+#include "ui/widgets/FreshStartOffer.h"
 
 namespace Orvane::App::Balance {
 namespace {
@@ -50,6 +53,10 @@ void Collect(Engine::GameObject& object, GameView& view) {
   if (auto* storehouse = object.GetComponent<Game::WorkCells::StorehouseCell::StorehouseCell>();
       storehouse && !view.storehouse)
     view.storehouse = storehouse;
+  if (auto* freshStart = object.GetComponent<Game::FreshStart::FreshStart>(); freshStart && !view.freshStart)
+    view.freshStart = freshStart;
+  if (auto* offer = object.GetComponent<UI::Widgets::FreshStartOffer>(); offer && !view.freshStartOffer)
+    view.freshStartOffer = offer;
   for (const auto& child : object.Children()) Collect(*child, view);
 }
 
@@ -111,12 +118,34 @@ bool BalanceGame::SetUp() {
     return false;
   }
   // Nothing is drawn and no pointer is read: the players act on the game's classes.
+  PrepareScene();
+  return true;
+}
+
+void BalanceGame::PrepareScene() {
   scene->inputPhase = nullptr;
   scene->drawPhase = nullptr;
   scene->SetPresentationPaused(true);
   // Every behaviour has its first update (its set-up) before anyone acts or a save is restored.
   scene->RunFrame(0.0f);
   viewFresh = false;
+}
+
+bool BalanceGame::StartOver() {
+  if (goldWatch != 0)
+    if (ResourcesStorage* storage = View().storage) storage->GoldValueChanged.Unsubscribe(goldWatch);
+  goldWatch = 0;
+  view = {};
+  viewFresh = false;
+  SceneServices services{*window, *canvas, *pointer, *settings};
+  if (const auto problem = StartLevelOver(*scene, options, services, session)) {
+    std::fprintf(stderr, "orvane: balance: the fresh start failed: %s\n", problem->c_str());
+    if (!session) return false;
+    WatchGold();
+    return false;
+  }
+  PrepareScene();
+  WatchGold();
   return true;
 }
 

@@ -42,6 +42,12 @@ class Worker;
 class WorkersSpawner;
 }  // namespace Orvane::Game::Workers
 
+namespace Orvane::Game::FreshStart {
+class FreshStart;
+}
+namespace Orvane::UI::Widgets {
+class FreshStartOffer;
+}
 namespace Orvane::App {
 class LevelSession;
 }
@@ -55,6 +61,9 @@ struct GameView {
   Game::Workers::WorkersSpawner* spawner = nullptr;
   Game::ResourcesSystem::ResourcesStorage* storage = nullptr;
   Game::WorkCells::StorehouseCell::StorehouseCell* storehouse = nullptr;
+  // The level's fresh start and the storehouse's offer of it; null in a level without one.
+  Game::FreshStart::FreshStart* freshStart = nullptr;
+  UI::Widgets::FreshStartOffer* freshStartOffer = nullptr;
 };
 
 class BalanceGame {
@@ -76,6 +85,9 @@ class BalanceGame {
   // coming back does before the time away is played. False (with a line on stderr) when the
   // game could not be started again.
   bool Reopen();
+  // Carries out the fresh start the player confirmed, as the game does between frames: the
+  // level built again with the multiplier kept. False (with a line on stderr) when it failed.
+  bool StartOver();
 
   // Game seconds played since this game started (time away included), whole.
   int Second() const { return second; }
@@ -98,6 +110,8 @@ class BalanceGame {
  private:
   explicit BalanceGame(const Options& options);
   bool SetUp();
+  // The scene as the players see it: no input, nothing drawn, its set-up frame run.
+  void PrepareScene();
   void TearDown();
   void WatchGold();
 

@@ -42,6 +42,12 @@ std::optional<int> StrategyReport::EveryMineProducingAt() const {
   return last;
 }
 
+std::optional<int> StrategyReport::FreshStartOfferedAt(std::int64_t percent) const {
+  for (const auto& [second, offered] : freshStartOffers)
+    if (offered >= percent) return second;
+  return std::nullopt;
+}
+
 std::string MinutesCsv(const std::vector<StrategyReport>& reports) {
   std::string text = "strategy,minute,gold,earned,by_tap,by_manager,workers,mines_producing,away\n";
   for (const StrategyReport& report : reports)
@@ -86,6 +92,15 @@ std::string Milestones(const StrategyReport& report) {
                         Clock(mine.boughtAt));
   const auto every = report.EveryMineProducingAt();
   text += fmt::format("| every mine producing | {} | {} cells |\n", every ? Clock(*every) : "never", report.mines.size());
+  // After a fresh start, each run of the level again.
+  for (std::size_t i = 1; i < report.runs.size(); ++i) {
+    const LevelRun& run = report.runs[i];
+    text += fmt::format("| fresh start {} | {} | income x{:.2f} |\n", i, Clock(run.startSecond),
+                        static_cast<double>(run.incomePercent) / 100.0);
+    text += fmt::format("| every mine producing in run {} | {} | {} after its start |\n", i + 1,
+                        run.everyMineProducingAt < 0 ? "never" : Clock(run.startSecond + run.everyMineProducingAt),
+                        Clock(run.everyMineProducingAt));
+  }
   return text;
 }
 

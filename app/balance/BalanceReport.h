@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvane::App::Balance {
@@ -52,6 +53,13 @@ struct Return {
   int purchases = 0;
 };
 
+// One play of the level from its start, or from a fresh start, to the next fresh start.
+struct LevelRun {
+  int startSecond = 0;
+  std::int64_t incomePercent = 100;  // the multiplier it was played at, in percent
+  int everyMineProducingAt = -1;     // seconds from its start until every mine produced; -1 for never
+};
+
 struct StrategyReport {
   std::string strategy;
   int seconds = 0;  // game time the run covered
@@ -61,6 +69,10 @@ struct StrategyReport {
   std::vector<MineEvent> mines;  // every working cell, in the scene's order
   std::vector<AwayShare> awayShares;
   std::vector<Return> returns;
+  std::vector<LevelRun> runs;  // the first from the start of play, one more after each fresh start
+  // While the storehouse offers a fresh start: the second each higher multiplier (in percent)
+  // it would bring was first offered.
+  std::vector<std::pair<int, std::int64_t>> freshStartOffers;
   // The first second whose balance rose above the start's, and by how much: only income raises it.
   int firstIncomeAt = -1;
   std::int64_t firstIncomeGold = 0;
@@ -72,6 +84,8 @@ struct StrategyReport {
   std::vector<int> LongestWaitByHour() const;
   // The second the last mine began producing, when every mine did; nothing otherwise.
   std::optional<int> EveryMineProducingAt() const;
+  // The second a fresh start was first offered at `percent` or more; nothing when it never was.
+  std::optional<int> FreshStartOfferedAt(std::int64_t percent) const;
 };
 
 // balance.csv: one row a game minute for each strategy.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/balance/BalanceGame.h"
+#include "app/balance/PurchaseOption.h"
 #include "app/balance/StrategyRun.h"
 
 namespace Orvane::App::Balance {
@@ -13,9 +14,13 @@ int Seconds(double minutes) { return static_cast<int>(std::lround(minutes * 60.0
 
 }  // namespace
 
+bool GreedyWants(const PurchaseOption& offer) {
+  return offer.kind != PurchaseKind::FreshStart || offer.incomeGain >= GREEDY_FRESH_START_GAIN;
+}
+
 void PlayGreedySecond(StrategyRun& run) {
   run.TapPiles();
-  run.BuyAffordable();
+  run.BuyAffordable(GreedyWants);
   run.PlaceNewWorkers();
 }
 
@@ -27,7 +32,7 @@ const std::vector<Strategy>& Strategies() {
       {"idle", "buys what greedy buys but never taps a pile: only the manager brings gold",
        [](StrategyRun& run, const Options& options) {
          run.Play(Seconds(options.minutes), [](StrategyRun& r) {
-           r.BuyAffordable();
+           r.BuyAffordable(GreedyWants);
            r.PlaceNewWorkers();
          });
        }},

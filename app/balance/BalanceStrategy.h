@@ -12,6 +12,7 @@
 namespace Orvane::App::Balance {
 
 class StrategyRun;
+struct PurchaseOption;
 
 struct Strategy {
   std::string_view name;
@@ -32,7 +33,13 @@ const Strategy* FindStrategy(std::string_view name);
 std::string StrategyNames();
 
 // The greedy player's second: every pile tapped, everything affordable bought, new workers placed.
+// A fresh start he takes once it multiplies his income by GREEDY_FRESH_START_GAIN or more (the
+// first one at ×1.5, then at 1.5 times the multiplier he has): sooner, the run it costs is worth
+// less than the income it brings; later, he waits on a level that has nothing left to buy.
 void PlayGreedySecond(StrategyRun& run);
+inline constexpr double GREEDY_FRESH_START_GAIN = 1.5;
+// Whether the greedy player takes `offer` when the gold covers it.
+bool GreedyWants(const PurchaseOption& offer);
 
 // The returning player's rhythm.
 inline constexpr int RETURNING_PLAY_SECONDS = 5 * 60;

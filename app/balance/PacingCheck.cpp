@@ -96,6 +96,23 @@ const MeasureKind MEASURES[] = {
                                                 Figure(target.days)),
                             days, " d", ""));
      }},
+    {PacingMeasure::FreshStartWorthMinutes, NeedGreedy,
+     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*, std::vector<PacingResult>& out) {
+       std::optional<double> value;
+       const auto percent = static_cast<std::int64_t>(std::lround(static_cast<double>(target.multiplier) * 100.0));
+       if (const auto at = greedy->FreshStartOfferedAt(percent)) value = *at / 60.0;
+       out.push_back(Result(target, fmt::format("a fresh start offered at x{} or more", Figure(target.multiplier)), value,
+                            " min", fmt::format("not in {} minutes", greedy->seconds / 60)));
+     }},
+    {PacingMeasure::SecondRunLastMineShare, NeedGreedy,
+     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*, std::vector<PacingResult>& out) {
+       std::optional<double> value;
+       if (greedy->runs.size() >= 2 && greedy->runs[0].everyMineProducingAt > 0 && greedy->runs[1].everyMineProducingAt >= 0)
+         value = static_cast<double>(greedy->runs[1].everyMineProducingAt) / greedy->runs[0].everyMineProducingAt;
+       out.push_back(Result(target, "the second run's time to every mine producing, over the first run's", value, "",
+                            greedy->runs.size() < 2 ? fmt::format("no fresh start in {} minutes", greedy->seconds / 60)
+                                                    : std::string("the second run did not open every mine")));
+     }},
 };
 
 static_assert(std::size(MEASURES) == std::size(Engine::EnumTraits<PacingMeasure>::VALUES),

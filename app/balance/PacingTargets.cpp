@@ -9,6 +9,7 @@ void DescribeRecord(Engine::RecordFields<PacingTarget>& r) {
   r.Field("atMinutes", &PacingTarget::atMinutes);
   r.Field("withinMinutes", &PacingTarget::withinMinutes);
   r.Field("days", &PacingTarget::days);
+  r.Field("multiplier", &PacingTarget::multiplier);
   r.Field("atLeast", &PacingTarget::atLeast);
   r.Field("atMost", &PacingTarget::atMost);
 }
@@ -45,6 +46,10 @@ bool CheckTargets(const std::vector<PacingTarget>& targets, const YAML::Node& no
       }
     if (target.withinMinutes <= 0.0f || target.withinMinutes > 1440.0f) {
       reader.Expected(EntryNode(node, i, "withinMinutes"), "minutes above 0 and at most 1440");
+      return false;
+    }
+    if (target.multiplier <= 1.0f || target.multiplier > 1000.0f) {
+      reader.Expected(EntryNode(node, i, "multiplier"), "an income multiplier above 1 and at most 1000");
       return false;
     }
     if (target.days <= 0.0f || target.days > 60.0f) {

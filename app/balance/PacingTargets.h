@@ -27,6 +27,8 @@ enum class PacingMeasure {
   LongestWaitMinutes,         // the longest wait between purchases in the first withinMinutes of greedy play
   AwayShare,                  // from greedy play at each of atMinutes: ten minutes away against ten played
   ReturningBuysForDays,       // days a returning player finds something to buy at every return
+  FreshStartWorthMinutes,     // minutes of greedy play until a fresh start is offered at `multiplier` or more
+  SecondRunLastMineShare,     // the greedy player's second run to every mine producing, over his first run's
 };
 
 inline constexpr float NO_UPPER_BOUND = std::numeric_limits<float>::max();
@@ -39,6 +41,8 @@ struct PacingTarget {
   float withinMinutes = 60.0f;
   // How long the returning player plays.
   float days = 7.0f;
+  // The income multiplier at which a fresh start is worth taking (FreshStartWorthMinutes).
+  float multiplier = 1.5f;
   // The bounds: every measure is 0 or more, so the default lower bound holds for any.
   float atLeast = 0.0f;
   float atMost = NO_UPPER_BOUND;
@@ -71,5 +75,7 @@ struct Orvane::Engine::EnumTraits<Orvane::App::Balance::PacingMeasure> {
       {E::EveryMineProducingMinutes, "EveryMineProducingMinutes"},
       {E::LongestWaitMinutes, "LongestWaitMinutes"},
       {E::AwayShare, "AwayShare"},
-      {E::ReturningBuysForDays, "ReturningBuysForDays"}};
+      {E::ReturningBuysForDays, "ReturningBuysForDays"},
+      {E::FreshStartWorthMinutes, "FreshStartWorthMinutes"},
+      {E::SecondRunLastMineShare, "SecondRunLastMineShare"}};
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/balance/BalanceGame.h"
 #include "engine/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "game/fresh_start/FreshStart.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
@@ -12,6 +15,8 @@
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/workers/Worker.h"
 #include "game/workers/WorkersSpawner.h"
+#include "ui/popups/FreshStartPopup.h"
+#include "ui/widgets/FreshStartOffer.h"
 #include "ui/widgets/StoreHouseCellUi.h"
 #include "ui/widgets/WorkingCellUi.h"
 
@@ -61,6 +66,26 @@ std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game) {
                         auto* live = handle.TryGet();
                         return live && live->TrySpawnUnit();
                       }});
+  }
+  if (auto* freshStart = view.freshStart; freshStart && view.freshStartOffer && freshStart->IsOffered()) {
+    const std::int64_t now = freshStart->IncomePercent();
+    const std::int64_t after = freshStart->IncomePercentWith(freshStart->ProgressAfterFreshStart().shares);
+    Engine::Handle<Game::FreshStart::FreshStart> source(freshStart);
+    Engine::Handle<UI::Widgets::FreshStartOffer> offer(view.freshStartOffer);
+    PurchaseOption option{PurchaseKind::FreshStart, fmt::format("fresh start x{:.2f}", static_cast<double>(after) / 100.0),
+                          0, view.freshStartOffer->GetGameObject().Path()};
+    option.incomeGain = static_cast<double>(after) / static_cast<double>(now);
+    option.buy = [&game, source, offer] {
+      // The press on the storehouse's offer opens the confirmation; its confirm button asks.
+      auto* liveOffer = offer.TryGet();
+      UI::Popups::FreshStartPopup* popup = liveOffer ? liveOffer->Open() : nullptr;
+      if (!popup) return false;
+      popup->PressConfirmButton();
+      const auto* live = source.TryGet();
+      if (!live || !live->IsRequested()) return false;
+      return game.StartOver();
+    };
+    offers.push_back(std::move(option));
   }
   return offers;
 }

@@ -11,7 +11,7 @@ namespace Orvane::App::Balance {
 
 class BalanceGame;
 
-enum class PurchaseKind { Mine, StorehouseUpgrade, Worker };
+enum class PurchaseKind { Mine, StorehouseUpgrade, Worker, FreshStart };
 
 struct PurchaseOption {
   PurchaseKind kind = PurchaseKind::Worker;
@@ -20,13 +20,18 @@ struct PurchaseOption {
   std::int64_t price = 0;
   // The scene path of the object it is bought on (the cell, the storehouse, the spawner).
   std::string object;
-  // The player's presses; true when the purchase was made. Call at most once, before the next frame.
+  // The player's presses; true when the purchase was made. Call at most once, before the next
+  // frame. A fresh start rebuilds the level: every other offer of the same list is then void.
   std::function<bool()> buy;
+  // What the purchase multiplies all mine income by (a fresh start's new multiplier over the
+  // one the player has); 1 for the rest.
+  double incomeGain = 1.0;
 };
 
 // Everything on offer now, in the order a player meets it on the screen: the mines whose tunnel
 // is ready and that are not bought yet (in the scene's order), the storehouse's next level (free),
-// the next worker. The price is what the game would take; whether it can be paid is the
+// the next worker, and last the fresh start while the storehouse offers it (free too: it costs
+// the run). The price is what the game would take; whether it can be paid is the
 // strategy's question (a mine's purchase itself does not check the balance).
 std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game);
 

@@ -5,6 +5,7 @@
 #include "app/balance/BalanceGame.h"
 #include "app/balance/PurchaseOption.h"
 #include "engine/GameObject.h"
+#include "game/fresh_start/FreshStart.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/MiningState.h"
 
@@ -12,6 +13,8 @@ namespace Orvane::App::Balance {
 
 StrategyRun::StrategyRun(BalanceGame& game, StrategyReport& report) : game(game), report(report) {
   report.startGold = game.Gold();
+  const auto* freshStart = game.View().freshStart;
+  report.runs.push_back({game.Second(), freshStart ? freshStart->IncomePercent() : 100, -1});
   Sample(false);
 }
 
@@ -48,6 +51,12 @@ int StrategyRun::BuyAffordable(const std::function<bool(const PurchaseOption&)>&
     if (!offer.buy()) continue;
     ++bought;
     report.purchases.push_back({game.Second(), offer.what, offer.price});
+    if (offer.kind == PurchaseKind::FreshStart) {
+      // The level is new: nothing else of this list is on offer any more.
+      const auto* freshStart = game.View().freshStart;
+      report.runs.push_back({game.Second(), freshStart ? freshStart->IncomePercent() : 100, -1});
+      break;
+    }
     if (offer.kind == PurchaseKind::Mine)
       for (MineEvent& mine : report.mines)
         if (mine.cell == offer.object && mine.boughtAt < 0) mine.boughtAt = game.Second();
@@ -73,6 +82,14 @@ void StrategyRun::Sample(bool away) {
     if (!cell->MiningState().IsActive()) continue;
     ++producing;
     if (mine->producingAt < 0) mine->producingAt = second;
+  }
+  if (LevelRun& run = report.runs.back();
+      run.everyMineProducingAt < 0 && !view.cells.empty() && producing == static_cast<int>(view.cells.size()))
+    run.everyMineProducingAt = second - run.startSecond;
+  if (Game::FreshStart::FreshStart* freshStart = view.freshStart; freshStart && freshStart->IsOffered()) {
+    const std::int64_t after = freshStart->IncomePercentWith(freshStart->ProgressAfterFreshStart().shares);
+    if (report.freshStartOffers.empty() || after > report.freshStartOffers.back().second)
+      report.freshStartOffers.emplace_back(second, after);
   }
   if (report.firstIncomeAt < 0 && game.Earned() > 0) {
     report.firstIncomeAt = second;

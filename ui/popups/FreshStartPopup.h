@@ -33,6 +33,11 @@ class FreshStartPopup : public ScreensSystem::BaseScreen<FreshStartPopupData> {
   void Show() override;
   void Hide() override;
 
+  // Runs the confirm button's click listeners, as a press of it does.
+  void PressConfirmButton() {
+    if (auto* button = settings.confirmButton.TryGet()) button->OnClick.Raise();
+  }
+
   const std::string& MultiplierValue() const { return multiplierValue; }
   const std::string& EarningsValue() const { return earningsValue; }
 

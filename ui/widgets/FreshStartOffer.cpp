@@ -61,10 +61,10 @@ void FreshStartOffer::Refresh() {
   if (auto* label = settings.label.TryGet()) label->SetText(labelValue);
 }
 
-void FreshStartOffer::Open() {
+FreshStartPopup* FreshStartOffer::Open() {
   FreshStart* source = freshStart.TryGet();
   ScreensSystem::ScreenSwitcher* switcher = screenSwitcher.TryGet();
-  if (!source || !switcher || !source->IsOffered()) return;
+  if (!source || !switcher || !source->IsOffered()) return nullptr;
   FreshStartPopupData::Figures figures;
   figures.incomePercentNow = source->IncomePercent();
   figures.incomePercentAfter = source->IncomePercentWith(source->ProgressAfterFreshStart().shares);
@@ -78,6 +78,7 @@ void FreshStartOffer::Open() {
     close();
   };
   switcher->ShowScreen<FreshStartPopup>(FreshStartPopupData(figures, confirm, close));
+  return switcher->FindActiveScreen<FreshStartPopup>();
 }
 
 }  // namespace Orvane::UI::Widgets

@@ -18,6 +18,9 @@
 namespace Orvane::UI::ScreensSystem {
 class ScreenSwitcher;
 }
+namespace Orvane::UI::Popups {
+class FreshStartPopup;
+}
 
 namespace Orvane::UI::Widgets {
 
@@ -34,8 +37,9 @@ class FreshStartOffer : public Engine::Behaviour {
   };
   Settings settings;
 
-  // The same as a press of the button: opens the confirmation.
-  void Open();
+  // The same as a press of the button: opens the confirmation and returns it; null while the
+  // fresh start is not offered.
+  Popups::FreshStartPopup* Open();
   bool IsShown() const;
   const std::string& LabelValue() const { return labelValue; }
 
