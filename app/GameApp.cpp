@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/AwayPlay.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
 #include "engine/DebugDraw.h"
@@ -110,7 +111,10 @@ bool GameApp::Frame() {
   screenshotsThisFrame.clear();
   dumpsThisFrame.clear();
   const auto workStart = std::chrono::steady_clock::now();
-  scene->RunFrame(static_cast<float>(frameSeconds));
+  // At a high time scale the frame's game time is played in steps no longer than the catch-up's,
+  // which keeps the game the same as at normal speed (within the away rule's 2 %).
+  frameGameSeconds = frameSeconds * Engine::Time::TimeScale();
+  scene->RunFrameInSteps(static_cast<float>(frameSeconds), static_cast<float>(AWAY_STEP_SECONDS));
   lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
   WriteOutputs();
   window->Present();
@@ -208,7 +212,7 @@ bool GameApp::Start() {
       if (drawGame) drawGame();
       canvas->SetView({});
       editor->Draw();
-      Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
+      Engine::DebugDraw::NextFrame(static_cast<float>(clock->DeltaSeconds()));
     };
   }
 #endif
@@ -252,7 +256,8 @@ bool GameApp::Start() {
         default: break;
       }
     }
-    if (script) script->Advance(Engine::Time::DeltaTime());
+    // The whole frame's game time: a fast-forward frame runs in several steps (see Frame).
+    if (script) script->Advance(frameGameSeconds);
     if (dispatch) dispatch();
   };
   return LoadScript();

@@ -42,6 +42,8 @@ class InProcessLevel {
   void SetUp();
   // Real-time play with no input: frames of 1/60 s.
   void Play(double seconds);
+  // The same `seconds` of game time at `timeScale`, each frame in steps as the game runs it.
+  void PlayFastForward(double seconds, float timeScale);
 
  private:
   std::unique_ptr<Engine::Render::Window> window;
