@@ -8,12 +8,14 @@
 #include "app/AwayPlay.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SaturatingMath.h"
 #include "game/save_game/GameSnapshot.h"
 #include "game/save_game/LevelIdentity.h"
 #include "game/save_game/SaveGameSettings.h"
 #include "ui/popups/AwayPopup.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 #include "ui/widgets/GoldAmountDisplay.h"
+#include "ui/widgets/IncomeRateDisplay.h"
 
 namespace Orvane::App {
 namespace {
@@ -85,7 +87,8 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now) {
   report.seconds = away;
   report.goldBefore = Game::SaveGame::GoldBalance(scene);
   PlayAwayTime(scene, away);
-  report.goldEarned = Game::SaveGame::GoldBalance(scene) - report.goldBefore;
+  report.goldEarned = Engine::SaturatingSub(Game::SaveGame::GoldBalance(scene), report.goldBefore);
+  if (auto* income = FindFirst<UI::Widgets::IncomeRateDisplay>(scene, true)) income->CountFromNow();
   // The time away is now part of the save: a crash right after does not play it twice.
   SaveNow();
   return report;

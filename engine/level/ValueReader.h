@@ -5,6 +5,7 @@
 // further down; ResolveReferences binds them and reports those that reach nothing or the wrong
 // kind of thing.
 #include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,6 +51,8 @@ class ValueReader {
   // The error's place: file, line and column of `at`, the current object path and setting.
   LevelError PlaceOf(const YAML::Node& at) const;
   void Error(const YAML::Node& at, std::string message);
+  // A warning at `at`'s place: the value is used, the level still loads.
+  void Warning(const YAML::Node& at, std::string message);
   // "expected WHAT, got TEXT-OF-AT".
   void Expected(const YAML::Node& at, std::string_view what);
   // How a value is quoted in messages: its text for a scalar, "a list", "a map" or "nothing".
@@ -106,6 +109,7 @@ class ValueReader {
 // Scalar readers shared by the value kinds. Each reports its own error at `node` and returns
 // false when the text is not of its kind.
 bool ReadInteger(const YAML::Node& node, int& out, ValueReader& reader);
+bool ReadInteger(const YAML::Node& node, std::int64_t& out, ValueReader& reader);
 bool ReadNumber(const YAML::Node& node, float& out, ValueReader& reader, bool allowInfinite = false);
 bool ReadBoolean(const YAML::Node& node, bool& out, ValueReader& reader);
 bool ReadText(const YAML::Node& node, std::string& out, ValueReader& reader);

@@ -24,6 +24,9 @@
 #include "support/Files.h"
 #include "support/RunGame.h"
 #include "support/SavedGames.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "ui/widgets/IncomeRateDisplay.h"
 
 namespace Orvane::App {
 namespace {
@@ -138,6 +141,35 @@ std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt) {
   return saver.LastText();
 }
 
+// `good` with its header giving format `version` and its gold `gold`, summed again.
+std::string Forged(std::string good, int version, const std::string& gold) {
+  good.replace(0, good.find('\n'), fmt::format("orvane-save {}", version));
+  const auto at = good.find("\ngold ") + 6;
+  good.replace(at, good.find('\n', at) - at, gold);
+  const auto end = good.rfind("end ");
+  const auto blank = good.rfind(' ');
+  return good.substr(0, blank + 1) +
+         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+}
+
+TEST(GameSaving, ASaveOfTheEarlier32BitFormatRestoresItsGoldAndAGoldBeyond32BitsComesBack) {
+  for (const auto& [version, gold] : {std::pair{1, std::int64_t{2'147'483'647}}, std::pair{2, std::int64_t{1'234'567'890'123}}}) {
+    SCOPED_TRACE(version);
+    Testing::ScratchFolder folder;
+    const std::int64_t now = WallClockSeconds();
+    Testing::WriteFile(folder.Path() / "savegame.txt",
+                       Forged(SaveOfTheDefaultLevel(folder.Path(), now), version, std::to_string(gold)));
+    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+    Options options;
+    options.level = Testing::DefaultLevelFolder();
+    GameSaving saving(level.Scene(), options, folder.Path());
+    const std::optional<AwayReport> report = saving.Resume(now);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->goldBefore, gold);
+    EXPECT_EQ(Game::SaveGame::GoldBalance(level.Scene()), gold);
+  }
+}
+
 TEST(GameSaving, AClockThatWentBackwardsCountsAsNoTimeAway) {
   Testing::ScratchFolder folder;
   const std::int64_t now = WallClockSeconds();
@@ -173,6 +205,36 @@ TEST(GameSaving, TimeAwayIsCappedByTheLevelAndTheAwayOptionAddsToIt) {
   EXPECT_EQ(reread->gold, 1000 + report->goldEarned);
 }
 
+// The income beside the gold is what play earns: neither the gold a restored game comes back
+// with nor the gold of the time away is counted in it.
+TEST(GameSaving, TheIncomeCountsFromTheReturnNotTheRestoredGoldOrTheTimeAway) {
+  Testing::ScratchFolder folder;
+  const std::int64_t now = WallClockSeconds();
+  SaveOfTheDefaultLevel(folder.Path(), now - 600);
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  Options options;
+  options.level = Testing::DefaultLevelFolder();
+  GameSaving saving(level.Scene(), options, folder.Path());
+  const std::optional<AwayReport> report = saving.Resume(now);
+  ASSERT_TRUE(report.has_value());
+  ASSERT_GT(report->goldEarned, 0);
+  const auto displays = [&] {
+    std::vector<UI::Widgets::IncomeRateDisplay*> found;
+    for (const auto& root : level.Scene().Roots())
+      for (auto* display : root->GetComponentsInChildren<UI::Widgets::IncomeRateDisplay>(false)) found.push_back(display);
+    return found;
+  }();
+  ASSERT_EQ(displays.size(), 1u);
+  const UI::Widgets::IncomeRateDisplay& income = *displays.front();
+  EXPECT_EQ(income.Window().WindowGain(), 0);
+
+  const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());
+  level.Play(UI::Widgets::IncomeRateWindow::WINDOW_SECONDS + 1.0);
+  const std::int64_t played = Game::SaveGame::GoldBalance(level.Scene()) - before;
+  EXPECT_GT(income.Window().WindowGain(), 0);
+  EXPECT_LE(income.Window().WindowGain(), played) << "the income counts only gold earned in play";
+}
+
 // Saves that cannot be used: each is set aside with one warning and a new game starts.
 struct BadSave {
   const char* name;
@@ -199,7 +261,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(fs::exists(data / bad.asideName));
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 1\n"));
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 2\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,10 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 2");
+                  good.replace(0, 13, "orvane-save 3");
                   Testing::WriteFile(f, good);
                 },
-                "savegame.txt.newer-1", "was written in format 2, newer than this game's 1"},
+                "savegame.txt.newer-1", "was written in format 3, newer than this game's 2"},
         BadSave{"OfAChangedLevel",
                 [](const fs::path& f, std::string good) {
                   // The same save, stamped with another hash of the level's files.
