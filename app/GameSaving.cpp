@@ -97,6 +97,11 @@ AwayReport GameSaving::PlayThrough(double seconds) {
   return report;
 }
 
+void GameSaving::StartedOver() {
+  RunSetUpFrame(scene);
+  SaveNow();
+}
+
 void GameSaving::AfterFrame(double realSeconds) {
   sinceSave += realSeconds;
   if (!saveRequested && sinceSave < static_cast<double>(interval)) return;
