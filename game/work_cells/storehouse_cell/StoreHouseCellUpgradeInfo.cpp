@@ -6,7 +6,7 @@ namespace Orvane::Game::WorkCells::StorehouseCell {
 
 // An entry without its level would silently become a second level 1.
 void DescribeRecord(Engine::RecordFields<StoreHouseCellUpgradeInfo>& r) {
-  r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1).Required();
+  r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1).Required().CountsUp();
   r.Field("model", &StoreHouseCellUpgradeInfo::model);
 }
 

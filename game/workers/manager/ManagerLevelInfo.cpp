@@ -32,7 +32,7 @@ bool CheckManagerLevelTable(const std::vector<ManagerLevelInfo>& table, const YA
 // Every entry gives its level, speed and capacity: a default would silently make a level that
 // carries nothing or walks as slowly as level 1. A level without a model or animator still plays.
 void DescribeRecord(Engine::RecordFields<ManagerLevelInfo>& r) {
-  r.Field("level", &ManagerLevelInfo::level).Min(1).Required();
+  r.Field("level", &ManagerLevelInfo::level).Min(1).Required().CountsUp();
   r.Field("movementSpeed", &ManagerLevelInfo::movementSpeed).Above(0).Required();
   r.Field("goldStorageCapacity", &ManagerLevelInfo::goldStorageCapacity).Above(0).Required();
   r.Field("model", &ManagerLevelInfo::model);
