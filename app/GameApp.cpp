@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/AwayPlay.h"
 #include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
@@ -111,7 +112,10 @@ bool GameApp::Frame() {
   screenshotsThisFrame.clear();
   dumpsThisFrame.clear();
   const auto workStart = std::chrono::steady_clock::now();
-  scene->RunFrame(static_cast<float>(frameSeconds));
+  // At a high time scale the frame's game time is played in steps no longer than the catch-up's,
+  // which keeps the game the same as at normal speed (within the away rule's 2 %).
+  frameGameSeconds = frameSeconds * Engine::Time::TimeScale();
+  scene->RunFrameInSteps(static_cast<float>(frameSeconds), static_cast<float>(AWAY_STEP_SECONDS));
   lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
   WriteOutputs();
   window->Present();
@@ -238,7 +242,7 @@ void GameApp::WirePhases() {
       if (drawGame) drawGame();
       canvas->SetView({});
       editor->Draw();
-      Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
+      Engine::DebugDraw::NextFrame(static_cast<float>(clock->DeltaSeconds()));
     };
   }
 #endif
@@ -282,7 +286,8 @@ void GameApp::WirePhases() {
         default: break;
       }
     }
-    if (script) script->Advance(Engine::Time::DeltaTime());
+    // The whole frame's game time: a fast-forward frame runs in several steps (see Frame).
+    if (script) script->Advance(frameGameSeconds);
     if (dispatch) dispatch();
   };
 }
