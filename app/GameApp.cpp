@@ -31,6 +31,9 @@ namespace {
 
 // Far longer than any script written by hand or recorded; a larger file is not a script.
 constexpr std::size_t MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+// A pause between two frames this long is time away, not a slow frame (FrameClock already
+// counts a slow frame as at most a tenth of a second).
+constexpr double AWAY_GAP_SECONDS = 1.0;
 
 }  // namespace
 
@@ -107,6 +110,13 @@ bool GameApp::Begin() {
 bool GameApp::Frame() {
   if (quit || stopRequested || ShouldStop()) return false;
   const double frameSeconds = clock->Tick();
+  // A frame that comes long after the last one ends a stretch the game was not running: a browser
+  // draws no frame of a hidden page, a laptop sleeps. That time is time away, played through as
+  // after a restart (a closed game is credited, so a hidden one is too). Scripted runs keep their
+  // own time.
+  if (saving && !clock->IsFixedStep() && !script &&
+      clock->RealDeltaSeconds() >= AWAY_GAP_SECONDS)
+    ShowAwayPopup(*scene, saving->PlayThrough(clock->RealDeltaSeconds() - frameSeconds));
   secondsRun += frameSeconds;
   ++framesRun;
   screenshotsThisFrame.clear();
