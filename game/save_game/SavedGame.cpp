@@ -120,6 +120,16 @@ bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
     if (ok) game.cells.push_back(cell);
     return ok;
   }
+  if (key == "mine-level" && t.count == 4) {
+    SavedMineLevel mine;
+    const bool ok = ReadNumber(t.words[1], mine.index.x) && ReadNumber(t.words[2], mine.index.y) &&
+                    ReadNumber(t.words[3], mine.level) && mine.level >= 1;
+    if (ok) game.mineLevels.push_back(mine);
+    return ok;
+  }
+  if (key == "transport" && t.count == 3)
+    return ReadNumber(t.words[1], game.carryLevel) && ReadNumber(t.words[2], game.walkLevel) && game.carryLevel >= 1 &&
+           game.walkLevel >= 1;
   if (key == "worker" && t.count == 6) {
     SavedWorker worker;
     if (t.words[1] != "-") {
@@ -180,6 +190,14 @@ void WriteSavedGame(const SavedGame& game, std::string& out) {
     fmt::format_to(it, "{} {} {}\n", worker.position.x, worker.position.y, worker.position.z);
     ++lines;
   }
+  for (const SavedMineLevel& mine : game.mineLevels) {
+    fmt::format_to(it, "mine-level {} {} {}\n", mine.index.x, mine.index.y, mine.level);
+    ++lines;
+  }
+  if (game.carryLevel != 1 || game.walkLevel != 1) {
+    fmt::format_to(it, "transport {} {}\n", game.carryLevel, game.walkLevel);
+    ++lines;
+  }
   fmt::format_to(it, "{}{} {:016x}\n", END_PREFIX, lines, SaveChecksum(out));
 }
 
@@ -206,8 +224,9 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
   if (version > SAVE_FORMAT_VERSION)
     return fail(SaveProblem::NewerFormat,
                 fmt::format("was written in format {}, newer than this game's {}", version, SAVE_FORMAT_VERSION));
-  if (version != SAVE_FORMAT_VERSION)
-    return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {})", version, SAVE_FORMAT_VERSION));
+  if (version < OLDEST_SAVE_FORMAT_VERSION)
+    return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {} to {})", version,
+                                                  OLDEST_SAVE_FORMAT_VERSION, SAVE_FORMAT_VERSION));
   if (bytes.back() != '\n') return fail(SaveProblem::Damaged, "the file ends in the middle of a line (cut short?)");
 
   const std::size_t lastStart = bytes.rfind('\n', bytes.size() - 2) + 1;

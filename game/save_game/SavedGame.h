@@ -13,14 +13,18 @@
 //   cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1
 //   worker 0,4 0 -0.3 -1.05 0
 //   worker - - -0.9 -1.05 0
-//   end 11 8e03ef2925f198fe
+//   mine-level 0 4 12
+//   transport 3 2
+//   end 13 8e03ef2925f198fe
 //
 // A cell line gives its grid index, the seven stages' shown and completed flags (in the order of
 // the stage sequence), the tunnel's and the mine's worker-seconds and whether each was started,
 // whether the mine was bought, whether the tunnel is ready, the pile and whether it was filling.
 // A worker line gives the index of the cell he was last sent to ("-" for none), his place in
 // that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed in the order they were hired, and
-// within a cell in the cell's own order. The end line counts the lines between the header and
+// within a cell in the cell's own order. A mine-level line gives a levelled mine's grid index and
+// level (a mine without one is at level 1); the transport line the cart's and the boots' levels
+// (1 and 1 without it). Format 1 had neither and loads with every level at 1. The end line counts the lines between the header and
 // it and carries a checksum (FNV-1a, 64 bits) of every byte before it.
 #include <array>
 #include <cstdint>
@@ -33,7 +37,9 @@
 
 namespace Orvane::Game::SaveGame {
 
-inline constexpr int SAVE_FORMAT_VERSION = 1;
+inline constexpr int SAVE_FORMAT_VERSION = 2;
+// The oldest format still read.
+inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
 inline constexpr std::size_t STAGE_COUNT = 7;
 
 struct SavedCell {
@@ -58,6 +64,12 @@ struct SavedWorker {
   bool operator==(const SavedWorker&) const = default;
 };
 
+struct SavedMineLevel {
+  glm::ivec2 index{0};
+  std::int32_t level = 1;
+  bool operator==(const SavedMineLevel&) const = default;
+};
+
 struct SavedGame {
   std::string levelName;
   std::uint64_t levelHash = 0;
@@ -71,6 +83,9 @@ struct SavedGame {
   std::int32_t workersBought = 0;
   std::vector<SavedCell> cells;
   std::vector<SavedWorker> workers;
+  std::vector<SavedMineLevel> mineLevels;  // only mines above level 1
+  std::int32_t carryLevel = 1;
+  std::int32_t walkLevel = 1;
   bool operator==(const SavedGame&) const = default;
 };
 
