@@ -2,6 +2,12 @@
 // A list of callbacks raised in subscription order. Subscribing or unsubscribing while the
 // event is being raised is safe: removals take effect at once (a removed callback is not
 // called later in the same raise), additions are called from the next raise on.
+//
+// A raise calls each callback where it is stored, without copying it, so raising allocates
+// nothing whatever the callbacks capture. That is safe because nothing a callback can do moves
+// or destroys a stored callback while a raise runs: a subscription made during a raise waits in
+// `pending` and joins the list when the outermost raise ends, and an unsubscribed callback is
+// only marked, and erased then.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -18,17 +24,19 @@ class Event {
 
   SubscriptionId Subscribe(Callback callback) {
     SubscriptionId id = ++lastId;
-    entries.push_back({id, std::move(callback)});
+    (raising == 0 ? entries : pending).push_back({id, std::move(callback)});
     return id;
   }
 
   void Unsubscribe(SubscriptionId id) {
-    for (auto& entry : entries)
-      if (entry.id == id) {
-        entry.id = 0;
-        if (raising == 0) Compact();
-        return;
-      }
+    if (id == 0) return;
+    for (auto* list : {&entries, &pending})
+      for (auto& entry : *list)
+        if (entry.id == id) {
+          entry.id = 0;
+          if (raising == 0) Compact();
+          return;
+        }
   }
 
   SubscriptionId operator+=(Callback callback) { return Subscribe(std::move(callback)); }
@@ -36,28 +44,23 @@ class Event {
 
   void Raise(Args... args) {
     ++raising;
-    const std::size_t count = entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (entries[i].id == 0) continue;
-      // Copy: the callback may unsubscribe itself, and a push_back may move the list.
-      Callback callback = entries[i].callback;
-      callback(args...);
-    }
+    // `entries` neither grows nor shrinks until the outermost raise ends (see above), so
+    // references into it stay valid through every call, nested raises included.
+    for (auto& entry : entries)
+      if (entry.id != 0) entry.callback(args...);
     if (--raising == 0) Compact();
   }
 
-  bool HasSubscribers() const {
-    for (const auto& entry : entries)
-      if (entry.id != 0) return true;
-    return false;
-  }
+  bool HasSubscribers() const { return SubscriberCount() != 0; }
   std::size_t SubscriberCount() const {
     std::size_t n = 0;
-    for (const auto& entry : entries) n += entry.id != 0;
+    for (const auto* list : {&entries, &pending})
+      for (const auto& entry : *list) n += entry.id != 0;
     return n;
   }
   void Clear() {
-    for (auto& entry : entries) entry.id = 0;
+    for (auto* list : {&entries, &pending})
+      for (auto& entry : *list) entry.id = 0;
     if (raising == 0) Compact();
   }
 
@@ -66,10 +69,16 @@ class Event {
     SubscriptionId id;
     Callback callback;
   };
+  // Only called outside every raise: erases what was unsubscribed and appends what was
+  // subscribed meanwhile, in subscription order.
   void Compact() {
     std::erase_if(entries, [](const Entry& e) { return e.id == 0; });
+    for (auto& entry : pending)
+      if (entry.id != 0) entries.push_back(std::move(entry));
+    pending.clear();
   }
   std::vector<Entry> entries;
+  std::vector<Entry> pending;
   SubscriptionId lastId = 0;
   int raising = 0;
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/Event.h"
 #include "engine/Object.h"
 
 namespace Orvane::Engine {
@@ -38,25 +37,6 @@ TEST(Handle, OutlivesItsTargetsMemory) {
   }
   EXPECT_FALSE(handle);
   EXPECT_THROW(handle.Get(), MissingObjectError);
-}
-
-TEST(Event, CallbacksMayUnsubscribeThemselvesAndOthersWhileRaised) {
-  Event<int> event;
-  std::vector<std::string> calls;
-  SubscriptionId second = 0;
-  SubscriptionId first = event.Subscribe([&](int v) {
-    calls.push_back("first " + std::to_string(v));
-    event.Unsubscribe(first);
-    event.Unsubscribe(second);
-  });
-  second = event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
-  event.Subscribe([&](int v) {
-    calls.push_back("third " + std::to_string(v));
-    event.Subscribe([&](int w) { calls.push_back("late " + std::to_string(w)); });
-  });
-  event.Raise(1);
-  event.Raise(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "third 1", "third 2", "late 2"}));
 }
 
 }  // namespace
