@@ -86,7 +86,7 @@ bool IsLowerHex(std::string_view text) {
 }
 
 // One fact line read into `game`; false when it is not one.
-bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
+bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
   const std::string_view key = t.words[0];
   if (key == "level" && t.count >= 3 && IsLowerHex(t.words[1]) && !sawLevel) {
     sawLevel = true;
@@ -100,7 +100,13 @@ bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
     return true;
   }
   if (key == "saved-at" && t.count == 2) return ReadNumber(t.words[1], game.savedAt);
-  if (key == "gold" && t.count == 2) return ReadNumber(t.words[1], game.gold);
+  if (key == "gold" && t.count == 2) {
+    if (version >= 2) return ReadNumber(t.words[1], game.gold);
+    std::int32_t narrow = 0;
+    if (!ReadNumber(t.words[1], narrow)) return false;
+    game.gold = narrow;
+    return true;
+  }
   if (key == "camera" && t.count == 4) return game.hasCamera = ReadVec3(t, 1, game.camera);
   if (key == "storehouse" && t.count == 2) return ReadNumber(t.words[1], game.storehouseLevel);
   if (key == "manager" && t.count == 3)
@@ -120,14 +126,14 @@ bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
     if (ok) game.cells.push_back(cell);
     return ok;
   }
-  if (key == "mine-level" && t.count == 4) {
+  if (key == "mine-level" && t.count == 4 && version >= 3) {
     SavedMineLevel mine;
     const bool ok = ReadNumber(t.words[1], mine.index.x) && ReadNumber(t.words[2], mine.index.y) &&
                     ReadNumber(t.words[3], mine.level) && mine.level >= 1;
     if (ok) game.mineLevels.push_back(mine);
     return ok;
   }
-  if (key == "transport" && t.count == 3)
+  if (key == "transport" && t.count == 3 && version >= 3)
     return ReadNumber(t.words[1], game.carryLevel) && ReadNumber(t.words[2], game.walkLevel) && game.carryLevel >= 1 &&
            game.walkLevel >= 1;
   if (key == "worker" && t.count == 6) {
@@ -249,7 +255,7 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
     start = stop + 1;
     ++lineNumber;
     const Tokens tokens = Split(line);
-    if (tokens.tooMany || !ReadLine(tokens, result.game, sawLevel))
+    if (tokens.tooMany || !ReadLine(tokens, version, result.game, sawLevel))
       return fail(SaveProblem::Damaged, fmt::format("line {} is not a fact this game keeps", lineNumber));
   }
   if (lineNumber - 1 != counted)

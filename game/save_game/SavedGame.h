@@ -2,7 +2,7 @@
 // A saved game: what a player would miss after a restart, with what tells whether it belongs
 // to this level and is whole. Kept as small readable text, one fact a line:
 //
-//   orvane-save 1
+//   orvane-save 3
 //   level 5c0f3a7d21e94b60 default
 //   saved-at 1766635800
 //   gold 1234
@@ -24,8 +24,8 @@
 // that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed in the order they were hired, and
 // within a cell in the cell's own order. A mine-level line gives a levelled mine's grid index and
 // level (a mine without one is at level 1); the transport line the cart's and the boots' levels
-// (1 and 1 without it). Format 1 had neither and loads with every level at 1. The end line counts the lines between the header and
-// it and carries a checksum (FNV-1a, 64 bits) of every byte before it.
+// (1 and 1 without it). The end line counts the lines between the header and it and carries a
+// checksum (FNV-1a, 64 bits) of every byte before it.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -37,8 +37,10 @@
 
 namespace Orvane::Game::SaveGame {
 
-inline constexpr int SAVE_FORMAT_VERSION = 2;
-// The oldest format still read.
+// Format 2 holds the gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits
+// and is still read (a gold beyond 32 bits in a format 1 file is damage, not a save). Format 3
+// adds the mine-level and transport lines; the earlier formats load with every level at 1.
+inline constexpr int SAVE_FORMAT_VERSION = 3;
 inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
 inline constexpr std::size_t STAGE_COUNT = 7;
 
@@ -74,7 +76,7 @@ struct SavedGame {
   std::string levelName;
   std::uint64_t levelHash = 0;
   std::int64_t savedAt = 0;  // seconds since 1970, by the wall clock
-  std::int32_t gold = 0;
+  std::int64_t gold = 0;
   glm::vec3 camera{0.0f};
   bool hasCamera = false;
   std::int32_t storehouseLevel = 0;

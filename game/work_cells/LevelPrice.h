@@ -8,15 +8,13 @@
 // All amounts are 64-bit and saturate: a price or a sum past the 64-bit limit reads as the limit
 // (too dear to pay), never wraps.
 #include <cstdint>
-#include <limits>
+
+#include "engine/SaturatingMath.h"
 
 namespace Orvane::Game::WorkCells {
 
-inline constexpr std::int64_t GOLD_LIMIT = std::numeric_limits<std::int64_t>::max();
-
-// a + b and a × b, stopping at 0 and GOLD_LIMIT for the non-negative amounts of the game.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
-std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b);
+// The price of what cannot be bought: never paid, whatever the gold.
+inline constexpr std::int64_t GOLD_LIMIT = Engine::AMOUNT_MAX;
 
 struct LevelPrice {
   std::int64_t base = 1;

@@ -52,14 +52,14 @@ std::int32_t MineLevels::NextMilestone() const {
 
 std::int64_t MineLevels::IncomePerMinerAt(std::int32_t atLevel) const {
   atLevel = std::clamp(atLevel, 1, std::max(1, settings.maxLevel));
-  std::int64_t income = SaturatingAdd(Cell().settings.goldIncomePerSecond,
-                                      SaturatingMultiply(settings.incomePerLevel, std::int64_t{atLevel} - 1));
+  std::int64_t income = Engine::SaturatingAdd(Cell().settings.goldIncomePerSecond,
+                                      Engine::SaturatingMul(settings.incomePerLevel, std::int64_t{atLevel} - 1));
   // A milestone listed twice doubles once.
   std::vector<std::int32_t> reached;
   for (const std::int32_t milestone : settings.milestones)
     if (milestone >= 2 && milestone <= atLevel && std::find(reached.begin(), reached.end(), milestone) == reached.end())
       reached.push_back(milestone);
-  for (std::size_t i = 0; i < reached.size(); ++i) income = SaturatingMultiply(income, 2);
+  for (std::size_t i = 0; i < reached.size(); ++i) income = Engine::SaturatingMul(income, 2);
   return income;
 }
 

@@ -75,18 +75,5 @@ TEST(LevelPrice, AffordsTheMostStepsTheGoldPaysForAndNeverAPriceAtTheLimit) {
   }
 }
 
-TEST(LevelPrice, SaturatingArithmeticStopsAtTheLimitAndAtZero) {
-  using Game::WorkCells::SaturatingAdd;
-  using Game::WorkCells::SaturatingMultiply;
-  EXPECT_EQ(SaturatingAdd(GOLD_LIMIT - 1, 1), GOLD_LIMIT);
-  EXPECT_EQ(SaturatingAdd(GOLD_LIMIT - 1, 2), GOLD_LIMIT);
-  EXPECT_EQ(SaturatingAdd(GOLD_LIMIT, GOLD_LIMIT), GOLD_LIMIT);
-  EXPECT_EQ(SaturatingAdd(5, -3), 5);
-  EXPECT_EQ(SaturatingMultiply(std::int64_t{1} << 32, std::int64_t{1} << 31), GOLD_LIMIT);
-  EXPECT_EQ(SaturatingMultiply(std::int64_t{1} << 31, std::int64_t{1} << 31), std::int64_t{1} << 62);
-  EXPECT_EQ(SaturatingMultiply(GOLD_LIMIT, 0), 0);
-  EXPECT_EQ(SaturatingMultiply(-4, 7), 0);
-}
-
 }  // namespace
 }  // namespace Orvane::Testing
