@@ -15,6 +15,7 @@
 #include "ui/popups/AwayPopup.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 #include "ui/widgets/GoldAmountDisplay.h"
+#include "ui/widgets/IncomeRateDisplay.h"
 
 namespace Orvane::App {
 namespace {
@@ -87,6 +88,7 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now) {
   report.goldBefore = Game::SaveGame::GoldBalance(scene);
   PlayAwayTime(scene, away);
   report.goldEarned = Engine::SaturatingSub(Game::SaveGame::GoldBalance(scene), report.goldBefore);
+  if (auto* income = FindFirst<UI::Widgets::IncomeRateDisplay>(scene, true)) income->CountFromNow();
   // The time away is now part of the save: a crash right after does not play it twice.
   SaveNow();
   return report;

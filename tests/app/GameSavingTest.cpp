@@ -24,6 +24,9 @@
 #include "support/Files.h"
 #include "support/RunGame.h"
 #include "support/SavedGames.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "ui/widgets/IncomeRateDisplay.h"
 
 namespace Orvane::App {
 namespace {
@@ -200,6 +203,36 @@ TEST(GameSaving, TimeAwayIsCappedByTheLevelAndTheAwayOptionAddsToIt) {
   ASSERT_TRUE(reread.has_value());
   EXPECT_GE(reread->savedAt, now);
   EXPECT_EQ(reread->gold, 1000 + report->goldEarned);
+}
+
+// The income beside the gold is what play earns: neither the gold a restored game comes back
+// with nor the gold of the time away is counted in it.
+TEST(GameSaving, TheIncomeCountsFromTheReturnNotTheRestoredGoldOrTheTimeAway) {
+  Testing::ScratchFolder folder;
+  const std::int64_t now = WallClockSeconds();
+  SaveOfTheDefaultLevel(folder.Path(), now - 600);
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  Options options;
+  options.level = Testing::DefaultLevelFolder();
+  GameSaving saving(level.Scene(), options, folder.Path());
+  const std::optional<AwayReport> report = saving.Resume(now);
+  ASSERT_TRUE(report.has_value());
+  ASSERT_GT(report->goldEarned, 0);
+  const auto displays = [&] {
+    std::vector<UI::Widgets::IncomeRateDisplay*> found;
+    for (const auto& root : level.Scene().Roots())
+      for (auto* display : root->GetComponentsInChildren<UI::Widgets::IncomeRateDisplay>(false)) found.push_back(display);
+    return found;
+  }();
+  ASSERT_EQ(displays.size(), 1u);
+  const UI::Widgets::IncomeRateDisplay& income = *displays.front();
+  EXPECT_EQ(income.Window().WindowGain(), 0);
+
+  const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());
+  level.Play(UI::Widgets::IncomeRateWindow::WINDOW_SECONDS + 1.0);
+  const std::int64_t played = Game::SaveGame::GoldBalance(level.Scene()) - before;
+  EXPECT_GT(income.Window().WindowGain(), 0);
+  EXPECT_LE(income.Window().WindowGain(), played) << "the income counts only gold earned in play";
 }
 
 // Saves that cannot be used: each is set aside with one warning and a new game starts.
