@@ -6,6 +6,7 @@
 
 #include "engine/input/PointerInput.h"
 #include "engine/Color.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneContext.h"
 #include "engine/SettingsStore.h"
@@ -39,6 +40,7 @@ void LevelSession::RecordMoved(Engine::GameObject& object) {
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services) {
   // The same checks as `validate`: a level that fails any of them runs no frame.
   Engine::LevelLoadResult loaded = Engine::LoadCheckedLevel(options.level);
+  for (const auto& line : loaded.WarningLines()) Engine::Log::Warning("{}", line);
   if (!loaded.Ok()) {
     for (const auto& line : loaded.ErrorLines()) std::fprintf(stderr, "%s\n", line.c_str());
     return nullptr;
