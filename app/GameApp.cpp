@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
 #include "engine/DebugDraw.h"
@@ -114,6 +115,8 @@ bool GameApp::Frame() {
   lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
   WriteOutputs();
   window->Present();
+  if (session && FreshStartRequested(*session)) StartOver();
+  if (quit) return false;
   if (saving) saving->AfterFrame(frameSeconds);
   return true;
 }
@@ -198,6 +201,33 @@ bool GameApp::Start() {
     };
     editor->transformEdited = [this](Engine::GameObject& object) { session->RecordMoved(object); };
     window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
+  }
+#endif
+  WirePhases();
+  return LoadScript();
+}
+
+void GameApp::StartOver() {
+  SceneServices services{*window, *canvas, *pointer, *settings};
+  if (const auto problem = StartLevelOver(*scene, options, services, session)) {
+    std::fprintf(stderr, "orvane: the fresh start failed: %s\n", problem->c_str());
+    if (session) return;  // the level could not be loaded again: the game goes on as it was
+    // Nothing runs: the saved game stays as it was before the fresh start.
+    window->SetLeavingHook(nullptr);
+    saving.reset();
+    exitCode = 1;
+    quit = true;
+    return;
+  }
+  // The pointer's press belonged to the popup that is gone.
+  pointer->Cancel();
+  WirePhases();
+  if (saving) saving->StartedOver();
+}
+
+void GameApp::WirePhases() {
+#if ORVANE_EDITOR
+  if (editor) {
     // After the frame's updates the editor makes the designer's edits, then records the debug
     // drawing, so both show in this frame's drawing; its windows are drawn on top.
     auto drawGame = scene->drawPhase;
@@ -255,7 +285,6 @@ bool GameApp::Start() {
     if (script) script->Advance(Engine::Time::DeltaTime());
     if (dispatch) dispatch();
   };
-  return LoadScript();
 }
 
 bool GameApp::LoadScript() {

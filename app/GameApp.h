@@ -74,6 +74,11 @@ class GameApp final : public IScriptTarget {
 
  private:
   bool Start();
+  // Wraps the scene's phases set by the level's session: window events and script steps before
+  // its input, the editor around its drawing. Again after every fresh start.
+  void WirePhases();
+  // A fresh start the player confirmed in the frame just run: the level is rebuilt and kept.
+  void StartOver();
   bool LoadScript();
   bool ShouldStop() const;
   void WriteOutputs();

@@ -94,6 +94,11 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now) {
   return report;
 }
 
+void GameSaving::StartedOver() {
+  RunSetUpFrame(scene);
+  SaveNow();
+}
+
 void GameSaving::AfterFrame(double realSeconds) {
   sinceSave += realSeconds;
   if (!saveRequested && sinceSave < static_cast<double>(interval)) return;

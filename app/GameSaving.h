@@ -43,6 +43,10 @@ class GameSaving {
   std::optional<AwayReport> Resume(std::int64_t now);
   // After every frame of play: saves once the interval has passed or a save was asked for.
   void AfterFrame(double realSeconds);
+  // The level was just rebuilt for a fresh start: its set-up frame is run (unshown, as before a
+  // restore) and the new game is saved at once, so a stop right after does not bring back the
+  // run the player left.
+  void StartedOver();
   // The game is ending or leaving the screen: save now.
   void RequestSave() { saveRequested = true; }
   bool SaveNow();

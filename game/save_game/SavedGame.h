@@ -2,7 +2,7 @@
 // A saved game: what a player would miss after a restart, with what tells whether it belongs
 // to this level and is whole. Kept as small readable text, one fact a line:
 //
-//   orvane-save 3
+//   orvane-save 4
 //   level 5c0f3a7d21e94b60 default
 //   saved-at 1766635800
 //   gold 1234
@@ -10,6 +10,7 @@
 //   storehouse 2
 //   manager 2 15
 //   spawner 4
+//   fresh-start 12 5400000 380000
 //   cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1
 //   worker 0,4 0 -0.3 -1.05 0
 //   worker - - -0.9 -1.05 0
@@ -17,8 +18,11 @@
 //   transport 3 2
 //   end 13 8e03ef2925f198fe
 //
-// A cell line gives its grid index, the seven stages' shown and completed flags (in the order of
-// the stage sequence), the tunnel's and the mine's worker-seconds and whether each was started,
+// The fresh-start line (only for a level with a fresh start) gives the shares of the income
+// multiplier, the lifetime earnings and the gold made since the last fresh start; a save without
+// it, as every save of formats 1 and 2 is, has none of them: the multiplier is 1. A cell line
+// gives its grid index, the seven stages' shown and completed flags (in the order of the stage
+// sequence), the tunnel's and the mine's worker-seconds and whether each was started,
 // whether the mine was bought, whether the tunnel is ready, the pile and whether it was filling.
 // A worker line gives the index of the cell he was last sent to ("-" for none), his place in
 // that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed in the order they were hired, and
@@ -35,12 +39,15 @@
 
 #include <glm/glm.hpp>
 
+#include "game/fresh_start/FreshStartProgress.h"
+
 namespace Orvane::Game::SaveGame {
 
-// Format 2 holds the gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits
-// and is still read (a gold beyond 32 bits in a format 1 file is damage, not a save). Format 3
-// adds the mine-level and transport lines; the earlier formats load with every level at 1.
-inline constexpr int SAVE_FORMAT_VERSION = 3;
+// Format 4 adds the mine-level and transport lines; format 3 the fresh start's line. Format 2
+// holds the gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits and is
+// still read (a gold beyond 32 bits in a format 1 file is damage, not a save). Neither knew a
+// fresh start, and none before 4 knew levels: they load with every level at 1.
+inline constexpr int SAVE_FORMAT_VERSION = 4;
 inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
 inline constexpr std::size_t STAGE_COUNT = 7;
 
@@ -83,6 +90,7 @@ struct SavedGame {
   std::int32_t managerLevel = 0;
   std::int32_t managerGold = 0;
   std::int32_t workersBought = 0;
+  std::optional<FreshStart::FreshStartProgress> freshStart;
   std::vector<SavedCell> cells;
   std::vector<SavedWorker> workers;
   std::vector<SavedMineLevel> mineLevels;  // only mines above level 1

@@ -33,6 +33,7 @@ struct AwayCase {
   int openMines;
   int workersPerMine;
   int managerLevel;
+  std::int32_t freshStartShares = 0;  // of the income multiplier, from earlier fresh starts
 };
 
 class TimeAwayEarnsWhatContinuousPlayEarns : public ::testing::TestWithParam<AwayCase> {};
@@ -40,7 +41,8 @@ class TimeAwayEarnsWhatContinuousPlayEarns : public ::testing::TestWithParam<Awa
 std::int64_t EarnedBy(const AwayCase& c, bool away, const std::filesystem::path& data) {
   InProcessLevel level(Testing::DefaultLevelFolder(), data);
   level.SetUp();
-  const Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level, c.openMines, c.workersPerMine, c.managerLevel);
+  Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level, c.openMines, c.workersPerMine, c.managerLevel);
+  game.freshStart = Game::FreshStart::FreshStartProgress{c.freshStartShares, 0, 0};
   EXPECT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
   const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());
   if (away) PlayAwayTime(level.Scene(), c.seconds);
@@ -63,7 +65,9 @@ TEST_P(TimeAwayEarnsWhatContinuousPlayEarns, WithinTwoPercent) {
 INSTANTIATE_TEST_SUITE_P(DefaultLevel, TimeAwayEarnsWhatContinuousPlayEarns,
                          ::testing::Values(AwayCase{"TenMinutesSixMinesManagerLevelTwo", 600.0, 6, 2, 2},
                                            AwayCase{"TwoHoursSixMines", 7200.0, 6, 2, 1},
-                                           AwayCase{"TenMinutesNineMinesUpgradedManager", 600.0, 9, 3, 3}),
+                                           AwayCase{"TenMinutesNineMinesUpgradedManager", 600.0, 9, 3, 3},
+                                           // ×1.62: income the mines make in hundredths of a coin.
+                                           AwayCase{"TenMinutesNineMinesAfterFreshStarts", 600.0, 9, 3, 3, 31}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What one object shows: whether it is active, where it stands, its tint and, for a posed unit,

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
 #include "engine/Links.h"
@@ -24,7 +25,7 @@ namespace Orvane::Testing {
 
 std::string DefaultLevelFolder() { return std::string(ORVANE_SOURCE_DIR) + "/levels/default"; }
 
-InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::path& dataFolder) {
+InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::path& dataFolder) : levelFolder(level) {
   Engine::Application::SetEditor(false);
   Engine::Application::SetHeadless(true);
   Engine::Links::SetHeadless(true);
@@ -54,6 +55,16 @@ InProcessLevel::~InProcessLevel() {
 }
 
 void InProcessLevel::SetUp() { scene->RunFrame(0.0f); }
+
+std::optional<std::string> InProcessLevel::StartOver() {
+  App::Options options;
+  options.level = levelFolder;
+  options.headless = true;
+  App::SceneServices services{*window, *canvas, *pointer, *settings};
+  std::optional<std::string> problem = App::StartLevelOver(*scene, options, services, session);
+  scene->drawPhase = nullptr;
+  return problem;
+}
 
 void InProcessLevel::Play(double seconds) {
   const auto frames = static_cast<long>(seconds / Engine::FrameClock::FIXED_STEP_SECONDS + 0.5);

@@ -1,3 +1,4 @@
+// The saved game's text: the gold in 64 bits, the fresh start's line, and which formats are read.
 #include "game/save_game/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Orvane::Game::SaveGame {
 namespace {
@@ -104,7 +106,7 @@ TEST(SavedGame, OfAnEarlierFormatLoadsWithEveryLevelAtOne) {
   const std::string body =
       "level 5c0f3a7d21e94b60 default\nsaved-at 1766635800\ngold 1234\nstorehouse 2\nmanager 2 15\nspawner 0\n"
       "cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1\n";
-  for (const int version : {1, 2}) {
+  for (const int version : {1, 2, 3}) {
     SCOPED_TRACE(version);
     const SaveParseResult parsed = ParseSavedGame(SaveOfFormat(version, body, 7));
     ASSERT_TRUE(parsed.Ok()) << parsed.error;
@@ -123,13 +125,74 @@ TEST(SavedGame, RefusesLevelsBelowOneAndLevelsInAFormatThatHadNone) {
   } CASES[] = {{SAVE_FORMAT_VERSION, "mine-level 0 4 0\n"}, {SAVE_FORMAT_VERSION, "mine-level 0 4 -3\n"},
                {SAVE_FORMAT_VERSION, "transport 0 1\n"},    {SAVE_FORMAT_VERSION, "transport 1 -1\n"},
                {SAVE_FORMAT_VERSION, "mine-level 0 4\n"},   {SAVE_FORMAT_VERSION, "transport 2\n"},
-               {2, "mine-level 0 4 5\n"},                    {2, "transport 2 2\n"}};
+               {3, "mine-level 0 4 5\n"},                    {3, "transport 2 2\n"}};
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.line);
     const SaveParseResult parsed =
         ParseSavedGame(SaveOfFormat(c.version, std::string("level 5c0f3a7d21e94b60 default\n") + c.line, 2));
     EXPECT_EQ(parsed.problem, SaveProblem::Damaged);
     EXPECT_EQ(parsed.error, "line 3 is not a fact this game keeps");
+  }
+}
+
+// A save of format `version` with `facts` between its level line and its end line.
+std::string SaveWithFacts(int version, const std::vector<std::string>& facts) {
+  std::string text = fmt::format("orvane-save {}\nlevel 00000000000000ab default\nsaved-at 100\ngold 30\n", version);
+  for (const std::string& fact : facts) text += fact + "\n";
+  text += "storehouse 1\nmanager 1 0\nspawner 0\n";
+  const std::size_t lines = 6 + facts.size();
+  return text + fmt::format("end {} {:016x}\n", lines, SaveChecksum(text));
+}
+
+TEST(SavedGame, KeepsTheFreshStartAndReadsItBack) {
+  SavedGame game;
+  game.levelName = "default";
+  game.levelHash = 0xab;
+  game.gold = 30;
+  game.freshStart = FreshStart::FreshStartProgress{12, 5'400'000'000, 380'000};
+  std::string text;
+  WriteSavedGame(game, text);
+  EXPECT_NE(text.find("\nfresh-start 12 5400000000 380000\n"), std::string::npos) << text;
+  const SaveParseResult parsed = ParseSavedGame(text);
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  EXPECT_EQ(parsed.game, game);
+
+  // A level without a fresh start writes no such line.
+  game.freshStart.reset();
+  WriteSavedGame(game, text);
+  EXPECT_EQ(text.find("fresh-start"), std::string::npos);
+  EXPECT_EQ(ParseSavedGame(text).game, game);
+}
+
+TEST(SavedGame, OfTheEarlierFormatsReadsWithNoFreshStart) {
+  for (const int version : {1, 2}) {
+    const SaveParseResult parsed = ParseSavedGame(SaveWithFacts(version, {}));
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(parsed.game.gold, 30);
+    EXPECT_FALSE(parsed.game.freshStart.has_value()) << "format " << version;
+  }
+}
+
+TEST(SavedGame, RefusesAFreshStartLineThatDoesNotBelong) {
+  struct Case {
+    const char* name;
+    int version;
+    std::vector<std::string> facts;
+    int badLine = 5;
+  };
+  const std::vector<Case> cases{
+      {"in format 1", 1, {"fresh-start 1 2 3"}},
+      {"in format 2", 2, {"fresh-start 1 2 3"}},
+      {"twice", 3, {"fresh-start 1 2 3", "fresh-start 1 2 3"}, 6},
+      {"with negative shares", 3, {"fresh-start -1 2 3"}},
+      {"with negative earnings", 3, {"fresh-start 1 2 -3"}},
+      {"with shares past 32 bits", 3, {"fresh-start 4294967296 2 3"}},
+      {"short of a number", 3, {"fresh-start 1 2"}},
+  };
+  for (const Case& c : cases) {
+    const SaveParseResult parsed = ParseSavedGame(SaveWithFacts(c.version, c.facts));
+    EXPECT_EQ(parsed.problem, SaveProblem::Damaged) << c.name;
+    EXPECT_EQ(parsed.error, fmt::format("line {} is not a fact this game keeps", c.badLine)) << c.name;
   }
 }
 
