@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/AwayPlay.h"
 #include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
@@ -30,6 +31,9 @@ namespace {
 
 // Far longer than any script written by hand or recorded; a larger file is not a script.
 constexpr std::size_t MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+// A pause between two frames this long is time away, not a slow frame (FrameClock already
+// counts a slow frame as at most a tenth of a second).
+constexpr double AWAY_GAP_SECONDS = 1.0;
 
 }  // namespace
 
@@ -106,12 +110,22 @@ bool GameApp::Begin() {
 bool GameApp::Frame() {
   if (quit || stopRequested || ShouldStop()) return false;
   const double frameSeconds = clock->Tick();
+  // A frame that comes long after the last one ends a stretch the game was not running: a browser
+  // draws no frame of a hidden page, a laptop sleeps. That time is time away, played through as
+  // after a restart (a closed game is credited, so a hidden one is too). Scripted runs keep their
+  // own time.
+  if (saving && !clock->IsFixedStep() && !script &&
+      clock->RealDeltaSeconds() >= AWAY_GAP_SECONDS)
+    ShowAwayPopup(*scene, saving->PlayThrough(clock->RealDeltaSeconds() - frameSeconds));
   secondsRun += frameSeconds;
   ++framesRun;
   screenshotsThisFrame.clear();
   dumpsThisFrame.clear();
   const auto workStart = std::chrono::steady_clock::now();
-  scene->RunFrame(static_cast<float>(frameSeconds));
+  // At a high time scale the frame's game time is played in steps no longer than the catch-up's,
+  // which keeps the game the same as at normal speed (within the away rule's 2 %).
+  frameGameSeconds = frameSeconds * Engine::Time::TimeScale();
+  scene->RunFrameInSteps(static_cast<float>(frameSeconds), static_cast<float>(AWAY_STEP_SECONDS));
   lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
   WriteOutputs();
   window->Present();
@@ -238,7 +252,7 @@ void GameApp::WirePhases() {
       if (drawGame) drawGame();
       canvas->SetView({});
       editor->Draw();
-      Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
+      Engine::DebugDraw::NextFrame(static_cast<float>(clock->DeltaSeconds()));
     };
   }
 #endif
@@ -282,7 +296,8 @@ void GameApp::WirePhases() {
         default: break;
       }
     }
-    if (script) script->Advance(Engine::Time::DeltaTime());
+    // The whole frame's game time: a fast-forward frame runs in several steps (see Frame).
+    if (script) script->Advance(frameGameSeconds);
     if (dispatch) dispatch();
   };
 }

@@ -102,6 +102,7 @@ class GameApp final : public IScriptTarget {
   std::vector<std::string> screenshotsThisFrame;
   std::vector<std::string> dumpsThisFrame;
   std::uint64_t framesRun = 0;
+  double frameGameSeconds = 0.0;  // this frame's game time: real time times the time scale
   double secondsRun = 0.0;
   double lastFrameWorkSeconds = 0.0;
   bool quit = false;

@@ -70,6 +70,26 @@ INSTANTIATE_TEST_SUITE_P(DefaultLevel, TimeAwayEarnsWhatContinuousPlayEarns,
                                            AwayCase{"TenMinutesNineMinesAfterFreshStarts", 600.0, 9, 3, 3, 31}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Fast-forward (--time-scale) is the same game: a frame of many game seconds runs in the
+// catch-up's steps, so its timers and the manager's walks end when they would at normal speed.
+TEST(FastForward, EarnsWhatNormalSpeedEarnsWithinTwoPercent) {
+  const AwayCase c{"AnHourSixMinesManagerLevelTwo", 3600.0, 6, 2, 2};
+  Testing::ScratchFolder folder;
+  const std::int64_t normal = EarnedBy(c, false, folder.Path() / "normal");
+  ASSERT_GT(normal, 0);
+  for (const float scale : {20.0f, 1000.0f}) {
+    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path() / ("x" + std::to_string(static_cast<int>(scale))));
+    level.SetUp();
+    const Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level, c.openMines, c.workersPerMine, c.managerLevel);
+    ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
+    const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());
+    level.PlayFastForward(c.seconds, scale);
+    const std::int64_t fast = Game::SaveGame::GoldBalance(level.Scene()) - before;
+    const double difference = std::abs(static_cast<double>(fast - normal)) / static_cast<double>(normal);
+    EXPECT_LE(difference, 0.02) << "at " << scale << "x: normal speed " << normal << ", fast-forward " << fast;
+  }
+}
+
 // What one object shows: whether it is active, where it stands, its tint and, for a posed unit,
 // the state of its animation. The parts of a unit's drawing (under its ScreenFacing) follow the
 // pose's cycle, whose phase depends on frames shown; for those it is enough that the pose drawn

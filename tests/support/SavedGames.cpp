@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
+#include "app/AwayPlay.h"
 #include "engine/FrameClock.h"
 #include "engine/Links.h"
 #include "engine/Scene.h"
@@ -69,6 +70,17 @@ std::optional<std::string> InProcessLevel::StartOver() {
 void InProcessLevel::Play(double seconds) {
   const auto frames = static_cast<long>(seconds / Engine::FrameClock::FIXED_STEP_SECONDS + 0.5);
   for (long i = 0; i < frames; ++i) scene->RunFrame(static_cast<float>(Engine::FrameClock::FIXED_STEP_SECONDS));
+}
+
+void InProcessLevel::PlayFastForward(double seconds, float timeScale) {
+  const float scale = Engine::Time::TimeScale();
+  Engine::Time::SetTimeScale(timeScale);
+  const double frameGame = Engine::FrameClock::FIXED_STEP_SECONDS * timeScale;
+  const auto frames = static_cast<long>(seconds / frameGame + 0.5);
+  for (long i = 0; i < frames; ++i)
+    scene->RunFrameInSteps(static_cast<float>(Engine::FrameClock::FIXED_STEP_SECONDS),
+                           static_cast<float>(App::AWAY_STEP_SECONDS));
+  Engine::Time::SetTimeScale(scale);
 }
 
 Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine, int managerLevel) {

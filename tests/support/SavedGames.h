@@ -43,6 +43,8 @@ class InProcessLevel {
   void SetUp();
   // Real-time play with no input: frames of 1/60 s.
   void Play(double seconds);
+  // The same `seconds` of game time at `timeScale`, each frame in steps as the game runs it.
+  void PlayFastForward(double seconds, float timeScale);
   // The program's fresh start between frames (app/FreshStartRebuild.h); the reason when it failed.
   std::optional<std::string> StartOver();
   App::LevelSession& Session() { return *session; }
