@@ -252,14 +252,15 @@ bool DrawBalancePlot(const BalanceReport& report, const std::string& file) {
   const Rect plot{LEFT, TOP, WIDTH - LEFT - RIGHT, HEIGHT - TOP - BOTTOM};
   canvas.FillRect(plot, Color::WHITE);
   canvas.DrawRect(plot, Color(0.3f, 0.3f, 0.3f));
-  int maxGold = 1, maxSecond = 1;
+  std::int64_t maxGold = 1;
+  int maxSecond = 1;
   for (const BalanceSample& s : report.samples) {
     maxGold = std::max(maxGold, s.gold);
     maxSecond = std::max(maxSecond, s.second);
   }
-  auto at = [&](int second, int gold) {
+  auto at = [&](int second, std::int64_t gold) {
     return glm::vec2(plot.x + plot.width * static_cast<float>(second) / static_cast<float>(maxSecond),
-                     plot.y + plot.height * (1.0f - static_cast<float>(std::max(gold, 0)) / static_cast<float>(maxGold)));
+                     plot.y + plot.height * (1.0f - static_cast<float>(std::max<std::int64_t>(gold, 0)) / static_cast<float>(maxGold)));
   };
   Engine::Render::TextStyle label;
   label.size = 14.0f;
@@ -281,7 +282,7 @@ bool DrawBalancePlot(const BalanceReport& report, const std::string& file) {
                     at(report.samples[i].second, report.samples[i].gold), Color(0.1f, 0.45f, 0.2f), 2.0f);
   for (const MineEvent& mine : report.mines) {
     if (mine.producingAt < 0) continue;
-    int gold = 0;
+    std::int64_t gold = 0;
     for (const BalanceSample& s : report.samples)
       if (s.second == mine.producingAt) gold = s.gold;
     canvas.FillCircle(at(mine.producingAt, gold), 5.0f, Color(0.85f, 0.35f, 0.1f));

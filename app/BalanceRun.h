@@ -7,6 +7,7 @@
 // the cell's build-mine button), buys a worker whenever the spawner allows it, and places each
 // worker without a cell into the accepting cell that is not mining yet and has the fewest
 // workers.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,14 @@ namespace Orvane::App {
 
 struct BalanceSample {
   int second = 0;
-  int gold = 0;
+  std::int64_t gold = 0;
   int workers = 0;
   int minesProducing = 0;
 };
 
 struct MineEvent {
   std::string cell;        // the cell's path in the scene
-  int price = 0;
+  std::int64_t price = 0;
   int boughtAt = -1;       // game second of the purchase; -1 for never
   int producingAt = -1;    // game second mining began; -1 for never
 };
@@ -32,11 +33,11 @@ struct BalanceReport {
   std::vector<BalanceSample> samples;
   std::vector<MineEvent> mines;  // every working cell, in scene order
   std::vector<int> workerPurchases;  // game second of each worker bought
-  int firstWorkerCost = 0;
-  int startGold = 0;
+  std::int64_t firstWorkerCost = 0;
+  std::int64_t startGold = 0;
   // The first second whose balance is above the second before: only income raises it.
   int firstIncomeAt = -1;
-  int firstIncomeGold = 0;
+  std::int64_t firstIncomeGold = 0;
 };
 
 // Plays `options.level` for `options.minutes` of game time; false (with a line on stderr) when

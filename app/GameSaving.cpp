@@ -8,6 +8,7 @@
 #include "app/AwayPlay.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SaturatingMath.h"
 #include "game/save_game/GameSnapshot.h"
 #include "game/save_game/LevelIdentity.h"
 #include "game/save_game/SaveGameSettings.h"
@@ -85,7 +86,7 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now) {
   report.seconds = away;
   report.goldBefore = Game::SaveGame::GoldBalance(scene);
   PlayAwayTime(scene, away);
-  report.goldEarned = Game::SaveGame::GoldBalance(scene) - report.goldBefore;
+  report.goldEarned = Engine::SaturatingSub(Game::SaveGame::GoldBalance(scene), report.goldBefore);
   // The time away is now part of the save: a crash right after does not play it twice.
   SaveNow();
   return report;

@@ -2,6 +2,7 @@
 // How each kind of level data value (engine/level/ValueReading.h) is written into the game's
 // JSON dump (engine/StateDump.h): numbers, text, lists and maps as JSON values, references and
 // templates by the names level data give them, colours and curves as lists of numbers.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ concept JsonValue = requires(JsonWriter& out, const V& value, const ValueWriter&
 template <>
 struct ValueJson<int> {
   static void WriteJson(JsonWriter& out, const int& value, const ValueWriter&) { out.Integer(value); }
+};
+
+template <>
+struct ValueJson<std::int64_t> {
+  static void WriteJson(JsonWriter& out, const std::int64_t& value, const ValueWriter&) { out.Integer(value); }
 };
 
 template <>

@@ -7,11 +7,12 @@
 // (engine/editor/InspectValue.h), and dumping as JSON with the dump (engine/ValueJson.h).
 // engine/Registration.h includes all of them for a registering source.
 //
-// Kinds: int (32-bit, range-checked), float, bool, std::string, glm::vec2, glm::vec3,
+// Kinds: int (32-bit, range-checked), std::int64_t (amounts of gold and prices), float, bool, std::string, glm::vec2, glm::vec3,
 // glm::ivec2, Color, enumerations named through EnumTraits, Handle<T> to an object, a
 // component or a transform, TemplateRef<T>, records (RecordFields.h), AnimationCurve, and
 // std::vector / std::map<std::string, V> of these. A kind that cannot be read is not level
 // data: the registry still lists it, the loader refuses to set it.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -40,6 +41,12 @@ template <>
 struct ValueTraits<int> {
   static std::string Describe() { return "integer"; }
   static void Remap(int&, const RemapTable&) {}
+};
+
+template <>
+struct ValueTraits<std::int64_t> {
+  static std::string Describe() { return "integer"; }
+  static void Remap(std::int64_t&, const RemapTable&) {}
 };
 
 template <>

@@ -109,6 +109,14 @@ bool InspectValue(const char* label, int& value, const FieldInfo& field) {
   return EndRow(changed, field);
 }
 
+bool InspectValue(const char* label, std::int64_t& value, const FieldInfo& field) {
+  BeginRow(label, field);
+  // Dragged like an int, or typed after a double click for amounts far beyond a drag's reach.
+  const bool changed = ImGui::DragScalar("##value", ImGuiDataType_S64, &value, 1.0f);
+  if (field.min) value = std::max(value, static_cast<std::int64_t>(*field.min));
+  return EndRow(changed, field);
+}
+
 bool InspectValue(const char* label, float& value, const FieldInfo& field) {
   BeginRow(label, field);
   bool changed;

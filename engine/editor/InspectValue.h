@@ -3,6 +3,7 @@
 // the value was changed. Kinds without an editor show their type only.
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,7 @@ class RowLayout {
 };
 
 bool InspectValue(const char* label, int& value, const FieldInfo& field);
+bool InspectValue(const char* label, std::int64_t& value, const FieldInfo& field);
 bool InspectValue(const char* label, float& value, const FieldInfo& field);
 bool InspectValue(const char* label, bool& value, const FieldInfo& field);
 bool InspectValue(const char* label, std::string& value, const FieldInfo& field);

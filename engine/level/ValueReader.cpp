@@ -141,7 +141,14 @@ bool ParseNumberText(std::string_view text, double& out) {
   return ec == std::errc() && ptr == end;
 }
 
-bool ReadInteger(const YAML::Node& node, int& out, ValueReader& reader) {
+namespace {
+
+// The whole number `node` holds, when it lies within [lowest, highest]; else the error names
+// the range.
+template <class T>
+bool ReadIntegerWithin(const YAML::Node& node, T& out, ValueReader& reader) {
+  constexpr T LOWEST = std::numeric_limits<T>::lowest();
+  constexpr T HIGHEST = std::numeric_limits<T>::max();
   if (!node.IsScalar()) {
     reader.Expected(node, "an integer");
     return false;
@@ -167,12 +174,20 @@ bool ReadInteger(const YAML::Node& node, int& out, ValueReader& reader) {
       tooLarge = true;
     }
   }
-  if (tooLarge || wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-    reader.Expected(node, "an integer from -2147483648 to 2147483647");
+  if (tooLarge || wide < LOWEST || wide > HIGHEST) {
+    reader.Expected(node, "an integer from " + std::to_string(LOWEST) + " to " + std::to_string(HIGHEST));
     return false;
   }
-  out = static_cast<int>(wide);
+  out = static_cast<T>(wide);
   return true;
+}
+
+}  // namespace
+
+bool ReadInteger(const YAML::Node& node, int& out, ValueReader& reader) { return ReadIntegerWithin(node, out, reader); }
+
+bool ReadInteger(const YAML::Node& node, std::int64_t& out, ValueReader& reader) {
+  return ReadIntegerWithin(node, out, reader);
 }
 
 bool ReadNumber(const YAML::Node& node, float& out, ValueReader& reader, bool allowInfinite) {

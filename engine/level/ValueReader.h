@@ -5,6 +5,7 @@
 // further down; ResolveReferences binds them and reports those that reach nothing or the wrong
 // kind of thing.
 #include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,6 +107,7 @@ class ValueReader {
 // Scalar readers shared by the value kinds. Each reports its own error at `node` and returns
 // false when the text is not of its kind.
 bool ReadInteger(const YAML::Node& node, int& out, ValueReader& reader);
+bool ReadInteger(const YAML::Node& node, std::int64_t& out, ValueReader& reader);
 bool ReadNumber(const YAML::Node& node, float& out, ValueReader& reader, bool allowInfinite = false);
 bool ReadBoolean(const YAML::Node& node, bool& out, ValueReader& reader);
 bool ReadText(const YAML::Node& node, std::string& out, ValueReader& reader);

@@ -5,6 +5,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <concepts>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,14 +64,15 @@ bool CheckBounds(const V& value, const YAML::Node& node, const SettingBounds& bo
       return false;
     }
   }
-  if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float>) {
+  if constexpr (std::is_same_v<V, int> || std::is_same_v<V, std::int64_t> || std::is_same_v<V, float>) {
     if (!bounds.AnyNumber()) return true;
-    const std::string problem = BoundsProblem(static_cast<double>(value), std::is_same_v<V, int>, bounds);
+    const std::string problem = BoundsProblem(static_cast<double>(value), !std::is_same_v<V, float>, bounds);
     if (problem.empty()) return true;
     reader.Expected(node, problem);
     return false;
   } else if constexpr (requires { typename V::value_type; } &&
-                       (std::is_same_v<V, std::vector<int>> || std::is_same_v<V, std::vector<float>>)) {
+                       (std::is_same_v<V, std::vector<int>> || std::is_same_v<V, std::vector<std::int64_t>> ||
+                        std::is_same_v<V, std::vector<float>>)) {
     if (!bounds.AnyNumber() || !node.IsSequence()) return true;
     bool ok = true;
     std::size_t index = 0;
@@ -85,6 +87,13 @@ bool CheckBounds(const V& value, const YAML::Node& node, const SettingBounds& bo
 template <>
 struct ValueReading<int> {
   static bool Read(const YAML::Node& node, int& value, ValueReader& reader) { return ReadInteger(node, value, reader); }
+};
+
+template <>
+struct ValueReading<std::int64_t> {
+  static bool Read(const YAML::Node& node, std::int64_t& value, ValueReader& reader) {
+    return ReadInteger(node, value, reader);
+  }
 };
 
 template <>

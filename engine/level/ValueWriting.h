@@ -3,6 +3,7 @@
 // by the level saver, in the form the reader reads.
 #include <yaml-cpp/yaml.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ concept WritableValue = requires(YAML::Emitter& out, const V& value, const Value
 template <>
 struct ValueWriting<int> {
   static void Write(YAML::Emitter& out, const int& value, const ValueWriter&) { out << value; }
+};
+
+template <>
+struct ValueWriting<std::int64_t> {
+  static void Write(YAML::Emitter& out, const std::int64_t& value, const ValueWriter&) { out << value; }
 };
 
 template <>

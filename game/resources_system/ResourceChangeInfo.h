@@ -6,10 +6,10 @@ namespace Orvane::Game::ResourcesSystem {
 // One change of the balance: the value before and the value stored after it.
 class ResourceChangeInfo {
  public:
-  ResourceChangeInfo(std::int32_t oldValue, std::int32_t newValue) : OldValue(oldValue), NewValue(newValue) {}
+  ResourceChangeInfo(std::int64_t oldValue, std::int64_t newValue) : OldValue(oldValue), NewValue(newValue) {}
 
-  const std::int32_t OldValue;
-  const std::int32_t NewValue;
+  const std::int64_t OldValue;
+  const std::int64_t NewValue;
 
   bool operator==(const ResourceChangeInfo& other) const {
     return OldValue == other.OldValue && NewValue == other.NewValue;

@@ -1,9 +1,7 @@
 #include "game/resources_system/ResourcesStorage.h"
 
 #include "engine/Registration.h"
-
-#include <algorithm>
-#include <limits>
+#include "engine/SaturatingMath.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::ResourcesSystem::ResourcesStorage, "ResourcesStorage") {
   using Orvane::Game::ResourcesSystem::ResourcesStorage;
@@ -29,21 +27,20 @@ void ResourcesStorage::OnValidate() {
   Raise(ResourceChangeInfo(currentGoldValue, currentGoldValue));
 }
 
-void ResourcesStorage::AddGold(std::int32_t amount) { ChangeTo(std::int64_t{currentGoldValue} + amount); }
+void ResourcesStorage::AddGold(std::int64_t amount) { ChangeTo(Engine::SaturatingAdd(currentGoldValue, amount)); }
 
-void ResourcesStorage::RemoveGold(std::int32_t amount) { ChangeTo(std::int64_t{currentGoldValue} - amount); }
+void ResourcesStorage::RemoveGold(std::int64_t amount) { ChangeTo(Engine::SaturatingSub(currentGoldValue, amount)); }
 
 void ResourcesStorage::DebugGoldChangeValue() { AddGold(settings.debugGoldChangeValue); }
 
 void ResourcesStorage::ChangeTo(std::int64_t newValue) {
-  const std::int32_t oldValue = currentGoldValue;
-  currentGoldValue = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      newValue, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  const std::int64_t oldValue = currentGoldValue;
+  currentGoldValue = newValue;
   Raise(ResourceChangeInfo(oldValue, currentGoldValue));
 }
 
 void ResourcesStorage::Raise(ResourceChangeInfo change) {
-  raisedChangeTotal += std::int64_t{change.NewValue} - change.OldValue;
+  raisedChangeTotal = Engine::SaturatingAdd(raisedChangeTotal, Engine::SaturatingSub(change.NewValue, change.OldValue));
   ++raisedChangeCount;
   GoldValueChanged.Raise(change);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The player's gold. The balance changes only through AddGold and RemoveGold (and the creation
-// step, which sets it to the initial value); every change stores the new balance first and then
+// step, which sets it to the initial value, and RestoreGold); every change stores the new balance first and then
 // raises GoldValueChanged once with the value before and after, so listeners read the new
 // balance from the storage while the event runs.
 //
-// The balance is a 32-bit signed amount that may go negative (a mine purchase does not check
-// it). It never wraps: a change that would pass either end of the 32-bit range stops at that
-// end, and the event carries the value actually stored.
+// The balance is a 64-bit signed amount that may go negative (a mine purchase does not check
+// it). It never wraps: a change that would pass either end of the range stops at that end
+// (engine/SaturatingMath.h), and the event carries the value actually stored.
 #include <cstdint>
 
 #include "engine/Behaviour.h"
@@ -20,12 +20,14 @@ class ResourcesStorage : public Engine::Behaviour {
  public:
   Engine::Event<ResourceChangeInfo> GoldValueChanged;
 
-  void AddGold(std::int32_t amount);
+  void AddGold(std::int64_t amount);
   // Never refuses: callers check HasEnoughGold first where they want to.
-  void RemoveGold(std::int32_t amount);
-  bool HasEnoughGold(std::int32_t amount) const { return currentGoldValue >= amount; }
-  std::int32_t GetGoldValue() const { return currentGoldValue; }
-  std::int32_t GetInitialGoldValue() const { return settings.initialGoldValue; }
+  void RemoveGold(std::int64_t amount);
+  // A saved game: the balance becomes `value`, as one change.
+  void RestoreGold(std::int64_t value) { ChangeTo(value); }
+  bool HasEnoughGold(std::int64_t amount) const { return currentGoldValue >= amount; }
+  std::int64_t GetGoldValue() const { return currentGoldValue; }
+  std::int64_t GetInitialGoldValue() const { return settings.initialGoldValue; }
   // The sum of NewValue - OldValue over every GoldValueChanged raised since creation, and how
   // many were raised: the initial value plus the sum is the balance, unless something changed
   // the balance without telling its listeners.
@@ -35,8 +37,8 @@ class ResourcesStorage : public Engine::Behaviour {
   // The storage's level data; a copy (an object made from a template) takes these and the
   // balance, not the listeners.
   struct Settings {
-    std::int32_t initialGoldValue = 0;
-    std::int32_t debugGoldChangeValue = 0;
+    std::int64_t initialGoldValue = 0;
+    std::int64_t debugGoldChangeValue = 0;
   };
   Settings settings;
 
@@ -53,7 +55,7 @@ class ResourcesStorage : public Engine::Behaviour {
 
   // The balance: the storage's own state, though registered as a setting beside the record
   // (the inspector shows it and a copy takes it).
-  std::int32_t currentGoldValue = 0;
+  std::int64_t currentGoldValue = 0;
   std::int64_t raisedChangeTotal = 0;
   std::int64_t raisedChangeCount = 0;
 };

@@ -156,11 +156,7 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   if (!parts.workers.empty()) return std::string("the level already has workers before the save is restored");
   if (game.workersBought > 0 && !parts.spawner) return std::string("it has workers but the level has no worker spawner");
 
-  if (parts.gold) {
-    const std::int64_t change = std::int64_t{game.gold} - parts.gold->GetGoldValue();
-    if (change > 0) parts.gold->AddGold(static_cast<std::int32_t>(change));
-    else if (change < 0) parts.gold->RemoveGold(static_cast<std::int32_t>(-change));
-  }
+  if (parts.gold) parts.gold->RestoreGold(game.gold);
 
   for (const SavedCell& saved : game.cells) {
     WorkingCell& cell = *cells.at(saved.index);

@@ -86,7 +86,7 @@ bool IsLowerHex(std::string_view text) {
 }
 
 // One fact line read into `game`; false when it is not one.
-bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
+bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
   const std::string_view key = t.words[0];
   if (key == "level" && t.count >= 3 && IsLowerHex(t.words[1]) && !sawLevel) {
     sawLevel = true;
@@ -100,7 +100,13 @@ bool ReadLine(const Tokens& t, SavedGame& game, bool& sawLevel) {
     return true;
   }
   if (key == "saved-at" && t.count == 2) return ReadNumber(t.words[1], game.savedAt);
-  if (key == "gold" && t.count == 2) return ReadNumber(t.words[1], game.gold);
+  if (key == "gold" && t.count == 2) {
+    if (version >= 2) return ReadNumber(t.words[1], game.gold);
+    std::int32_t narrow = 0;
+    if (!ReadNumber(t.words[1], narrow)) return false;
+    game.gold = narrow;
+    return true;
+  }
   if (key == "camera" && t.count == 4) return game.hasCamera = ReadVec3(t, 1, game.camera);
   if (key == "storehouse" && t.count == 2) return ReadNumber(t.words[1], game.storehouseLevel);
   if (key == "manager" && t.count == 3)
@@ -206,8 +212,9 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
   if (version > SAVE_FORMAT_VERSION)
     return fail(SaveProblem::NewerFormat,
                 fmt::format("was written in format {}, newer than this game's {}", version, SAVE_FORMAT_VERSION));
-  if (version != SAVE_FORMAT_VERSION)
-    return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {})", version, SAVE_FORMAT_VERSION));
+  if (version < OLDEST_SAVE_FORMAT_VERSION)
+    return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {} to {})", version,
+                                                  OLDEST_SAVE_FORMAT_VERSION, SAVE_FORMAT_VERSION));
   if (bytes.back() != '\n') return fail(SaveProblem::Damaged, "the file ends in the middle of a line (cut short?)");
 
   const std::size_t lastStart = bytes.rfind('\n', bytes.size() - 2) + 1;
@@ -230,7 +237,7 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
     start = stop + 1;
     ++lineNumber;
     const Tokens tokens = Split(line);
-    if (tokens.tooMany || !ReadLine(tokens, result.game, sawLevel))
+    if (tokens.tooMany || !ReadLine(tokens, version, result.game, sawLevel))
       return fail(SaveProblem::Damaged, fmt::format("line {} is not a fact this game keeps", lineNumber));
   }
   if (lineNumber - 1 != counted)

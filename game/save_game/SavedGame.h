@@ -2,7 +2,7 @@
 // A saved game: what a player would miss after a restart, with what tells whether it belongs
 // to this level and is whole. Kept as small readable text, one fact a line:
 //
-//   orvane-save 1
+//   orvane-save 2
 //   level 5c0f3a7d21e94b60 default
 //   saved-at 1766635800
 //   gold 1234
@@ -33,7 +33,10 @@
 
 namespace Orvane::Game::SaveGame {
 
-inline constexpr int SAVE_FORMAT_VERSION = 1;
+// Format 2 holds the gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits
+// and is still read (a gold beyond 32 bits in a format 1 file is damage, not a save).
+inline constexpr int SAVE_FORMAT_VERSION = 2;
+inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
 inline constexpr std::size_t STAGE_COUNT = 7;
 
 struct SavedCell {
@@ -62,7 +65,7 @@ struct SavedGame {
   std::string levelName;
   std::uint64_t levelHash = 0;
   std::int64_t savedAt = 0;  // seconds since 1970, by the wall clock
-  std::int32_t gold = 0;
+  std::int64_t gold = 0;
   glm::vec3 camera{0.0f};
   bool hasCamera = false;
   std::int32_t storehouseLevel = 0;

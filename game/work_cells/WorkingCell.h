@@ -83,7 +83,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   // The stage at `index` of the sequence as the level data name it; null where they name none.
   WorkingCells::BaseState* TryState(std::size_t index) const;
 
-  std::int32_t PriceBuildMine() const { return settings.priceBuildMine; }
+  std::int64_t PriceBuildMine() const { return settings.priceBuildMine; }
   std::int32_t SecondsOpeningTunnelByOneWorker() const { return settings.secondsOpeningTunnelByOneWorker; }
   std::int32_t SecondsOpeningMineByOneWorker() const { return settings.secondsOpeningMineByOneWorker; }
   std::int32_t GoldIncomePerSecond() const { return settings.goldIncomePerSecond; }
@@ -96,7 +96,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
 
   // The cell's level data; a copy of the cell takes these and holds no workers.
   struct Settings {
-    std::int32_t priceBuildMine = 100;
+    std::int64_t priceBuildMine = 100;
     std::int32_t goldIncomePerSecond = 1;
     std::int32_t goldStorageCapacity = 100;
     std::int32_t secondsOpeningTunnelByOneWorker = 60;

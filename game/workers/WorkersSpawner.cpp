@@ -6,6 +6,7 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/Registration.h"
+#include "engine/SaturatingMath.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -27,9 +28,6 @@ namespace Orvane::Game::Workers {
 
 namespace {
 constexpr std::int32_t INT32_HIGHEST = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t INT32_LOWEST = std::numeric_limits<std::int32_t>::min();
-// 2^31: the first float above the 32-bit range (2^31 - 1 itself has no float).
-constexpr float INT32_END = 2147483648.0f;
 }  // namespace
 
 void WorkersSpawner::Init(Engine::Container& container, ResourcesSystem::ResourcesStorage& storage) {
@@ -37,14 +35,10 @@ void WorkersSpawner::Init(Engine::Container& container, ResourcesSystem::Resourc
   resourcesStorage = storage;
 }
 
-std::int32_t WorkersSpawner::ExponentialCost(std::int32_t initial, float power, std::int32_t exponent) {
+std::int64_t WorkersSpawner::ExponentialCost(std::int64_t initial, float power, std::int32_t exponent) {
   const float exact = std::pow(power, static_cast<float>(exponent)) * static_cast<float>(initial);
-  // The default rounding mode rounds to nearest with ties to even.
-  const float rounded = std::nearbyint(exact);
-  // Converting a float outside the target's range is undefined, so the ends are taken here.
-  if (!(rounded < INT32_END)) return INT32_HIGHEST;  // also NaN
-  if (rounded < -INT32_END) return INT32_LOWEST;
-  return static_cast<std::int32_t>(rounded);
+  // A float is exact in a double, so rounding the double rounds the float's own value.
+  return Engine::SaturatingRound(static_cast<double>(exact));
 }
 
 void WorkersSpawner::Start() {
@@ -65,7 +59,7 @@ bool WorkersSpawner::TrySpawnUnit() {
   if (!canSpawn) return false;
   SpawnUnit();
   ++purchases;
-  const std::int32_t paid = spawnCost;
+  const std::int64_t paid = spawnCost;
   UpdateSpawnCostForNextIteration();
   // The change event refreshes the availability against the new price.
   resourcesStorage->RemoveGold(paid);
@@ -115,7 +109,7 @@ void WorkersSpawner::OnResourceValueChanged(const ResourcesSystem::ResourceChang
 
 void WorkersSpawner::UpdateSpawnAvailability() {
   // A price at the top of the range stands for one beyond it, which no balance reaches.
-  canSpawn = spawnCost < INT32_HIGHEST && resourcesStorage->HasEnoughGold(spawnCost);
+  canSpawn = spawnCost < Engine::AMOUNT_MAX && resourcesStorage->HasEnoughGold(spawnCost);
   SpawnAvailabilityChanged.Raise();
 }
 

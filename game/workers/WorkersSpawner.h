@@ -31,7 +31,7 @@ class WorkersSpawner : public Engine::Behaviour {
   void Init(Engine::Container& diContainer, ResourcesSystem::ResourcesStorage& resourcesStorage);
 
   bool CanSpawn() const { return canSpawn; }
-  std::int32_t SpawnCost() const { return spawnCost; }
+  std::int64_t SpawnCost() const { return spawnCost; }
   const std::vector<Engine::Handle<Engine::Transform>>& SpawnPoints() const { return settings.spawnPoints; }
   const Engine::TemplateRef<Worker>& WorkerPrefab() const { return settings.workerPrefab; }
 
@@ -45,15 +45,15 @@ class WorkersSpawner : public Engine::Behaviour {
   void RestorePurchases(std::int32_t count);
 
   // initialCost × expPower^exponent in single precision, rounded to the nearest integer with
-  // ties to even. A value beyond the 32-bit range saturates at the nearer end (a price too high
+  // ties to even. A value beyond the 64-bit range saturates at the nearer end (a price too high
   // to represent stays unaffordable); a result that is not a number counts as too high.
-  static std::int32_t ExponentialCost(std::int32_t initialCost, float expPower, std::int32_t exponent);
+  static std::int64_t ExponentialCost(std::int64_t initialCost, float expPower, std::int32_t exponent);
 
   // The spawner's level data; a copy takes these, and its prices start again from the beginning.
   struct Settings {
-    std::int32_t initialCost = 100;
+    std::int64_t initialCost = 100;
     float expPower = 2.0f;
-    std::vector<std::int32_t> predefinedCosts;
+    std::vector<std::int64_t> predefinedCosts;
     Engine::TemplateRef<Worker> workerPrefab;
     std::vector<Engine::Handle<Engine::Transform>> spawnPoints;
   };
@@ -84,7 +84,7 @@ class WorkersSpawner : public Engine::Behaviour {
   Engine::Handle<ResourcesSystem::ResourcesStorage> resourcesStorage;
   Engine::SubscriptionId goldSubscription = 0;
   bool canSpawn = false;
-  std::int32_t spawnCost = 0;
+  std::int64_t spawnCost = 0;
 };
 
 }  // namespace Orvane::Game::Workers

@@ -126,8 +126,8 @@ TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack
   options.level = level.string();
   options.dataDir = folder.string();
   GameApp app(options);
-  std::vector<std::int32_t> before;
-  std::vector<std::int32_t> live;
+  std::vector<std::int64_t> before;
+  std::vector<std::int64_t> live;
   std::vector<std::string> missing;
   const auto centre = [&](const std::string& path) {
     const std::optional<Engine::Rect> place = Engine::InspectorPlaces::Find(path);
@@ -137,7 +137,7 @@ TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack
   const auto costs = [&] {
     Engine::GameObject* spawner = app.EditorPanels()->Selected();
     return spawner ? spawner->GetComponent<Game::Workers::WorkersSpawner>()->settings.predefinedCosts
-                   : std::vector<std::int32_t>{};
+                   : std::vector<std::int64_t>{};
   };
   glm::vec2 drag{0.0f};
   app.beforeInput = [&](std::uint64_t frame) {
@@ -160,7 +160,7 @@ TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack
   ASSERT_EQ(before.size(), 3u);
   ASSERT_EQ(live.size(), before.size() + 1) << "no entry was added";
   EXPECT_GT(live[0], before[0]) << "the drag did not raise the first price";
-  EXPECT_EQ(std::vector<std::int32_t>(live.begin() + 1, live.end() - 1), std::vector<std::int32_t>(before.begin() + 1, before.end()));
+  EXPECT_EQ(std::vector<std::int64_t>(live.begin() + 1, live.end() - 1), std::vector<std::int64_t>(before.begin() + 1, before.end()));
   EXPECT_EQ(live.back(), before.back()) << "a new entry copies the last";
 
   Engine::LevelLoadResult saved = Engine::LoadLevel(level);

@@ -138,6 +138,35 @@ std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt) {
   return saver.LastText();
 }
 
+// `good` with its header giving format `version` and its gold `gold`, summed again.
+std::string Forged(std::string good, int version, const std::string& gold) {
+  good.replace(0, good.find('\n'), fmt::format("orvane-save {}", version));
+  const auto at = good.find("\ngold ") + 6;
+  good.replace(at, good.find('\n', at) - at, gold);
+  const auto end = good.rfind("end ");
+  const auto blank = good.rfind(' ');
+  return good.substr(0, blank + 1) +
+         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+}
+
+TEST(GameSaving, ASaveOfTheEarlier32BitFormatRestoresItsGoldAndAGoldBeyond32BitsComesBack) {
+  for (const auto& [version, gold] : {std::pair{1, std::int64_t{2'147'483'647}}, std::pair{2, std::int64_t{1'234'567'890'123}}}) {
+    SCOPED_TRACE(version);
+    Testing::ScratchFolder folder;
+    const std::int64_t now = WallClockSeconds();
+    Testing::WriteFile(folder.Path() / "savegame.txt",
+                       Forged(SaveOfTheDefaultLevel(folder.Path(), now), version, std::to_string(gold)));
+    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+    Options options;
+    options.level = Testing::DefaultLevelFolder();
+    GameSaving saving(level.Scene(), options, folder.Path());
+    const std::optional<AwayReport> report = saving.Resume(now);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->goldBefore, gold);
+    EXPECT_EQ(Game::SaveGame::GoldBalance(level.Scene()), gold);
+  }
+}
+
 TEST(GameSaving, AClockThatWentBackwardsCountsAsNoTimeAway) {
   Testing::ScratchFolder folder;
   const std::int64_t now = WallClockSeconds();
@@ -199,7 +228,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(fs::exists(data / bad.asideName));
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 1\n"));
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 2\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,10 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 2");
+                  good.replace(0, 13, "orvane-save 3");
                   Testing::WriteFile(f, good);
                 },
-                "savegame.txt.newer-1", "was written in format 2, newer than this game's 1"},
+                "savegame.txt.newer-1", "was written in format 3, newer than this game's 2"},
         BadSave{"OfAChangedLevel",
                 [](const fs::path& f, std::string good) {
                   // The same save, stamped with another hash of the level's files.

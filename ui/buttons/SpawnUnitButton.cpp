@@ -5,6 +5,7 @@
 
 #include "engine/Awaitables.h"
 #include "engine/Registration.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 #include "game/workers/WorkersSpawner.h"
 
@@ -46,7 +47,7 @@ void SpawnUnitButton::OnDisable() {
 }
 
 void SpawnUnitButton::UpdateSpawnAvailability() {
-  settings.spawnCostText->SetText(Engine::Text::FormatNumber(settings.spawner->SpawnCost(), "n0"));
+  settings.spawnCostText->SetText(Engine::Text::FormatAmount(settings.spawner->SpawnCost()));
   settings.disabledOverlay->SetActive(!settings.spawner->CanSpawn());
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Registration.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::AwayPopup, "AwayPopup") {
@@ -31,7 +32,7 @@ std::string AwayPopup::FormatAwayTime(double seconds) {
 void AwayPopup::SetData(const AwayPopupData& value) {
   data = value;
   if (auto* label = settings.timeText.TryGet()) label->SetText(FormatAwayTime(value.AwaySeconds()));
-  if (auto* label = settings.goldText.TryGet()) label->SetText("+" + Engine::Text::FormatNumber(value.GoldEarned(), "n0"));
+  if (auto* label = settings.goldText.TryGet()) label->SetText("+" + Engine::Text::FormatAmount(value.GoldEarned()));
 }
 
 void AwayPopup::Show() {

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/Registration.h"
+#include "engine/SaturatingMath.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::WorkerUpgradePopup, "WorkerUpgradePopup") {
@@ -65,10 +67,8 @@ void WorkerUpgradePopup::UnsubscribeGold() {
 void WorkerUpgradePopup::UpdateUpgradeCost() {
   // nearbyint: to the nearest, ties to even (2.5 -> 2, 3.5 -> 4); clamped into the price range.
   const double rounded = std::nearbyint(static_cast<double>(settings.upgradesCostCurve.Evaluate(static_cast<float>(upgradesCount))));
-  constexpr double LOW = std::numeric_limits<std::int32_t>::min();
-  constexpr double HIGH = std::numeric_limits<std::int32_t>::max();
-  currentUpgradeCost = static_cast<std::int32_t>(std::isnan(rounded) ? 0.0 : std::clamp(rounded, LOW, HIGH));
-  if (auto* label = settings.upgradeCostText.TryGet()) label->SetText(Engine::Text::FormatNumber(currentUpgradeCost, "n0"));
+  currentUpgradeCost = std::isnan(rounded) ? 0 : Engine::SaturatingRound(rounded);
+  if (auto* label = settings.upgradeCostText.TryGet()) label->SetText(Engine::Text::FormatAmount(currentUpgradeCost));
   UpdateUpgradeButtonState();
 }
 

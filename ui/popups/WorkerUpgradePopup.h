@@ -28,7 +28,7 @@ class WorkerUpgradePopup : public ScreensSystem::BaseScreen<WorkerUpgradePopupDa
  public:
   WorkerUpgradePopup() = default;
 
-  std::int32_t CurrentUpgradeCost() const { return currentUpgradeCost; }
+  std::int64_t CurrentUpgradeCost() const { return currentUpgradeCost; }
   std::int32_t UpgradesCount() const { return upgradesCount; }
 
   struct Settings {
@@ -63,7 +63,7 @@ class WorkerUpgradePopup : public ScreensSystem::BaseScreen<WorkerUpgradePopupDa
   void UnsubscribeGold();
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
-  std::int32_t currentUpgradeCost = 0;
+  std::int64_t currentUpgradeCost = 0;
   std::int32_t upgradesCount = 0;
   Engine::SubscriptionId goldSubscription = 0;
   Engine::SubscriptionId upgradeSubscription = 0;

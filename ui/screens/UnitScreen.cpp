@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/Registration.h"
+#include "engine/SaturatingMath.h"
 #include "engine/animation/Animator.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 #include "ui/screens/ScreenAnimator.h"
 
@@ -59,10 +61,12 @@ void UnitScreen::Refresh() {
     slider->SetValue((static_cast<float>(level % rangMaxLevel) + 0.5f) / static_cast<float>(rangMaxLevel));
 
   const float a = std::pow(settings.upgradePow, static_cast<float>(level)) * static_cast<float>(settings.baseValue);
-  // nearbyint rounds to nearest with ties to even under the default rounding mode.
-  Write(settings.valueParam1Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 20.0f)));
-  Write(settings.valueParam2Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 5.0f)));
-  Write(settings.valueParam3Text, Text::FormatComposite("+{0:n0}", std::nearbyint(a * 50.0f)));
+  // SaturatingRound rounds to nearest with ties to even, and keeps a value beyond the range (or
+  // not a number) within it.
+  const auto param = [a](float factor) { return "+" + Text::FormatAmount(Engine::SaturatingRound(static_cast<double>(a * factor))); };
+  Write(settings.valueParam1Text, param(20.0f));
+  Write(settings.valueParam2Text, param(5.0f));
+  Write(settings.valueParam3Text, param(50.0f));
 }
 
 void UnitScreen::OnUpgradeButton() {

@@ -5,6 +5,8 @@
 #include "engine/Awaitables.h"
 #include "engine/Time.h"
 #include "engine/Registration.h"
+#include "engine/SaturatingMath.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::GoldAmountDisplay, "GoldAmountDisplay") {
@@ -81,9 +83,9 @@ Engine::Task<> GoldAmountDisplay::CountAsync(std::int64_t from, float seconds) {
     auto* storage = resourcesStorage.TryGet();
     if (!label || !storage) break;
     const double part = static_cast<double>(elapsed) / static_cast<double>(seconds);
-    const auto shown = static_cast<std::int64_t>(
-        std::llround(static_cast<double>(from) + (static_cast<double>(storage->GetGoldValue()) - static_cast<double>(from)) * part));
-    label->SetText(Engine::Text::FormatNumber(shown, "n0"));
+    const std::int64_t shown = Engine::SaturatingRound(
+        static_cast<double>(from) + (static_cast<double>(storage->GetGoldValue()) - static_cast<double>(from)) * part);
+    label->SetText(Engine::Text::FormatAmount(shown));
     co_await Engine::NextFrame(Engine::Timing::Late, GetCancellationTokenOnDestroy());
     elapsed += Engine::Time::DeltaTime();
   }
@@ -95,7 +97,7 @@ void GoldAmountDisplay::UpdateGoldValue() {
   auto* label = settings.goldValueText.TryGet();
   auto* storage = resourcesStorage.TryGet();
   if (!label || !storage || counting) return;
-  label->SetText(Engine::Text::FormatNumber(storage->GetGoldValue(), "n0"));
+  label->SetText(Engine::Text::FormatAmount(storage->GetGoldValue()));
 }
 
 }  // namespace Orvane::UI::Widgets

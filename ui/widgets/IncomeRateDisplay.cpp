@@ -1,14 +1,16 @@
 #include "ui/widgets/IncomeRateDisplay.h"
 
 #include "engine/Registration.h"
+#include "engine/SaturatingMath.h"
 #include "engine/Time.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::IncomeRateDisplay, "IncomeRateDisplay") {
   using Orvane::UI::Widgets::IncomeRateDisplay;
   auto s = r.Settings(&IncomeRateDisplay::settings);
   s.Field("rateText", &IncomeRateDisplay::Settings::rateText).Tooltip("empty: the rate is not drawn");
-  s.Field("rateTextFormat", &IncomeRateDisplay::Settings::rateTextFormat).TextFormat(1).Tooltip("{0} the gold a second");
+  s.Field("rateTextFormat", &IncomeRateDisplay::Settings::rateTextFormat).TextFormat(1).Tooltip("{0} the gold a second, to a tenth, written as the screen writes amounts");
 }
 
 namespace Orvane::UI::Widgets {
@@ -24,7 +26,7 @@ void IncomeRateDisplay::Start() {
     Engine::Handle<IncomeRateDisplay> self(this);
     goldSubscription = storage->GoldValueChanged.Subscribe([self](const ResourceChangeInfo& change) {
       if (IncomeRateDisplay* display = self.TryGet())
-        display->window.AddGain(std::int64_t{change.NewValue} - std::int64_t{change.OldValue});
+        display->window.AddGain(Engine::SaturatingSub(change.NewValue, change.OldValue));
     });
   }
   Show(true);
@@ -43,12 +45,13 @@ void IncomeRateDisplay::OnDestroy() {
 
 void IncomeRateDisplay::Show(bool always) {
   // Tenths, rounded half up: the figure the format writes with one decimal at most.
-  const std::int64_t tenths = (window.WindowGain() * 10 * 2 + IncomeRateWindow::WINDOW_SECONDS) /
-                              (2 * IncomeRateWindow::WINDOW_SECONDS);
+  const std::int64_t tenths =
+      Engine::SaturatingAdd(Engine::SaturatingMul(window.WindowGain(), 20), IncomeRateWindow::WINDOW_SECONDS) /
+      (2 * IncomeRateWindow::WINDOW_SECONDS);
   if (!always && tenths == shownTenths) return;
   shownTenths = tenths;
   // The loader has checked the format against one argument.
-  rateValue = Engine::Text::FormatComposite(settings.rateTextFormat, static_cast<double>(tenths) / 10.0);
+  rateValue = Engine::Text::FormatComposite(settings.rateTextFormat, Engine::Text::FormatAmountTenths(tenths));
   if (Engine::UI::UiText* label = settings.rateText.TryGet()) label->SetText(rateValue);
 }
 

@@ -22,7 +22,7 @@ class IncomeRateDisplay : public Engine::Behaviour {
   // A copy takes these; the storage and the counted gold stay with the original.
   struct Settings {
     Engine::Handle<Engine::UI::UiText> rateText;
-    std::string rateTextFormat = "+{0:0.#}/s";
+    std::string rateTextFormat = "+{0}/s";
   };
   Settings settings;
 

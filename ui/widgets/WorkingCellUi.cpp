@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 
 using Orvane::UI::Widgets::WorkingCellUi;
@@ -15,7 +16,7 @@ ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   s.Field("storageCapacityText", &WorkingCellUi::Settings::storageCapacityText).Tooltip("empty: the amount is not drawn");
   s.Field("storageCapacityTextFormat", &WorkingCellUi::Settings::storageCapacityTextFormat)
       .TextFormat(2)
-      .Tooltip("{0} the pile, {1} its capacity");
+      .Tooltip("{0} the pile, {1} its capacity, each written as the screen writes amounts");
   s.Field("storageFill", &WorkingCellUi::Settings::storageFill).Tooltip("empty: the fill is not drawn");
   s.Field("fullPileBadge", &WorkingCellUi::Settings::fullPileBadge).Tooltip("shown while the pile is full; empty: none");
   s.Field("fullFillColor", &WorkingCellUi::Settings::fullFillColor).Tooltip("the fill's colour while the pile is full");
@@ -24,7 +25,7 @@ ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   s.Field("labelRateBuildMine", &WorkingCellUi::Settings::labelRateBuildMine).Tooltip("empty: the rate is not drawn");
   s.Field("rateBuildMineTextFormat", &WorkingCellUi::Settings::rateBuildMineTextFormat)
       .TextFormat(1)
-      .Tooltip("{0} the gold a second for each miner");
+      .Tooltip("{0} the gold a second for each miner, written as the screen writes amounts");
   s.Field("buildMineButton", &WorkingCellUi::Settings::buildMineButton).Tooltip("empty: the button is pressed only from code");
 }
 
@@ -46,11 +47,13 @@ void WorkingCellUi::ResetStateView() {
   settings.tunnelStateViewRoot->SetActive(false);
 }
 
-void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) {
+void WorkingCellUi::UpdateStorageCapacityView(std::int64_t currentAmount, std::int64_t maxCapacity) {
   settings.miningStateViewRoot->SetActive(true);
   // The loader has checked the format against two arguments.
-  storageCapacityValue = Engine::Text::FormatComposite(settings.storageCapacityTextFormat, currentAmount, maxCapacity);
-  storageFillValue = static_cast<float>(currentAmount) / static_cast<float>(maxCapacity);
+  storageCapacityValue = Engine::Text::FormatComposite(settings.storageCapacityTextFormat,
+                                                       Engine::Text::FormatAmount(currentAmount),
+                                                       Engine::Text::FormatAmount(maxCapacity));
+  storageFillValue = static_cast<float>(static_cast<double>(currentAmount) / static_cast<double>(maxCapacity));
   if (Engine::UI::UiText* label = settings.storageCapacityText.TryGet()) label->SetText(storageCapacityValue);
   pileFull = currentAmount >= maxCapacity;
   if (Engine::UI::UiSlider* slider = settings.storageFill.TryGet()) {
@@ -62,8 +65,8 @@ void WorkingCellUi::UpdateStorageCapacityView(std::int32_t currentAmount, std::i
 
 bool WorkingCellUi::IsBuildMineButtonShown() const { return settings.tunnelStateViewRoot->ActiveSelf(); }
 
-void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine,
-                                        std::int32_t goldIncomePerSecond) {
+void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, std::int64_t priceBuildMine,
+                                        std::int64_t goldIncomePerSecond) {
   // The first request stands, with its callback and price.
   if (settings.tunnelStateViewRoot->ActiveSelf()) return;
   settings.tunnelStateViewRoot->SetActive(true);
@@ -76,10 +79,11 @@ void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, s
     settings.tunnelStateViewRoot->SetActive(false);
     if (callback) callback();
   });
-  priceBuildMineValue = Engine::Text::FormatNumber(priceBuildMine, "");
+  priceBuildMineValue = Engine::Text::FormatAmount(priceBuildMine);
   if (Engine::UI::UiText* label = settings.labelPriceBuildMine.TryGet()) label->SetText(priceBuildMineValue);
   // The loader has checked the format against one argument.
-  rateBuildMineValue = Engine::Text::FormatComposite(settings.rateBuildMineTextFormat, goldIncomePerSecond);
+  rateBuildMineValue =
+      Engine::Text::FormatComposite(settings.rateBuildMineTextFormat, Engine::Text::FormatAmount(goldIncomePerSecond));
   if (Engine::UI::UiText* label = settings.labelRateBuildMine.TryGet()) label->SetText(rateBuildMineValue);
 }
 

@@ -50,12 +50,12 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   void ResetStateView() override;
   // Shows the mining view with "amount/capacity" (by storageCapacityTextFormat) and the fill; a
   // pile at its capacity shows the full badge and fills in fullFillColor.
-  void UpdateStorageCapacityView(std::int32_t currentAmount, std::int32_t maxCapacity) override;
+  void UpdateStorageCapacityView(std::int64_t currentAmount, std::int64_t maxCapacity) override;
   // Shows the buy-mine view with the price, the rate (by rateBuildMineTextFormat) and a one-shot
   // handler that hides the view, then calls `onClickCallback`. While the view is shown a further
   // request changes nothing.
-  void ShowBuildMineButton(std::function<void()> onClickCallback, std::int32_t priceBuildMine,
-                           std::int32_t goldIncomePerSecond) override;
+  void ShowBuildMineButton(std::function<void()> onClickCallback, std::int64_t priceBuildMine,
+                           std::int64_t goldIncomePerSecond) override;
 
   // The buy-mine button was pressed: runs its click listeners.
   void PressBuildMineButton() { buildMineButtonClicked.Raise(); }

@@ -104,7 +104,7 @@ std::unique_ptr<GameObject> MakeLevelTemplate() {
 std::unique_ptr<GameObject> MakeStorageTemplate() {
   auto root = std::make_unique<GameObject>("ResourcesStorage");
   auto& storage = root->AddComponent<Game::ResourcesSystem::ResourcesStorage>();
-  Setting<std::int32_t>(storage, "initialGoldValue") = 150;
+  Setting<std::int64_t>(storage, "initialGoldValue") = 150;
   return root;
 }
 

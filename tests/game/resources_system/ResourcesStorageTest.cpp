@@ -19,26 +19,26 @@ namespace {
 
 using Engine::GameObject;
 using Orvane::Testing::Setting;
-constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t MAX = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t MIN = std::numeric_limits<std::int64_t>::min();
 
 // A storage created in the scene with the given initial balance, as the container creates it.
-ResourcesStorage& CreateStorage(Engine::Scene& scene, std::int32_t initial, std::int32_t debugChange = 0) {
+ResourcesStorage& CreateStorage(Engine::Scene& scene, std::int64_t initial, std::int64_t debugChange = 0) {
   GameObject& object = scene.CreateObject("ResourcesStorage");
   object.SetActive(false);
   ResourcesStorage& storage = object.AddComponent<ResourcesStorage>();
-  Setting<std::int32_t>(storage, "initialGoldValue") = initial;
-  Setting<std::int32_t>(storage, "currentGoldValue") = 999;
-  Setting<std::int32_t>(storage, "debugGoldChangeValue") = debugChange;
+  Setting<std::int64_t>(storage, "initialGoldValue") = initial;
+  Setting<std::int64_t>(storage, "currentGoldValue") = 999;
+  Setting<std::int64_t>(storage, "debugGoldChangeValue") = debugChange;
   object.SetActive(true);
   return storage;
 }
 struct Change {
   const char* name;
-  std::int32_t start;
+  std::int64_t start;
   bool add;
-  std::int32_t amount;
-  std::int32_t stored;
+  std::int64_t amount;
+  std::int64_t stored;
 };
 
 TEST(GoldStorage, EveryChangeStoresTheNewBalanceAndRaisesOneEventWithTheStoredValues) {
@@ -48,7 +48,9 @@ TEST(GoldStorage, EveryChangeStoresTheNewBalanceAndRaisesOneEventWithTheStoredVa
       {"removing 0", 20, false, 0, 20},
       {"removing more than the balance", 20, false, 30, -10},
       {"adding a negative amount", 20, true, -25, -5},
+      {"adding past the top of 32 bits", 2147483647, true, 10, 2147483657},
       {"adding past the top", MAX - 5, true, 10, MAX},
+      {"adding the top to the top", MAX, true, MAX, MAX},
       {"removing past the bottom", MIN + 5, false, 10, MIN},
       {"removing the lowest amount", 0, false, MIN, MAX},
       {"adding the lowest amount to a debt", -1, true, MIN, MIN},
@@ -58,7 +60,7 @@ TEST(GoldStorage, EveryChangeStoresTheNewBalanceAndRaisesOneEventWithTheStoredVa
     Engine::Scene& scene = world.GetScene();
     ResourcesStorage& storage = CreateStorage(scene, c.start);
     std::vector<ResourceChangeInfo> seen;
-    std::vector<std::int32_t> balanceDuringEvent;
+    std::vector<std::int64_t> balanceDuringEvent;
     storage.GoldValueChanged += [&](ResourceChangeInfo info) {
       seen.push_back(info);
       balanceDuringEvent.push_back(storage.GetGoldValue());
@@ -70,14 +72,14 @@ TEST(GoldStorage, EveryChangeStoresTheNewBalanceAndRaisesOneEventWithTheStoredVa
     EXPECT_EQ(storage.GetGoldValue(), c.stored) << c.name;
     ASSERT_EQ(seen.size(), 1u) << c.name;
     EXPECT_EQ(seen[0], ResourceChangeInfo(c.start, c.stored)) << c.name;
-    EXPECT_EQ(balanceDuringEvent, std::vector<std::int32_t>{c.stored}) << c.name;
+    EXPECT_EQ(balanceDuringEvent, std::vector<std::int64_t>{c.stored}) << c.name;
   }
 }
 
 TEST(GoldStorage, HasEnoughGoldComparesTheBalanceWithTheAmount) {
   struct Case {
-    std::int32_t balance;
-    std::int32_t amount;
+    std::int64_t balance;
+    std::int64_t amount;
     bool enough;
   };
   for (const Case& c : {Case{20, 20, true}, Case{20, 21, false}, Case{20, 0, true}, Case{-10, 0, false},
@@ -94,8 +96,8 @@ TEST(GoldStorage, CreationSetsTheInitialBalanceAndReportsItToWhoeverAlreadyListe
   Engine::Scene& scene = world.GetScene();
   auto storageTemplate = std::make_unique<GameObject>("ResourcesStorage");
   ResourcesStorage& original = storageTemplate->AddComponent<ResourcesStorage>();
-  Setting<std::int32_t>(original, "initialGoldValue") = 150;
-  Setting<std::int32_t>(original, "currentGoldValue") = 7;
+  Setting<std::int64_t>(original, "initialGoldValue") = 150;
+  Setting<std::int64_t>(original, "currentGoldValue") = 7;
   std::vector<ResourceChangeInfo> seen;
   // A listener on the template does not travel with the copy.
   original.GoldValueChanged += [&](ResourceChangeInfo info) { seen.push_back(info); };
@@ -107,7 +109,7 @@ TEST(GoldStorage, CreationSetsTheInitialBalanceAndReportsItToWhoeverAlreadyListe
   GameObject& later = scene.CreateObject("Later");
   later.SetActive(false);
   ResourcesStorage& listened = later.AddComponent<ResourcesStorage>();
-  Setting<std::int32_t>(listened, "initialGoldValue") = 40;
+  Setting<std::int64_t>(listened, "initialGoldValue") = 40;
   listened.GoldValueChanged += [&](ResourceChangeInfo info) { seen.push_back(info); };
   later.SetActive(true);
   EXPECT_EQ(seen, std::vector<ResourceChangeInfo>{ResourceChangeInfo(40, 40)});

@@ -18,14 +18,14 @@ namespace {
 
 using Game::Workers::WorkersSpawner;
 
-constexpr std::int32_t HIGHEST = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t LOWEST = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t HIGHEST = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t LOWEST = std::numeric_limits<std::int64_t>::min();
 
 struct CostCase {
-  std::int32_t initialCost;
+  std::int64_t initialCost;
   float expPower;
   std::int32_t exponent;
-  std::int32_t expected;
+  std::int64_t expected;
 };
 
 class ExponentialCostCases : public testing::TestWithParam<CostCase> {};
@@ -42,13 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CostCase{100, 1.5f, 4, 506}, CostCase{100, 1.5f, 5, 759},
                     CostCase{5, 0.5f, 1, 2},  // 2.5, to the even neighbour
                     CostCase{1, 2.0f, 30, 1 << 30},
-                    CostCase{1, 2.0f, 31, HIGHEST},  // 2^31 is one past the range
-                    CostCase{100, 2.0f, 40, HIGHEST}, CostCase{1 << 30, 4.0f, 1, HIGHEST},
+                    CostCase{1, 2.0f, 31, std::int64_t{1} << 31},  // past 32 bits, prices go on
+                    CostCase{100, 2.0f, 40, std::int64_t{100} << 40}, CostCase{1 << 30, 4.0f, 1, std::int64_t{1} << 32},
+                    CostCase{1, 2.0f, 62, std::int64_t{1} << 62},
+                    CostCase{1, 2.0f, 63, HIGHEST},  // 2^63 is one past the range
+                    CostCase{HIGHEST, 2.0f, 1, HIGHEST},
                     CostCase{1, std::numeric_limits<float>::infinity(), 1, HIGHEST},
                     CostCase{0, std::numeric_limits<float>::infinity(), 1, HIGHEST},  // not a number
                     CostCase{1, std::numeric_limits<float>::quiet_NaN(), 1, HIGHEST},
-                    CostCase{-1, 2.0f, 31, LOWEST},  // -2^31 itself is in range
-                    CostCase{-1, 2.0f, 40, LOWEST}));
+                    CostCase{-1, 2.0f, 63, LOWEST},  // -2^63 itself is in range
+                    CostCase{-1, 2.0f, 70, LOWEST}));
 
 TEST(WorkersSpawner, BeforeItsFirstUpdateThePriceIsZeroAndNothingCanBeBought) {
   SpawnerLevel setup;
@@ -135,7 +138,7 @@ TEST(WorkersSpawner, EveryChangeOfTheBalanceAnnouncesTheAvailabilityAgain) {
 }
 
 TEST(WorkersSpawner, ASaturatedPriceStaysUnaffordable) {
-  SpawnerLevel setup({}, 1 << 30, 4.0f);
+  SpawnerLevel setup({}, std::int64_t{1} << 62, 4.0f);
   setup.level.Gold().AddGold(HIGHEST);
   setup.level.Gold().RemoveGold(1);
   setup.level.RunFrames(1);

@@ -17,7 +17,7 @@ namespace Orvane::Testing {
 class SpawnerLevel {
  public:
   using WorkersSpawner = Game::Workers::WorkersSpawner;
-  explicit SpawnerLevel(std::vector<std::int32_t> predefinedCosts = {10, 20}, std::int32_t initialCost = 100,
+  explicit SpawnerLevel(std::vector<std::int64_t> predefinedCosts = {10, 20}, std::int64_t initialCost = 100,
                         float expPower = 1.5f) {
     level.AddStorehouse({0, 1});
     level.AddWorldCamera();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Orvane::UI::Widgets {
 namespace {
+
+constexpr std::int64_t TOP = std::numeric_limits<std::int64_t>::max();
 
 // One step of play: gold gained, then game time passed.
 struct Step {
@@ -29,6 +32,8 @@ TEST(IncomeRateWindow, CountsOnlyTheGainsOfTheLastThirtyClosedSecondsOverThirty)
       {"a long pause empties the window", {{90, 0.5f}, {5, 1000.0f}}, 0},
       {"steady 2 a second for a minute", std::vector<Step>(60, Step{2, 1.0f}), 60},
       {"beyond 32 bits", {{3'000'000'000, 0.5f}, {3'000'000'000, 0.5f}}, 6'000'000'000},
+      {"at the top of the range it stops there", {{TOP, 1.0f}, {TOP, 1.0f}, {5, 1.0f}}, TOP},
+      {"and counts again once the window has passed", {{TOP, 1.0f}, {TOP, 1.0f}, {5, 30.0f}, {7, 1.0f}}, 7},
   };
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.situation);

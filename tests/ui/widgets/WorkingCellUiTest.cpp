@@ -29,6 +29,7 @@ struct Widget {
 };
 
 TEST(WorkingCellUi, KeepsTheFirstBuyRequestUntilThePressWhichHidesTheViewBeforeItsCallback) {
+  Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
   Widget widget;
   std::vector<std::string> calls;
   widget.ui->ShowBuildMineButton([&] { calls.push_back(widget.ui->IsBuildMineButtonShown() ? "shown" : "hidden"); }, 250, 2);
@@ -43,14 +44,19 @@ TEST(WorkingCellUi, KeepsTheFirstBuyRequestUntilThePressWhichHidesTheViewBeforeI
   EXPECT_EQ(calls.size(), 1u) << "the handler was one-shot";
 
   widget.ui->ShowBuildMineButton([&] { calls.push_back("again"); }, 1234567, 2);
-  EXPECT_EQ(widget.ui->LabelPriceBuildMine(), "1234567") << "no grouping";
+  EXPECT_EQ(widget.ui->LabelPriceBuildMine(), "1,234,567") << "written as every amount on the screen";
   EXPECT_EQ(widget.ui->BuildMineButtonListenerCount(), 1u);
   widget.ui->PressBuildMineButton();
   EXPECT_EQ(calls, (std::vector<std::string>{"hidden", "again"}));
 }
 
 TEST(WorkingCellUi, ShowsThePileAgainstItsCapacity) {
+  Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
   Widget widget;
+  widget.ui->UpdateStorageCapacityView(12'399'999, 40'000'000'000);
+  EXPECT_EQ(widget.ui->StorageCapacityText(), "12.3M/40.0B");
+  widget.ui->UpdateStorageCapacityView(10890, 10890);
+  EXPECT_EQ(widget.ui->StorageCapacityText(), "10,890/10,890");
   widget.ui->UpdateStorageCapacityView(25, 100);
   EXPECT_EQ(widget.ui->StorageCapacityText(), "25/100");
   EXPECT_FLOAT_EQ(widget.ui->StorageFill(), 0.25f);
@@ -98,10 +104,11 @@ TEST(WorkingCellUi, WritesThePileTextThroughTheGamesFormatsAndTheLoaderRefusesOn
 }
 
 TEST(WorkingCellUi, TheOfferNamesTheGoldTheMineBringsEachSecondForEachMiner) {
+  Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
   const struct {
-    std::int32_t perSecond;
+    std::int64_t perSecond;
     const char* text;
-  } CASES[] = {{2, "+2/s a miner"}, {15, "+15/s a miner"}, {1234567, "+1234567/s a miner"}};
+  } CASES[] = {{2, "+2/s a miner"}, {15, "+15/s a miner"}, {1234567, "+1,234,567/s a miner"}, {45'678'901'234, "+45.6B/s a miner"}};
   for (const auto& c : CASES) {
     Widget widget;
     widget.ui->ShowBuildMineButton([] {}, 20, c.perSecond);

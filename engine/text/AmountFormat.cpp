@@ -1,0 +1,74 @@
+#include "engine/text/AmountFormat.h"
+
+#include <fmt/format.h>
+
+#include "engine/text/Format.h"
+
+namespace Orvane::Engine::Text {
+namespace {
+
+std::uint64_t Magnitude(std::int64_t value) {
+  return value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+std::uint64_t PowerOfTen(int exponent) {
+  std::uint64_t power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// The suffix of 1000^power, from 1000^2 on.
+std::string Suffix(int power) {
+  switch (power) {
+    case 2: return "M";
+    case 3: return "B";
+    case 4: return "T";
+    default: {
+      const int index = power - 5;
+      return {static_cast<char>('a' + index / 26), static_cast<char>('a' + index % 26)};
+    }
+  }
+}
+
+// `magnitude` (at least AMOUNT_SUFFIX_FROM) with three significant digits and a suffix, rounded
+// towards the smaller amount: down for a credit, up for a debt.
+std::string WithSuffix(std::uint64_t magnitude, bool negative, const NumberConvention& convention) {
+  // The shown digits q stand for q × 10^exponent; the first exponent whose q has three digits
+  // wins. Rounding a debt up may carry into a fourth digit (999.9M to 1000M), which the next
+  // exponent then writes as 1.00B.
+  for (int exponent = 5;; ++exponent) {
+    const std::uint64_t unit = PowerOfTen(exponent);
+    std::uint64_t digits = magnitude / unit;
+    if (negative && magnitude % unit != 0) ++digits;
+    if (digits > 999) continue;
+    const int power = (exponent + 2) / 3;
+    const int decimals = 3 * power - exponent;
+    std::string text = negative ? "-" : "";
+    const std::string written = fmt::format("{}", digits);
+    const std::size_t integerDigits = written.size() - static_cast<std::size_t>(decimals);
+    text.append(written, 0, integerDigits);
+    if (decimals > 0) text += convention.decimalSeparator + written.substr(integerDigits);
+    return text + Suffix(power);
+  }
+}
+
+}  // namespace
+
+std::string FormatAmount(std::int64_t amount, const NumberConvention& convention) {
+  const std::uint64_t magnitude = Magnitude(amount);
+  if (magnitude < static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM)) return FormatNumber(amount, "n0", convention);
+  return WithSuffix(magnitude, amount < 0, convention);
+}
+
+std::string FormatAmountTenths(std::int64_t tenths, const NumberConvention& convention) {
+  const std::uint64_t magnitude = Magnitude(tenths);
+  const std::uint64_t whole = magnitude / 10;
+  const std::uint64_t tenth = magnitude % 10;
+  if (whole >= static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM)) return WithSuffix(whole + (tenths < 0 && tenth != 0), tenths < 0, convention);
+  std::string text = tenths < 0 ? "-" : "";
+  text += FormatNumber(whole, "n0", convention);
+  if (tenth != 0) text += convention.decimalSeparator + static_cast<char>('0' + tenth);
+  return text;
+}
+
+}  // namespace Orvane::Engine::Text
