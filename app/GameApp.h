@@ -74,6 +74,8 @@ class GameApp final : public IScriptTarget {
 
  private:
   bool Start();
+  // Puts what saving has to tell the player on the screen.
+  void ShowSavingNotices();
   bool LoadScript();
   bool ShouldStop() const;
   void WriteOutputs();

@@ -19,6 +19,7 @@
 #include "ui/widgets/CellBuildingProgressUi.h"
 #include "ui/widgets/GoldAmountDisplay.h"
 #include "ui/widgets/IncomeRateDisplay.h"
+#include "ui/widgets/NoticeLine.h"
 #include "ui/widgets/StoreHouseCellUi.h"
 #include "ui/widgets/WorkingCellUi.h"
 
@@ -42,6 +43,7 @@
   X(Orvane::UI::Widgets::CellBuildingProgressUi) \
   X(Orvane::UI::Widgets::GoldAmountDisplay) \
   X(Orvane::UI::Widgets::IncomeRateDisplay) \
+  X(Orvane::UI::Widgets::NoticeLine) \
   X(Orvane::UI::Widgets::StoreHouseCellUi) \
   X(Orvane::UI::Widgets::WorkingCellUi)
 
