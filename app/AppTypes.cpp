@@ -1,11 +1,13 @@
 #include "app/AppTypes.h"
 
+#include "app/balance/PacingTargets.h"
 #include "app/composition/SceneBindingsInstaller.h"
 #include "engine/ModuleTypes.h"
 
 // Every class a source of this layer registers with ORVANE_REGISTER_COMPONENT, in the order of
 // the sources' paths.
 #define ORVANE_APP_COMPONENTS(X) \
+  X(Orvane::App::Balance::PacingTargets) \
   X(Orvane::Composition::SceneBindingsInstaller)
 
 ORVANE_DECLARE_COMPONENT_TYPES(ORVANE_APP_COMPONENTS)

@@ -5,9 +5,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 
 #include "app/QuotedText.h"
+#include "app/balance/BalanceStrategy.h"
 
 namespace Orvane::App {
 namespace {
@@ -133,7 +135,31 @@ const std::vector<OptionEntry>& OptionTable() {
          options.minutes = *minutes;
          return std::nullopt;
        }},
-      {"--out", "DIR", "balance: write balance.csv, balance.md and balance.png into DIR (default out/balance)",
+      {"--strategy", "NAME", "balance: the player to run, or several as NAME,NAME (default greedy; see below)",
+       [](Options& options, std::string_view value) -> std::optional<std::string> {
+         std::vector<std::string> names;
+         std::size_t start = 0;
+         while (start <= value.size()) {
+           const std::size_t comma = std::min(value.find(',', start), value.size());
+           const std::string_view name = value.substr(start, comma - start);
+           if (!Balance::FindStrategy(name)) return "one or more of " + Balance::StrategyNames() + ", joined by commas";
+           if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+           start = comma + 1;
+         }
+         options.strategies = std::move(names);
+         return std::nullopt;
+       }},
+      {"--days", "D", "balance: play D game days with the returning player (default 7)",
+       [](Options& options, std::string_view value) -> std::optional<std::string> {
+         auto days = ParseFloat(value);
+         if (!days || *days <= 0.0f || *days > 60.0f) return "a number of days above 0 and at most 60";
+         options.days = *days;
+         return std::nullopt;
+       }},
+      {"--keep", "DIR", "balance: keep the end of the run as a saved game in DIR (open it with --data-dir DIR)",
+       Text(&Options::keep, "a folder")},
+      {"--check", "", "balance: measure the level's pacing targets; exit 1 when one is missed", Flag(&Options::check)},
+      {"--out", "DIR", "balance: write the report (balance.md, balance.csv, purchases.csv, balance.png) into DIR (default out/balance)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "an output folder";
          options.out = std::string(value);
@@ -202,6 +228,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
         if (inlineValue) {
           fail(fmt::format("{}: expected no value, {}", name, Got(inlineValue)));
         } else if (entry->apply) {
+          if (name == "--check" && !balanceOnly) balanceOnly = name;
           entry->apply(options, {});
         } else {
           help = true;
@@ -210,7 +237,9 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
       }
       std::optional<std::string_view> value = inlineValue ? inlineValue : takeNext();
       if (name == "--level") levelGiven = true;
-      if ((name == "--minutes" || name == "--out") && !balanceOnly) balanceOnly = name;
+      if ((name == "--minutes" || name == "--out" || name == "--strategy" || name == "--days" || name == "--keep") &&
+          !balanceOnly)
+        balanceOnly = name;
       std::optional<std::string> expected = entry->apply(options, value.value_or(std::string_view()));
       if (expected) fail(fmt::format("{}: expected {}, {}", name, *expected, Got(value)));
       continue;
@@ -247,6 +276,11 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
   }
   if (balanceOnly && options.command != Command::Balance)
     fail(fmt::format("{}: expected only with 'balance', which plays the level for a table of gold", *balanceOnly));
+  if (options.check && (!options.strategies.empty() || options.keep))
+    fail(fmt::format("--check: expected without {}: the check plays what the level's targets need",
+                     options.keep ? "--keep" : "--strategy"));
+  if (options.keep && options.strategies.size() > 1)
+    fail(fmt::format("--keep: expected one strategy to keep the end of, got {}", options.strategies.size()));
 
   if (help) {
     result.outcome = ParseOutcome::Help;
@@ -269,7 +303,7 @@ std::string UsageText() {
   std::string text =
       "Usage: orvane [options]\n"
       "       orvane validate DIR   check the level in folder DIR without running it\n"
-      "       orvane balance        play the level headless with a greedy player; gold over time\n"
+      "       orvane balance        play the level headless with scripted players; gold over time\n"
       "\n"
       "Options:\n";
   for (const OptionEntry& entry : OptionTable()) {
@@ -277,6 +311,9 @@ std::string UsageText() {
     if (!entry.valueHint.empty()) left += " " + std::string(entry.valueHint);
     text += fmt::format("  {:<20} {}\n", left, entry.description);
   }
+  text += "\nBalance strategies (--strategy):\n";
+  for (const Balance::Strategy& strategy : Balance::Strategies())
+    text += fmt::format("  {:<20} {}\n", strategy.name, strategy.summary);
   text += "\nEvery option also takes its value as --option=value.\n";
   return text;
 }

@@ -21,7 +21,7 @@ struct ScreenSize {
 enum class Command {
   Run,       // play the level, in a window or headless
   Validate,  // check the level's data and exit
-  Balance,   // play the level headless with a greedy player and write its gold over time
+  Balance,   // play the level headless with scripted players and report its gold over time
 };
 
 struct Options {
@@ -45,9 +45,15 @@ struct Options {
   std::optional<double> away;
   // Start with every sound muted, whatever the player's switch says.
   bool mute = false;
-  // For `balance`: game minutes to play, and the folder its table and plot go to.
+  // For `balance`: the players to run (empty: the greedy one), game minutes for those who play
+  // by the minute and game days for the returning one, the folder the report goes to, where to
+  // keep the end of the run as a saved game, and whether to check the level's pacing targets.
+  std::vector<std::string> strategies;
   float minutes = 40.0f;
+  float days = 7.0f;
   std::string out = "out/balance";
+  std::optional<std::string> keep;
+  bool check = false;
 
   bool operator==(const Options&) const = default;
 };

@@ -15,6 +15,7 @@
 #include "ui/popups/AwayPopup.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 #include "ui/widgets/GoldAmountDisplay.h"
+#include "ui/widgets/IncomeRateDisplay.h"
 
 namespace Orvane::App {
 namespace {
@@ -100,7 +101,6 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now, const std::functi
   // A clock set back since the save counts as no time away; a time far before any clock, as forged.
   double away = static_cast<double>(std::max<std::int64_t>(0, Engine::SaturatingSub(now, saved->savedAt)));
   if (extraAway) away += *extraAway;
-  away = std::min(away, static_cast<double>(maxAway));
   // The save as restored, still stamped with its own time: when even that cannot be written, the
   // time away would be credited again at every start, so none is played.
   if (!saver->Save(scene, saved->savedAt)) {
@@ -108,15 +108,26 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now, const std::functi
     Engine::Log::Warning("the time away is not played: a save recording it cannot be written");
     return std::nullopt;
   }
+  return PlayThrough(away, stop);
+}
+
+AwayReport GameSaving::PlayThrough(double seconds, const std::function<bool()>& stop) {
   AwayReport report;
+  const double wanted = std::clamp(seconds, 0.0, static_cast<double>(maxAway));
   report.goldBefore = Game::SaveGame::GoldBalance(scene);
-  report.seconds = PlayAwayTime(scene, away, AWAY_STEP_SECONDS, AwayPresentation::Paused, stop);
+  report.seconds = PlayAwayTime(scene, wanted, AWAY_STEP_SECONDS, AwayPresentation::Paused, stop);
   report.goldEarned = Engine::SaturatingSub(Game::SaveGame::GoldBalance(scene), report.goldBefore);
+  if (auto* income = FindFirst<UI::Widgets::IncomeRateDisplay>(scene, true)) income->CountFromNow();
   // The time away is now part of the save: a crash right after does not play it twice. A stop
   // half-way leaves the rest for the next start: the save is stamped as if made that much earlier.
-  unplayedAway = static_cast<std::int64_t>(std::max(0.0, away - report.seconds));
+  unplayedAway = static_cast<std::int64_t>(std::max(0.0, wanted - report.seconds));
   SaveNow();
   return report;
+}
+
+void GameSaving::StartedOver() {
+  RunSetUpFrame(scene);
+  SaveNow();
 }
 
 void GameSaving::AfterFrame(double realSeconds) {

@@ -7,7 +7,9 @@
 namespace Orvane::App {
 
 int ValidateLevelCommand(const std::string& folder) {
-  const std::vector<std::string> errors = Engine::ValidateLevel(folder);
+  const Engine::LevelLoadResult checked = Engine::LoadCheckedLevel(folder);
+  for (const auto& line : checked.WarningLines()) std::fprintf(stderr, "warning: %s\n", line.c_str());
+  const std::vector<std::string> errors = checked.ErrorLines();
   if (errors.empty()) {
     std::printf("%s: ok\n", folder.c_str());
     return 0;

@@ -16,6 +16,8 @@
 #include "engine/scene_render/SpriteRenderer.h"
 #include "engine/scene_render/TextRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FitToText.h"
+#include "engine/ui/LandscapeLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
@@ -42,6 +44,8 @@
   X(Orvane::Engine::SpriteRenderer) \
   X(Orvane::Engine::TextRenderer) \
   X(Orvane::Engine::UI::CanvasGroup) \
+  X(Orvane::Engine::UI::FitToText) \
+  X(Orvane::Engine::UI::LandscapeLayout) \
   X(Orvane::Engine::UI::RectTransform) \
   X(Orvane::Engine::UI::UiButton) \
   X(Orvane::Engine::UI::UiCanvas) \

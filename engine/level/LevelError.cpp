@@ -49,4 +49,15 @@ std::vector<std::string> LevelErrors::Lines() const {
   return lines;
 }
 
+void LevelErrors::AddWarning(LevelError warning) {
+  if (warnings.size() < MAX_KEPT) warnings.push_back(std::move(warning));
+}
+
+std::vector<std::string> LevelErrors::WarningLines() const {
+  std::vector<std::string> lines;
+  lines.reserve(warnings.size());
+  for (const LevelError& warning : warnings) lines.push_back(warning.ToString());
+  return lines;
+}
+
 }  // namespace Orvane::Engine

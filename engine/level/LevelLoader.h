@@ -50,6 +50,8 @@ struct LevelLoadResult {
 
   bool Ok() const { return level != nullptr && errors.Empty(); }
   std::vector<std::string> ErrorLines() const { return errors.Lines(); }
+  // What the level allows but its designer most likely did not mean; kept with or without errors.
+  std::vector<std::string> WarningLines() const { return errors.WarningLines(); }
 };
 
 // Reads the files of a level folder; faults (no folder, no scene, unreadable or oversized

@@ -30,6 +30,12 @@ void ValueReader::Error(const YAML::Node& at, std::string message) {
   errors.Add(std::move(error));
 }
 
+void ValueReader::Warning(const YAML::Node& at, std::string message) {
+  LevelError warning = PlaceOf(at);
+  warning.message = std::move(message);
+  errors.AddWarning(std::move(warning));
+}
+
 void ValueReader::Expected(const YAML::Node& at, std::string_view what) {
   Error(at, "expected " + std::string(what) + ", got " + TextOf(at));
 }

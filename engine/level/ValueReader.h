@@ -51,6 +51,8 @@ class ValueReader {
   // The error's place: file, line and column of `at`, the current object path and setting.
   LevelError PlaceOf(const YAML::Node& at) const;
   void Error(const YAML::Node& at, std::string message);
+  // A warning at `at`'s place: the value is used, the level still loads.
+  void Warning(const YAML::Node& at, std::string message);
   // "expected WHAT, got TEXT-OF-AT".
   void Expected(const YAML::Node& at, std::string_view what);
   // How a value is quoted in messages: its text for a scalar, "a list", "a map" or "nothing".

@@ -9,6 +9,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/OrthographicCamera.h"
+#include "engine/render/ReadableText.h"
 
 namespace Orvane::Engine::Render {
 namespace {
@@ -170,11 +171,15 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
         if (c.drawn) *c.drawn = {};
         if (pixelSize < 2.0f) break;
         const float k = c.style.size / pixelSize;
+        // A label the camera makes too small to read is drawn at the readable size instead,
+        // about the same point.
+        const glm::ivec2 output = canvas.OutputSize();
+        const float drawnSize = std::max(pixelSize, ReadablePixels(glm::vec2(output)));
         const glm::mat3 layoutToScreen(glm::vec3(toScreen[0].x * k, toScreen[0].y * k, 0.0f),
                                        glm::vec3(-toScreen[1].x * k, -toScreen[1].y * k, 0.0f),
                                        glm::vec3(toScreen[3].x, toScreen[3].y, 1.0f));
         TextStyle style = c.style;
-        style.size = pixelSize;
+        style.size = drawnSize;
         canvas.DrawTextTransformed(std::string_view(strings).substr(c.first, c.count), style, layoutToScreen);
         if (c.drawn) *c.drawn = canvas.LastText();
         break;

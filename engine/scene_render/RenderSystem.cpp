@@ -54,7 +54,7 @@ void RenderSystem::Draw(Scene& scene, Render::Canvas& canvas) {
     if (!fullScreen) canvas.PopClip();
   }
 
-  tree.Build(scene, screenSize, cameras);
+  tree.Build(scene, screenSize, cameras, &canvas);
   tree.Draw(canvas, 0, tree.WorldNodeCount());
   tree.Draw(canvas, tree.WorldNodeCount(), tree.Nodes().size());
 

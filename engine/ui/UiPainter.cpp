@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/ReadableText.h"
 
 namespace Orvane::Engine::UI {
 
@@ -61,6 +62,36 @@ void UiPainter::DrawImage(std::string_view path, const Rect& r, Color tint) {
                        {ToScreen(glm::vec2(r.x, r.y)), ToScreen(glm::vec2(r.Right(), r.y)),
                         ToScreen(glm::vec2(r.Right(), r.Bottom())), ToScreen(glm::vec2(r.x, r.Bottom()))},
                        tint);
+}
+
+float UiPainter::TextScale() const {
+  const float axis = AxisAligned() ? std::abs(toScreen[1][1]) : glm::length(glm::vec2(toScreen[1]));
+  return unitScale * axis;
+}
+
+float UiPainter::FittedTextSize(std::string_view text, const Rect& r, const Render::TextStyle& style) {
+  const float scale = TextScale();
+  if (text.empty() || !(scale > 0.0f)) return style.size;
+  const glm::ivec2 output = canvas.OutputSize();
+  const float readable = Render::ReadablePixels(glm::vec2(output));
+  const float natural = style.size * scale;
+  // The box in screen pixels along the text's own axes.
+  const glm::vec2 box{r.width * glm::length(glm::vec2(toScreen[0])), r.height * glm::length(glm::vec2(toScreen[1]))};
+  const auto fits = [&](float pixels) {
+    const glm::vec2 size = canvas.MeasureText(text, pixels, style.bold, style.lineSpacing);
+    return (box.x <= 0.0f || size.x <= box.x + 0.5f) && (box.y <= 0.0f || size.y <= box.y + 0.5f);
+  };
+  float pixels = std::round(std::max(natural, readable));
+  if (!fits(pixels)) {
+    // Text grows about in proportion to its size: one guess, then whole pixels down.
+    const glm::vec2 size = canvas.MeasureText(text, pixels, style.bold, style.lineSpacing);
+    float ratio = 1.0f;
+    if (box.x > 0.0f && size.x > 0.0f) ratio = std::min(ratio, box.x / size.x);
+    if (box.y > 0.0f && size.y > 0.0f) ratio = std::min(ratio, box.y / size.y);
+    pixels = std::max(readable, std::floor(pixels * ratio));
+    while (pixels > readable && !fits(pixels)) pixels = std::max(readable, pixels - 1.0f);
+  }
+  return pixels / scale;
 }
 
 Render::DrawnText UiPainter::DrawText(std::string_view text, const Rect& r, Render::TextStyle style) {

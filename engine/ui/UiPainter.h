@@ -39,6 +39,11 @@ class UiPainter {
   // `style.size` in reference units.
   // Tells where the glyphs went (not drawn when nothing was).
   Render::DrawnText DrawText(std::string_view text, const Rect& layoutRect, Render::TextStyle style);
+  // The `style.size` (reference units) at which `text` fits inside `layoutRect`: the style's own
+  // size when it fits, smaller when it does not, never below the screen's readable pixel size.
+  float FittedTextSize(std::string_view text, const Rect& layoutRect, const Render::TextStyle& style);
+  // Screen pixels per reference unit of text.
+  float TextScale() const;
 
  private:
   Render::Canvas& canvas;

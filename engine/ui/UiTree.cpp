@@ -10,12 +10,16 @@
 #include "engine/input/InputPanel.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene_render/Camera.h"
+#include "engine/render/ReadableText.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FitToText.h"
+#include "engine/ui/LandscapeLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/UiText.h"
 
 namespace Orvane::Engine::UI {
 
@@ -59,7 +63,9 @@ Camera* CameraFor(const UiCanvas& canvas, std::span<Camera* const> cameras) {
 
 }  // namespace
 
-void UiTree::Build(Scene& scene, glm::vec2 screenSize, std::span<Camera* const> cameras) {
+void UiTree::Build(Scene& scene, glm::vec2 screenSize, std::span<Camera* const> cameras, Render::Canvas* measure) {
+  measurer = measure;
+  landscape = LandscapeLayout::IsLandscape(screenSize.x, screenSize.y);
   nodes.clear();
   canvases.clear();
   shownNow.clear();
@@ -138,7 +144,7 @@ void UiTree::Walk(GameObject& object, const UiNode& parent, int panelDepth) {
   node.object = &object;
   node.rectTransform = object.GetComponent<RectTransform>();
   if (node.rectTransform) {
-    node.rect = node.rectTransform->Layout().Resolve(parent.rect, parent.unitScale);
+    node.rect = LayoutOf(object, *node.rectTransform, parent).Resolve(parent.rect, parent.unitScale);
     const glm::vec3 scale = object.GetTransform().LocalScale();
     if (scale.x != 1.0f || scale.y != 1.0f) {
       const glm::vec2 pivot = node.rectTransform->Pivot();
@@ -171,6 +177,30 @@ void UiTree::Walk(GameObject& object, const UiNode& parent, int panelDepth) {
     forChildren.clipped = true;
   }
   for (const auto& child : object.Children()) Walk(*child, forChildren, panelDepth);
+}
+
+RectLayout UiTree::LayoutOf(const GameObject& object, const RectTransform& rect, const UiNode& parent) const {
+  RectLayout layout = rect.Layout();
+  if (landscape)
+    if (const auto* other = Active<LandscapeLayout>(object)) layout = other->layout;
+  const FitToText* fit = Active<FitToText>(object);
+  if (!fit) return layout;
+  if (!measurer) {
+    if (fit->HasFitted()) layout.sizeDelta = fit->FittedSize();
+    return layout;
+  }
+  const UiText* label = fit->settings.label.TryGet();
+  if (!label || label->Text().empty()) return layout;
+  // The text's size in the parent's reference units, at the pixel size the label starts from.
+  const float unitsToPixels = parent.unitScale * std::abs(parent.toScreen[1][1]);
+  if (!(unitsToPixels > 0.0f)) return layout;
+  const glm::ivec2 output = measurer->OutputSize();
+  const float pixels = std::round(std::max(label->FontSize() * unitsToPixels, Render::ReadablePixels(glm::vec2(output))));
+  const glm::vec2 measured =
+      measurer->MeasureText(label->Text(), pixels, label->textSettings.bold, label->textSettings.lineSpacing);
+  layout.sizeDelta = fit->SizeFor(measured / unitsToPixels, layout.sizeDelta);
+  fit->SetFitted(layout.sizeDelta);
+  return layout;
 }
 
 void UiTree::Draw(Render::Canvas& canvas, std::size_t first, std::size_t last) const {

@@ -12,6 +12,7 @@
 
 #include "engine/Object.h"
 #include "engine/Rect.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Orvane::Engine {
 class Camera;
@@ -46,8 +47,9 @@ struct UiNode {
 class UiTree {
  public:
   // Lays out every active canvas of `scene` for a screen of `screenSize` pixels; world canvases
-  // use their camera among `cameras` (active cameras in depth order).
-  void Build(Scene& scene, glm::vec2 screenSize, std::span<Camera* const> cameras);
+  // use their camera among `cameras` (active cameras in depth order). `measure`, when given,
+  // measures the texts that boxes fit to (FitToText); without it those boxes keep their size.
+  void Build(Scene& scene, glm::vec2 screenSize, std::span<Camera* const> cameras, Render::Canvas* measure = nullptr);
 
   std::span<const UiNode> Nodes() const { return nodes; }
 
@@ -65,6 +67,7 @@ class UiTree {
 
  private:
   void Walk(GameObject& object, const UiNode& parent, int panelDepth);
+  RectLayout LayoutOf(const GameObject& object, const RectTransform& rect, const UiNode& parent) const;
 
   std::vector<UiNode> nodes;
   std::vector<UiCanvas*> canvases;
@@ -72,6 +75,8 @@ class UiTree {
   std::vector<Handle<RectTransform>> shownBefore;
   std::vector<Handle<RectTransform>> shownNow;
   GameObject* panel = nullptr;
+  Render::Canvas* measurer = nullptr;
+  bool landscape = false;
 };
 
 }  // namespace Orvane::Engine::UI

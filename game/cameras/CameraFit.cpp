@@ -80,6 +80,7 @@ void CameraFit::Update() {
     transform.SetPosition(glm::vec3(std::clamp(position.x, range.low.x, range.high.x),
                                     std::clamp(y, range.low.y, range.high.y), position.z));
     fittedFor = screen;
+    if (InputDrag::CameraDragHandler* drag = settings.dragHandler.TryGet()) drag->ViewResized();
   }
   if (InputDrag::CameraDragHandler* drag = settings.dragHandler.TryGet()) {
     const glm::vec2 centre = (range.low + range.high) * 0.5f;

@@ -157,7 +157,8 @@ void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
 
 void WorkingCell::OnPointerClick() {
   if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress())
-    settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine, settings.goldIncomePerSecond);
+    settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine,
+                                         MiningState().IncomePerMinerPerSecond());
   if (MiningState().IsActive()) MiningState().CollectGoldManually();
 }
 

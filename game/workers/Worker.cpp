@@ -28,7 +28,7 @@ void Worker::ResetWorkingCell(WorkCells::WorkingCell&) { isWorkingCellNotSet = t
 void Worker::DoMove() { workerSettings.animatorSwitcher->DoMove(); }
 
 bool Worker::ShouldWork() const {
-  if (isWorkingCellNotSet) return false;
+  if (isWorkingCellNotSet || walkingBack) return false;
   const WorkCells::WorkingCell& cell = workingCell.Get();
   const auto& tunnel = cell.BuildTunnelState();
   if (tunnel.IsActive() && tunnel.CurrentPercent() < 1.0f) return true;

@@ -25,6 +25,11 @@ class Worker : public Common::BaseUnit {
   bool HasWorkingCell() const { return !isWorkingCellNotSet; }
   // The cell last assigned, kept after the worker leaves it; null before the first.
   WorkCells::WorkingCell* WorkingCell() const { return workingCell.TryGet(); }
+  // A refused worker walks back to where his drag began while already listed in his cell again:
+  // the cell counts him, but its stages leave his position to the walk until it ends, and he
+  // stands idle meanwhile.
+  void SetWalkingBack(bool walking) { walkingBack = walking; }
+  bool IsWalkingBack() const { return walkingBack; }
   WorkerAnimatorSwitcher& AnimatorSwitcher() const { return workerSettings.animatorSwitcher.Get(); }
   bool IsPickaxeShown() const { return workerSettings.pickaxeRoot->ActiveSelf(); }
 
@@ -49,6 +54,7 @@ class Worker : public Common::BaseUnit {
 
   Engine::Handle<WorkCells::WorkingCell> workingCell;
   bool isWorkingCellNotSet = true;
+  bool walkingBack = false;
 };
 
 }  // namespace Orvane::Game::Workers

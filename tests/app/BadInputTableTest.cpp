@@ -92,6 +92,8 @@ std::vector<std::string> With(std::vector<std::string> arguments, std::initializ
   return arguments;
 }
 
+std::string Replace(std::string text, std::string_view from, std::string_view to);
+
 std::vector<BadInput> Cases() {
   const std::string saved(SAVED_SETTINGS);
   std::string changed = saved;
@@ -136,8 +138,8 @@ std::vector<BadInput> Cases() {
       {"savegame-tiny.txt", "cut short in the middle of a line", SavedGameFile("orvane-save 1\nlevel 00"), RUN_WITH_DATA, 0,
        "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the file ends in the middle of a line (cut short?); "
        "it was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
-      {"savegame-tiny.txt", "written by a newer version", SavedGameFile("orvane-save 3\nwhatever comes\n"), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame-tiny.txt' was written in format 3, newer than this game's 2; it was set "
+      {"savegame-tiny.txt", "written by a newer version", SavedGameFile("orvane-save 4\nwhatever comes\n"), RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' was written in format 4, newer than this game's 3; it was set "
        "aside as 'savegame-tiny.txt.newer-1' and a new game starts"},
       {"savegame-tiny.txt", "of another level", SavedGameFile(SaveOfLevel("other")), RUN_WITH_DATA, 0,
        "[warning] saved game 'DIR/data/savegame-tiny.txt' belongs to the level 'other', not 'tiny'; it was set aside as "
@@ -175,6 +177,16 @@ std::vector<BadInput> Cases() {
        Scene("objects:\n  - Level: {children: [{Tool: {editorOnly: true}}]}\n"), Level("DIR/level"), 1,
        "DIR/level/scene.yaml:2:32: Level/Tool: editorOnly: 'editorOnly' marks an object of the scene file's own list; "
        "this object is inside another"},
+      {"templates/manager.yaml", "a manager level given twice",
+       [](const fs::path& dir) {
+         fs::copy("tests/levels/shaft", dir / "level", fs::copy_options::recursive);
+         const fs::path manager = dir / "level" / "templates" / "manager.yaml";
+         const std::string entry = "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n";
+         WriteFile(manager, Replace(ReadFile(manager), entry, entry + entry));
+       },
+       {"--headless", "--frames", "3", "--level", "DIR/level", "--data-dir", "DIR/data"}, 0,
+       "[warning] DIR/level/templates/manager.yaml:11:19: ManagerUnit: ManagerUnit.levelsInfo: level 1 is given again "
+       "by entry 2; the first entry of a level is used"},
       {"templates/cell.yaml", "two roots",
        [](const fs::path& dir) {
          fs::copy("levels/tiny", dir / "level", fs::copy_options::recursive);

@@ -129,8 +129,8 @@ std::vector<BrokenLevel> Cases() {
       {"scene.yaml", "a negative worker price", Change("scene.yaml", "predefinedCosts: [10, 20]", "predefinedCosts: [10, -20]"),
        "DIR/level/scene.yaml:31:33: Spawner: "
        "WorkersSpawner.predefinedCosts: expected an integer of at least 0, got -20"},
-      {"scene.yaml", "a worker price exponent below 1", Change("scene.yaml", "expPower: 1.5", "expPower: -1.5"), "DIR/level/scene.yaml:30:21: Spawner: "
-       "WorkersSpawner.expPower: expected a number of at least 1, got -1.5"},
+      {"scene.yaml", "a worker price exponent of 0", Change("scene.yaml", "expPower: 1.5", "expPower: 0"), "DIR/level/scene.yaml:30:21: Spawner: "
+       "WorkersSpawner.expPower: expected a number above 0, got 0"},
       {"templates/manager.yaml", "a manager without levels",
        Change("templates/manager.yaml",
               "levelsInfo:\n        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n",
@@ -142,15 +142,11 @@ std::vector<BrokenLevel> Cases() {
               "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n"
               "        - {level: 3, movementSpeed: 2, goldStorageCapacity: 60, model: \"@Models/Level1\"}\n"),
        "DIR/level/templates/manager.yaml:11:19: ManagerUnit: "
-       "ManagerUnit.levelsInfo: expected level 2 (one entry a level, from 1, in order), got 3"},
+       "ManagerUnit.levelsInfo: expected an entry for every level from 1 to 3 (the upgrades reach each one), level 2 has none"},
       {"templates/manager.yaml", "a manager level without its capacity",
        Change("templates/manager.yaml", "movementSpeed: 1, goldStorageCapacity: 30,", "movementSpeed: 1,"),
        "DIR/level/templates/manager.yaml:10:11: ManagerUnit: "
        "ManagerUnit.levelsInfo: expected every entry to give 'goldStorageCapacity', this one leaves it out"},
-      {"templates/storehouse.yaml", "a storehouse level without its number",
-       Change("templates/storehouse.yaml", "[{level: 1, model:", "[{model:"),
-       "DIR/level/templates/storehouse.yaml:7:21: Storehouse: "
-       "StorehouseCell.upgradeInfo: expected every entry to give 'level', this one leaves it out"},
   };
 }
 

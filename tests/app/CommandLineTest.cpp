@@ -36,6 +36,29 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
          o.out = "out/b";
        })},
       {{"balance"}, With([](Options& o) { o.command = Command::Balance; })},
+      {{"balance", "--strategy", "idle,greedy,idle", "--days=2.5"},
+       With([](Options& o) {
+         o.command = Command::Balance;
+         o.strategies = {"idle", "greedy"};
+         o.days = 2.5f;
+       })},
+      {{"balance", "--strategy", "returning", "--keep", "out/k"},
+       With([](Options& o) {
+         o.command = Command::Balance;
+         o.strategies = {"returning"};
+         o.keep = "out/k";
+       })},
+      {{"balance", "--strategy", "returning", "--strategy=greedy"},
+       With([](Options& o) {
+         o.command = Command::Balance;
+         o.strategies = {"greedy"};
+       })},
+      {{"balance", "--check", "--level", "levels/tiny"},
+       With([](Options& o) {
+         o.command = Command::Balance;
+         o.check = true;
+         o.level = "levels/tiny";
+       })},
       {{"--headless", "--seconds", "2.5"},
        With([](Options& o) {
          o.headless = true;
@@ -84,6 +107,21 @@ TEST(CommandLine, RejectsABadLineWithExitCodeTwoAndOneLineNamingTheOptionAndWhat
       {{"--frames", "abc"}, "orvane: --frames: expected a whole number above 0, got 'abc'"},
       {{"balance", "--minutes", "0"}, "orvane: --minutes: expected a number of minutes above 0 and at most 1440, got '0'"},
       {{"balance", "--out="}, "orvane: --out: expected an output folder, got ''"},
+      {{"balance", "--strategy", "lazy"},
+       "orvane: --strategy: expected one or more of greedy, idle, returning, joined by commas, got 'lazy'"},
+      {{"balance", "--strategy", "greedy,"},
+       "orvane: --strategy: expected one or more of greedy, idle, returning, joined by commas, got 'greedy,'"},
+      {{"balance", "--days", "0"}, "orvane: --days: expected a number of days above 0 and at most 60, got '0'"},
+      {{"balance", "--keep"}, "orvane: --keep: expected a folder, got nothing"},
+      {{"balance", "--keep", "k", "--strategy", "greedy,idle"},
+       "orvane: --keep: expected one strategy to keep the end of, got 2"},
+      {{"balance", "--check", "--strategy", "idle"},
+       "orvane: --check: expected without --strategy: the check plays what the level's targets need"},
+      {{"balance", "--check", "--keep", "k"},
+       "orvane: --check: expected without --keep: the check plays what the level's targets need"},
+      {{"--check"}, "orvane: --check: expected only with 'balance', which plays the level for a table of gold"},
+      {{"--strategy", "idle"},
+       "orvane: --strategy: expected only with 'balance', which plays the level for a table of gold"},
       {{"--frames=0"}, "orvane: --frames: expected a whole number above 0, got '0'"},
       {{"--frames", "-3"}, "orvane: --frames: expected a whole number above 0, got '-3'"},
       {{"--frames", "1.5"}, "orvane: --frames: expected a whole number above 0, got '1.5'"},

@@ -26,6 +26,9 @@
 #include "support/RunGame.h"
 #include "support/OtherGame.h"
 #include "support/SavedGames.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "ui/widgets/IncomeRateDisplay.h"
 
 namespace Orvane::App {
 namespace {
@@ -45,7 +48,7 @@ std::string Section(const Testing::Json& dump, const char* key) {
 void ExpectSameSavedFields(const std::string& before, const std::string& after) {
   const Testing::Json a = Testing::Json::parse(before);
   const Testing::Json b = Testing::Json::parse(after);
-  for (const char* key : {"gold", "cells", "workers", "spawner", "camera"})
+  for (const char* key : {"gold", "cells", "workers", "spawner", "camera", "freshStart"})
     EXPECT_EQ(Section(a, key), Section(b, key)) << "the dumps disagree on '" << key << "'";
   EXPECT_EQ(Testing::WholeNumber(a.at("manager").at("level")), Testing::WholeNumber(b.at("manager").at("level")));
   EXPECT_EQ(Testing::WholeNumber(a.at("manager").at("gold")), Testing::WholeNumber(b.at("manager").at("gold")));
@@ -116,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, ARestartBringsBackTheSameGame,
     ::testing::Values(Moment{"Digging", &Digging, 3.0}, Moment{"Building", &Building, 3.0},
                       Moment{"MiningWithAFullPile", [](SavedGame&) {}, 0.5},
+                      Moment{"AfterFreshStarts",
+                             [](SavedGame& game) { game.freshStart = Game::FreshStart::FreshStartProgress{12, 5'400'000, 380'000}; },
+                             3.0},
                       // Piles full: two seconds on the manager looks for them and walks.
                       Moment{"ManagerWalking", [](SavedGame&) {}, 4.0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -156,7 +162,7 @@ std::string WithLine(std::string good, const std::string& key, const std::string
   return Resealed(good);
 }
 
-// The texts the run's last frame drew across the top of the screen for the player.
+// The texts the run's last frame drew along the bottom of the screen for the player.
 std::vector<std::string> Notices(const Testing::Json& dump) {
   std::vector<std::string> lines;
   for (const auto& text : dump.at("layout").at("texts"))
@@ -164,19 +170,24 @@ std::vector<std::string> Notices(const Testing::Json& dump) {
   return lines;
 }
 
-// `good` with its header giving format `version` and its gold `gold`, summed again.
+// `good` with its header giving format `version` and its gold `gold`, counted and summed again.
+// Formats before the fresh start's have no line for it.
 std::string Forged(std::string good, int version, const std::string& gold) {
   good.replace(0, good.find('\n'), fmt::format("orvane-save {}", version));
   const auto at = good.find("\ngold ") + 6;
   good.replace(at, good.find('\n', at) - at, gold);
+  if (const auto line = good.find("\nfresh-start "); version < 3 && line != std::string::npos)
+    good.erase(line, good.find('\n', line + 1) - line);
   const auto end = good.rfind("end ");
-  const auto blank = good.rfind(' ');
-  return good.substr(0, blank + 1) +
-         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+  std::size_t lines = 0;
+  for (std::size_t i = good.find('\n') + 1; i < end; i = good.find('\n', i) + 1) ++lines;
+  good = good.substr(0, end) + fmt::format("end {} ", lines);
+  return good + fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
 }
 
-TEST(GameSaving, ASaveOfTheEarlier32BitFormatRestoresItsGoldAndAGoldBeyond32BitsComesBack) {
-  for (const auto& [version, gold] : {std::pair{1, std::int64_t{2'147'483'647}}, std::pair{2, std::int64_t{1'234'567'890'123}}}) {
+TEST(GameSaving, ASaveOfAnEarlierFormatRestoresItsGoldWithTheMultiplierAtOne) {
+  for (const auto& [version, gold] : {std::pair{1, std::int64_t{2'147'483'647}}, std::pair{2, std::int64_t{1'234'567'890'123}},
+                                      std::pair{3, std::int64_t{1'234'567'890'123}}}) {
     SCOPED_TRACE(version);
     Testing::ScratchFolder folder;
     const std::int64_t now = WallClockSeconds();
@@ -190,6 +201,9 @@ TEST(GameSaving, ASaveOfTheEarlier32BitFormatRestoresItsGoldAndAGoldBeyond32Bits
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->goldBefore, gold);
     EXPECT_EQ(Game::SaveGame::GoldBalance(level.Scene()), gold);
+    const Testing::Json freshStart = Testing::Json::parse(Engine::StateDump::Write(level.Scene())).at("freshStart");
+    EXPECT_EQ(Testing::WholeNumber(freshStart.at("incomePercent")), 100);
+    EXPECT_EQ(Testing::WholeNumber(freshStart.at("lifetimeEarnings")), Testing::WholeNumber(freshStart.at("earnedSinceFreshStart")));
   }
 }
 
@@ -228,6 +242,36 @@ TEST(GameSaving, TimeAwayIsCappedByTheLevelAndTheAwayOptionAddsToIt) {
   EXPECT_EQ(reread->gold, 1000 + report->goldEarned);
 }
 
+// The income beside the gold is what play earns: neither the gold a restored game comes back
+// with nor the gold of the time away is counted in it.
+TEST(GameSaving, TheIncomeCountsFromTheReturnNotTheRestoredGoldOrTheTimeAway) {
+  Testing::ScratchFolder folder;
+  const std::int64_t now = WallClockSeconds();
+  SaveOfTheDefaultLevel(folder.Path(), now - 600);
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  Options options;
+  options.level = Testing::DefaultLevelFolder();
+  GameSaving saving(level.Scene(), options, folder.Path());
+  const std::optional<AwayReport> report = saving.Resume(now);
+  ASSERT_TRUE(report.has_value());
+  ASSERT_GT(report->goldEarned, 0);
+  const auto displays = [&] {
+    std::vector<UI::Widgets::IncomeRateDisplay*> found;
+    for (const auto& root : level.Scene().Roots())
+      for (auto* display : root->GetComponentsInChildren<UI::Widgets::IncomeRateDisplay>(false)) found.push_back(display);
+    return found;
+  }();
+  ASSERT_EQ(displays.size(), 1u);
+  const UI::Widgets::IncomeRateDisplay& income = *displays.front();
+  EXPECT_EQ(income.Window().WindowGain(), 0);
+
+  const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());
+  level.Play(UI::Widgets::IncomeRateWindow::WINDOW_SECONDS + 1.0);
+  const std::int64_t played = Game::SaveGame::GoldBalance(level.Scene()) - before;
+  EXPECT_GT(income.Window().WindowGain(), 0);
+  EXPECT_LE(income.Window().WindowGain(), played) << "the income counts only gold earned in play";
+}
+
 // Saves that cannot be used: each is set aside with one warning and a new game starts.
 struct BadSave {
   const char* name;
@@ -261,7 +305,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(notices[0].ends_with("; it is kept as " + (data / bad.asideName).string()))
       << notices[0];
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 2\n"));
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 3\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,10 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame-default.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 3");
+                  good.replace(0, 13, "orvane-save 4");
                   Testing::WriteFile(f, good);
                 },
-                "savegame-default.txt.newer-1", "was written in format 3, newer than this game's 2"},
+                "savegame-default.txt.newer-1", "was written in format 4, newer than this game's 3"},
         BadSave{"OfAnotherLevel",
                 [](const fs::path& f, std::string good) {
                   // A save of the level 'other', copied over this level's by hand.

@@ -54,6 +54,18 @@ TEST(ValidateCommand, AcceptsTheLevelsOfTheSourceTree) {
   }
 }
 
+TEST(ValidateCommand, AcceptsAManagerLevelGivenTwiceWithOneLineOfWarning) {
+  LevelCopy copy("tests/levels/shaft", "repeated");
+  const std::string entry = "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n";
+  copy.Break("templates/manager.yaml", entry, entry + entry);
+  const GameRun run = RunGame({"validate", copy.Path()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "warning: " + copy.Path() +
+                            "/templates/manager.yaml:11:19: ManagerUnit: ManagerUnit.levelsInfo: level 1 is given again "
+                            "by entry 2; the first entry of a level is used\n" +
+                            copy.Path() + ": ok\n");
+}
+
 TEST(ValidateCommand, RefusesALevelWithABrokenValueNamingItsFileAndLine) {
   LevelCopy copy("levels/tiny", "value");
   copy.Break("scene.yaml", "position: [0, -2.5, 0]}", "position: [0, -2.5]}");

@@ -57,7 +57,7 @@ TEST(ComponentCopies, ACopyOfATemplateTakesEveryLevelSettingOfEachEngineComponen
   std::set<std::string> classes;
   ExpectCopied(original, original, *copy, *copy, classes);
   EXPECT_EQ(classes, (std::set<std::string>{"AnimatorComponent", "BoxHitShape3D", "Camera", "CanvasGroup",
-                                            "ContainerBinding", "HitShape2D", "RectTransform", "SceneAssetInstallers",
+                                            "ContainerBinding", "FitToText", "HitShape2D", "LandscapeLayout", "RectTransform", "SceneAssetInstallers",
                                             "ShapeRenderer", "SpriteMask", "SpriteRenderer", "TextRenderer",
                                             "UiButton", "UiCanvas", "UiImage", "UiSlider", "UiText"}));
 }

@@ -187,6 +187,52 @@ TEST(LevelValidation, ALevelTemplateIsCheckedInItsOwnFile) {
             }));
 }
 
+// The manager's and the storehouse's tables of levels: any order, a level left out is level 1,
+// a level given twice loads with a warning (the first entry is used), and only a level that an
+// upgrade would reach without an entry is refused.
+TEST(LevelValidation, LevelTablesTakeAnyOrderAndRepeatsAndRefuseOnlyALevelLeftWithoutAnEntry) {
+  struct Case {
+    const char* levels;      // the manager's levelsInfo
+    const char* storehouse;  // the storehouse's upgradeInfo
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+  };
+  const std::string speed = "movementSpeed: 1, goldStorageCapacity: 5";
+  const std::vector<Case> cases{
+      {"[{level: 1, SPEED}, {level: 2, SPEED}]", "[{level: 1}]", {}, {}},
+      {"[{level: 3, SPEED}, {level: 1, SPEED}, {level: 2, SPEED}]", "[{level: 2}, {level: 1}]", {}, {}},
+      {"[{SPEED}, {level: 2, SPEED}]", "[{}]", {}, {}},
+      {"[{level: 1, SPEED}, {level: 2, SPEED}, {level: 1, SPEED}]", "[{level: 1}, {level: 1}]", {},
+       {"levels/x/templates/manager.yaml:3:148: Manager: ManagerUnit.levelsInfo: level 1 is given again by entry 3; "
+        "the first entry of a level is used"}},
+      {"[{level: 2, SPEED}, {level: 2, SPEED}, {level: 1, SPEED}, {level: 1, SPEED}]", "[{level: 1}]", {},
+       {"levels/x/templates/manager.yaml:3:94: Manager: ManagerUnit.levelsInfo: level 2 is given again by entry 2; "
+        "the first entry of a level is used (1 more entries repeat a level)"}},
+      {"[{level: 1, SPEED}, {level: 3, SPEED}]", "[{level: 1}]",
+       {"levels/x/templates/manager.yaml:3:94: Manager: ManagerUnit.levelsInfo: expected an entry for every level "
+        "from 1 to 3 (the upgrades reach each one), level 2 has none"},
+       {}},
+      {"[{level: 2, SPEED}]", "[{level: 1}]",
+       {"levels/x/templates/manager.yaml:3:40: Manager: ManagerUnit.levelsInfo: expected an entry for every level "
+        "from 1 to 2 (the upgrades reach each one), level 1 has none"},
+       {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.levels);
+    std::string levels = each.levels;
+    for (auto at = levels.find("SPEED"); at != std::string::npos; at = levels.find("SPEED"))
+      levels.replace(at, 5, speed);
+    std::string scene = SCENE;
+    scene.replace(scene.find("upgradeInfo: [{level: 1}]"), 25, std::string("upgradeInfo: ") + each.storehouse);
+    Engine::LevelSources sources = Sources(scene);
+    sources.templates["manager"].text = "Manager:\n  components:\n    ManagerUnit: {levelsInfo: " + levels + "}\n";
+    const Engine::LevelLoadResult checked = Engine::LoadCheckedLevel(sources);
+    EXPECT_EQ(checked.ErrorLines(), each.errors);
+    EXPECT_EQ(checked.WarningLines(), each.warnings);
+    EXPECT_EQ(checked.Ok(), each.errors.empty());
+  }
+}
+
 TEST(LevelValidation, AGameInstallerNamesBothItsTemplates) {
   EXPECT_EQ(Engine::ValidateLevel(Sources("objects:\n  - Game: {components: {GameInstaller: {}}}\n")),
             (std::vector<std::string>{

@@ -32,6 +32,11 @@ void IncomeRateDisplay::Start() {
   Show(true);
 }
 
+void IncomeRateDisplay::CountFromNow() {
+  window.Clear();
+  Show(true);
+}
+
 void IncomeRateDisplay::Update() {
   window.Advance(Engine::Time::DeltaTime());
   Show(false);

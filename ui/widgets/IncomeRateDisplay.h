@@ -29,6 +29,10 @@ class IncomeRateDisplay : public Engine::Behaviour {
   // Called by the game screen's SetData, before the display's first update.
   void Initialize(Game::ResourcesSystem::ResourcesStorage& storage);
 
+  // The gold that comes with a restored game and the gold of the time away were not earned in
+  // play: the game calls this once it has played the time away, and the income counts from there.
+  void CountFromNow();
+
   const std::string& RateText() const { return rateValue; }
   const IncomeRateWindow& Window() const { return window; }
 

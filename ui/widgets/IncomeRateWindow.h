@@ -16,6 +16,8 @@ class IncomeRateWindow {
 
   // Gold gained now; a gain of zero or less is ignored.
   void AddGain(std::int64_t amount);
+  // Forgets every gain: counting starts again from nothing.
+  void Clear() { *this = IncomeRateWindow{}; }
   // Game time passes; every whole second closes the current bucket and drops the oldest closed one.
   void Advance(float seconds);
   // The gain over the window's closed seconds, and per second of the window.

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/geometry/SmoothDamp.h"
 #include "engine/input/EventSystem.h"
+#include "engine/scene_render/Screen.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::InputDrag::CameraDragHandler, "CameraDragHandler") {
   using C = Orvane::Game::Cameras::InputDrag::CameraDragHandler;
@@ -26,8 +27,15 @@ void CameraDragHandler::Start() {
   Engine::Camera& camera = settings.dragCamera.Get();
   cameraTransform = camera.GetTransform();
   cameraPlane = Engine::Plane(cameraTransform->Forward(), cameraTransform->Position());
-  const float height = 2.0f * camera.OrthographicSize();
-  originZoomSize = glm::vec2(height * camera.Aspect(), height);
+  ViewResized();
+}
+
+void CameraDragHandler::ViewResized() {
+  const Engine::Camera* camera = settings.dragCamera.TryGet();
+  if (!camera) return;
+  const float height = 2.0f * camera->OrthographicSize();
+  originZoomSize = glm::vec2(height * camera->Aspect(), height);
+  zoomSizeScreen = Engine::Screen::Size();
 }
 
 void CameraDragHandler::RestorePosition(glm::vec3 position) {
@@ -49,6 +57,7 @@ glm::vec3 CameraDragHandler::PointerPosition(const Engine::Input::PointerEventDa
 }
 
 void CameraDragHandler::OnDragStart(const Engine::Input::PointerEventData& eventData) {
+  if (Engine::Screen::Size() != zoomSizeScreen) ViewResized();
   previousDragPos = PointerPosition(eventData);
   camDragTargetPos = cameraTransform ? cameraTransform->Position() : GetTransform().Position();
 }
@@ -60,9 +69,6 @@ void CameraDragHandler::OnDrag(const Engine::Input::PointerEventData& eventData)
   if (!cameraTransform) return;
   // Screen pixels run downwards; the viewport's y is turned to run upwards, so that a finger
   // moving up moves the camera down and the world up with the finger.
-  // The view's size now: a window that changed size, or a camera fitted to it, pans as it shows.
-  const float height = 2.0f * settings.dragCamera->OrthographicSize();
-  originZoomSize = glm::vec2(height * settings.dragCamera->Aspect(), height);
   const glm::vec2 down = settings.dragCamera->ScreenToViewportPoint(glm::vec2(delta));
   const glm::vec2 v(down.x, -down.y);
   const glm::vec3 localOffset(-v.x * originZoomSize.x, -v.y * originZoomSize.y, 0.0f);

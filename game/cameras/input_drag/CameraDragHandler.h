@@ -39,7 +39,12 @@ class CameraDragHandler : public Engine::Behaviour, public ICameraDragListener {
   const std::optional<glm::vec3>& DragTarget() const { return camDragTargetPos; }
   // A saved game's camera position: the camera is put there at rest.
   void RestorePosition(glm::vec3 position);
+  // The view's width and height in world units, by which a drag across the screen pans. Taken
+  // once, when the handler is first updated, and again only when the view changes size: a
+  // window resized (noticed at the next drag start), or a camera fitted to the window, whose fit
+  // calls ViewResized after changing the camera's size.
   glm::vec2 OriginZoomSize() const { return originZoomSize; }
+  void ViewResized();
 
  protected:
   void Start() override;
@@ -53,6 +58,7 @@ class CameraDragHandler : public Engine::Behaviour, public ICameraDragListener {
   Engine::Handle<Engine::Transform> cameraTransform;
   Engine::Plane cameraPlane;
   glm::vec2 originZoomSize{0.0f};
+  glm::vec2 zoomSizeScreen{0.0f};  // the screen's size when originZoomSize was taken
   glm::vec3 previousDragPos{0.0f};
   std::optional<glm::vec3> camDragTargetPos;
   glm::vec3 dragVelocity{0.0f};

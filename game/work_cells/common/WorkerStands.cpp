@@ -21,6 +21,7 @@ void WorkerStands::Place(const WorkerList& workers, const UsableTest& usable) {
   for (std::size_t i = rules.firstPlaced; i < workers.size(); ++i) {
     const Engine::Handle<Worker>& handle = workers[i];
     Worker& worker = handle.Get();
+    if (worker.IsWalkingBack()) continue;  // his walk moves him; he takes his stand when it ends
     WorkerPlaceTable::Held held = workerPlaces.FindHeld(handle, i - rules.firstPlaced);
     if (rules.skipUnchanged && held.place && held.stamp->IsCurrent()) continue;
     if (!held.place && !workPool->IsAllBusy()) {

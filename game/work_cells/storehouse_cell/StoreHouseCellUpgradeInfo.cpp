@@ -4,9 +4,9 @@
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 
-// An entry without its level would silently become a second level 1.
+// An entry that leaves its level out is level 1.
 void DescribeRecord(Engine::RecordFields<StoreHouseCellUpgradeInfo>& r) {
-  r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1).Required();
+  r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1);
   r.Field("model", &StoreHouseCellUpgradeInfo::model);
 }
 

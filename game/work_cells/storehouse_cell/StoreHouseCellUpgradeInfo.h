@@ -19,7 +19,7 @@ struct StoreHouseCellUpgradeInfo {
   void UpdateModel(std::int32_t currenLevel) const;
 };
 
-// Level data: `{level: 2, model: "@Models/Level2"}`, the level at least 1.
+// Level data: `{level: 2, model: "@Models/Level2"}`, the level at least 1 (1 when left out).
 void DescribeRecord(Engine::RecordFields<StoreHouseCellUpgradeInfo>& r);
 
 }  // namespace Orvane::Game::WorkCells::StorehouseCell

@@ -20,6 +20,7 @@ void OpeningState::AddFrameWork(std::size_t workers) {
 }
 
 void OpeningState::PlaceFirstWorker(Workers::Worker& worker, std::optional<float> depth) {
+  if (worker.IsWalkingBack()) return;  // placed once his walk back ends
   // The worker's own update asks for the working pose in the same frame.
   worker.DoMove();
   const float x = std::min(front.openerBackground->MinerXPosition(), GetTransform().Position().x + front.firstWorkerMaxXOffset);

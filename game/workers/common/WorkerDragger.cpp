@@ -40,6 +40,7 @@ void WorkerDragger::OnBeginDrag(const Engine::Input::PointerEventData& eventData
   const bool walkingBack = tweens.IsActive(walkBack);
   if (walkingBack) {
     tweens.Kill(walkBack);
+    settings.worker->SetWalkingBack(false);
   } else {
     home = settings.worker->HasWorkingCell() ? Engine::Handle<WorkCells::WorkingCell>(settings.worker->WorkingCell())
                                              : Engine::Handle<WorkCells::WorkingCell>();
@@ -66,6 +67,8 @@ void WorkerDragger::OnEndDrag(const Engine::Input::PointerEventData& eventData) 
   // The worker stays where he was released; the new cell's stages stand him on their spots.
   if (map->TryGetCellByWorldPosition(pointer, targetCell) && targetCell->TryPlaceWorker(*settings.worker)) return;
   Engine::Audio::PlayCue(Sounds::REFUSAL);
+  // Back in his own cell at once, so the cell works on with him; the walk only moves him.
+  if (WorkCells::WorkingCell* cell = home.TryGet()) cell->ReturnWorker(*settings.worker);
   WalkBack();
 }
 
@@ -73,11 +76,12 @@ void WorkerDragger::WalkBack() {
   const float distance = glm::length(startDragPoint - GetTransform().Position());
   const float duration = std::clamp(distance / WALK_BACK_SPEED, WALK_BACK_SHORTEST, WALK_BACK_LONGEST);
   walkBack = Engine::SceneTweens::Move(GetTransform(), startDragPoint, duration, Engine::Ease::OutQuad);
+  settings.worker->SetWalkingBack(true);
   Engine::Handle<WorkerDragger> self(this);
   Engine::SceneTweens::RunnerOf(GetTransform()).OnComplete(walkBack, [self] {
     WorkerDragger* dragger = self.TryGet();
     if (!dragger) return;
-    if (WorkCells::WorkingCell* cell = dragger->home.TryGet()) cell->ReturnWorker(*dragger->settings.worker);
+    if (Worker* worker = dragger->settings.worker.TryGet()) worker->SetWalkingBack(false);
   });
 }
 

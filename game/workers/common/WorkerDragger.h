@@ -3,9 +3,9 @@
 // worker out of the cell he belongs to (his home; none for a worker fresh from the storehouse);
 // while dragged he follows the finger in the world plane Z = 0, keeping the offset at which he
 // was grabbed and his own Z, and every working cell shows whether it would take him. On release
-// he joins the working cell under the finger if that cell accepts him; otherwise he walks back
-// to where the drag began and, once there, rejoins his home. A worker grabbed again on his walk
-// back keeps the same home.
+// he joins the working cell under the finger if that cell accepts him; otherwise he rejoins his
+// home at once and walks back to where the drag began (his cell counts him meanwhile, its stages
+// place him once he is there). A worker grabbed again on his walk back keeps the same home.
 //
 // The target is the cell in whose grid square the finger is released.
 #include <glm/glm.hpp>

@@ -2,6 +2,9 @@
 
 #include "engine/RecordFields.h"
 
+#include <map>
+#include <string>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,19 +23,47 @@ YAML::Node PlaceOfLevel(const YAML::Node& table, std::size_t index) {
 
 bool CheckManagerLevelTable(const std::vector<ManagerLevelInfo>& table, const YAML::Node& node,
                             Engine::ValueReader& reader) {
+  if (table.empty()) return true;  // reported by the table's own bound
+  // Entries by level; the first of a level is the one the game uses.
+  std::map<std::int32_t, std::size_t> firstOfLevel;
+  std::size_t highest = 0;
+  std::size_t firstRepeat = table.size();
+  std::size_t repeats = 0;
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const std::int32_t wanted = static_cast<std::int32_t>(i) + 1;
-    if (table[i].level == wanted) continue;
-    reader.Expected(PlaceOfLevel(node, i), "level " + std::to_string(wanted) + " (one entry a level, from 1, in order)");
+    if (table[i].level > table[highest].level) highest = i;
+    if (firstOfLevel.emplace(table[i].level, i).second) continue;
+    if (repeats++ == 0) firstRepeat = i;
+  }
+  const std::int32_t top = table[highest].level;
+  // The game starts at level 1 and each upgrade asks for the next level up to the highest (a
+  // saved game for any of them): each must have an entry. Levels are at least 1, so the gaps
+  // lie among fewer numbers than there are entries to check them against.
+  std::int32_t expected = 1;
+  for (const auto& [level, index] : firstOfLevel) {
+    if (level != expected) break;
+    ++expected;
+  }
+  if (expected <= top) {
+    reader.Error(PlaceOfLevel(node, highest),
+                 "expected an entry for every level from 1 to " + std::to_string(top) +
+                     " (the upgrades reach each one), level " + std::to_string(expected) + " has none");
     return false;
+  }
+  if (repeats > 0) {
+    const ManagerLevelInfo& repeated = table[firstRepeat];
+    std::string message = "level " + std::to_string(repeated.level) + " is given again by entry " +
+                          std::to_string(firstRepeat + 1) + "; the first entry of a level is used";
+    if (repeats > 1) message += " (" + std::to_string(repeats - 1) + " more entries repeat a level)";
+    reader.Warning(PlaceOfLevel(node, firstRepeat), std::move(message));
   }
   return true;
 }
 
-// Every entry gives its level, speed and capacity: a default would silently make a level that
-// carries nothing or walks as slowly as level 1. A level without a model or animator still plays.
+// Every entry gives its speed and capacity: a default would silently make a level that carries
+// nothing or walks as slowly as level 1. A level left out is level 1. A level without a model or
+// animator still plays.
 void DescribeRecord(Engine::RecordFields<ManagerLevelInfo>& r) {
-  r.Field("level", &ManagerLevelInfo::level).Min(1).Required();
+  r.Field("level", &ManagerLevelInfo::level).Min(1);
   r.Field("movementSpeed", &ManagerLevelInfo::movementSpeed).Above(0).Required();
   r.Field("goldStorageCapacity", &ManagerLevelInfo::goldStorageCapacity).Above(0).Required();
   r.Field("model", &ManagerLevelInfo::model);

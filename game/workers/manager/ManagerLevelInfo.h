@@ -56,10 +56,10 @@ struct ManagerLevelInfo {
 // rotation is read from the model at run time.
 void DescribeRecord(Engine::RecordFields<ManagerLevelInfo>& r);
 
-// The rule of a manager's table of levels: one entry a level, from level 1, in order, so the
-// entry of level N is the Nth. Upgrades step one level at a time and look their level up in the
-// table; a gap or a repeated level would leave a step without its entry. False, with the first
-// entry out of place reported at its level, when the table breaks it.
+// The rule of a manager's table of levels: an entry for every level from 1 to the highest, in
+// any order, since the unit starts at level 1 and each upgrade looks the next level up. A level
+// given twice is allowed (the first entry of a level is used) and reported as a warning. False,
+// with the fault reported at the highest entry's level, when a level is missing.
 bool CheckManagerLevelTable(const std::vector<ManagerLevelInfo>& table, const YAML::Node& node,
                             Engine::ValueReader& reader);
 

@@ -22,7 +22,7 @@ ORVANE_REGISTER_COMPONENT(ManagerUnit, "ManagerUnit") {
   r.Field("currentGoldCapacity", &ManagerUnit::currentGoldCapacity).Min(0).Tooltip("capacity of the current level; set while the game runs");
   r.Settings(&ManagerUnit::managerSettings)
       .Field("levelsInfo", &ManagerUnit::ManagerSettings::levelsInfo).NonEmpty()
-      .Rule("one entry a level, from 1, in order", &Orvane::Game::Workers::Manager::CheckManagerLevelTable)
+      .Rule("every level from 1 to the highest, in any order", &Orvane::Game::Workers::Manager::CheckManagerLevelTable)
       .Field("elevatorState", &ManagerUnit::ManagerSettings::elevatorState)
       .Field("checkCellsToVisitSecondsDelay", &ManagerUnit::ManagerSettings::checkCellsToVisitSecondsDelay).Min(0)
       .Field("cellSizeErrorFactor", &ManagerUnit::ManagerSettings::cellSizeErrorFactor).Range(0.0, 1.0);

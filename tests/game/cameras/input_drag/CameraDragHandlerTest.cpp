@@ -92,5 +92,29 @@ TEST_F(CameraDragHandlerTest, ANewDragStartsFromTheCamerasActualPosition) {
   EXPECT_NEAR(handler->DragTarget()->x, -2.0f, 1e-4f);
 }
 
+// The view's size is taken once; only a resize of the view takes it again: a resized window
+// at the next drag start, or a fit of the camera that says so.
+TEST_F(CameraDragHandlerTest, TheViewsSizeIsTakenOnceAndAgainOnlyWhenTheViewIsResized) {
+  Engine::Camera& camera = *transform->GetGameObject().GetComponent<Engine::Camera>();
+  camera.settings.orthographicSize = 10.0f;
+  handler->OnDragStart(At({0.0f, 480.0f}));
+  handler->OnDrag(At({540.0f, 480.0f}));
+  EXPECT_FLOAT_EQ(handler->OriginZoomSize().y, 10.0f);
+  EXPECT_NEAR(handler->DragTarget()->x, -VIEW_WIDTH, 1e-5f);
+
+  handler->ViewResized();
+  EXPECT_FLOAT_EQ(handler->OriginZoomSize().x, 2.0f * VIEW_WIDTH);
+  EXPECT_FLOAT_EQ(handler->OriginZoomSize().y, 20.0f);
+
+  // A window twice as wide: a view of 20 x 20 units, taken when the next drag starts.
+  camera.settings.orthographicSize = 5.0f;
+  Engine::Screen::SetSize({960.0f, 960.0f});
+  EXPECT_FLOAT_EQ(handler->OriginZoomSize().y, 20.0f);
+  handler->OnDragStart(At({0.0f, 480.0f}));
+  EXPECT_FLOAT_EQ(handler->OriginZoomSize().x, 10.0f);
+  EXPECT_FLOAT_EQ(handler->OriginZoomSize().y, 10.0f);
+  Engine::Screen::SetSize({540.0f, 960.0f});
+}
+
 }  // namespace
 }  // namespace Orvane::Game::Cameras::InputDrag

@@ -7,6 +7,7 @@
 
 #include "engine/input/PointerEventData.h"
 #include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/workers/common/WorkerDragger.h"
 #include "support/game/CellLevel.h"
 
@@ -100,8 +101,10 @@ TEST_P(WorkerDrops, EndInTheAcceptingCellOrBackWhereTheyWere) {
   dragger.OnDrag(shaft.PointerAt(release));
   dragger.OnEndDrag(shaft.PointerAt(release));
   if (c.returnsToStart) {
-    EXPECT_FALSE(worker.HasWorkingCell()) << "a refused worker rejoins his cell once he has walked back";
+    EXPECT_EQ(worker.HasWorkingCell(), !c.endsIn.empty()) << "a refused worker is back in his cell while he walks";
+    EXPECT_TRUE(worker.IsWalkingBack());
     shaft.level.RunSeconds(WALK_BACK_SECONDS);
+    EXPECT_FALSE(worker.IsWalkingBack());
   }
 
   const glm::vec3 released = release + glm::vec3(0.3f, -0.2f, 0.0f) + glm::vec3(0.0f, 0.0f, start.z);
@@ -182,16 +185,20 @@ TEST(WorkerDragger, WhileAWorkerIsDraggedEveryCellShowsWhetherItWouldTakeHim) {
 }
 
 // A refused worker walks back rather than jumping; grabbed on the way, he keeps his cell.
-TEST(WorkerDragger, ARefusedWorkerWalksBackAndOneGrabbedOnTheWayKeepsHisCell) {
+TEST(WorkerDragger, ARefusedWorkerWalksBackWhileHisCellWorksOnWithHimAndOneGrabbedOnTheWayKeepsHisCell) {
   DragShaft shaft;
   const glm::vec3 start = shaft.Square({0, 0});
   Worker& worker = shaft.NewWorker(start);
   ASSERT_TRUE(shaft.Cell("A")->TryPlaceWorker(worker));
+  shaft.level.RunFrames(1);
   auto& dragger = *worker.GetComponent<WorkerDragger>();
   dragger.OnBeginDrag(shaft.PointerAt(start));
   dragger.OnDrag(shaft.PointerAt(shaft.Square({0, -2})));
   dragger.OnEndDrag(shaft.PointerAt(shaft.Square({0, -2})));
+  EXPECT_EQ(Listings(*shaft.Cell("A"), worker), 1) << "listed in his cell from the refusal on";
+  const float dugBefore = shaft.Cell("A")->BuildTunnelState().CurrentPercent();
   shaft.level.RunFrames(3);
+  EXPECT_GT(shaft.Cell("A")->BuildTunnelState().CurrentPercent(), dugBefore) << "the tunnel is dug on meanwhile";
   const float away = glm::length(worker.GetTransform().Position() - start);
   EXPECT_GT(away, 0.5f) << "three frames after the release he is still on his way";
   EXPECT_LT(away, glm::length(shaft.Square({0, -2}) - start));
@@ -201,7 +208,7 @@ TEST(WorkerDragger, ARefusedWorkerWalksBackAndOneGrabbedOnTheWayKeepsHisCell) {
   dragger.OnBeginDrag(shaft.PointerAt(grabbed));
   dragger.OnDrag(shaft.PointerAt(shaft.Square({0, 1})));
   dragger.OnEndDrag(shaft.PointerAt(shaft.Square({0, 1})));
-  EXPECT_FALSE(worker.HasWorkingCell());
+  EXPECT_EQ(Listings(*shaft.Cell("A"), worker), 1);
   shaft.level.RunSeconds(WALK_BACK_SECONDS);
   EXPECT_LT(glm::length(worker.GetTransform().Position() - start), 2.0f) << "back in his own square";
   EXPECT_EQ(Listings(*shaft.Cell("A"), worker), 1);

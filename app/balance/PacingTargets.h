@@ -1,0 +1,75 @@
+#pragma once
+// What a play of the level must show, as level data: each target names a measure of the
+// balance tool's runs and the bounds it must stay within. `orvane balance --check` plays what
+// the targets need and reports every target missed; nothing in play reads them.
+//
+//   PacingTargets:
+//     targets:
+//       - {measure: FirstGoldSeconds, atMost: 30}
+//       - {measure: AwayShare, atMinutes: [10, 20, 30, 40], atLeast: 0.5}
+//
+// A new measure is one more value of PacingMeasure and one more entry in the table of
+// app/balance/PacingCheck.cpp, which says what it needs played and how it is taken.
+#include <limits>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/EnumTraits.h"
+#include "engine/Reflection.h"
+
+namespace Orvane::App::Balance {
+
+enum class PacingMeasure {
+  FirstGoldSeconds,           // seconds of greedy play (from the consent) to the first gold earned
+  EveryMineProducingMinutes,  // minutes of greedy play until every mine produces
+  LongestWaitMinutes,         // the longest wait between purchases in the first withinMinutes of greedy play
+  AwayShare,                  // from greedy play at each of atMinutes: ten minutes away against ten played
+  ReturningBuysForDays,       // days a returning player finds something to buy at every return
+};
+
+inline constexpr float NO_UPPER_BOUND = std::numeric_limits<float>::max();
+
+struct PacingTarget {
+  PacingMeasure measure = PacingMeasure::FirstGoldSeconds;
+  // The minutes of greedy play a measure taken at a moment is taken from (AwayShare).
+  std::vector<float> atMinutes;
+  // How long the greedy play runs for a measure over a stretch of it.
+  float withinMinutes = 60.0f;
+  // How long the returning player plays.
+  float days = 7.0f;
+  // The bounds: every measure is 0 or more, so the default lower bound holds for any.
+  float atLeast = 0.0f;
+  float atMost = NO_UPPER_BOUND;
+};
+void DescribeRecord(Engine::RecordFields<PacingTarget>& r);
+
+class PacingTargets : public Engine::Behaviour {
+ public:
+  const std::vector<PacingTarget>& Targets() const { return settings.targets; }
+
+  struct Settings {
+    std::vector<PacingTarget> targets;
+  };
+  Settings settings;
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  ORVANE_REFLECTED;
+};
+
+}  // namespace Orvane::App::Balance
+
+template <>
+struct Orvane::Engine::EnumTraits<Orvane::App::Balance::PacingMeasure> {
+  using E = Orvane::App::Balance::PacingMeasure;
+  static constexpr std::pair<E, std::string_view> VALUES[] = {
+      {E::FirstGoldSeconds, "FirstGoldSeconds"},
+      {E::EveryMineProducingMinutes, "EveryMineProducingMinutes"},
+      {E::LongestWaitMinutes, "LongestWaitMinutes"},
+      {E::AwayShare, "AwayShare"},
+      {E::ReturningBuysForDays, "ReturningBuysForDays"}};
+};

@@ -1,0 +1,87 @@
+#include "app/balance/PurchaseOption.h"
+
+#include <algorithm>
+
+#include "app/balance/BalanceGame.h"
+#include "engine/GameObject.h"
+#include "engine/input/PointerEventData.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/working_cells/BuildingMineState.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/work_cells/working_cells/ReadyTunnelState.h"
+#include "game/workers/Worker.h"
+#include "game/workers/WorkersSpawner.h"
+#include "ui/widgets/StoreHouseCellUi.h"
+#include "ui/widgets/WorkingCellUi.h"
+
+namespace Orvane::App::Balance {
+
+using Game::WorkCells::WorkingCell;
+
+std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game) {
+  const GameView& view = game.View();
+  std::vector<PurchaseOption> offers;
+  for (WorkingCell* cell : view.cells) {
+    if (!cell->ReadyTunnelState().IsReadyTunnel() || cell->IsBuyMine() ||
+        cell->BuildingMineState().IsBuildingInProgress())
+      continue;
+    Engine::Handle<WorkingCell> handle(cell);
+    offers.push_back({PurchaseKind::Mine, "mine " + cell->GetGameObject().Name(), cell->PriceBuildMine(),
+                      cell->GetGameObject().Path(), [handle] {
+                        WorkingCell* live = handle.TryGet();
+                        if (!live) return false;
+                        // The tap shows the cell's buy button; the press lands on the widget.
+                        live->OnPointerClick();
+                        auto* widget = dynamic_cast<UI::Widgets::WorkingCellUi*>(&live->UiWidget());
+                        if (!widget || !widget->IsBuildMineButtonShown()) return false;
+                        widget->PressBuildMineButton();
+                        return live->IsBuyMine();
+                      }});
+  }
+  if (auto* storehouse = view.storehouse; storehouse && storehouse->CanUpgradeFurther()) {
+    Engine::Handle<Game::WorkCells::StorehouseCell::StorehouseCell> handle(storehouse);
+    offers.push_back({PurchaseKind::StorehouseUpgrade,
+                      "storehouse level " + std::to_string(storehouse->CurrentLevel() + 1), 0,
+                      storehouse->GetGameObject().Path(), [handle] {
+                        auto* live = handle.TryGet();
+                        if (!live) return false;
+                        const std::int32_t before = live->CurrentLevel();
+                        live->OnPointerClick(Engine::Input::PointerEventData{});
+                        auto* widget = dynamic_cast<UI::Widgets::StoreHouseCellUi*>(&live->UiWidget());
+                        if (!widget || !widget->IsUpgradeButtonShown()) return false;
+                        widget->PressUpgradeButton();
+                        return live->CurrentLevel() > before;
+                      }});
+  }
+  if (auto* spawner = view.spawner) {
+    Engine::Handle<Game::Workers::WorkersSpawner> handle(spawner);
+    offers.push_back({PurchaseKind::Worker, "worker " + std::to_string(view.workers.size() + 1), spawner->SpawnCost(),
+                      spawner->GetGameObject().Path(), [handle] {
+                        auto* live = handle.TryGet();
+                        return live && live->TrySpawnUnit();
+                      }});
+  }
+  return offers;
+}
+
+void PlaceNewWorkers(BalanceGame& game) {
+  const GameView& view = game.View();
+  for (Game::Workers::Worker* worker : view.workers) {
+    if (worker->HasWorkingCell()) continue;
+    std::vector<WorkingCell*> open;
+    for (WorkingCell* cell : view.cells)
+      if (!cell->MiningState().IsActive()) open.push_back(cell);
+    std::stable_sort(open.begin(), open.end(), [](const WorkingCell* a, const WorkingCell* b) {
+      return a->Workers().size() < b->Workers().size();
+    });
+    bool placed = false;
+    for (WorkingCell* cell : open)
+      if ((placed = cell->TryPlaceWorker(*worker))) break;
+    if (!placed)
+      for (WorkingCell* cell : view.cells)
+        if (cell->TryPlaceWorker(*worker)) break;
+  }
+}
+
+}  // namespace Orvane::App::Balance

@@ -1,0 +1,109 @@
+#include "app/balance/StrategyRun.h"
+
+#include <algorithm>
+
+#include "app/balance/BalanceGame.h"
+#include "app/balance/PurchaseOption.h"
+#include "engine/GameObject.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/MiningState.h"
+
+namespace Orvane::App::Balance {
+
+StrategyRun::StrategyRun(BalanceGame& game, StrategyReport& report) : game(game), report(report) {
+  report.startGold = game.Gold();
+  Sample(false);
+}
+
+void StrategyRun::Play(int seconds, const std::function<void(StrategyRun&)>& act) {
+  for (int i = 0; i < seconds && !failed; ++i) {
+    if (act) act(*this);
+    game.PlaySecond();
+    Sample(false);
+  }
+}
+
+bool StrategyRun::Away(int seconds) {
+  if (failed) return false;
+  const std::int64_t before = game.Earned();
+  if (!game.Reopen()) {
+    failed = true;
+    return false;
+  }
+  for (int left = seconds; left > 0; left -= 60) {
+    game.PlayAway(std::min(left, 60));
+    Sample(true);
+  }
+  report.returns.push_back({game.Second(), game.Earned() - before, 0});
+  return true;
+}
+
+void StrategyRun::TapPiles() { game.TapPiles(); }
+
+int StrategyRun::BuyAffordable(const std::function<bool(const PurchaseOption&)>& wanted) {
+  int bought = 0;
+  for (const PurchaseOption& offer : PurchaseOptions(game)) {
+    if (wanted && !wanted(offer)) continue;
+    if (offer.price > game.Gold()) continue;
+    if (!offer.buy()) continue;
+    ++bought;
+    report.purchases.push_back({game.Second(), offer.what, offer.price});
+    if (offer.kind == PurchaseKind::Mine)
+      for (MineEvent& mine : report.mines)
+        if (mine.cell == offer.object && mine.boughtAt < 0) mine.boughtAt = game.Second();
+  }
+  return bought;
+}
+
+void StrategyRun::PlaceNewWorkers() { Balance::PlaceNewWorkers(game); }
+
+void StrategyRun::Sample(bool away) {
+  const int second = game.Second();
+  report.seconds = second;
+  const GameView& view = game.View();
+  int producing = 0;
+  for (Game::WorkCells::WorkingCell* cell : view.cells) {
+    const std::string path = cell->GetGameObject().Path();
+    auto mine = std::find_if(report.mines.begin(), report.mines.end(),
+                             [&](const MineEvent& event) { return event.cell == path; });
+    if (mine == report.mines.end()) {
+      report.mines.push_back({path, cell->PriceBuildMine(), -1, -1});
+      mine = report.mines.end() - 1;
+    }
+    if (!cell->MiningState().IsActive()) continue;
+    ++producing;
+    if (mine->producingAt < 0) mine->producingAt = second;
+  }
+  if (report.firstIncomeAt < 0 && game.Earned() > 0) {
+    report.firstIncomeAt = second;
+    report.firstIncomeGold = game.Earned();
+  }
+  if (second % 60 != 0) return;
+  const int minute = second / 60;
+  report.minutes.push_back({minute, game.Gold(), game.Earned(), game.ByTap(), game.Earned() - game.ByTap(),
+                            static_cast<int>(view.workers.size()), producing, away});
+  if (!away && std::find(captureMinutes.begin(), captureMinutes.end(), minute) != captureMinutes.end())
+    captured.emplace_back(minute, game.Capture());
+}
+
+std::vector<AwayShare> MeasureAwayShares(const Options& options, const StrategyRun& run, int seconds) {
+  std::vector<AwayShare> shares;
+  const StrategyReport& report = run.Report();
+  auto earnedAt = [&](int minute) -> std::optional<std::int64_t> {
+    for (const MinuteRow& row : report.minutes)
+      if (row.minute == minute && !row.away) return row.earned;
+    return std::nullopt;
+  };
+  for (const auto& [minute, saved] : run.captured) {
+    const auto from = earnedAt(minute);
+    const auto to = earnedAt(minute + seconds / 60);
+    if (!from || !to || seconds % 60 != 0) continue;
+    auto away = BalanceGame::Resume(options, saved);
+    if (!away) continue;
+    away->PlayAway(seconds);
+    shares.push_back({minute, seconds, away->Earned(), *to - *from});
+  }
+  return shares;
+}
+
+}  // namespace Orvane::App::Balance
