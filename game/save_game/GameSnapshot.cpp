@@ -13,8 +13,10 @@
 #include "game/fresh_start/FreshStart.h"
 #include "game/grids/Grid2D.h"
 #include "game/resources_system/ResourcesStorage.h"
+#include "game/work_cells/MineLevels.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/storehouse_cell/TransportLevels.h"
 #include "game/work_cells/working_cells/BaseState.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
@@ -101,6 +103,15 @@ void CaptureGame(Engine::Scene& scene, SavedGame& out) {
   out.workersBought = parts.spawner ? parts.spawner->PurchaseCount() : 0;
   out.freshStart.reset();
   if (parts.freshStart) out.freshStart = parts.freshStart->Progress();
+
+  using Track = WorkCells::StorehouseCell::TransportLevels::Track;
+  const auto* transport = parts.storehouse ? parts.storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>() : nullptr;
+  out.carryLevel = transport ? transport->Level(Track::Carry) : 1;
+  out.walkLevel = transport ? transport->Level(Track::Walk) : 1;
+  out.mineLevels.clear();
+  for (const auto& [index, cell] : parts.cells)
+    if (const WorkCells::MineLevels* levels = cell->Levels(); levels && levels->Level() > 1)
+      out.mineLevels.push_back({index, levels->Level()});
 
   out.cells.resize(parts.cells.size());
   for (std::size_t i = 0; i < parts.cells.size(); ++i) {
@@ -217,6 +228,15 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.place < b.place; });
   for (const Placed& entry : placed) entry.cell->RestoreWorker(*entry.worker);
 
+  // Before the piles, whose capacity they set; a level given to a mine the level data no longer
+  // levels is dropped.
+  // The level of a mine the level no longer has goes with it.
+  for (const SavedMineLevel& mine : game.mineLevels) {
+    const auto cell = cells.find(mine.index);
+    if (cell == cells.end()) continue;
+    if (WorkCells::MineLevels* levels = cell->second->Levels()) levels->RestoreLevel(mine.level);
+  }
+
   // The pile last: whether it fills again depends on the stage being shown.
   for (const SavedCell& saved : game.cells) {
     const auto cell = cells.find(saved.index);
@@ -228,6 +248,8 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
 
   if (parts.storehouse) {
     parts.storehouse->RestoreLevel(game.storehouseLevel);
+    if (auto* transport = parts.storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>())
+      transport->RestoreLevels(game.carryLevel, game.walkLevel);
     if (Workers::Manager::ManagerUnit* manager = parts.storehouse->ManagerUnit())
       manager->Restore(game.managerLevel, game.managerGold);
   }

@@ -305,7 +305,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(notices[0].ends_with("; it is kept as " + (data / bad.asideName).string()))
       << notices[0];
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 3\n"));
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 4\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -324,10 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame-default.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 4");
+                  good.replace(0, 13, "orvane-save 5");
                   Testing::WriteFile(f, good);
                 },
-                "savegame-default.txt.newer-1", "was written in format 4, newer than this game's 3"},
+                "savegame-default.txt.newer-1", "was written in format 5, newer than this game's 4"},
         BadSave{"OfAnotherLevel",
                 [](const fs::path& f, std::string good) {
                   // A save of the level 'other', copied over this level's by hand.
