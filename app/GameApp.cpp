@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/AwayPlay.h"
+#include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
 #include "engine/FrameClock.h"
 #include "engine/DebugDraw.h"
@@ -29,6 +31,9 @@ namespace {
 
 // Far longer than any script written by hand or recorded; a larger file is not a script.
 constexpr std::size_t MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+// A pause between two frames this long is time away, not a slow frame (FrameClock already
+// counts a slow frame as at most a tenth of a second).
+constexpr double AWAY_GAP_SECONDS = 1.0;
 
 }  // namespace
 
@@ -105,15 +110,27 @@ bool GameApp::Begin() {
 bool GameApp::Frame() {
   if (quit || stopRequested || ShouldStop()) return false;
   const double frameSeconds = clock->Tick();
+  // A frame that comes long after the last one ends a stretch the game was not running: a browser
+  // draws no frame of a hidden page, a laptop sleeps. That time is time away, played through as
+  // after a restart (a closed game is credited, so a hidden one is too). Scripted runs keep their
+  // own time.
+  if (saving && !clock->IsFixedStep() && !script &&
+      clock->RealDeltaSeconds() >= AWAY_GAP_SECONDS)
+    ShowAwayPopup(*scene, saving->PlayThrough(clock->RealDeltaSeconds() - frameSeconds));
   secondsRun += frameSeconds;
   ++framesRun;
   screenshotsThisFrame.clear();
   dumpsThisFrame.clear();
   const auto workStart = std::chrono::steady_clock::now();
-  scene->RunFrame(static_cast<float>(frameSeconds));
+  // At a high time scale the frame's game time is played in steps no longer than the catch-up's,
+  // which keeps the game the same as at normal speed (within the away rule's 2 %).
+  frameGameSeconds = frameSeconds * Engine::Time::TimeScale();
+  scene->RunFrameInSteps(static_cast<float>(frameSeconds), static_cast<float>(AWAY_STEP_SECONDS));
   lastFrameWorkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
   WriteOutputs();
   window->Present();
+  if (session && FreshStartRequested(*session)) StartOver();
+  if (quit) return false;
   if (saving) saving->AfterFrame(frameSeconds);
   return true;
 }
@@ -198,6 +215,33 @@ bool GameApp::Start() {
     };
     editor->transformEdited = [this](Engine::GameObject& object) { session->RecordMoved(object); };
     window->SetRawEventHook([this](const SDL_Event& event) { editor->ProcessEvent(event); });
+  }
+#endif
+  WirePhases();
+  return LoadScript();
+}
+
+void GameApp::StartOver() {
+  SceneServices services{*window, *canvas, *pointer, *settings};
+  if (const auto problem = StartLevelOver(*scene, options, services, session)) {
+    std::fprintf(stderr, "orvane: the fresh start failed: %s\n", problem->c_str());
+    if (session) return;  // the level could not be loaded again: the game goes on as it was
+    // Nothing runs: the saved game stays as it was before the fresh start.
+    window->SetLeavingHook(nullptr);
+    saving.reset();
+    exitCode = 1;
+    quit = true;
+    return;
+  }
+  // The pointer's press belonged to the popup that is gone.
+  pointer->Cancel();
+  WirePhases();
+  if (saving) saving->StartedOver();
+}
+
+void GameApp::WirePhases() {
+#if ORVANE_EDITOR
+  if (editor) {
     // After the frame's updates the editor makes the designer's edits, then records the debug
     // drawing, so both show in this frame's drawing; its windows are drawn on top.
     auto drawGame = scene->drawPhase;
@@ -208,7 +252,7 @@ bool GameApp::Start() {
       if (drawGame) drawGame();
       canvas->SetView({});
       editor->Draw();
-      Engine::DebugDraw::NextFrame(Engine::Time::UnscaledDeltaTime());
+      Engine::DebugDraw::NextFrame(static_cast<float>(clock->DeltaSeconds()));
     };
   }
 #endif
@@ -252,10 +296,10 @@ bool GameApp::Start() {
         default: break;
       }
     }
-    if (script) script->Advance(Engine::Time::DeltaTime());
+    // The whole frame's game time: a fast-forward frame runs in several steps (see Frame).
+    if (script) script->Advance(frameGameSeconds);
     if (dispatch) dispatch();
   };
-  return LoadScript();
 }
 
 bool GameApp::LoadScript() {

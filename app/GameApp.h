@@ -74,6 +74,11 @@ class GameApp final : public IScriptTarget {
 
  private:
   bool Start();
+  // Wraps the scene's phases set by the level's session: window events and script steps before
+  // its input, the editor around its drawing. Again after every fresh start.
+  void WirePhases();
+  // A fresh start the player confirmed in the frame just run: the level is rebuilt and kept.
+  void StartOver();
   bool LoadScript();
   bool ShouldStop() const;
   void WriteOutputs();
@@ -97,6 +102,7 @@ class GameApp final : public IScriptTarget {
   std::vector<std::string> screenshotsThisFrame;
   std::vector<std::string> dumpsThisFrame;
   std::uint64_t framesRun = 0;
+  double frameGameSeconds = 0.0;  // this frame's game time: real time times the time scale
   double secondsRun = 0.0;
   double lastFrameWorkSeconds = 0.0;
   bool quit = false;

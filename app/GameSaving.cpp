@@ -82,16 +82,24 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now) {
   // A clock set back since the save counts as no time away.
   double away = static_cast<double>(std::max<std::int64_t>(0, now - saved->savedAt));
   if (extraAway) away += *extraAway;
-  away = std::min(away, static_cast<double>(maxAway));
+  return PlayThrough(away);
+}
+
+AwayReport GameSaving::PlayThrough(double seconds) {
   AwayReport report;
-  report.seconds = away;
+  report.seconds = std::clamp(seconds, 0.0, static_cast<double>(maxAway));
   report.goldBefore = Game::SaveGame::GoldBalance(scene);
-  PlayAwayTime(scene, away);
+  PlayAwayTime(scene, report.seconds);
   report.goldEarned = Engine::SaturatingSub(Game::SaveGame::GoldBalance(scene), report.goldBefore);
   if (auto* income = FindFirst<UI::Widgets::IncomeRateDisplay>(scene, true)) income->CountFromNow();
   // The time away is now part of the save: a crash right after does not play it twice.
   SaveNow();
   return report;
+}
+
+void GameSaving::StartedOver() {
+  RunSetUpFrame(scene);
+  SaveNow();
 }
 
 void GameSaving::AfterFrame(double realSeconds) {

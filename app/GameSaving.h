@@ -41,8 +41,15 @@ class GameSaving {
   // Before the first frame: restores the save (when there is one) and plays the time away
   // through. Returns what the away popup shows, or nothing when no save was restored.
   std::optional<AwayReport> Resume(std::int64_t now);
+  // During play, after a stretch in which no frame ran (a hidden browser page draws nothing, a
+  // machine that slept): plays `seconds` (at most maxAwaySeconds) through as time away and saves.
+  AwayReport PlayThrough(double seconds);
   // After every frame of play: saves once the interval has passed or a save was asked for.
   void AfterFrame(double realSeconds);
+  // The level was just rebuilt for a fresh start: its set-up frame is run (unshown, as before a
+  // restore) and the new game is saved at once, so a stop right after does not bring back the
+  // run the player left.
+  void StartedOver();
   // The game is ending or leaving the screen: save now.
   void RequestSave() { saveRequested = true; }
   bool SaveNow();

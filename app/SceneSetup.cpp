@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneContext.h"
 #include "engine/SettingsStore.h"
+#include "engine/Container.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelSaver.h"
 #include "engine/level/LoadedLevel.h"
@@ -45,6 +46,11 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
     for (const auto& line : loaded.ErrorLines()) std::fprintf(stderr, "%s\n", line.c_str());
     return nullptr;
   }
+  return StartLoadedLevel(scene, std::move(loaded), options, services);
+}
+
+std::unique_ptr<LevelSession> StartLoadedLevel(Engine::Scene& scene, Engine::LevelLoadResult loaded, const Options& options,
+                                               SceneServices& services) {
   auto session = std::make_unique<LevelSession>();
   session->level = std::move(loaded.level);
   services.canvas.SetImageFolder(session->level->folder);
@@ -70,6 +76,8 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
     std::fprintf(stderr, "%s: the level cannot start: %s\n", options.level.c_str(), error.what());
     return nullptr;
   }
+  if (auto* freshStart = session->context->GetContainer().TryResolve<Game::FreshStart::FreshStart>())
+    session->freshStart = Engine::Handle<Game::FreshStart::FreshStart>(*freshStart);
   return session;
 }
 

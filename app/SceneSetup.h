@@ -14,6 +14,8 @@
 #include "app/CommandLine.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/level/LevelLoader.h"
+#include "game/fresh_start/FreshStart.h"
 
 namespace Orvane::Engine {
 class Scene;
@@ -57,10 +59,17 @@ class LevelSession {
   // Objects the designer moved, rotated or scaled in the editor; only their transforms are saved.
   std::vector<Engine::Handle<Engine::GameObject>> movedObjects;
   void RecordMoved(Engine::GameObject& object);
+  // The level's fresh start, where it has one; null otherwise.
+  Game::FreshStart::FreshStart* FreshStart() const { return freshStart.TryGet(); }
+  Engine::Handle<Game::FreshStart::FreshStart> freshStart;
 };
 
 // Loads the level of `options` into `scene` and starts it. On failure prints why and returns null.
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
+// The second half of SetUpScene: starts `loaded` (a level that loaded without faults) in `scene`,
+// which holds no objects. On failure prints why and returns null.
+std::unique_ptr<LevelSession> StartLoadedLevel(Engine::Scene& scene, Engine::LevelLoadResult loaded, const Options& options,
+                                               SceneServices& services);
 
 // The editor's "Save level": writes the settings and transforms edited in `scene` back to the
 // session's level folder and returns the line to show.

@@ -1,7 +1,7 @@
 # The browser build (emcmake): the libraries come from the prefix web/deps builds (passed as
 # CMAKE_PREFIX_PATH), the editor stays out, and the game is a page: orvane.js, orvane.wasm and
-# orvane.data (the levels and fonts, at /share/orvane in the page's file system) beside
-# web/index.html.
+# orvane.data (the levels and fonts, at /share/orvane in the page's file system) beside the page
+# web/finish-page.mjs lays out.
 if(ORVANE_EDITOR OR ORVANE_TESTS OR ORVANE_BENCH OR ORVANE_FUZZ)
   message(FATAL_ERROR "the browser build has no editor, tests, benchmarks or fuzzers: "
     "configure with -DORVANE_EDITOR=OFF -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF (scripts/web does)")
@@ -45,6 +45,9 @@ foreach(pair "SDL2::SDL2=SDL2::SDL2-static" "SDL2_ttf::SDL2_ttf=SDL2_ttf::SDL2_t
   endif()
 endforeach()
 
+# The page is laid out and compressed after linking by web/finish-page.mjs.
+find_program(ORVANE_NODE NAMES node nodejs REQUIRED)
+
 set(ORVANE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where the DejaVu fonts the page packs are copied from")
 
 # orvane_web_page(<target>): links <target> as the page's module and lays out the page.
@@ -53,19 +56,20 @@ function(orvane_web_page target)
   file(MAKE_DIRECTORY ${data}/fonts)
   file(COPY ${ORVANE_FONT_DIR}/DejaVuSans.ttf ${ORVANE_FONT_DIR}/DejaVuSans-Bold.ttf DESTINATION ${data}/fonts)
   file(GLOB_RECURSE level_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/*)
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${level_files};${PROJECT_SOURCE_DIR}/web/index.html;${PROJECT_SOURCE_DIR}/web/sdl-audio-deps.js;${PROJECT_SOURCE_DIR}/packaging/orvane.svg")
+  set(page_files ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/service-worker.js
+    ${PROJECT_SOURCE_DIR}/web/orvane.webmanifest ${PROJECT_SOURCE_DIR}/web/finish-page.mjs)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${level_files};${page_files};${PROJECT_SOURCE_DIR}/web/sdl-audio-deps.js;${PROJECT_SOURCE_DIR}/packaging/orvane.svg")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web -sEXIT_RUNTIME=0
-    -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency -sEXPORTED_FUNCTIONS=_main
-    -lidbfs.js
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS -sEXPORTED_FUNCTIONS=_main
     # What SDL's audio back end calls from its inline JavaScript (see web/sdl-audio-deps.js).
     "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/sdl-audio-deps.js"
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=orvane_sdl_audio_deps
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/levels@/share/orvane/levels"
     "SHELL:--preload-file ${data}/fonts@/share/orvane/fonts")
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/orvane.svg ${CMAKE_BINARY_DIR}/orvane.svg
+    COMMAND ${ORVANE_NODE} ${PROJECT_SOURCE_DIR}/web/finish-page.mjs ${PROJECT_SOURCE_DIR}/web
+      ${PROJECT_SOURCE_DIR}/packaging/orvane.svg ${CMAKE_BINARY_DIR}
     VERBATIM)
 endfunction()

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Behaviour.h"
@@ -47,16 +48,41 @@ void Scene::Clear() {
 
 // ---------------------------------------------------------------------------------------------
 // The frame. Each phase sits where it does for the reason on its line.
-void Scene::RunFrame(float frameSeconds) {
-  Time::BeginFrame(frameSeconds);                // 1. time: every later phase reads this frame's game time
-  if (inputPhase) inputPhase();                  // 2. input: taps and drags act on last frame's picture
-  tasks.Run(Timing::Early);                      // 3. early tasks: waits "checked in the update phase"
-  RunStartPhase();                               // 4. start: first update of behaviours, before any Update
-  RunUpdatePhase();                              // 5. update: per-frame behaviour work, then tickables
-  tasks.Run(Timing::Late);                       // 6. late tasks: waits "after the per-frame updates"
-  tweens.Advance(Time::DeltaTime());             // 7. tweens: motion follows this frame's decisions
-  RunDestroyPhase();                             // 8. destroy: deferred destruction, nothing runs after it
-  if (drawPhase) drawPhase();                    // 9. draw: the frame as it now stands
+void Scene::RunFrame(float frameSeconds) { RunPhases(frameSeconds, frameSeconds * Time::TimeScale(), true, true); }
+
+int Scene::RunFrameInSteps(float frameSeconds, float maxGameStep) {
+  const double scale = Time::TimeScale();
+  const double gameSeconds = static_cast<double>(frameSeconds) * scale;
+  if (!(maxGameStep > 0.0f) || gameSeconds <= maxGameStep) {
+    fastForwardCarry = 0.0;
+    RunFrame(frameSeconds);
+    return 1;
+  }
+  // Steps of exactly maxGameStep, the catch-up's own, with what is left carried into the next
+  // frame: the game's waits are whole numbers of such steps (a half-second pause is five), so a
+  // shorter step anywhere would end them late. At most MAX_STEPS_A_FRAME (the command line's
+  // highest scale over FrameClock's longest frame fits), so a bad call cannot stall the loop.
+  constexpr double MAX_STEPS_A_FRAME = 2000.0;
+  const double step = maxGameStep;
+  const double total = gameSeconds + fastForwardCarry;
+  const int steps = static_cast<int>(std::clamp(std::floor(total / step + 1e-6), 1.0, MAX_STEPS_A_FRAME));
+  fastForwardCarry = std::max(0.0, total - steps * step);
+  if (fastForwardCarry > step) fastForwardCarry = 0.0;  // capped: the rest of that frame is dropped
+  const float each = static_cast<float>(step / scale);
+  for (int i = 0; i < steps; ++i) RunPhases(each, maxGameStep, i == 0, i == steps - 1);
+  return steps;
+}
+
+void Scene::RunPhases(float frameSeconds, float gameSeconds, bool takeInput, bool draw) {
+  Time::BeginFrame(frameSeconds, gameSeconds);    // 1. time: every later phase reads this frame's game time
+  if (takeInput && inputPhase) inputPhase();      // 2. input: taps and drags act on last frame's picture
+  tasks.Run(Timing::Early);                       // 3. early tasks: waits "checked in the update phase"
+  RunStartPhase();                                // 4. start: first update of behaviours, before any Update
+  RunUpdatePhase();                               // 5. update: per-frame behaviour work, then tickables
+  tasks.Run(Timing::Late);                        // 6. late tasks: waits "after the per-frame updates"
+  tweens.Advance(Time::DeltaTime());              // 7. tweens: motion follows this frame's decisions
+  RunDestroyPhase();                              // 8. destroy: deferred destruction, nothing runs after it
+  if (draw && drawPhase) drawPhase();             // 9. draw: the frame as it now stands
   ++framesRun;
 }
 // ---------------------------------------------------------------------------------------------

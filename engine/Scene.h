@@ -66,6 +66,12 @@ class Scene {
 
   // Runs one frame of `frameSeconds` real time (the time scale applies on top).
   void RunFrame(float frameSeconds);
+  // Runs `frameSeconds` of real time as one frame when its game time (times the time scale) is
+  // at most `maxGameStep`, else as frames of exactly `maxGameStep` of game time, the rest carried
+  // into the next call, so that a high time scale plays the same game as the catch-up of time
+  // away does rather than one with coarse steps. The player's input is taken in the first of
+  // them and the picture is drawn after the last. Returns how many frames ran.
+  int RunFrameInSteps(float frameSeconds, float maxGameStep);
 
   // Hooks for the systems that sit around the behaviours. Each runs at its named phase.
   std::function<void()> inputPhase;     // pointer input to events
@@ -91,6 +97,9 @@ class Scene {
   friend class Behaviour;
 
   GameObject& NoteCopy(const GameObject& original, GameObject& copy);
+  double fastForwardCarry = 0.0;  // game seconds of fast-forward not yet played (below one step)
+  // The frame's phases in order; fast-forward frames skip the input or the drawing.
+  void RunPhases(float frameSeconds, float gameSeconds, bool takeInput, bool draw);
   void RunStartPhase();
   void RunUpdatePhase();
   void RunDestroyPhase();

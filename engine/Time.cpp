@@ -2,9 +2,11 @@
 
 namespace Orvane::Engine {
 
-void Time::BeginFrame(float realSeconds) {
+void Time::BeginFrame(float realSeconds) { BeginFrame(realSeconds, realSeconds * timeScale); }
+
+void Time::BeginFrame(float realSeconds, float gameSeconds) {
   unscaledDeltaTime = realSeconds;
-  deltaTime = realSeconds * timeScale;
+  deltaTime = gameSeconds;
   gameTime += deltaTime;
   ++frameCount;
 }

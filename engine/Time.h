@@ -20,6 +20,9 @@ class Time {
 
   // Advances the clock by one frame of `realSeconds`; called by the frame loop only.
   static void BeginFrame(float realSeconds);
+  // The same with the frame's game time given, for a fast-forward step whose game time must be
+  // exact rather than a scaled real time's rounding of it.
+  static void BeginFrame(float realSeconds, float gameSeconds);
 
  private:
   friend class World;

@@ -6,6 +6,9 @@ namespace Orvane::Game {
 namespace Cameras {
 void RegisterCameraDumpSections();  // "camera"
 }
+namespace FreshStart {
+void RegisterFreshStartDumpSections();  // "freshStart"
+}
 namespace ResourcesSystem {
 void RegisterResourcesStorageDumpSections();  // "gold", "goldChanges"
 }

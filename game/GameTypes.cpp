@@ -13,6 +13,7 @@
 #include "game/composition/BootstrapInstaller.h"
 #include "game/composition/GameConfigInstaller.h"
 #include "game/composition/GameInstaller.h"
+#include "game/fresh_start/FreshStart.h"
 #include "game/grids/DebugGridComponent.h"
 #include "game/grids/Grid2D.h"
 #include "game/grids/GridDrawerUtil.h"
@@ -57,6 +58,7 @@ void RegisterInstallerAssetType<Composition::GameConfigInstaller>();
   X(Orvane::Game::Cameras::InputDrag::CameraDragPanel) \
   X(Orvane::Composition::BootstrapInstaller) \
   X(Orvane::Composition::GameInstaller) \
+  X(Orvane::Game::FreshStart::FreshStart) \
   X(Orvane::Game::Grids::DebugGridComponent) \
   X(Orvane::Game::Grids::Grid2D) \
   X(Orvane::Game::Grids::GridDrawerUtil) \
@@ -105,6 +107,7 @@ void Orvane::Game::RegisterGameTypes() {
 
 void Orvane::Game::RegisterGameDumpSections() {
   Cameras::RegisterCameraDumpSections();
+  FreshStart::RegisterFreshStartDumpSections();
   ResourcesSystem::RegisterResourcesStorageDumpSections();
   WorkCells::RegisterWorkCellsDumpSections();
   Workers::RegisterWorkersDumpSections();

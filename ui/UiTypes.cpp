@@ -8,6 +8,7 @@
 #include "ui/guide/FirstRunGuide.h"
 #include "ui/popups/AwayPopup.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/FreshStartPopup.h"
 #include "ui/popups/PlayerConsentPopup.h"
 #include "ui/popups/WorkerUpgradePopup.h"
 #include "ui/popups/WorkerUpgradePopupOpener.h"
@@ -17,7 +18,9 @@
 #include "ui/screens_system/BaseScreen.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 #include "ui/widgets/CellBuildingProgressUi.h"
+#include "ui/widgets/FreshStartOffer.h"
 #include "ui/widgets/GoldAmountDisplay.h"
+#include "ui/widgets/IncomeMultiplierDisplay.h"
 #include "ui/widgets/IncomeRateDisplay.h"
 #include "ui/widgets/StoreHouseCellUi.h"
 #include "ui/widgets/WorkingCellUi.h"
@@ -31,6 +34,7 @@
   X(Orvane::UI::Guide::FirstRunGuide) \
   X(Orvane::UI::Popups::AwayPopup) \
   X(Orvane::UI::Popups::BasePopup) \
+  X(Orvane::UI::Popups::FreshStartPopup) \
   X(Orvane::UI::Popups::PlayerConsentPopup) \
   X(Orvane::UI::Popups::WorkerUpgradePopup) \
   X(Orvane::UI::Popups::WorkerUpgradePopupOpener) \
@@ -40,7 +44,9 @@
   X(Orvane::UI::ScreensSystem::BaseScreen<>) \
   X(Orvane::UI::ScreensSystem::ScreenSwitcher) \
   X(Orvane::UI::Widgets::CellBuildingProgressUi) \
+  X(Orvane::UI::Widgets::FreshStartOffer) \
   X(Orvane::UI::Widgets::GoldAmountDisplay) \
+  X(Orvane::UI::Widgets::IncomeMultiplierDisplay) \
   X(Orvane::UI::Widgets::IncomeRateDisplay) \
   X(Orvane::UI::Widgets::StoreHouseCellUi) \
   X(Orvane::UI::Widgets::WorkingCellUi)

@@ -190,7 +190,8 @@ std::optional<std::string> WriteFileAtomic(const std::filesystem::path& target, 
     break;
   }
 
-  Platform::FileWritten(target);
+  if (const auto lost = Platform::FileWritten(target))
+    return fmt::format("'{}' was written but cannot be kept: {}", shown, *lost);
 
   // The rename lives in the folder's entries; until they reach the disk a power cut could still
   // bring back the old file. Some file systems cannot flush a folder and say so with EINVAL.

@@ -6,12 +6,28 @@
 
 namespace Orvane::Engine::Platform {
 
-void FileWritten(const std::filesystem::path&) {
+std::optional<std::string> FileWritten(const std::filesystem::path&) {
 #ifdef __EMSCRIPTEN__
-  // The page defines orvaneStorage (see web/index.html): it mounts the data folder and syncs it.
-  EM_ASM({
-    if (Module.orvaneStorage) Module.orvaneStorage.flush();
-  });
+  // The page defines orvaneStorage (see web/index.html): it holds the data folder's lock among
+  // tabs and keeps the folder in the page's storage. Its answers: 0 kept, 1 blocked, 2 full,
+  // 3 another tab owns the folder.
+  const int answer = EM_ASM_INT({ return Module.orvaneStorage ? Module.orvaneStorage.keep() : 0; });
+  switch (answer) {
+    case 0: return std::nullopt;
+    case 1: return "the browser does not let this page keep anything (its storage is blocked)";
+    case 2: return "the browser's storage for this page is full";
+    default: return "the game is open in another tab, which keeps it";
+  }
+#else
+  return std::nullopt;
+#endif
+}
+
+bool DataFolderHeldElsewhere() {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({ return Module.orvaneStorage && !Module.orvaneStorage.owned ? 1 : 0; }) != 0;
+#else
+  return false;
 #endif
 }
 

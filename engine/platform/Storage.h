@@ -1,15 +1,21 @@
 #pragma once
 // Files the game writes must outlive the process. On a desktop the file system keeps them once
-// written; in the browser the data folder is an in-memory copy of the page's storage (IndexedDB)
-// and must be copied back after every write, or a reload loses it.
+// written; in the browser the data folder is an in-memory copy of the page's storage and must be
+// copied back after every write, or a reload loses it.
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Orvane::Engine::Platform {
 
 // Called by the one file writer (Io::WriteFileAtomic) after a file was written whole and moved
-// into place. In the browser it
-// starts copying the data folder back to the page's storage (writes that come while a copy runs
-// are taken by one more copy when it ends); elsewhere it does nothing.
-void FileWritten(const std::filesystem::path& path);
+// into place. In the browser it copies the data folder to the page's storage before it returns,
+// so what was written survives a reload or a closed tab that comes right after; the answer is
+// why it could not (the browser's storage is blocked or full). Elsewhere it does nothing.
+[[nodiscard]] std::optional<std::string> FileWritten(const std::filesystem::path& path);
+
+// True when another running copy of the game owns the data folder in a way this process cannot
+// see with a file lock: in the browser, another tab of the same page. Elsewhere false.
+bool DataFolderHeldElsewhere();
 
 }  // namespace Orvane::Engine::Platform

@@ -9,8 +9,8 @@
 #include "engine/Scene.h"
 #include "engine/input/InputPanel.h"
 #include "engine/render/Canvas.h"
-#include "engine/scene_render/Camera.h"
 #include "engine/render/ReadableText.h"
+#include "engine/scene_render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FitToText.h"
 #include "engine/ui/LandscapeLayout.h"
@@ -104,9 +104,14 @@ void UiTree::Build(Scene& scene, glm::vec2 screenSize, std::span<Camera* const> 
       glm::mat4 layoutToLocal(1.0f);
       layoutToLocal[1][1] = -1.0f;
       layoutToLocal[3] = glm::vec4(-size.x * pivot.x, size.y * (1.0f - pivot.y), 0.0f, 1.0f);
-      const glm::mat4 toScreen =
-          camera->View(screenSize).WorldToScreenMatrix() * object.GetTransform().LocalToWorldMatrix() * layoutToLocal;
+      const Render::OrthographicCamera view = camera->View(screenSize);
+      const glm::mat4 toScreen = view.WorldToScreenMatrix() * object.GetTransform().LocalToWorldMatrix() * layoutToLocal;
       root.toScreen = Affine(toScreen);
+      // A camera that draws into part of the screen shows its world canvases only there.
+      if (view.viewport.width < screenSize.x || view.viewport.height < screenSize.y) {
+        root.clipped = true;
+        root.clip = view.viewport;
+      }
     }
     if (auto* group = Active<CanvasGroup>(object)) {
       root.alpha *= group->Alpha();

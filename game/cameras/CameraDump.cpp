@@ -1,8 +1,10 @@
-// The dump's "camera" section: the world camera's position, from the first active camera
-// holder of the scene; null when there is none.
+// The dump's "camera" section: the world camera's position and the screen rectangle it draws
+// the world into ("view", pixels), from the first active camera holder of the scene; null when
+// there is none.
 #include "engine/Scene.h"
 #include "game/GameDumpSections.h"
 #include "engine/StateDump.h"
+#include "engine/scene_render/ScreenBounds.h"
 #include "game/cameras/CamerasDistributor.h"
 
 namespace Orvane::Game::Cameras {
@@ -30,6 +32,8 @@ void RegisterCameraDumpSections() {
     const glm::vec3 position = distributor->WorldCamera().GetGameObject().GetTransform().Position();
     json.BeginObject();
     json.Key("position").BeginArray().Number(position.x).Number(position.y).Number(position.z).EndArray();
+    json.Key("view");
+    Engine::WriteRect(json, distributor->WorldCamera().View().viewport);
     json.EndObject();
   });
 }

@@ -17,6 +17,8 @@ ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::CameraFit, "CameraFit") {
       .Range(0, 1)
       .Field("fittedCameras", &S::fittedCameras)
       .Field("bottomBar", &S::bottomBar)
+      .Field("bars", &S::bars)
+      .Tooltip("opaque panels of the interface: the world is drawn only where they leave room")
       .Field("dragHandler", &S::dragHandler);
 }
 
@@ -51,16 +53,53 @@ CameraFit::PanRange CameraFit::Range(const Settings& s, glm::vec2 viewport, floa
   return {{x.x, y.x}, {x.y, y.y}};
 }
 
+Engine::Rect CameraFit::FreeArea(glm::vec2 screen, const std::vector<Engine::Rect>& barRects) {
+  float top = 0.0f, bottom = screen.y, left = 0.0f, right = screen.x;
+  const glm::vec2 middle = screen * 0.5f;
+  for (const Engine::Rect& bar : barRects) {
+    if (bar.width <= 0.0f || bar.height <= 0.0f) continue;
+    if (bar.x <= middle.x && bar.Right() >= middle.x) {
+      if (bar.Center().y < middle.y) top = std::max(top, bar.Bottom());
+      else bottom = std::min(bottom, bar.y);
+    } else if (bar.y <= middle.y && bar.Bottom() >= middle.y) {
+      if (bar.Center().x < middle.x) left = std::max(left, bar.Right());
+      else right = std::min(right, bar.x);
+    }
+  }
+  // Bars that would leave nothing are not obeyed.
+  if (right - left < 1.0f || bottom - top < 1.0f) return {0.0f, 0.0f, screen.x, screen.y};
+  return {left, top, right - left, bottom - top};
+}
+
+bool CameraFit::FitViewport(Engine::Camera& camera, glm::vec2 screen) {
+  barRects.clear();
+  for (const auto& handle : settings.bars)
+    if (const Engine::UI::RectTransform* bar = handle.TryGet(); bar && bar->WasShown()) barRects.push_back(bar->ScreenRect());
+  const Engine::Rect free = FreeArea(screen, barRects);
+  const glm::vec4 viewport{free.x / screen.x, free.y / screen.y, free.width / screen.x, free.height / screen.y};
+  if (viewport == fittedViewport) return false;
+  fittedViewport = viewport;
+  camera.settings.viewport = viewport;
+  for (const auto& other : settings.fittedCameras)
+    if (Engine::Camera* fitted = other.TryGet()) fitted->settings.viewport = viewport;
+  return true;
+}
+
 float CameraFit::BottomInset(const Engine::Rect& viewport) const {
   const Engine::UI::RectTransform* bar = settings.bottomBar.TryGet();
   if (!bar || !bar->GetGameObject().ActiveInHierarchy() || bar->ScreenRect().height <= 0.0f) return 0.0f;
-  return std::clamp(viewport.Bottom() - bar->ScreenRect().y, 0.0f, viewport.height);
+  // A bar beside the view (landscape) covers none of it.
+  const Engine::Rect rect = bar->ScreenRect();
+  if (rect.Right() <= viewport.x || rect.x >= viewport.Right()) return 0.0f;
+  return std::clamp(viewport.Bottom() - rect.y, 0.0f, viewport.height);
 }
 
 void CameraFit::Update() {
   Engine::Camera* camera = GetComponent<Engine::Camera>();
   if (!camera) return;
   const glm::vec2 screen = Engine::Screen::Size();
+  if (screen.x <= 0.0f || screen.y <= 0.0f) return;
+  const bool newViewport = FitViewport(*camera, screen);
   const Engine::Rect viewport = camera->View(screen).viewport;
   const glm::vec2 size(viewport.width, viewport.height);
   if (size.x <= 0.0f || size.y <= 0.0f) return;
@@ -68,7 +107,7 @@ void CameraFit::Update() {
   Engine::Transform& transform = GetTransform();
   const PanRange range = Range(settings, size, BottomInset(viewport));
   const glm::vec3 position = transform.Position();
-  if (screen != fittedFor) {
+  if (screen != fittedFor || newViewport) {
     const float before = camera->OrthographicSize();
     const float after = size.y * 0.5f / PixelsPerUnit(settings, size);
     camera->settings.orthographicSize = after;

@@ -12,6 +12,11 @@
 // is told these bounds every frame; the camera itself is put inside them whenever the window
 // changes size (the first frame included), keeping the world point at `keptViewPoint` of the
 // view's height from its top where it was (0 keeps the top edge, 0.5 the centre).
+//
+// The interface's `bars` (opaque panels along the screen's edges) take their share of the
+// screen: the world is drawn only in the rectangle they leave free, so nothing of it lies under
+// them. A bar across the screen's middle column takes from the top or the bottom, one across
+// its middle row from the left or the right; the fitted cameras draw into the same rectangle.
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -34,6 +39,7 @@ class CameraFit : public Engine::Behaviour {
     float keptViewPoint = 0.0f;
     std::vector<Engine::Handle<Engine::Camera>> fittedCameras;
     Engine::Handle<Engine::UI::RectTransform> bottomBar;
+    std::vector<Engine::Handle<Engine::UI::RectTransform>> bars;
     Engine::Handle<InputDrag::CameraDragHandler> dragHandler;
   };
   Settings settings;
@@ -48,6 +54,8 @@ class CameraFit : public Engine::Behaviour {
   // `viewport` pixels with `bottomInset` pixels of it covered by the bottom bar.
   static float PixelsPerUnit(const Settings& settings, glm::vec2 viewport);
   static PanRange Range(const Settings& settings, glm::vec2 viewport, float bottomInset);
+  // The part of a screen of `screen` pixels that bars of these screen rectangles leave free.
+  static Engine::Rect FreeArea(glm::vec2 screen, const std::vector<Engine::Rect>& barRects);
 
  protected:
   void Update() override;
@@ -55,8 +63,12 @@ class CameraFit : public Engine::Behaviour {
  private:
   ORVANE_REFLECTED;
   float BottomInset(const Engine::Rect& viewport) const;
+  // Gives the cameras the free part of the screen; true when that changed.
+  bool FitViewport(Engine::Camera& camera, glm::vec2 screen);
 
   glm::vec2 fittedFor{0.0f};
+  glm::vec4 fittedViewport{0.0f};
+  std::vector<Engine::Rect> barRects;
 };
 
 }  // namespace Orvane::Game::Cameras

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/cameras/input_drag/CameraDragHandler.h"
+#include "game/fresh_start/FreshStart.h"
 #include "game/grids/Grid2D.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCell.h"
@@ -39,6 +40,7 @@ struct SceneParts {
   WorkCells::StorehouseCell::StorehouseCell* storehouse = nullptr;
   Workers::WorkersSpawner* spawner = nullptr;
   Cameras::CamerasDistributor* cameras = nullptr;
+  FreshStart::FreshStart* freshStart = nullptr;
   std::vector<std::pair<glm::ivec2, WorkingCell*>> cells;
   std::vector<Workers::Worker*> workers;
 };
@@ -61,6 +63,7 @@ void Collect(Engine::GameObject& object, SceneParts& parts) {
   TakeFirst(parts.storehouse, object);
   TakeFirst(parts.spawner, object);
   TakeFirst(parts.cameras, object);
+  TakeFirst(parts.freshStart, object);
   if (auto* cell = object.GetComponent<WorkingCell>())
     if (const auto index = GridIndex(object)) parts.cells.emplace_back(*index, cell);
   if (auto* worker = object.GetComponent<Workers::Worker>()) parts.workers.push_back(worker);
@@ -96,6 +99,8 @@ void CaptureGame(Engine::Scene& scene, SavedGame& out) {
   out.managerLevel = manager ? manager->CurrentLevel() : 0;
   out.managerGold = manager ? manager->CurrentGoldAmount() : 0;
   out.workersBought = parts.spawner ? parts.spawner->PurchaseCount() : 0;
+  out.freshStart.reset();
+  if (parts.freshStart) out.freshStart = parts.freshStart->Progress();
 
   out.cells.resize(parts.cells.size());
   for (std::size_t i = 0; i < parts.cells.size(); ++i) {
@@ -204,6 +209,9 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
     if (Workers::Manager::ManagerUnit* manager = parts.storehouse->ManagerUnit())
       manager->Restore(game.managerLevel, game.managerGold);
   }
+  // After the gold: nothing of restoring counts as gold made. A save without it (of an earlier
+  // format, or of the level before it had a fresh start) keeps the multiplier at 1.
+  if (parts.freshStart) parts.freshStart->RestoreProgress(game.freshStart.value_or(FreshStart::FreshStartProgress{}));
   if (parts.cameras && game.hasCamera) {
     Engine::GameObject& camera = parts.cameras->WorldCamera().GetGameObject();
     if (auto* drag = camera.GetComponent<Cameras::InputDrag::CameraDragHandler>()) drag->RestorePosition(game.camera);

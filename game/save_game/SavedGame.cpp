@@ -112,6 +112,16 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
   if (key == "manager" && t.count == 3)
     return ReadNumber(t.words[1], game.managerLevel) && ReadNumber(t.words[2], game.managerGold);
   if (key == "spawner" && t.count == 2) return ReadNumber(t.words[1], game.workersBought) && game.workersBought >= 0;
+  // Formats 1 and 2 knew no fresh start.
+  if (key == "fresh-start" && t.count == 4 && version >= 3 && !game.freshStart) {
+    FreshStart::FreshStartProgress progress;
+    if (!ReadNumber(t.words[1], progress.shares) || !ReadNumber(t.words[2], progress.lifetimeEarnings) ||
+        !ReadNumber(t.words[3], progress.earnedSinceFreshStart))
+      return false;
+    if (progress.shares < 0 || progress.lifetimeEarnings < 0 || progress.earnedSinceFreshStart < 0) return false;
+    game.freshStart = progress;
+    return true;
+  }
   if (key == "cell" && t.count == 21) {
     SavedCell cell;
     const bool ok = ReadNumber(t.words[1], cell.index.x) && ReadNumber(t.words[2], cell.index.y) &&
@@ -168,6 +178,11 @@ void WriteSavedGame(const SavedGame& game, std::string& out) {
   fmt::format_to(it, "storehouse {}\nmanager {} {}\nspawner {}\n", game.storehouseLevel, game.managerLevel,
                  game.managerGold, game.workersBought);
   lines += 3;
+  if (game.freshStart) {
+    fmt::format_to(it, "fresh-start {} {} {}\n", game.freshStart->shares, game.freshStart->lifetimeEarnings,
+                   game.freshStart->earnedSinceFreshStart);
+    ++lines;
+  }
   for (const SavedCell& cell : game.cells) {
     fmt::format_to(it, "cell {} {} stages ", cell.index.x, cell.index.y);
     WriteFlags(it, cell.shown);

@@ -2,7 +2,7 @@
 // A saved game: what a player would miss after a restart, with what tells whether it belongs
 // to this level and is whole. Kept as small readable text, one fact a line:
 //
-//   orvane-save 2
+//   orvane-save 3
 //   level 5c0f3a7d21e94b60 default
 //   saved-at 1766635800
 //   gold 1234
@@ -10,13 +10,17 @@
 //   storehouse 2
 //   manager 2 15
 //   spawner 4
+//   fresh-start 12 5400000 380000
 //   cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1
 //   worker 0,4 0 -0.3 -1.05 0
 //   worker - - -0.9 -1.05 0
 //   end 11 8e03ef2925f198fe
 //
-// A cell line gives its grid index, the seven stages' shown and completed flags (in the order of
-// the stage sequence), the tunnel's and the mine's worker-seconds and whether each was started,
+// The fresh-start line (only for a level with a fresh start) gives the shares of the income
+// multiplier, the lifetime earnings and the gold made since the last fresh start; a save without
+// it, as every save of formats 1 and 2 is, has none of them: the multiplier is 1. A cell line
+// gives its grid index, the seven stages' shown and completed flags (in the order of the stage
+// sequence), the tunnel's and the mine's worker-seconds and whether each was started,
 // whether the mine was bought, whether the tunnel is ready, the pile and whether it was filling.
 // A worker line gives the index of the cell he was last sent to ("-" for none), his place in
 // that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed in the order they were hired, and
@@ -31,11 +35,14 @@
 
 #include <glm/glm.hpp>
 
+#include "game/fresh_start/FreshStartProgress.h"
+
 namespace Orvane::Game::SaveGame {
 
-// Format 2 holds the gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits
-// and is still read (a gold beyond 32 bits in a format 1 file is damage, not a save).
-inline constexpr int SAVE_FORMAT_VERSION = 2;
+// Format 3 adds the fresh start's line. Format 2 holds the gold as a 64-bit amount; format 1,
+// with the same lines, held it in 32 bits and is still read (a gold beyond 32 bits in a format 1
+// file is damage, not a save). Neither knew a fresh start.
+inline constexpr int SAVE_FORMAT_VERSION = 3;
 inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
 inline constexpr std::size_t STAGE_COUNT = 7;
 
@@ -72,6 +79,7 @@ struct SavedGame {
   std::int32_t managerLevel = 0;
   std::int32_t managerGold = 0;
   std::int32_t workersBought = 0;
+  std::optional<FreshStart::FreshStartProgress> freshStart;
   std::vector<SavedCell> cells;
   std::vector<SavedWorker> workers;
   bool operator==(const SavedGame&) const = default;

@@ -178,7 +178,8 @@ void WorkingCell::ShowMineAffordability() {
 
 void WorkingCell::OnPointerClick() {
   if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress()) {
-    settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine, settings.goldIncomePerSecond);
+    settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine,
+                                         MiningState().IncomePerMinerPerSecond());
     ShowMineAffordability();
   }
   if (MiningState().IsActive()) MiningState().CollectGoldManually();

@@ -19,8 +19,8 @@ class WorkingCellView : public Engine::Behaviour {
   // Shows the pile: `currentAmount` of `maxCapacity`.
   virtual void UpdateStorageCapacityView(std::int64_t currentAmount, std::int64_t maxCapacity) = 0;
   // Offers the mine at `priceBuildMine`, naming the gold it brings each second for every miner in
-  // the cell. When the player takes the offer, the view hides it and then calls
-  // `onClickCallback`, once. While the offer shows, a further request changes nothing.
+  // the cell (with the income multiplier applied). When the player takes the offer, the view
+  // hides it and then calls `onClickCallback`, once. While the offer shows, a further request changes nothing.
   virtual void ShowBuildMineButton(std::function<void()> onClickCallback, std::int64_t priceBuildMine,
                                    std::int64_t goldIncomePerSecond) = 0;
   // Whether the offer of the mine is showing.

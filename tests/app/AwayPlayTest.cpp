@@ -33,6 +33,7 @@ struct AwayCase {
   int openMines;
   int workersPerMine;
   int managerLevel;
+  std::int32_t freshStartShares = 0;  // of the income multiplier, from earlier fresh starts
 };
 
 class TimeAwayEarnsWhatContinuousPlayEarns : public ::testing::TestWithParam<AwayCase> {};
@@ -40,7 +41,8 @@ class TimeAwayEarnsWhatContinuousPlayEarns : public ::testing::TestWithParam<Awa
 std::int64_t EarnedBy(const AwayCase& c, bool away, const std::filesystem::path& data) {
   InProcessLevel level(Testing::DefaultLevelFolder(), data);
   level.SetUp();
-  const Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level, c.openMines, c.workersPerMine, c.managerLevel);
+  Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level, c.openMines, c.workersPerMine, c.managerLevel);
+  game.freshStart = Game::FreshStart::FreshStartProgress{c.freshStartShares, 0, 0};
   EXPECT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
   const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());
   if (away) PlayAwayTime(level.Scene(), c.seconds);
@@ -63,8 +65,30 @@ TEST_P(TimeAwayEarnsWhatContinuousPlayEarns, WithinTwoPercent) {
 INSTANTIATE_TEST_SUITE_P(DefaultLevel, TimeAwayEarnsWhatContinuousPlayEarns,
                          ::testing::Values(AwayCase{"TenMinutesSixMinesManagerLevelTwo", 600.0, 6, 2, 2},
                                            AwayCase{"TwoHoursSixMines", 7200.0, 6, 2, 1},
-                                           AwayCase{"TenMinutesNineMinesUpgradedManager", 600.0, 9, 3, 3}),
+                                           AwayCase{"TenMinutesNineMinesUpgradedManager", 600.0, 9, 3, 3},
+                                           // ×1.62: income the mines make in hundredths of a coin.
+                                           AwayCase{"TenMinutesNineMinesAfterFreshStarts", 600.0, 9, 3, 3, 31}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Fast-forward (--time-scale) is the same game: a frame of many game seconds runs in the
+// catch-up's steps, so its timers and the manager's walks end when they would at normal speed.
+TEST(FastForward, EarnsWhatNormalSpeedEarnsWithinTwoPercent) {
+  const AwayCase c{"AnHourSixMinesManagerLevelTwo", 3600.0, 6, 2, 2};
+  Testing::ScratchFolder folder;
+  const std::int64_t normal = EarnedBy(c, false, folder.Path() / "normal");
+  ASSERT_GT(normal, 0);
+  for (const float scale : {20.0f, 1000.0f}) {
+    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path() / ("x" + std::to_string(static_cast<int>(scale))));
+    level.SetUp();
+    const Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level, c.openMines, c.workersPerMine, c.managerLevel);
+    ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
+    const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());
+    level.PlayFastForward(c.seconds, scale);
+    const std::int64_t fast = Game::SaveGame::GoldBalance(level.Scene()) - before;
+    const double difference = std::abs(static_cast<double>(fast - normal)) / static_cast<double>(normal);
+    EXPECT_LE(difference, 0.02) << "at " << scale << "x: normal speed " << normal << ", fast-forward " << fast;
+  }
+}
 
 // What one object shows: whether it is active, where it stands, its tint and, for a posed unit,
 // the state of its animation. The parts of a unit's drawing (under its ScreenFacing) follow the

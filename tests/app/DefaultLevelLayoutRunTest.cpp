@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct Box {
   double CentreX() const { return x + width / 2; }
   bool Overlaps(const Box& other) const {
     return x < other.Right() && other.x < Right() && y < other.Bottom() && other.y < Bottom();
+  }
+  // Within half a pixel.
+  bool Contains(const Box& other) const {
+    return other.x >= x - 0.5 && other.y >= y - 0.5 && other.Right() <= Right() + 0.5 && other.Bottom() <= Bottom() + 0.5;
   }
 };
 
@@ -190,9 +195,9 @@ TEST(DefaultLevelLayout, InEveryCrowdedStateTextIsReadableAndNoMinerOrLabelIsCov
   }
 }
 
-// Drags up the shaft as far as it goes, then back: at the bottom the bottom row is on the
-// screen and every cell lies above the hire button, at the top the storehouse is on the screen.
-TEST(DefaultLevelLayout, PanningToTheBottomShowsEveryCellAboveTheHireButtonAndBackShowsTheStorehouse) {
+// Drags up the shaft as far as it goes, then back: at the bottom the bottom row is inside the
+// world's view and no cell lies under the hire button, at the top the storehouse is on the screen.
+TEST(DefaultLevelLayout, PanningToTheBottomShowsEveryCellClearOfTheHireButtonAndBackShowsTheStorehouse) {
   for (const WindowSize& size : {PORTRAIT, LANDSCAPE}) {
     SCOPED_TRACE(size.name);
     const std::string low = std::to_string(size.height * 7 / 10), high = std::to_string(size.height * 15 / 100);
@@ -208,15 +213,17 @@ TEST(DefaultLevelLayout, PanningToTheBottomShowsEveryCellAboveTheHireButtonAndBa
     ASSERT_EQ(game.exitCode, 0) << game.output;
 
     const Testing::Json bottom = run.Dump("bottom.json");
-    double hireTop = -1;
+    std::optional<Box> hire;
     for (const auto& button : bottom.at("buttons"))
-      if (button.at("path").get<std::string>() == HIRE_BUTTON) hireTop = BoxOf(button.at("rect")).y;
-    ASSERT_GT(hireTop, 0) << "the hire button is on the screen";
+      if (button.at("path").get<std::string>() == HIRE_BUTTON) hire = BoxOf(button.at("rect"));
+    ASSERT_TRUE(hire.has_value()) << "the hire button is on the screen";
+    const Box view = BoxOf(bottom.at("camera").at("view"));
+    EXPECT_FALSE(hire->Overlaps(view)) << "the hire button stands beside the world's view, not over it";
     for (const auto& cell : bottom.at("cells")) {
       const Box box = BoxOf(cell.at("rect"));
-      EXPECT_LE(box.Bottom(), hireTop) << cell.at("path");
+      EXPECT_FALSE(box.Overlaps(*hire)) << cell.at("path");
       if (cell.at("index").at(1).get<int>() == 0) {
-        EXPECT_GE(box.y, 0.0) << cell.at("path") << " is on the screen";
+        EXPECT_TRUE(view.Contains(box)) << cell.at("path") << " is inside the world's view";
       }
     }
     const Testing::Json top = run.Dump("top.json");

@@ -46,7 +46,7 @@ std::string Section(const Testing::Json& dump, const char* key) {
 void ExpectSameSavedFields(const std::string& before, const std::string& after) {
   const Testing::Json a = Testing::Json::parse(before);
   const Testing::Json b = Testing::Json::parse(after);
-  for (const char* key : {"gold", "cells", "workers", "spawner", "camera"})
+  for (const char* key : {"gold", "cells", "workers", "spawner", "camera", "freshStart"})
     EXPECT_EQ(Section(a, key), Section(b, key)) << "the dumps disagree on '" << key << "'";
   EXPECT_EQ(Testing::WholeNumber(a.at("manager").at("level")), Testing::WholeNumber(b.at("manager").at("level")));
   EXPECT_EQ(Testing::WholeNumber(a.at("manager").at("gold")), Testing::WholeNumber(b.at("manager").at("gold")));
@@ -117,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, ARestartBringsBackTheSameGame,
     ::testing::Values(Moment{"Digging", &Digging, 3.0}, Moment{"Building", &Building, 3.0},
                       Moment{"MiningWithAFullPile", [](SavedGame&) {}, 0.5},
+                      Moment{"AfterFreshStarts",
+                             [](SavedGame& game) { game.freshStart = Game::FreshStart::FreshStartProgress{12, 5'400'000, 380'000}; },
+                             3.0},
                       // Piles full: two seconds on the manager looks for them and walks.
                       Moment{"ManagerWalking", [](SavedGame&) {}, 4.0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -141,19 +144,24 @@ std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt) {
   return saver.LastText();
 }
 
-// `good` with its header giving format `version` and its gold `gold`, summed again.
+// `good` with its header giving format `version` and its gold `gold`, counted and summed again.
+// Formats before the fresh start's have no line for it.
 std::string Forged(std::string good, int version, const std::string& gold) {
   good.replace(0, good.find('\n'), fmt::format("orvane-save {}", version));
   const auto at = good.find("\ngold ") + 6;
   good.replace(at, good.find('\n', at) - at, gold);
+  if (const auto line = good.find("\nfresh-start "); version < 3 && line != std::string::npos)
+    good.erase(line, good.find('\n', line + 1) - line);
   const auto end = good.rfind("end ");
-  const auto blank = good.rfind(' ');
-  return good.substr(0, blank + 1) +
-         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+  std::size_t lines = 0;
+  for (std::size_t i = good.find('\n') + 1; i < end; i = good.find('\n', i) + 1) ++lines;
+  good = good.substr(0, end) + fmt::format("end {} ", lines);
+  return good + fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
 }
 
-TEST(GameSaving, ASaveOfTheEarlier32BitFormatRestoresItsGoldAndAGoldBeyond32BitsComesBack) {
-  for (const auto& [version, gold] : {std::pair{1, std::int64_t{2'147'483'647}}, std::pair{2, std::int64_t{1'234'567'890'123}}}) {
+TEST(GameSaving, ASaveOfAnEarlierFormatRestoresItsGoldWithTheMultiplierAtOne) {
+  for (const auto& [version, gold] : {std::pair{1, std::int64_t{2'147'483'647}}, std::pair{2, std::int64_t{1'234'567'890'123}},
+                                      std::pair{3, std::int64_t{1'234'567'890'123}}}) {
     SCOPED_TRACE(version);
     Testing::ScratchFolder folder;
     const std::int64_t now = WallClockSeconds();
@@ -167,6 +175,9 @@ TEST(GameSaving, ASaveOfTheEarlier32BitFormatRestoresItsGoldAndAGoldBeyond32Bits
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->goldBefore, gold);
     EXPECT_EQ(Game::SaveGame::GoldBalance(level.Scene()), gold);
+    const Testing::Json freshStart = Testing::Json::parse(Engine::StateDump::Write(level.Scene())).at("freshStart");
+    EXPECT_EQ(Testing::WholeNumber(freshStart.at("incomePercent")), 100);
+    EXPECT_EQ(Testing::WholeNumber(freshStart.at("lifetimeEarnings")), Testing::WholeNumber(freshStart.at("earnedSinceFreshStart")));
   }
 }
 
@@ -261,7 +272,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(fs::exists(data / bad.asideName));
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 2\n"));
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 3\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,10 +291,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 3");
+                  good.replace(0, 13, "orvane-save 4");
                   Testing::WriteFile(f, good);
                 },
-                "savegame.txt.newer-1", "was written in format 3, newer than this game's 2"},
+                "savegame.txt.newer-1", "was written in format 4, newer than this game's 3"},
         BadSave{"OfAChangedLevel",
                 [](const fs::path& f, std::string good) {
                   // The same save, stamped with another hash of the level's files.

@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
+#include "app/AwayPlay.h"
 #include "engine/FrameClock.h"
 #include "engine/Links.h"
 #include "engine/Scene.h"
@@ -24,7 +26,7 @@ namespace Orvane::Testing {
 
 std::string DefaultLevelFolder() { return std::string(ORVANE_SOURCE_DIR) + "/levels/default"; }
 
-InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::path& dataFolder) {
+InProcessLevel::InProcessLevel(const std::string& level, const std::filesystem::path& dataFolder) : levelFolder(level) {
   Engine::Application::SetEditor(false);
   Engine::Application::SetHeadless(true);
   Engine::Links::SetHeadless(true);
@@ -55,9 +57,30 @@ InProcessLevel::~InProcessLevel() {
 
 void InProcessLevel::SetUp() { scene->RunFrame(0.0f); }
 
+std::optional<std::string> InProcessLevel::StartOver() {
+  App::Options options;
+  options.level = levelFolder;
+  options.headless = true;
+  App::SceneServices services{*window, *canvas, *pointer, *settings};
+  std::optional<std::string> problem = App::StartLevelOver(*scene, options, services, session);
+  scene->drawPhase = nullptr;
+  return problem;
+}
+
 void InProcessLevel::Play(double seconds) {
   const auto frames = static_cast<long>(seconds / Engine::FrameClock::FIXED_STEP_SECONDS + 0.5);
   for (long i = 0; i < frames; ++i) scene->RunFrame(static_cast<float>(Engine::FrameClock::FIXED_STEP_SECONDS));
+}
+
+void InProcessLevel::PlayFastForward(double seconds, float timeScale) {
+  const float scale = Engine::Time::TimeScale();
+  Engine::Time::SetTimeScale(timeScale);
+  const double frameGame = Engine::FrameClock::FIXED_STEP_SECONDS * timeScale;
+  const auto frames = static_cast<long>(seconds / frameGame + 0.5);
+  for (long i = 0; i < frames; ++i)
+    scene->RunFrameInSteps(static_cast<float>(Engine::FrameClock::FIXED_STEP_SECONDS),
+                           static_cast<float>(App::AWAY_STEP_SECONDS));
+  Engine::Time::SetTimeScale(scale);
 }
 
 Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine, int managerLevel) {

@@ -4,6 +4,7 @@
 // has been played for a while.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/save_game/SavedGame.h"
@@ -42,6 +43,12 @@ class InProcessLevel {
   void SetUp();
   // Real-time play with no input: frames of 1/60 s.
   void Play(double seconds);
+  // The same `seconds` of game time at `timeScale`, each frame in steps as the game runs it.
+  void PlayFastForward(double seconds, float timeScale);
+  // The program's fresh start between frames (app/FreshStartRebuild.h); the reason when it failed.
+  std::optional<std::string> StartOver();
+  App::LevelSession& Session() { return *session; }
+  Engine::SettingsStore& Settings() { return *settings; }
 
  private:
   std::unique_ptr<Engine::Render::Window> window;
@@ -50,6 +57,7 @@ class InProcessLevel {
   std::unique_ptr<Engine::SettingsStore> settings;
   std::unique_ptr<Engine::World> world;
   Engine::Scene* scene = nullptr;
+  std::string levelFolder;
   std::unique_ptr<App::LevelSession> session;
 };
 

@@ -1,41 +1,134 @@
-// Debian's Chromium, headless, driven over the DevTools protocol; the page of the browser build
-// with helpers to wait for its frames, read its state and touch its objects.
+// Debian's Chromium driven over the DevTools protocol, headless or in a window on a private X
+// display; the page of the browser build with helpers to wait for its frames, read its state and
+// touch its objects. Every wait is for something the game shows, with a limit far beyond what a
+// slow machine needs, never a fixed pause that a slow machine could miss.
 import puppeteer from "puppeteer-core";
-import { mkdtemp, rm } from "node:fs/promises";
+import { spawn } from "node:child_process";
+import { existsSync } from "node:fs";
+import { mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { serve } from "../../web/serve.mjs";
 
 export const CHROMIUM = process.env.ORVANE_CHROMIUM ?? "/usr/bin/chromium";
+const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const PAGE = process.env.ORVANE_WEB_BUILD ?? join(ROOT, "build-web");
+export const OUT = process.env.ORVANE_WEB_OUT ?? join(PAGE, "test-out");
 
-export async function launch() {
-  const profile = await mkdtemp(join(tmpdir(), "orvane-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    userDataDir: profile,
-    // Root in CI has no sandbox; WebGL runs on the CPU (SwiftShader) without a GPU.
-    args: ["--no-sandbox", "--disable-dev-shm-usage", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-           "--disable-background-timer-throttling", "--disable-renderer-backgrounding"],
+export const PHONE = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const CONSENT_ACCEPT = "UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton";
+export const SPAWN_BUTTON = "UiRoot/Canvas/SpawnButton";
+export const FIRST_CELL = "Level/Cells/Cell_0_4";  // the cell just below the storehouse
+// Long enough for the slowest machine the tests run on; a wait ends as soon as its thing happens.
+export const PATIENCE_SECONDS = Number(process.env.ORVANE_WEB_PATIENCE ?? 120);
+
+// A private X display for a windowed browser (Xvfb picks a free number and tells it).
+async function startDisplay() {
+  const xvfb = spawn("Xvfb", ["-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                     { stdio: ["ignore", "pipe", "ignore"] });
+  const number = await new Promise((resolve, reject) => {
+    let text = "";
+    xvfb.stdout.on("data", (chunk) => {
+      text += chunk;
+      if (text.includes("\n")) resolve(text.trim());
+    });
+    xvfb.once("exit", (code) => reject(new Error(`Xvfb ended (${code}) before it gave a display`)));
+    xvfb.once("error", reject);
   });
+  return { display: `:${number}`, stop: () => xvfb.kill() };
+}
+
+// Starts Chromium with a fresh profile. `windowed`: a real window on a private X display, where
+// the browser's rules for sound hold as on a phone (headless Chromium does not enforce them).
+// `preferences`: the profile's settings before the start (e.g. blocking every site's storage).
+export async function launch({ windowed = false, preferences = null } = {}) {
+  const profile = await mkdtemp(join(tmpdir(), "orvane-chromium-"));
+  if (preferences) {
+    await mkdir(join(profile, "Default"), { recursive: true });
+    await writeFile(join(profile, "Default", "Preferences"), JSON.stringify(preferences));
+  }
+  const display = windowed ? await startDisplay() : null;
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      executablePath: CHROMIUM,
+      headless: !windowed,
+      userDataDir: profile,
+      protocolTimeout: PATIENCE_SECONDS * 1000,
+      env: display ? { ...process.env, DISPLAY: display.display } : process.env,
+      // Root in CI has no sandbox; WebGL runs on the CPU (SwiftShader) without a GPU.
+      args: ["--no-sandbox", "--disable-dev-shm-usage", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+             "--no-first-run", "--no-default-browser-check", "--password-store=basic"],
+    });
+  } catch (error) {
+    display?.stop();
+    throw error;
+  }
   return {
     browser,
     async close() {
       await browser.close();
+      display?.stop();
       await rm(profile, { recursive: true, force: true });
     },
   };
 }
 
+// A server of the build, a browser and its first page on a phone's screen, with the page's
+// errors collected in `problems`. `close()` ends them all.
+export async function start({ viewport = PHONE, cpuSlowdown = 1, ...options } = {}) {
+  if (!existsSync(join(PAGE, "index.html"))) throw new Error(`${PAGE}/index.html is missing: run scripts/web --build-only`);
+  await mkdir(OUT, { recursive: true });
+  const server = await serve(PAGE);
+  const chromium = await launch(options);
+  const problems = [];
+  const open = async () => {
+    const page = await chromium.browser.newPage();
+    await page.setViewport(viewport);
+    if (cpuSlowdown > 1) await page.emulateCPUThrottling(cpuSlowdown);
+    page.on("console", (message) => { if (message.type() === "error") problems.push(`console: ${message.text()}`); });
+    page.on("pageerror", (error) => problems.push(`page: ${error.message}`));
+    page.on("requestfailed", (request) => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+    return page;
+  };
+  const page = await open();
+  return {
+    server, chromium, page, problems, open,
+    async close() {
+      await chromium.close();
+      await server.close();
+    },
+  };
+}
+
+// Loads the game in `page` and waits for its first frames.
+export async function openGame(page, url) {
+  await page.goto(url, { waitUntil: "load" });
+  await waitForFrames(page, 10);
+}
+
 // Resolves once the game has drawn `count` more frames than it had (reading the stats resets
 // the page's frame timings, not its count).
-export async function waitForFrames(page, count, timeout = 30000) {
-  const frames = () => window.Module?.orvaneFrameStats?.()?.frames ?? 0;
-  const start = await page.evaluate(frames);
+export async function waitForFrames(page, count, seconds = PATIENCE_SECONDS) {
+  const start = await page.evaluate(() => window.Module?.orvaneFrameStats?.()?.frames ?? 0);
   await page.waitForFunction(
-    (target) => (window.Module?.orvaneFrameStats?.()?.frames ?? 0) >= target, { timeout, polling: 50 }, start + count);
+    (target) => (window.Module?.orvaneFrameStats?.()?.frames ?? 0) >= target,
+    { timeout: seconds * 1000, polling: 50 }, start + count);
 }
 
 export const dump = (page) => page.evaluate(() => Module.orvaneDump());
+
+// Polls the game's state until `holds` is true of it; fails after `seconds` naming `what`.
+export async function waitForState(page, holds, what, seconds = PATIENCE_SECONDS) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const state = await dump(page);
+    if (state && holds(state)) return state;
+    if (Date.now() > end) throw new Error(`${what} did not happen within ${seconds} s`);
+    await sleep(100);
+  }
+}
 
 // The page (CSS) point of the object at `path`, from its canvas pixels.
 export async function pointOf(page, path) {
@@ -48,6 +141,25 @@ export async function pointOf(page, path) {
   }, path);
   if (!point) throw new Error(`no object at ${path} on the page`);
   return point;
+}
+
+export async function tap(page, path) {
+  const { x, y } = await pointOf(page, path);
+  await page.touchscreen.tap(x, y);
+}
+
+// Taps the notice's accept button and waits until the notice is gone.
+export async function acceptNotice(page) {
+  await waitForState(page, (s) => s.screens.includes("PlayerConsentPopup"), "the notice");
+  await tap(page, CONSENT_ACCEPT);
+  return waitForState(page, (s) => !s.screens.includes("PlayerConsentPopup"), "the notice going");
+}
+
+// Taps the hire button and waits for the new miner.
+export async function hire(page) {
+  const miners = (await dump(page)).workers.length;
+  await tap(page, SPAWN_BUTTON);
+  return waitForState(page, (s) => s.workers.length === miners + 1, "hiring a miner");
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -69,8 +69,11 @@ void CameraDragHandler::OnDrag(const Engine::Input::PointerEventData& eventData)
   if (!cameraTransform) return;
   // Screen pixels run downwards; the viewport's y is turned to run upwards, so that a finger
   // moving up moves the camera down and the world up with the finger.
-  const glm::vec2 down = settings.dragCamera->ScreenToViewportPoint(glm::vec2(delta));
-  const glm::vec2 v(down.x, -down.y);
+  // A movement, not a point: it scales by the view's size but does not shift by its corner (a
+  // camera drawing into part of the screen).
+  const Engine::Rect view = settings.dragCamera->View().viewport;
+  if (view.width <= 0.0f || view.height <= 0.0f) return;
+  const glm::vec2 v(delta.x / view.width, -delta.y / view.height);
   const glm::vec3 localOffset(-v.x * originZoomSize.x, -v.y * originZoomSize.y, 0.0f);
   const glm::vec3 worldOffset = cameraTransform->Rotation() * (cameraTransform->LossyScale() * localOffset);
   if (camDragTargetPos) *camDragTargetPos += worldOffset;

@@ -34,7 +34,17 @@ namespace {
 constexpr float MINING_PERIOD_SECONDS = 1.0f;
 }
 
-void MiningState::Init(ResourcesSystem::ResourcesStorage& storage) { resourcesStorage = &storage; }
+void MiningState::Init(ResourcesSystem::ResourcesStorage& storage, FreshStart::FreshStart* freshStartValue) {
+  resourcesStorage = &storage;
+  freshStart = freshStartValue;
+}
+
+std::int64_t MiningState::IncomePerMinerPerSecond() const {
+  const std::int64_t income = WorkingCell().GoldIncomePerSecond();
+  if (!freshStart) return income;
+  std::int32_t belowACoin = 0;
+  return FreshStart::FreshStart::ScaleIncome(income, freshStart->IncomePercent(), belowACoin);
+}
 
 void MiningState::Setup(WorkCells::WorkingCell& workingCell) {
   BaseState::Setup(workingCell);
@@ -84,10 +94,18 @@ void MiningState::TryStopMiningProcess() {
 
 std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
                                          std::int32_t capacity) {
-  const std::int64_t next =
-      std::int64_t{amount} + std::int64_t{incomePerSecond} * static_cast<std::int64_t>(workers);
-  if (next >= capacity) return capacity;
-  return static_cast<std::int32_t>(std::max<std::int64_t>(next, std::numeric_limits<std::int32_t>::min()));
+  std::int32_t remainder = 0;
+  return NextPileAmount(amount, incomePerSecond, workers, capacity, FreshStart::FreshStart::BASE_PERCENT, remainder);
+}
+
+std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
+                                         std::int32_t capacity, std::int64_t incomePercent, std::int32_t& remainder) {
+  if (amount >= capacity) return capacity;
+  const std::int64_t raw = std::int64_t{std::max(incomePerSecond, 0)} * static_cast<std::int64_t>(workers);
+  const std::int64_t made = FreshStart::FreshStart::ScaleIncome(raw, incomePercent, remainder);
+  // The room left bounds it, so the sum below stays in 32 bits.
+  const std::int64_t room = std::int64_t{capacity} - amount;
+  return static_cast<std::int32_t>(amount + std::min(made, room));
 }
 
 Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::CancellationToken token) {
@@ -96,7 +114,11 @@ Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::Cancell
     co_await Engine::Delay(delay, Engine::Timing::Early, token);
     const WorkCells::WorkingCell& cell = WorkingCell();
     const std::int32_t capacity = cell.GoldStorageCapacity();
-    currentGoldAmount = NextPileAmount(currentGoldAmount, cell.GoldIncomePerSecond(), cell.Workers().size(), capacity);
+    const std::int32_t before = currentGoldAmount;
+    const std::int64_t percent = freshStart ? freshStart->IncomePercent() : FreshStart::FreshStart::BASE_PERCENT;
+    currentGoldAmount = NextPileAmount(currentGoldAmount, cell.GoldIncomePerSecond(), cell.Workers().size(), capacity,
+                                       percent, incomeRemainder);
+    if (freshStart) freshStart->RecordEarned(std::int64_t{currentGoldAmount} - before);
     if (currentGoldAmount >= capacity) TryStopMiningProcess();
     UpdateProgressVisualFeedBack();
   }

@@ -3,7 +3,8 @@
 // into its pile once a second, GoldIncomePerSecond for each worker in the cell, up to the cell's
 // GoldStorageCapacity. A full pile stops mining until gold is taken out, by the player's tap
 // (CollectGoldManually) or by the manager unit (WithdrawGold); either restarts it. At most one
-// mining loop runs at a time: isMining is its only guard.
+// mining loop runs at a time: isMining is its only guard. Where the level has a fresh start, its
+// income multiplier scales what every tick makes, and the tick reports the gold made to it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/Reflection.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
+#include "game/fresh_start/FreshStart.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCellView.h"
 #include "game/work_cells/common/WorkerStands.h"
@@ -26,7 +28,7 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 class MiningState : public BaseState {
  public:
-  void Init(ResourcesSystem::ResourcesStorage& resourcesStorage);
+  void Init(ResourcesSystem::ResourcesStorage& resourcesStorage, FreshStart::FreshStart* freshStart);
   void Setup(WorkCells::WorkingCell& workingCell) override;
 
   // The player's tap: the whole pile goes into the gold account; an empty pile is ignored.
@@ -35,6 +37,9 @@ class MiningState : public BaseState {
   std::int32_t WithdrawGold(std::int32_t targetValue);
 
   bool IsMining() const { return isMining; }
+  // The gold one miner of the cell makes a second, with the fresh start's multiplier applied, in
+  // whole coins rounded down (the hundredths are made too, over time).
+  std::int64_t IncomePerMinerPerSecond() const;
   // A saved game's pile; call after RestoreStage. A mine shown with room in its pile fills again
   // (from its next tick); a full one waits, as it would have, for gold to be taken out.
   void RestorePile(std::int32_t amount);
@@ -66,6 +71,10 @@ class MiningState : public BaseState {
   // computed in 64 bits, so a large income times many workers cannot wrap before the clamp.
   static std::int32_t NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
                                      std::int32_t capacity);
+  // As above at `incomePercent` percent of the income, the hundredths below a coin carried in
+  // `remainder` from tick to tick (FreshStart::ScaleIncome).
+  static std::int32_t NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
+                                     std::int32_t capacity, std::int64_t incomePercent, std::int32_t& remainder);
 
  protected:
   void Update() override;
@@ -80,7 +89,9 @@ class MiningState : public BaseState {
 
   Common::WorkerStands stands;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
+  FreshStart::FreshStart* freshStart = nullptr;  // null where the level has no fresh start
   std::int32_t currentGoldAmount = 0;
+  std::int32_t incomeRemainder = 0;  // hundredths of a coin the multiplier left over
   std::int32_t manualCollections = 0;
   bool isMining = false;
   std::optional<Engine::CancellationTokenSource> miningToken;

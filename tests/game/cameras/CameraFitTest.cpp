@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -32,6 +34,32 @@ TEST(CameraFit, ThePortraitFillsItsWidthAndALandscapeWindowShowsTheLeastHeightSo
   };
   for (const Case& each : CASES)
     EXPECT_FLOAT_EQ(CameraFit::PixelsPerUnit(Shaft(), each.viewport), each.pixelsPerUnit) << each.viewport.x;
+}
+
+// The world is drawn where the interface's bars leave room: bars across the top and the bottom
+// of a portrait screen, columns beside a landscape one; an empty bar takes nothing, and bars
+// that would leave nothing are not obeyed.
+TEST(CameraFit, TheWorldsViewIsTheScreenLessTheBarsAlongItsEdges) {
+  using Engine::Rect;
+  struct Case {
+    const char* what;
+    glm::vec2 screen;
+    std::vector<Rect> bars;
+    Rect free;
+  } const CASES[] = {
+      {"no bars", {540, 960}, {}, {0, 0, 540, 960}},
+      {"portrait", {540, 960}, {{0, 0, 540, 164}, {0, 0, 0, 0}, {0, 812, 540, 148}}, {0, 164, 540, 648}},
+      {"landscape", {1280, 720}, {{0, 0, 1280, 63}, {0, 0, 300, 720}, {980, 0, 300, 720}}, {300, 63, 680, 657}},
+      {"a button beside the middle is no bar", {540, 960}, {{0, 800, 200, 100}}, {0, 0, 540, 960}},
+      {"bars that leave nothing", {540, 960}, {{0, 0, 540, 500}, {0, 480, 540, 480}}, {0, 0, 540, 960}},
+  };
+  for (const Case& each : CASES) {
+    const Rect free = CameraFit::FreeArea(each.screen, each.bars);
+    EXPECT_FLOAT_EQ(free.x, each.free.x) << each.what;
+    EXPECT_FLOAT_EQ(free.y, each.free.y) << each.what;
+    EXPECT_FLOAT_EQ(free.width, each.free.width) << each.what;
+    EXPECT_FLOAT_EQ(free.height, each.free.height) << each.what;
+  }
 }
 
 TEST(CameraFit, ThePanReachesTheContentsTopAndPutsItsBottomOnTheBarAndStaysInTheMiddleWhereItFits) {

@@ -1,3 +1,4 @@
+// The saved game's text: the gold in 64 bits, the fresh start's line, and which formats are read.
 #include "game/save_game/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Orvane::Game::SaveGame {
 namespace {
@@ -74,6 +76,67 @@ TEST(SavedGame, AFormatBeforeTheOldestOrAfterTheNewestIsNotRead) {
   EXPECT_EQ(older.error, "line 1 does not give a format version");
   const SaveParseResult newer = ParseSavedGame(SaveText(SAVE_FORMAT_VERSION + 1, "10"));
   EXPECT_EQ(newer.problem, SaveProblem::NewerFormat);
+}
+
+// A save of format `version` with `facts` between its level line and its end line.
+std::string SaveWithFacts(int version, const std::vector<std::string>& facts) {
+  std::string text = fmt::format("orvane-save {}\nlevel 00000000000000ab default\nsaved-at 100\ngold 30\n", version);
+  for (const std::string& fact : facts) text += fact + "\n";
+  text += "storehouse 1\nmanager 1 0\nspawner 0\n";
+  const std::size_t lines = 6 + facts.size();
+  return text + fmt::format("end {} {:016x}\n", lines, SaveChecksum(text));
+}
+
+TEST(SavedGame, KeepsTheFreshStartAndReadsItBack) {
+  SavedGame game;
+  game.levelName = "default";
+  game.levelHash = 0xab;
+  game.gold = 30;
+  game.freshStart = FreshStart::FreshStartProgress{12, 5'400'000'000, 380'000};
+  std::string text;
+  WriteSavedGame(game, text);
+  EXPECT_NE(text.find("\nfresh-start 12 5400000000 380000\n"), std::string::npos) << text;
+  const SaveParseResult parsed = ParseSavedGame(text);
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  EXPECT_EQ(parsed.game, game);
+
+  // A level without a fresh start writes no such line.
+  game.freshStart.reset();
+  WriteSavedGame(game, text);
+  EXPECT_EQ(text.find("fresh-start"), std::string::npos);
+  EXPECT_EQ(ParseSavedGame(text).game, game);
+}
+
+TEST(SavedGame, OfTheEarlierFormatsReadsWithNoFreshStart) {
+  for (const int version : {1, 2}) {
+    const SaveParseResult parsed = ParseSavedGame(SaveWithFacts(version, {}));
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(parsed.game.gold, 30);
+    EXPECT_FALSE(parsed.game.freshStart.has_value()) << "format " << version;
+  }
+}
+
+TEST(SavedGame, RefusesAFreshStartLineThatDoesNotBelong) {
+  struct Case {
+    const char* name;
+    int version;
+    std::vector<std::string> facts;
+    int badLine = 5;
+  };
+  const std::vector<Case> cases{
+      {"in format 1", 1, {"fresh-start 1 2 3"}},
+      {"in format 2", 2, {"fresh-start 1 2 3"}},
+      {"twice", 3, {"fresh-start 1 2 3", "fresh-start 1 2 3"}, 6},
+      {"with negative shares", 3, {"fresh-start -1 2 3"}},
+      {"with negative earnings", 3, {"fresh-start 1 2 -3"}},
+      {"with shares past 32 bits", 3, {"fresh-start 4294967296 2 3"}},
+      {"short of a number", 3, {"fresh-start 1 2"}},
+  };
+  for (const Case& c : cases) {
+    const SaveParseResult parsed = ParseSavedGame(SaveWithFacts(c.version, c.facts));
+    EXPECT_EQ(parsed.problem, SaveProblem::Damaged) << c.name;
+    EXPECT_EQ(parsed.error, fmt::format("line {} is not a fact this game keeps", c.badLine)) << c.name;
+  }
 }
 
 }  // namespace

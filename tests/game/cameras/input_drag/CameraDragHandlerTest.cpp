@@ -64,6 +64,21 @@ TEST_F(CameraDragHandlerTest, AFingerMovingAcrossTheFullScreenWidthMovesTheTarge
   EXPECT_NEAR(handler->DragTarget()->y, -5.0f, 1e-5f);
 }
 
+// The world drawn below a bar of 200 pixels: the view's corner does not move the world, and a
+// finger that goes down and back up by the same way brings the target back where it was.
+TEST_F(CameraDragHandlerTest, InAViewBelowABarTheWorldFollowsTheFingerBothWays) {
+  auto* camera = transform->GetGameObject().GetComponent<Engine::Camera>();
+  camera->settings.viewport = {0.0f, 200.0f / 960.0f, 1.0f, 760.0f / 960.0f};
+  handler->OnDragStart(At({270.0f, 300.0f}));
+  handler->OnDrag(At({270.0f, 680.0f}));
+  ASSERT_TRUE(handler->DragTarget().has_value());
+  const float height = 2.0f * camera->OrthographicSize();
+  EXPECT_NEAR(handler->DragTarget()->y, height * 380.0f / 760.0f, 1e-4f) << "down by half the view's height";
+  EXPECT_NEAR(handler->DragTarget()->x, 0.0f, 1e-5f);
+  handler->OnDrag(At({270.0f, 300.0f}));
+  EXPECT_NEAR(handler->DragTarget()->y, 0.0f, 1e-4f);
+}
+
 TEST_F(CameraDragHandlerTest, ATargetBeyondTheBoxStopsTheCameraAtItsEdgeWithoutOvershoot) {
   handler->OnDragStart(At({0.0f, 480.0f}));
   handler->OnDrag(At({540.0f, 480.0f}));  // target x -5.625, the box ends at -1

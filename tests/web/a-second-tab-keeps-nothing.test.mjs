@@ -1,0 +1,51 @@
+// The game open in a second tab of the same browser: that tab is told on the screen that the
+// first one keeps the game, and nothing it does is kept, so the first tab's game is never
+// written over; the first tab plays and keeps on as before.
+import { test, after } from "node:test";
+import assert from "node:assert/strict";
+import { start, openGame, acceptNotice, hire, dump, pointOf, touchDrag, waitForState, waitForFrames, FIRST_CELL }
+  from "./browser.mjs";
+
+let run;
+after(async () => { await run?.close(); });
+
+const kept = (page) => page.evaluate(() => localStorage.getItem(Module.orvaneStorage.KEY));
+const notice = (page) => page.evaluate(() => {
+  const element = document.getElementById("notice");
+  return getComputedStyle(element).display === "none" ? null : element.textContent;
+});
+
+test("a second tab is told that another tab keeps the game, and what it does is not kept", async () => {
+  run = await start();
+  const first = run.page;
+  await openGame(first, run.server.url);
+  await acceptNotice(first);
+  await hire(first);
+
+  const second = await run.open();
+  await openGame(second, run.server.url);
+  assert.match(await notice(second) ?? "", /open in another tab/);
+  assert.equal(await notice(first), null);
+  // It shows the game the first tab kept...
+  const state = await dump(second);
+  assert.equal(state.workers.length, 1);
+  assert.ok(!state.screens.includes("PlayerConsentPopup"));
+  // ...but playing it and leaving it writes nothing.
+  const before = await kept(second);
+  const worker = state.workers[0].path;
+  await touchDrag(second, await pointOf(second, worker), await pointOf(second, FIRST_CELL));
+  await waitForState(second, (s) => s.workers[0].cell === FIRST_CELL, "the miner landing in the second tab");
+  await second.evaluate(() => Module.ccall("orvane_page_hidden", null, [], []));
+  await waitForFrames(second, 5);
+  assert.equal(await kept(second), before, "the second tab wrote the kept game");
+  await second.close();
+
+  // The first tab owns the game still: its miner, never placed, is kept across a reload.
+  await first.bringToFront();
+  await first.reload({ waitUntil: "load" });
+  await waitForFrames(first, 5);
+  const back = await dump(first);
+  assert.equal(back.workers.length, 1);
+  assert.equal(back.workers[0].cell ?? null, null, `the first tab's miner: ${JSON.stringify(back.workers[0])}`);
+  assert.equal(await notice(first), null);
+});

@@ -1,0 +1,46 @@
+// A browser that keeps nothing for the page (every site's storage blocked) or whose storage for
+// it is full: the game plays, and the player is told on the screen that it is not being kept.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { start, openGame, acceptNotice, waitForFrames } from "./browser.mjs";
+
+// Fills the page's localStorage to the brim before the page's own script runs.
+function fillStorage() {
+  try {
+    if (localStorage.getItem("filler-0") !== null) return;
+    let size = 1 << 20;
+    for (let i = 0; size >= 16; ++i) {
+      try {
+        localStorage.setItem(`filler-${i}`, "x".repeat(size));
+      } catch {
+        size >>= 1;
+      }
+    }
+  } catch {}
+}
+
+const cases = [
+  ["every site's storage is blocked", { preferences: { profile: { default_content_setting_values: { cookies: 2 } } } },
+   null, /does not let Orvane keep anything/],
+  ["the page's storage is full", {}, fillStorage, /storage is full/],
+];
+
+for (const [what, options, prepare, told] of cases) {
+  test(`when ${what}, the game plays and the player is told it is not kept`, async () => {
+    const run = await start(options);
+    try {
+      if (prepare) await run.page.evaluateOnNewDocument(prepare);
+      await openGame(run.page, run.server.url);
+      // Answering the notice is the first thing the game keeps.
+      await acceptNotice(run.page);
+      await waitForFrames(run.page, 10);
+      const shown = await run.page.evaluate(() => {
+        const element = document.getElementById("notice");
+        return getComputedStyle(element).display === "none" ? null : element.textContent;
+      });
+      assert.match(shown ?? "(nothing shown)", told);
+    } finally {
+      await run.close();
+    }
+  });
+}
