@@ -15,15 +15,22 @@
 //   }
 //
 // A field marked Required() must be given by every entry: one left out is an error at the
-// entry, where otherwise it would silently keep the struct's default.
+// entry, where otherwise it would silently keep the struct's default. An integer field marked
+// CountsUp() numbers the entries of a list (a table of levels): an entry the inspector adds as
+// a copy of the last takes the last one's number plus one.
+//
+// The inspector shows a record field by field, each under its own bounds.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ValueJson.h"
+#include "engine/editor/InspectValue.h"
+#include "engine/editor/ListEdit.h"
 #include "engine/ValueTraits.h"
 #include "engine/level/NearestName.h"
 #include "engine/level/ValueReading.h"
@@ -39,10 +46,13 @@ class RecordFields {
     std::string typeName;
     SettingBounds bounds;
     bool required = false;
+    bool countsUp = false;
     std::function<bool(R&, const YAML::Node&, const SettingBounds&, ValueReader&)> read;
     std::function<void(YAML::Emitter&, const R&, const ValueWriter&)> write;
     std::function<void(JsonWriter&, const R&, const ValueWriter&)> writeJson;
     std::function<void(R&, const RemapTable&)> remap;
+    std::function<void(R&)> countUp;  // integers: one more, stopping at the top of the range
+    std::function<bool(R&, const FieldInfo&)> inspect;
   };
 
   template <class V>
@@ -63,6 +73,15 @@ class RecordFields {
       ValueJson<V>::WriteJson(out, record.*member, writer);
     };
     entry.remap = [member](R& record, const RemapTable& table) { ValueTraits<V>::Remap(record.*member, table); };
+    if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>)
+      entry.countUp = [member](R& record) {
+        if (record.*member < std::numeric_limits<V>::max()) ++(record.*member);
+      };
+#if ORVANE_EDITOR
+    entry.inspect = [member](R& record, const FieldInfo& field) {
+      return InspectValue(field.name.c_str(), record.*member, field);
+    };
+#endif
     entries.push_back(std::move(entry));
     return *this;
   }
@@ -81,6 +100,11 @@ class RecordFields {
   }
   RecordFields& Required() {
     Last().required = true;
+    return *this;
+  }
+  RecordFields& CountsUp() {
+    if (!Last().countUp) throw std::logic_error("only an integer field of a record counts up: '" + Last().name + "'");
+    Last().countsUp = true;
     return *this;
   }
 
@@ -190,5 +214,38 @@ struct ValueJson<R> {
     out.EndObject();
   }
 };
+
+// An entry added to a list of records as a copy of the last counts up its numbering fields.
+template <class R>
+  requires LevelRecord<R>
+struct ListEntries<R, void> {
+  static void Added(R& entry) {
+    for (const auto& field : RecordFields<R>::Of().Entries())
+      if (field.countsUp) field.countUp(entry);
+  }
+};
+
+#if ORVANE_EDITOR
+// A record folds out into one row a field, each edited under its own bounds.
+template <class R>
+  requires LevelRecord<R>
+bool InspectValue(const char* label, R& record, const FieldInfo& field) {
+  if (!BeginRecordRows(label, field)) return false;
+  bool changed = false;
+  for (const auto& entry : RecordFields<R>::Of().Entries()) {
+    if (!entry.inspect) continue;
+    FieldInfo part;
+    part.name = entry.name;
+    part.typeName = entry.typeName;
+    part.min = entry.bounds.min;
+    part.max = entry.bounds.max;
+    part.above = entry.bounds.above;
+    part.minCount = entry.bounds.minCount;
+    changed = entry.inspect(record, part) || changed;
+  }
+  EndRecordRows();
+  return changed;
+}
+#endif
 
 }  // namespace Orvane::Engine

@@ -2,12 +2,15 @@
 
 #include <imgui.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <map>
 
 #include "engine/Color.h"
 #include "engine/TypeRegistry.h"
+#include "engine/level/ValueReading.h"
 
 namespace Orvane::Engine {
 
@@ -28,6 +31,55 @@ Places& PlacesNow() {
   return places;
 }
 int listDepth = 0;  // inside a list's rows: the short row names stand beside the row's buttons
+
+// The rows whose last edit was refused, by their place's path, with why: shown under the row
+// until an edit of it is kept.
+std::map<std::string, std::string, std::less<>>& Refusals() {
+  static std::map<std::string, std::string, std::less<>> refusals;
+  return refusals;
+}
+
+std::string RowKey() {
+  std::string key;
+  for (const std::string& part : PlacesNow().path) key += (key.empty() ? "" : "/") + part;
+  return key;
+}
+
+// An edited number is kept only within the field's bounds; a value outside them (typed, since a
+// drag stops at them) leaves the setting as it was and says why under the row.
+template <class V>
+bool KeepWithinBounds(V& value, V edited, bool changed, const FieldInfo& field) {
+  if (!changed) return false;
+  const std::string problem = EditRefusal(fmt::format("{}", edited), static_cast<double>(edited), !std::is_floating_point_v<V>, field);
+  if (!problem.empty()) {
+    Refusals()[RowKey()] = problem;
+    return false;
+  }
+  Refusals().erase(RowKey());
+  value = edited;
+  return true;
+}
+
+// The range a drag may reach: the field's bounds, else the kind's whole range.
+template <class V>
+std::pair<V, V> DragRange(const FieldInfo& field) {
+  V low = std::numeric_limits<V>::lowest();
+  V high = std::numeric_limits<V>::max();
+  const auto clampToKind = [](double bound) {
+    return static_cast<V>(std::clamp(bound, static_cast<double>(std::numeric_limits<V>::lowest()),
+                                      static_cast<double>(std::numeric_limits<V>::max())));
+  };
+  if (field.min) low = clampToKind(*field.min);
+  if (field.above) {
+    const V above = clampToKind(*field.above);
+    if constexpr (std::is_integral_v<V>)
+      low = std::max(low, above < high ? static_cast<V>(above + 1) : high);
+    else
+      low = std::max(low, above);
+  }
+  if (field.max) high = clampToKind(*field.max);
+  return {low, high};
+}
 
 // Draws a row's name and readies its value widget to fill the rest of the row. The widget is
 // drawn unlabelled ("##value") under an ID pushed for the name; EndRow pops it.
@@ -52,12 +104,20 @@ void BeginRow(const char* label, const FieldInfo& field) {
 bool EndRow(bool changed, const FieldInfo& field) {
   Tooltip(field);
   InspectorPlaces::MarkLastItem();
+  if (const auto refused = Refusals().find(RowKey()); refused != Refusals().end())
+    ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.4f, 1.0f), "%s", refused->second.c_str());
   InspectorPlaces::Pop();
   ImGui::PopID();
   return changed;
 }
 
 }  // namespace
+
+std::string EditRefusal(const std::string& written, double value, bool integer, const FieldInfo& field) {
+  const std::string problem = BoundsProblem(value, integer, SettingBounds{field.min, field.max, field.above, 0});
+  if (problem.empty()) return {};
+  return written + " refused: expected " + problem;
+}
 
 void InspectorPlaces::BeginFrame() { PlacesNow() = Places{}; }
 
@@ -99,34 +159,29 @@ void RowLayout::Use(const RowLayout& layout) { current = layout; }
 
 bool InspectValue(const char* label, int& value, const FieldInfo& field) {
   BeginRow(label, field);
-  bool changed;
-  if (field.min && field.max) {
-    changed = ImGui::SliderInt("##value", &value, static_cast<int>(*field.min), static_cast<int>(*field.max));
-  } else {
-    changed = ImGui::DragInt("##value", &value, 1.0f);
-    if (field.min) value = std::max(value, static_cast<int>(*field.min));
-  }
-  return EndRow(changed, field);
+  const auto [low, high] = DragRange<int>(field);
+  int edited = value;
+  const bool changed = field.min && field.max ? ImGui::SliderInt("##value", &edited, low, high)
+                                              : ImGui::DragInt("##value", &edited, 1.0f, low, high);
+  return EndRow(KeepWithinBounds(value, edited, changed, field), field);
 }
 
 bool InspectValue(const char* label, std::int64_t& value, const FieldInfo& field) {
   BeginRow(label, field);
   // Dragged like an int, or typed after a double click for amounts far beyond a drag's reach.
-  const bool changed = ImGui::DragScalar("##value", ImGuiDataType_S64, &value, 1.0f);
-  if (field.min) value = std::max(value, static_cast<std::int64_t>(*field.min));
-  return EndRow(changed, field);
+  const auto [low, high] = DragRange<std::int64_t>(field);
+  std::int64_t edited = value;
+  const bool changed = ImGui::DragScalar("##value", ImGuiDataType_S64, &edited, 1.0f, &low, &high);
+  return EndRow(KeepWithinBounds(value, edited, changed, field), field);
 }
 
 bool InspectValue(const char* label, float& value, const FieldInfo& field) {
   BeginRow(label, field);
-  bool changed;
-  if (field.min && field.max) {
-    changed = ImGui::SliderFloat("##value", &value, static_cast<float>(*field.min), static_cast<float>(*field.max));
-  } else {
-    changed = ImGui::DragFloat("##value", &value, 0.05f);
-    if (field.min) value = std::max(value, static_cast<float>(*field.min));
-  }
-  return EndRow(changed, field);
+  const auto [low, high] = DragRange<float>(field);
+  float edited = value;
+  const bool changed = field.min && field.max ? ImGui::SliderFloat("##value", &edited, low, high)
+                                              : ImGui::DragFloat("##value", &edited, 0.05f, low, high);
+  return EndRow(KeepWithinBounds(value, edited, changed, field), field);
 }
 
 bool InspectValue(const char* label, bool& value, const FieldInfo& field) {
@@ -187,8 +242,10 @@ void ShowOther(const char* label, const FieldInfo& field) {
   EndRow(false, field);
 }
 
-bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field) {
-  const bool open = ImGui::TreeNodeEx(label, ImGuiTreeNodeFlags_SpanAvailWidth, "%s (%zu)", label, count);
+namespace {
+
+// A fold's rows follow under its name, in its ID and place path, drawn as list rows.
+bool EnterFold(bool open, const char* label, const FieldInfo& field) {
   Tooltip(field);
   InspectorPlaces::MarkLastItem(label);
   if (open) {
@@ -197,6 +254,19 @@ bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field)
     ++listDepth;
   }
   return open;
+}
+
+void LeaveFold() {
+  --listDepth;
+  InspectorPlaces::Pop();
+  ImGui::PopID();
+  ImGui::TreePop();
+}
+
+}  // namespace
+
+bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field) {
+  return EnterFold(ImGui::TreeNodeEx(label, ImGuiTreeNodeFlags_SpanAvailWidth, "%s (%zu)", label, count), label, field);
 }
 
 void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit) {
@@ -220,6 +290,13 @@ void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit) {
 
 void EndListRow() { ImGui::PopID(); }
 
+bool BeginRecordRows(const char* label, const FieldInfo& field) {
+  return EnterFold(ImGui::TreeNodeEx(label, ImGuiTreeNodeFlags_SpanAvailWidth | ImGuiTreeNodeFlags_DefaultOpen), label,
+                   field);
+}
+
+void EndRecordRows() { LeaveFold(); }
+
 std::size_t MaxListItems(const FieldInfo& field) { return field.maxItems.value_or(0); }
 
 void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit) {
@@ -227,10 +304,7 @@ void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit) {
   if (ImGui::SmallButton("Add entry")) edit = {ListEdit::Kind::Add, count};
   InspectorPlaces::MarkLastItem("Add entry");
   ImGui::EndDisabled();
-  --listDepth;
-  InspectorPlaces::Pop();
-  ImGui::PopID();
-  ImGui::TreePop();
+  LeaveFold();
 }
 
 }  // namespace Orvane::Engine

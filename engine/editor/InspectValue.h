@@ -59,6 +59,12 @@ class RowLayout {
   float available = 0.0f;
 };
 
+// Why the inspector refuses the number `value`, written `written`, as `field`'s new value:
+// "-3 refused: expected an integer of at least 0"; empty when it lies within the field's bounds.
+// A refused edit leaves the setting as it was and the reason shows under its row until an edit
+// of it is kept.
+std::string EditRefusal(const std::string& written, double value, bool integer, const FieldInfo& field);
+
 bool InspectValue(const char* label, int& value, const FieldInfo& field);
 bool InspectValue(const char* label, std::int64_t& value, const FieldInfo& field);
 bool InspectValue(const char* label, float& value, const FieldInfo& field);
@@ -92,6 +98,9 @@ bool BeginListRows(const char* label, std::size_t count, const FieldInfo& field)
 void BeginListRow(std::size_t index, std::size_t count, ListEdit& edit);
 void EndListRow();
 void EndListRows(std::size_t count, const FieldInfo& field, ListEdit& edit);
+// A record setting (or a list's record row) folds out into its fields' rows, open at first.
+bool BeginRecordRows(const char* label, const FieldInfo& field);
+void EndRecordRows();
 // The most entries the field's list may hold; 0 for no limit.
 std::size_t MaxListItems(const FieldInfo& field);
 

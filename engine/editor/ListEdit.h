@@ -9,14 +9,22 @@
 
 namespace Orvane::Engine {
 
+// What becomes of an entry added to the end of a list as a copy of the last: by default it
+// stays the copy; a kind may say otherwise (a record's numbering field counts up, RecordFields.h).
+template <class V, class = void>
+struct ListEntries {
+  static void Added(V&) {}
+};
+
 struct ListEdit {
   enum class Kind { None, Add, Remove, MoveUp, MoveDown };
   Kind kind = Kind::None;
   std::size_t index = 0;  // the row removed or moved
 
   // Makes the change; false (and the list as it was) for none or for a row that is not there.
-  // A new entry copies the last one (a price list grows by its last price), or is the kind's
-  // default in an empty list; `maxItems` (0: no limit) caps the list's length.
+  // A new entry copies the last one (a price list grows by its last price; a table of levels
+  // numbers it one more, ListEntries), or is the kind's default in an empty list; `maxItems`
+  // (0: no limit) caps the list's length.
   template <class V>
   bool ApplyTo(std::vector<V>& values, std::size_t maxItems = 0) const {
     switch (kind) {
@@ -24,8 +32,9 @@ struct ListEdit {
       case Kind::Add:
         if (maxItems != 0 && values.size() >= maxItems) return false;
         if (!values.empty()) {
-          V last = values.back();
-          values.push_back(std::move(last));
+          V added = values.back();
+          ListEntries<V>::Added(added);
+          values.push_back(std::move(added));
         } else if constexpr (std::is_default_constructible_v<V>) {
           values.emplace_back();
         } else {

@@ -19,6 +19,7 @@
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
 #include "game/workers/WorkersSpawner.h"
+#include "game/workers/manager/ManagerUnit.h"
 #include "support/Files.h"
 #include "support/PushedPointer.h"
 #include "support/ScratchFolder.h"
@@ -83,6 +84,32 @@ class EditorWindowRun : public ::testing::Test {
     return {};
   }
 
+  // A copy of the shipped level to edit and save, and the options that run it in the editor.
+  std::filesystem::path CopyOfTheDefaultLevel() const {
+    const std::filesystem::path level = folder / "level";
+    std::filesystem::copy(std::filesystem::path(ORVANE_SOURCE_DIR) / "levels/default", level,
+                          std::filesystem::copy_options::recursive);
+    return level;
+  }
+  Options EditingOptions(const std::filesystem::path& level) const {
+    Options options;
+    options.headless = true;
+    options.editor = true;
+    options.mute = true;
+    options.frames = 45;
+    options.level = level.string();
+    options.dataDir = folder.string();
+    return options;
+  }
+  // The centre of the inspector's place at `path` in the frame laid out last; a place not
+  // drawn is remembered in `missing`.
+  glm::vec2 Centre(const std::string& path) {
+    const std::optional<Engine::Rect> place = Engine::InspectorPlaces::Find(path);
+    if (!place) missing.push_back(path);
+    return place ? place->Center() : glm::vec2(0.0f);
+  }
+  std::vector<std::string> missing;
+
   // A folder of each test's own: the tests may run at once, and so may two test runs.
   const Testing::ScratchFolder scratch;
   const std::filesystem::path folder = scratch.Path();
@@ -114,26 +141,12 @@ TEST_F(EditorWindowRun, AClickOnAPanelIsNotPassedToTheGame) {
 // folds out its list of worker prices, adds an entry, drags the first price up and saves. The
 // saved level, read again, holds the list as the running game had it.
 TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack) {
-  const std::filesystem::path level = folder / "level";
-  std::filesystem::copy(std::filesystem::path(ORVANE_SOURCE_DIR) / "levels/default", level,
-                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path level = CopyOfTheDefaultLevel();
   const std::string list = "WorkersSpawner/predefinedCosts";
-  Options options;
-  options.headless = true;
-  options.editor = true;
-  options.mute = true;
-  options.frames = 45;
-  options.level = level.string();
-  options.dataDir = folder.string();
-  GameApp app(options);
+  GameApp app(EditingOptions(level));
   std::vector<std::int64_t> before;
   std::vector<std::int64_t> live;
-  std::vector<std::string> missing;
-  const auto centre = [&](const std::string& path) {
-    const std::optional<Engine::Rect> place = Engine::InspectorPlaces::Find(path);
-    if (!place) missing.push_back(path);
-    return place ? place->Center() : glm::vec2(0.0f);
-  };
+  const auto centre = [this](const std::string& path) { return Centre(path); };
   const auto costs = [&] {
     Engine::GameObject* spawner = app.EditorPanels()->Selected();
     return spawner ? spawner->GetComponent<Game::Workers::WorkersSpawner>()->settings.predefinedCosts
@@ -168,6 +181,52 @@ TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack
   Engine::GameObject* spawner = saved.level->Find("UiRoot/Spawner");
   ASSERT_NE(spawner, nullptr);
   EXPECT_EQ(spawner->GetComponent<Game::Workers::WorkersSpawner>()->settings.predefinedCosts, live);
+}
+
+// A table of records, the manager's levels, is edited field by field: an added entry takes the
+// next level, a dragged capacity rises, and the save writes the table the level then loads.
+TEST_F(EditorWindowRun, ARecordListIsEditedFieldByFieldAndAnAddedLevelTakesTheNextNumber) {
+  const std::filesystem::path level = CopyOfTheDefaultLevel();
+  const std::string list = "ManagerUnit/levelsInfo";
+  GameApp app(EditingOptions(level));
+  std::vector<Game::Workers::Manager::ManagerLevelInfo> live;
+  const auto centre = [this](const std::string& path) { return Centre(path); };
+  const auto table = [&] {
+    Engine::GameObject* manager = app.EditorPanels()->Selected();
+    return manager ? manager->GetComponent<Game::Workers::Manager::ManagerUnit>()->LevelsInfo()
+                   : std::vector<Game::Workers::Manager::ManagerLevelInfo>{};
+  };
+  glm::vec2 drag{0.0f};
+  app.beforeInput = [&](std::uint64_t frame) {
+    switch (frame) {
+      case 3: EXPECT_TRUE(app.EditorPanels()->Select("Level/ManagerUnit")); break;
+      case 6: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(list)); break;
+      case 7: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(list)); break;
+      case 10: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(list + "/Add entry")); break;
+      case 11: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(list + "/Add entry")); break;
+      case 14: drag = centre(list + "/[0]/goldStorageCapacity"); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 26: Testing::PushPointer(SDL_MOUSEBUTTONUP, drag); break;
+      case 30: live = table(); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Save level")); break;
+      case 31: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre("Save level")); break;
+      default:
+        if (frame > 14 && frame < 26) Testing::PushPointer(SDL_MOUSEMOTION, drag += glm::vec2(6.0f, 0.0f));
+    }
+  };
+  ASSERT_EQ(app.Run(), 0);
+  EXPECT_TRUE(missing.empty()) << "not in the inspector: " << ::testing::PrintToString(missing);
+  ASSERT_EQ(live.size(), 4u) << "no entry was added";
+  EXPECT_EQ(live[3].level, 4) << "the added entry copies the last but takes the next level";
+  EXPECT_EQ(live[3].goldStorageCapacity, live[2].goldStorageCapacity);
+  EXPECT_GT(live[0].goldStorageCapacity, 30) << "the drag did not raise the first level's capacity";
+
+  Engine::LevelLoadResult saved = Engine::LoadLevel(level);
+  ASSERT_TRUE(saved.Ok()) << ::testing::PrintToString(saved.ErrorLines());
+  Engine::GameObject* manager = saved.level->FindTemplate("manager");
+  ASSERT_NE(manager, nullptr);
+  const auto& written = manager->GetComponent<Game::Workers::Manager::ManagerUnit>()->LevelsInfo();
+  ASSERT_EQ(written.size(), 4u) << "the save did not write the table";
+  EXPECT_EQ(written[3].level, 4);
+  EXPECT_EQ(written[0].goldStorageCapacity, live[0].goldStorageCapacity);
 }
 
 #endif

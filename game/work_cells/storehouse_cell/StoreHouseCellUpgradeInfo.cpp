@@ -6,7 +6,7 @@ namespace Orvane::Game::WorkCells::StorehouseCell {
 
 // An entry that leaves its level out is level 1.
 void DescribeRecord(Engine::RecordFields<StoreHouseCellUpgradeInfo>& r) {
-  r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1);
+  r.Field("level", &StoreHouseCellUpgradeInfo::level).Min(1).CountsUp();
   r.Field("model", &StoreHouseCellUpgradeInfo::model);
 }
 

@@ -63,7 +63,7 @@ bool CheckManagerLevelTable(const std::vector<ManagerLevelInfo>& table, const YA
 // nothing or walks as slowly as level 1. A level left out is level 1. A level without a model or
 // animator still plays.
 void DescribeRecord(Engine::RecordFields<ManagerLevelInfo>& r) {
-  r.Field("level", &ManagerLevelInfo::level).Min(1);
+  r.Field("level", &ManagerLevelInfo::level).Min(1).CountsUp();
   r.Field("movementSpeed", &ManagerLevelInfo::movementSpeed).Above(0).Required();
   r.Field("goldStorageCapacity", &ManagerLevelInfo::goldStorageCapacity).Above(0).Required();
   r.Field("model", &ManagerLevelInfo::model);

@@ -1,6 +1,6 @@
 // `orvane balance --check` as a designer runs it: one line per target missed with what was
 // expected and what was measured, exit 1 when any is missed, and a plain word for a level
-// without targets.
+// without targets. The default level meets its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +48,13 @@ TEST(PacingCheckRun, ALevelWithoutTargetsSaysSoAndPasses) {
       {"balance", "--check", "--level", "tests/levels/balance", "--out", (folder.Path() / "out").string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("tests/levels/balance has no pacing targets"), std::string::npos) << run.output;
+}
+
+TEST(PacingCheckRun, TheDefaultLevelMeetsEveryTargetItSets) {
+  Testing::ScratchFolder folder;
+  const Testing::GameRun run = Testing::RunGame({"balance", "--check", "--out", (folder.Path() / "out").string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("0 of the level's pacing targets missed"), std::string::npos) << run.output;
 }
 
 }  // namespace
