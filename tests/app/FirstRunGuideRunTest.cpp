@@ -104,7 +104,8 @@ TEST(FirstRunGuideRuns, ThePlayerIsWalkedFromHiringToTheSecondMineAndTheUpgradeO
 
   const auto idle = Hint(run.Dump("idle.json"));
   const std::vector<std::string> nextGoals{"A mine is full: tap it to collect", "Hire another miner",
-                                           "Send your new miner to the glowing cell", "Tap the storehouse to upgrade it"};
+                                           "Send your new miner to the glowing cell", "Tap the storehouse to upgrade it",
+                                           "Raise this mine's level: it mines more"};
   EXPECT_NE(std::find(nextGoals.begin(), nextGoals.end(), idle.first), nextGoals.end()) << idle.first;
   EXPECT_FALSE(idle.second.empty());
   EXPECT_EQ(Hint(run.Dump("touched.json")), (std::pair<std::string, std::string>{"", ""}))

@@ -18,6 +18,7 @@
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/workers/Worker.h"
 #include "game/workers/manager/ManagerUnit.h"
+#include "ui/widgets/MineUpgradeUi.h"
 #include "ui/widgets/StoreHouseCellUi.h"
 #include "ui/widgets/WorkingCellUi.h"
 
@@ -45,6 +46,7 @@ ORVANE_REGISTER_COMPONENT(FirstRunGuide, "FirstRunGuide") {
   s.Field("hireMoreText", &C::Settings::hireMoreText);
   s.Field("nextCellText", &C::Settings::nextCellText);
   s.Field("upgradeText", &C::Settings::upgradeText);
+  s.Field("mineLevelText", &C::Settings::mineLevelText);
   s.Header("After the first road").Field("secondMinerText", &C::Settings::secondMinerText);
   s.Field("secondMineText", &C::Settings::secondMineText);
   s.Field("upgradeStepText", &C::Settings::upgradeStepText);
@@ -321,13 +323,13 @@ FirstRunGuide::Hint FirstRunGuide::TunnelHint(WorkingCell& cell) {
 
 FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
   WorkingCell* readyTunnel = nullptr;
+  WorkingCell* fullPile = nullptr;
   Game::WorkCells::StorehouseCell::StorehouseCell* storehouse = nullptr;
   for (const auto& handle : level->Cells()) {
     Game::WorkCells::BaseWorkCell* base = handle.TryGet();
     if (auto* cell = dynamic_cast<WorkingCell*>(base)) {
       const auto& mining = cell->MiningState();
-      if (mining.IsActive() && mining.CurrentGoldAmount() >= cell->GoldStorageCapacity())
-        return {&settings.fullPileText, &cell->GetGameObject()};
+      if (!fullPile && mining.IsActive() && mining.CurrentGoldAmount() >= cell->GoldStorageCapacity()) fullPile = cell;
       if (!readyTunnel && !cell->IsBuyMine() && cell->ReadyTunnelState().IsReadyTunnel()) readyTunnel = cell;
     } else if (auto* house = dynamic_cast<Game::WorkCells::StorehouseCell::StorehouseCell*>(base)) {
       storehouse = house;
@@ -341,8 +343,32 @@ FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
   }
   // A miner bought is placed before another is bought.
   if (Hint place = PlaceHint(settings.nextCellText); place.text) return place;
-  if (const auto* source = settings.spawner.TryGet(); source && source->CanSpawn() && settings.spawnButton)
-    return HireHint(settings.hireMoreText);
+  // Of what the gold covers, the cheapest: another miner or a mine's next level.
+  const Game::ResourcesSystem::ResourcesStorage* storage = gold.TryGet();
+  const auto* source = settings.spawner.TryGet();
+  Hint cheapest;
+  std::int64_t cheapestPrice = 0;
+  if (source && source->CanSpawn() && settings.spawnButton) {
+    cheapest = HireHint(settings.hireMoreText);
+    cheapestPrice = source->SpawnCost();
+  }
+  for (const auto& handle : level->Cells()) {
+    auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet());
+    Game::WorkCells::MineLevels* levels = cell ? cell->Levels() : nullptr;
+    if (!levels || !levels->CanLevelUp()) continue;
+    const std::int64_t price = levels->PriceOf(1);
+    if (storage && !storage->HasEnoughGold(price)) continue;
+    if (cheapest.text && price >= cheapestPrice) continue;
+    auto* widget = cell->UiWidget().GetComponent<Widgets::MineUpgradeUi>();
+    if (!widget) continue;
+    Engine::UI::UiButton* button = widget->IsViewOpen() ? widget->settings.buyButton.TryGet() : widget->settings.badgeButton.TryGet();
+    if (!button) continue;
+    cheapest = {&settings.mineLevelText, &button->GetGameObject(), true, Action::Press};
+    cheapestPrice = price;
+  }
+  // Gold in hand is spent first; then a full pile, which earns nothing until it is emptied.
+  if (cheapest.text) return cheapest;
+  if (fullPile) return {&settings.fullPileText, &fullPile->GetGameObject()};
   if (storehouse && storehouse->CanUpgradeFurther()) {
     const auto* view = dynamic_cast<const Widgets::StoreHouseCellUi*>(&storehouse->UiWidget());
     if (view && view->IsUpgradeButtonShown())

@@ -12,8 +12,8 @@
 // pile to collect meanwhile.
 //
 // Afterwards, when the player has not touched the game for `idleSeconds`, a hint names the next
-// goal (a full pile, a dug tunnel, a new miner to place, a miner to hire, the storehouse's
-// upgrade) until the player touches the game again.
+// goal (a full pile, a dug tunnel, a new miner to place, the cheapest of another miner and a
+// mine's next level, the storehouse's upgrade) until the player touches the game again.
 //
 // The guide never asks for harm: it asks to drag only a miner who has no cell yet (never the last
 // miner of a mine), to the same cell until he is there, and after asking to hire it asks to
@@ -72,6 +72,7 @@ class FirstRunGuide : public Engine::Behaviour {
     std::string hireMoreText = "Hire another miner";
     std::string nextCellText = "Send your new miner to the glowing cell";
     std::string upgradeText = "Tap the storehouse to upgrade it";
+    std::string mineLevelText = "Raise this mine's level: it mines more";
     std::string secondMinerText = "Hire a second miner";
     std::string secondMineText = "Tap the dug tunnel to open a second mine";
     std::string upgradeStepText = "Tap the storehouse: its upgrade is free";
