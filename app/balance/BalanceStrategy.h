@@ -41,6 +41,9 @@ inline constexpr double GREEDY_FRESH_START_GAIN = 1.5;
 // Whether the greedy player takes `offer` when the gold covers it.
 bool GreedyWants(const PurchaseOption& offer);
 
+// The guided player's second: what the guide's line asks, and nothing else.
+void PlayGuideSecond(StrategyRun& run);
+
 // The returning player's rhythm.
 inline constexpr int RETURNING_PLAY_SECONDS = 5 * 60;
 inline constexpr int RETURNING_AWAY_SECONDS = 4 * 60 * 60;

@@ -27,6 +27,8 @@ enum class PacingMeasure {
   LongestWaitMinutes,         // the longest wait between purchases in the first withinMinutes of greedy play
   AwayShare,                  // from greedy play at each of atMinutes: ten minutes away against ten played
   ReturningBuysForDays,       // days a returning player finds something to buy at every return
+  ReturningMostGold,          // the returning player's highest balance in his days
+  ReturningAwayShare,         // each away hour of the returning player against his last play's rate
   FreshStartWorthMinutes,     // minutes of greedy play until a fresh start is offered at `multiplier` or more
   SecondRunLastMineShare,     // the greedy player's second run to every mine producing, over his first run's
 };
@@ -76,6 +78,8 @@ struct Orvane::Engine::EnumTraits<Orvane::App::Balance::PacingMeasure> {
       {E::LongestWaitMinutes, "LongestWaitMinutes"},
       {E::AwayShare, "AwayShare"},
       {E::ReturningBuysForDays, "ReturningBuysForDays"},
+      {E::ReturningMostGold, "ReturningMostGold"},
+      {E::ReturningAwayShare, "ReturningAwayShare"},
       {E::FreshStartWorthMinutes, "FreshStartWorthMinutes"},
       {E::SecondRunLastMineShare, "SecondRunLastMineShare"}};
 };
