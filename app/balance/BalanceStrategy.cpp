@@ -39,6 +39,12 @@ void PlayGreedySecond(StrategyRun& run) {
   run.PlaceNewWorkers();
 }
 
+void PlayGreedySecondWithoutFreshStart(StrategyRun& run) {
+  run.TapPiles();
+  run.BuyAffordable([](const PurchaseOption& offer) { return offer.kind != PurchaseKind::FreshStart; });
+  run.PlaceNewWorkers();
+}
+
 void PlayGuideSecond(StrategyRun& run) {
   UI::Guide::FirstRunGuide* guide = FindGuide(run.Game().Scene());
   const Engine::GameObject* target = guide ? guide->HintTarget() : nullptr;
@@ -90,7 +96,7 @@ const std::vector<Strategy>& Strategies() {
            const int play = std::min(RETURNING_PLAY_SECONDS, total - run.Game().Second());
            run.Play(play, [](StrategyRun& r) {
              const std::size_t before = r.Report().purchases.size();
-             PlayGreedySecond(r);
+             PlayGreedySecondWithoutFreshStart(r);
              if (!r.Report().returns.empty())
                r.Report().returns.back().purchases += static_cast<int>(r.Report().purchases.size() - before);
            });

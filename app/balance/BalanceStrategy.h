@@ -38,6 +38,10 @@ std::string StrategyNames();
 // less than the income it brings; later, he waits on a level that has nothing left to buy.
 void PlayGreedySecond(StrategyRun& run);
 inline constexpr double GREEDY_FRESH_START_GAIN = 1.5;
+// The same without a fresh start: the returning player's second. Five minutes of play are too
+// few to bring a new run to where the manager earns while he is away; taken even as he comes
+// back, a fresh start leaves him four hours of a young run (its away share measured 0.06).
+void PlayGreedySecondWithoutFreshStart(StrategyRun& run);
 // Whether the greedy player takes `offer` when the gold covers it.
 bool GreedyWants(const PurchaseOption& offer);
 

@@ -28,7 +28,7 @@ Game::SaveGame::SavedGame LateGame(const Game::FreshStart::FreshStartProgress& p
 }
 
 TEST(FreshStartStrategy, TheGreedyPlayerTakesTheFreshStartOnceItMultipliesHisIncomeByOneAndAHalf) {
-  // The default level's rule: floor(sqrt(earned / 2,560)) shares of 2 %.
+  // The default level's rule: floor(sqrt(earned / 1,000,000)) shares of 2 %.
   struct Case {
     const char* name;
     Game::FreshStart::FreshStartProgress progress;
@@ -36,10 +36,10 @@ TEST(FreshStartStrategy, TheGreedyPlayerTakesTheFreshStartOnceItMultipliesHisInc
     std::int32_t sharesAfter;
   };
   const std::vector<Case> cases{
-      {"x1.48 from x1", {0, 1'474'560, 1'474'560}, false, 0},
-      {"x1.50 from x1", {0, 1'600'000, 1'600'000}, true, 25},
-      {"x2.24 from x1.50", {25, 9'000'000, 3'504'640}, false, 25},
-      {"x2.26 from x1.50", {25, 9'000'000, 3'696'640}, true, 63},
+      {"x1.48 from x1", {0, 576'000'000, 576'000'000}, false, 0},
+      {"x1.50 from x1", {0, 625'000'000, 625'000'000}, true, 25},
+      {"x2.24 from x1.50", {25, 9'000'000'000, 1'369'000'000}, false, 25},
+      {"x2.26 from x1.50", {25, 9'000'000'000, 1'444'000'000}, true, 63},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
