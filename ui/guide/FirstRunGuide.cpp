@@ -421,6 +421,12 @@ void FirstRunGuide::PlaceArrow(bool pointAt) {
     glm::vec3 point = target->GetTransform().Position();
     if (const auto* shape = target->GetComponent<Engine::HitShape2D>()) point = shape->WorldCenter();
     screenPoint = camera->WorldToScreenPoint(point);
+    // A target the world's view does not show has no arrow: it would stand over the interface
+    // or off the screen.
+    if (!camera->View().viewport.Contains(screenPoint)) {
+      pointerElement->GetGameObject().SetActive(false);
+      return;
+    }
   }
   // The arrow is anchored to its parent's top left corner: canvas units, with y up.
   const Engine::GameObject* parent = pointerElement->GetGameObject().Parent();
