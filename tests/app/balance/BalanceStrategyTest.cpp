@@ -26,9 +26,10 @@ StrategyReport Played(const std::string& strategy, float minutes, float days = 1
 
 TEST(BalanceStrategy, GreedyAndIdleBuyTheFreeUpgradeAndTheWorkersTheyCanPayForThenTheMineOnceItsTunnelIsDug) {
   // The spawner's prices are 10, 20, then 10 × 1.5^k; the first mine costs 50 and its tunnel is
-  // dug in two worker-seconds.
+  // dug in two worker-seconds, by the first miner (placed at once) and the second. In one second
+  // the mine on offer comes before the next miner.
   const std::vector<Purchase> expected = {
-      {0, "storehouse level 2", 0}, {0, "worker 1", 10}, {1, "worker 2", 20}, {2, "worker 3", 10}, {3, "mine Cell_0_1", 50}};
+      {0, "storehouse level 2", 0}, {0, "worker 1", 10}, {1, "worker 2", 20}, {2, "mine Cell_0_1", 50}, {2, "worker 3", 10}};
   for (const std::string strategy : {"greedy", "idle"}) {
     SCOPED_TRACE(strategy);
     const StrategyReport report = Played(strategy, 2.0f);
@@ -41,7 +42,7 @@ TEST(BalanceStrategy, GreedyAndIdleBuyTheFreeUpgradeAndTheWorkersTheyCanPayForTh
     const auto mine = std::find_if(report.mines.begin(), report.mines.end(),
                                    [](const MineEvent& m) { return m.cell == "Level/Cells/Cell_0_1"; });
     ASSERT_NE(mine, report.mines.end());
-    EXPECT_EQ(mine->boughtAt, 3);
+    EXPECT_EQ(mine->boughtAt, 2);
     EXPECT_GT(mine->producingAt, mine->boughtAt);
     EXPECT_EQ(report.minutes.size(), 3u) << "minutes 0, 1 and 2";
   }
