@@ -1,6 +1,8 @@
 // The game's update work at scale: 1,000 working cells and 10,000 workers, every cell's tunnel
 // dug, its mine bought and built, and its ten workers mining. Measures one frame without
-// drawing (the aim is at most 2 ms) and the heap allocations of a steady frame (the aim is none).
+// drawing (the aim is at most 2 ms), the heap allocations of a steady frame (the aim is none), and
+// a whole frame drawn at 540 x 960 with the camera at the top of the shaft, where nearly every
+// cell lies off the screen (the aim is 8 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +12,9 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Window.h"
+#include "engine/scene_render/RenderSystem.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/work_cells/working_cells/MiningState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
@@ -119,6 +124,21 @@ void BM_MiningShaft_UpdateFrame(benchmark::State& state) {
   state.counters["behaviours"] = static_cast<double>(scene.BehaviourCount());
 }
 BENCHMARK(BM_MiningShaft_UpdateFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn: the update, then the world, the cells' widgets and the interface.
+void BM_MiningShaft_DrawnFrame(benchmark::State& state) {
+  Engine::Scene& scene = Shaft().Scene();
+  Engine::Render::Window window{Engine::Render::WindowSettings{.headless = true}};
+  Engine::Render::Canvas canvas{window};
+  Engine::RenderSystem renderSystem;
+  for (int i = 0; i < 3; ++i) renderSystem.Draw(scene, canvas);  // warm: text textures, list storage
+  for (auto _ : state) {
+    scene.RunFrame(FRAME);
+    renderSystem.Draw(scene, canvas);
+  }
+  state.counters["commands"] = static_cast<double>(renderSystem.LastCommandCount());
+}
+BENCHMARK(BM_MiningShaft_DrawnFrame)->Unit(benchmark::kMillisecond);
 
 // Averaged over whole seconds of frames, so the once-a-second mining ticks of every cell count.
 void BM_MiningShaft_SteadyFrameAllocations(benchmark::State& state) {

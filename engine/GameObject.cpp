@@ -129,4 +129,54 @@ void GameObject::MarkDestroyedRecursive() {
   for (auto& child : children) child->MarkDestroyedRecursive();
 }
 
+namespace {
+
+// The index of `object` among its siblings (the scene's roots for a root).
+std::size_t SiblingIndex(const GameObject& object) {
+  const GameObject* parent = object.Parent();
+  if (parent) {
+    const auto& children = parent->Children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+      if (children[i].get() == &object) return i;
+  } else if (const Scene* scene = object.GetScene()) {
+    const auto& roots = scene->Roots();
+    for (std::size_t i = 0; i < roots.size(); ++i)
+      if (roots[i].get() == &object) return i;
+  }
+  return 0;
+}
+
+std::size_t ComponentIndex(const Component& component) {
+  const auto& components = component.GetGameObject().Components();
+  for (std::size_t i = 0; i < components.size(); ++i)
+    if (components[i].get() == &component) return i;
+  return 0;
+}
+
+}  // namespace
+
+bool ComesFirstInScene(const Component& a, const Component& b) {
+  const GameObject* objectA = &a.GetGameObject();
+  const GameObject* objectB = &b.GetGameObject();
+  if (objectA == objectB) return ComponentIndex(a) < ComponentIndex(b);
+  const auto levelOf = [](const GameObject* object) {
+    std::size_t level = 0;
+    for (; object->Parent(); object = object->Parent()) ++level;
+    return level;
+  };
+  std::size_t levelA = levelOf(objectA);
+  std::size_t levelB = levelOf(objectB);
+  // An object holding the other comes first: its components are walked before its children.
+  for (; levelA > levelB; --levelA) objectA = objectA->Parent();
+  if (objectA == objectB) return false;
+  for (; levelB > levelA; --levelB) objectB = objectB->Parent();
+  if (objectA == objectB) return true;
+  // Up to the first ancestors that are siblings.
+  while (objectA->Parent() != objectB->Parent()) {
+    objectA = objectA->Parent();
+    objectB = objectB->Parent();
+  }
+  return SiblingIndex(*objectA) < SiblingIndex(*objectB);
+}
+
 }  // namespace Orvane::Engine

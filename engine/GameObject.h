@@ -123,4 +123,9 @@ T* Component::GetComponentInParent() const {
   return GetGameObject().GetComponentInParent<T>();
 }
 
+// True when `a` comes before `b` in a depth-first walk of the scene: parents before children,
+// siblings and the components of one object in their order. Lists kept in enabling order (the
+// enabled cameras, the input panels) are put back in scene order with it.
+bool ComesFirstInScene(const Component& a, const Component& b);
+
 }  // namespace Orvane::Engine

@@ -20,11 +20,13 @@
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/save_game/SaveGameSettings.h"
 #include "game/work_cells/BaseWorkCell.h"
+#include "game/work_cells/MineLevels.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/WorkingCellView.h"
 #include "game/work_cells/common/OpenerBackground.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCellView.h"
+#include "game/work_cells/storehouse_cell/TransportLevels.h"
 #include "game/work_cells/working_cells/BaseState.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
@@ -65,11 +67,13 @@ void RegisterInstallerAssetType<Composition::GameConfigInstaller>();
   X(Orvane::Game::ResourcesSystem::ResourcesStorage) \
   X(Orvane::Game::SaveGame::SaveGameSettings) \
   X(Orvane::Game::WorkCells::BaseWorkCell) \
+  X(Orvane::Game::WorkCells::MineLevels) \
   X(Orvane::Game::WorkCells::WorkingCell) \
   X(Orvane::Game::WorkCells::WorkingCellView) \
   X(Orvane::Game::WorkCells::Common::OpenerBackground) \
   X(Orvane::Game::WorkCells::StorehouseCell::StorehouseCell) \
   X(Orvane::Game::WorkCells::StorehouseCell::StorehouseCellView) \
+  X(Orvane::Game::WorkCells::StorehouseCell::TransportLevels) \
   X(Orvane::Game::WorkCells::WorkingCells::BaseState) \
   X(Orvane::Game::WorkCells::WorkingCells::BuildTunnelState) \
   X(Orvane::Game::WorkCells::WorkingCells::BuildingMineState) \

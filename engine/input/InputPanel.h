@@ -14,11 +14,14 @@ namespace Orvane::Engine::Input {
 
 class InputPanel : public Behaviour {
  public:
+  InputPanel() { AddRole(ROLE_INPUT_PANEL); }
   // The first active and enabled panel of `scene`, or null.
   static InputPanel* Find(Scene& scene);
 
  protected:
   bool WantsUpdate() const override { return false; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   ORVANE_REFLECTED;

@@ -19,8 +19,10 @@ Color ToColor(const glm::vec4& c) { return Color(c.x, c.y, c.z, c.w); }
 void RenderSystem::Collect(GameObject& object) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& component : object.Components())
-    if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
+    if (component->HasRole(Component::ROLE_RENDERER)) {
+      auto* renderer = static_cast<Renderer*>(component.get());
       if (renderer->IsAlive() && renderer->IsActiveAndEnabled()) renderers.push_back(renderer);
+    }
   for (const auto& child : object.Children()) Collect(*child);
 }
 

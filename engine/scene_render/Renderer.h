@@ -36,7 +36,7 @@ class Renderer : public Behaviour {
   void Submit(Render::DrawList& list);
 
  protected:
-  Renderer() = default;
+  Renderer() { AddRole(ROLE_RENDERER); }
   bool WantsUpdate() const override { return false; }
 
   // What the renderer draws, its object's local-to-world matrix given.

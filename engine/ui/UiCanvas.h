@@ -23,6 +23,8 @@ enum class CanvasScaleMode : std::int32_t { Expand = 0, MatchWidthOrHeight = 1 }
 
 class UiCanvas : public Behaviour {
  public:
+  UiCanvas() { AddRole(ROLE_UI_CANVAS); }
+
   struct Settings {
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     int sortOrder = 0;

@@ -40,7 +40,10 @@ T* Active(const GameObject& object) {
 
 void CollectCanvases(GameObject& object, std::vector<UiCanvas*>& out) {
   if (!object.ActiveInHierarchy()) return;
-  if (UiCanvas* canvas = Active<UiCanvas>(object)) {
+  for (const auto& component : object.Components()) {
+    if (!component->HasRole(Component::ROLE_UI_CANVAS)) continue;
+    auto* canvas = static_cast<UiCanvas*>(component.get());
+    if (!canvas->IsAlive() || !canvas->IsActiveAndEnabled()) continue;
     out.push_back(canvas);
     return;  // a canvas inside a canvas is drawn as part of the outer one
   }

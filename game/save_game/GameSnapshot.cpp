@@ -13,8 +13,10 @@
 #include "game/fresh_start/FreshStart.h"
 #include "game/grids/Grid2D.h"
 #include "game/resources_system/ResourcesStorage.h"
+#include "game/work_cells/MineLevels.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/storehouse_cell/TransportLevels.h"
 #include "game/work_cells/working_cells/BaseState.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
@@ -102,6 +104,15 @@ void CaptureGame(Engine::Scene& scene, SavedGame& out) {
   out.freshStart.reset();
   if (parts.freshStart) out.freshStart = parts.freshStart->Progress();
 
+  using Track = WorkCells::StorehouseCell::TransportLevels::Track;
+  const auto* transport = parts.storehouse ? parts.storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>() : nullptr;
+  out.carryLevel = transport ? transport->Level(Track::Carry) : 1;
+  out.walkLevel = transport ? transport->Level(Track::Walk) : 1;
+  out.mineLevels.clear();
+  for (const auto& [index, cell] : parts.cells)
+    if (const WorkCells::MineLevels* levels = cell->Levels(); levels && levels->Level() > 1)
+      out.mineLevels.push_back({index, levels->Level()});
+
   out.cells.resize(parts.cells.size());
   for (std::size_t i = 0; i < parts.cells.size(); ++i) {
     const auto& [index, cell] = parts.cells[i];
@@ -156,6 +167,10 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
     if (worker.cell && !cells.count(*worker.cell))
       return fmt::format("a worker is in the cell ({}, {}), which the level does not have", worker.cell->x,
                          worker.cell->y);
+  for (const SavedMineLevel& mine : game.mineLevels)
+    if (!cells.count(mine.index))
+      return fmt::format("it gives a level to the cell ({}, {}), which the level does not have", mine.index.x,
+                         mine.index.y);
   if (game.workers.size() != static_cast<std::size_t>(game.workersBought))
     return fmt::format("it lists {} workers but {} hired", game.workers.size(), game.workersBought);
   if (!parts.workers.empty()) return std::string("the level already has workers before the save is restored");
@@ -201,11 +216,18 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.place < b.place; });
   for (const Placed& entry : placed) entry.cell->RestoreWorker(*entry.worker);
 
+  // Before the piles, whose capacity they set; a level given to a mine the level data no longer
+  // levels is dropped.
+  for (const SavedMineLevel& mine : game.mineLevels)
+    if (WorkCells::MineLevels* levels = cells.at(mine.index)->Levels()) levels->RestoreLevel(mine.level);
+
   // The pile last: whether it fills again depends on the stage being shown.
   for (const SavedCell& saved : game.cells) cells.at(saved.index)->MiningState().RestorePile(saved.pile);
 
   if (parts.storehouse) {
     parts.storehouse->RestoreLevel(game.storehouseLevel);
+    if (auto* transport = parts.storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>())
+      transport->RestoreLevels(game.carryLevel, game.walkLevel);
     if (Workers::Manager::ManagerUnit* manager = parts.storehouse->ManagerUnit())
       manager->Restore(game.managerLevel, game.managerGold);
   }

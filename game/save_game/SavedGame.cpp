@@ -136,6 +136,16 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
     if (ok) game.cells.push_back(cell);
     return ok;
   }
+  if (key == "mine-level" && t.count == 4 && version >= 4) {
+    SavedMineLevel mine;
+    const bool ok = ReadNumber(t.words[1], mine.index.x) && ReadNumber(t.words[2], mine.index.y) &&
+                    ReadNumber(t.words[3], mine.level) && mine.level >= 1;
+    if (ok) game.mineLevels.push_back(mine);
+    return ok;
+  }
+  if (key == "transport" && t.count == 3 && version >= 4)
+    return ReadNumber(t.words[1], game.carryLevel) && ReadNumber(t.words[2], game.walkLevel) && game.carryLevel >= 1 &&
+           game.walkLevel >= 1;
   if (key == "worker" && t.count == 6) {
     SavedWorker worker;
     if (t.words[1] != "-") {
@@ -199,6 +209,14 @@ void WriteSavedGame(const SavedGame& game, std::string& out) {
     if (worker.place >= 0) fmt::format_to(it, "{} ", worker.place);
     else out += "- ";
     fmt::format_to(it, "{} {} {}\n", worker.position.x, worker.position.y, worker.position.z);
+    ++lines;
+  }
+  for (const SavedMineLevel& mine : game.mineLevels) {
+    fmt::format_to(it, "mine-level {} {} {}\n", mine.index.x, mine.index.y, mine.level);
+    ++lines;
+  }
+  if (game.carryLevel != 1 || game.walkLevel != 1) {
+    fmt::format_to(it, "transport {} {}\n", game.carryLevel, game.walkLevel);
     ++lines;
   }
   fmt::format_to(it, "{}{} {:016x}\n", END_PREFIX, lines, SaveChecksum(out));

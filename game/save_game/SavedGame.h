@@ -2,7 +2,7 @@
 // A saved game: what a player would miss after a restart, with what tells whether it belongs
 // to this level and is whole. Kept as small readable text, one fact a line:
 //
-//   orvane-save 3
+//   orvane-save 4
 //   level 5c0f3a7d21e94b60 default
 //   saved-at 1766635800
 //   gold 1234
@@ -14,7 +14,9 @@
 //   cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1
 //   worker 0,4 0 -0.3 -1.05 0
 //   worker - - -0.9 -1.05 0
-//   end 11 8e03ef2925f198fe
+//   mine-level 0 4 12
+//   transport 3 2
+//   end 13 8e03ef2925f198fe
 //
 // The fresh-start line (only for a level with a fresh start) gives the shares of the income
 // multiplier, the lifetime earnings and the gold made since the last fresh start; a save without
@@ -24,8 +26,10 @@
 // whether the mine was bought, whether the tunnel is ready, the pile and whether it was filling.
 // A worker line gives the index of the cell he was last sent to ("-" for none), his place in
 // that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed in the order they were hired, and
-// within a cell in the cell's own order. The end line counts the lines between the header and
-// it and carries a checksum (FNV-1a, 64 bits) of every byte before it.
+// within a cell in the cell's own order. A mine-level line gives a levelled mine's grid index and
+// level (a mine without one is at level 1); the transport line the cart's and the boots' levels
+// (1 and 1 without it). The end line counts the lines between the header and it and carries a
+// checksum (FNV-1a, 64 bits) of every byte before it.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -39,10 +43,11 @@
 
 namespace Orvane::Game::SaveGame {
 
-// Format 3 adds the fresh start's line. Format 2 holds the gold as a 64-bit amount; format 1,
-// with the same lines, held it in 32 bits and is still read (a gold beyond 32 bits in a format 1
-// file is damage, not a save). Neither knew a fresh start.
-inline constexpr int SAVE_FORMAT_VERSION = 3;
+// Format 4 adds the mine-level and transport lines; format 3 the fresh start's line. Format 2
+// holds the gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits and is
+// still read (a gold beyond 32 bits in a format 1 file is damage, not a save). Neither knew a
+// fresh start, and none before 4 knew levels: they load with every level at 1.
+inline constexpr int SAVE_FORMAT_VERSION = 4;
 inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
 inline constexpr std::size_t STAGE_COUNT = 7;
 
@@ -68,6 +73,12 @@ struct SavedWorker {
   bool operator==(const SavedWorker&) const = default;
 };
 
+struct SavedMineLevel {
+  glm::ivec2 index{0};
+  std::int32_t level = 1;
+  bool operator==(const SavedMineLevel&) const = default;
+};
+
 struct SavedGame {
   std::string levelName;
   std::uint64_t levelHash = 0;
@@ -82,6 +93,9 @@ struct SavedGame {
   std::optional<FreshStart::FreshStartProgress> freshStart;
   std::vector<SavedCell> cells;
   std::vector<SavedWorker> workers;
+  std::vector<SavedMineLevel> mineLevels;  // only mines above level 1
+  std::int32_t carryLevel = 1;
+  std::int32_t walkLevel = 1;
   bool operator==(const SavedGame&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/maps/Map.h"
+#include "game/work_cells/MineLevels.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
@@ -56,6 +57,18 @@ WorkingCells::RightBridgeState& WorkingCell::RightBridgeState() const { return s
 WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return settings.buildingMineState.Get(); }
 WorkingCells::MiningState& WorkingCell::MiningState() const { return settings.miningState.Get(); }
 WorkingCellView& WorkingCell::UiWidget() const { return settings.uiWidget.Get(); }
+
+MineLevels* WorkingCell::Levels() const { return GetComponent<MineLevels>(); }
+
+std::int64_t WorkingCell::MinerIncomePerSecond() const {
+  if (const MineLevels* levels = Levels()) return levels->IncomePerMiner();
+  return settings.goldIncomePerSecond;
+}
+
+std::int64_t WorkingCell::PileCapacity() const {
+  if (const MineLevels* levels = Levels()) return levels->PileCapacity();
+  return settings.goldStorageCapacity;
+}
 
 void WorkingCell::Init(Maps::Map& mapValue, ResourcesSystem::ResourcesStorage& storage) {
   map = &mapValue;

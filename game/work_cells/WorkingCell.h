@@ -38,6 +38,8 @@ class MiningState;
 
 namespace Orvane::Game::WorkCells {
 
+class MineLevels;
+
 class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHandler {
  public:
   static constexpr std::size_t STATES_COUNT = 7;
@@ -88,6 +90,12 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   std::int32_t SecondsOpeningMineByOneWorker() const { return settings.secondsOpeningMineByOneWorker; }
   std::int32_t GoldIncomePerSecond() const { return settings.goldIncomePerSecond; }
   std::int32_t GoldStorageCapacity() const { return settings.goldStorageCapacity; }
+  // What a miner brings each second and what the pile holds now: the level data's values, or
+  // those of the mine's level where the cell has MineLevels.
+  std::int64_t MinerIncomePerSecond() const;
+  std::int64_t PileCapacity() const;
+  // The cell's mine levels; null where the level gives the cell none.
+  MineLevels* Levels() const;
   bool IsBuyMine() const { return isBuyMine; }
   // A saved game: whether the mine was bought (nothing is paid again), and a worker put back
   // into the cell at the end of its list, as he was, without the neighbours' say.

@@ -138,8 +138,8 @@ std::vector<BadInput> Cases() {
       {"savegame.txt", "cut short in the middle of a line", SavedGameFile("orvane-save 1\nlevel 00"), RUN_WITH_DATA, 0,
        "[warning] saved game 'DIR/data/savegame.txt' is damaged: the file ends in the middle of a line (cut short?); "
        "it was set aside as 'savegame.txt.damaged-1' and a new game starts"},
-      {"savegame.txt", "written by a newer version", SavedGameFile("orvane-save 4\nwhatever comes\n"), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame.txt' was written in format 4, newer than this game's 3; it was set "
+      {"savegame.txt", "written by a newer version", SavedGameFile("orvane-save 5\nwhatever comes\n"), RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame.txt' was written in format 5, newer than this game's 4; it was set "
        "aside as 'savegame.txt.newer-1' and a new game starts"},
       {"savegame.txt", "of another level", SavedGameFile(SaveOfLevel("other")), RUN_WITH_DATA, 0,
        "[warning] saved game 'DIR/data/savegame.txt' belongs to the level 'other', not 'tiny'; it was set aside as "

@@ -272,7 +272,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(fs::exists(data / bad.asideName));
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 3\n"));
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 4\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,10 +291,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 4");
+                  good.replace(0, 13, "orvane-save 5");
                   Testing::WriteFile(f, good);
                 },
-                "savegame.txt.newer-1", "was written in format 4, newer than this game's 3"},
+                "savegame.txt.newer-1", "was written in format 5, newer than this game's 4"},
         BadSave{"OfAChangedLevel",
                 [](const fs::path& f, std::string good) {
                   // The same save, stamped with another hash of the level's files.

@@ -10,6 +10,7 @@
 #include "game/Level.h"
 #include "game/maps/Map.h"
 #include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/storehouse_cell/TransportLevels.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
 #include "game/work_cells/working_cells/RightBridgeState.h"
 #include "game/workers/manager/ManagerUnit.h"
@@ -64,6 +65,9 @@ void StorehouseCell::SpawnManager() {
       diContainer->InstantiatePrefab(settings.managerPrefab.Root(), settings.collectPoint->Position(),
                                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level->GetGameObject());
   managerUnit = created.GetComponent<Workers::Manager::ManagerUnit>();
+  // The paid transport levels, where the level has them, follow the manager from his start.
+  if (TransportLevels* transport = GetComponent<TransportLevels>(); transport && managerUnit.TryGet())
+    transport->Attach(*managerUnit);
 }
 
 std::int32_t StorehouseCell::MaxLevel() const {

@@ -32,7 +32,12 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 namespace {
 constexpr float MINING_PERIOD_SECONDS = 1.0f;
+
+// The pile is a 32-bit amount: a levelled mine's income and capacity stop at its limit.
+std::int32_t PileAmount(std::int64_t amount) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max()));
 }
+}  // namespace
 
 void MiningState::Init(ResourcesSystem::ResourcesStorage& storage, FreshStart::FreshStart* freshStartValue) {
   resourcesStorage = &storage;
@@ -40,7 +45,7 @@ void MiningState::Init(ResourcesSystem::ResourcesStorage& storage, FreshStart::F
 }
 
 std::int64_t MiningState::IncomePerMinerPerSecond() const {
-  const std::int64_t income = WorkingCell().GoldIncomePerSecond();
+  const std::int64_t income = WorkingCell().MinerIncomePerSecond();
   if (!freshStart) return income;
   std::int32_t belowACoin = 0;
   return FreshStart::FreshStart::ScaleIncome(income, freshStart->IncomePercent(), belowACoin);
@@ -113,11 +118,11 @@ Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::Cancell
   while (isMining) {
     co_await Engine::Delay(delay, Engine::Timing::Early, token);
     const WorkCells::WorkingCell& cell = WorkingCell();
-    const std::int32_t capacity = cell.GoldStorageCapacity();
+    const std::int32_t capacity = PileAmount(cell.PileCapacity());
     const std::int32_t before = currentGoldAmount;
     const std::int64_t percent = freshStart ? freshStart->IncomePercent() : FreshStart::FreshStart::BASE_PERCENT;
-    currentGoldAmount = NextPileAmount(currentGoldAmount, cell.GoldIncomePerSecond(), cell.Workers().size(), capacity,
-                                       percent, incomeRemainder);
+    currentGoldAmount = NextPileAmount(currentGoldAmount, PileAmount(cell.MinerIncomePerSecond()), cell.Workers().size(),
+                                       capacity, percent, incomeRemainder);
     if (freshStart) freshStart->RecordEarned(std::int64_t{currentGoldAmount} - before);
     if (currentGoldAmount >= capacity) TryStopMiningProcess();
     UpdateProgressVisualFeedBack();
@@ -125,7 +130,7 @@ Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::Cancell
 }
 
 void MiningState::UpdateProgressVisualFeedBack() {
-  const std::int32_t capacity = WorkingCell().GoldStorageCapacity();
+  const std::int32_t capacity = PileAmount(WorkingCell().PileCapacity());
   settings.uiWidget->UpdateStorageCapacityView(currentGoldAmount, capacity);
   settings.pileOfGoldSlider->SetSliderValue(static_cast<float>(currentGoldAmount) / static_cast<float>(capacity));
 }
@@ -135,7 +140,14 @@ void MiningState::RestorePile(std::int32_t amount) {
   // A mine not yet shown keeps its views as the set-up left them.
   if (!IsActive()) return;
   UpdateProgressVisualFeedBack();
-  if (IsActive() && currentGoldAmount < WorkingCell().GoldStorageCapacity()) TryStartMiningProcess();
+  if (IsActive() && currentGoldAmount < WorkingCell().PileCapacity()) TryStartMiningProcess();
+}
+
+void MiningState::RefreshCapacity() {
+  if (!IsActive() || !settings.uiWidget.TryGet()) return;
+  UpdateProgressVisualFeedBack();
+  // Mining starts on its own after the opening delay; only a pile that stopped full restarts here.
+  if (currentGoldAmount > 0 && currentGoldAmount < WorkingCell().PileCapacity()) TryStartMiningProcess();
 }
 
 void MiningState::CollectGoldManually() {

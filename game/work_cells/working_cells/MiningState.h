@@ -43,6 +43,9 @@ class MiningState : public BaseState {
   // A saved game's pile; call after RestoreStage. A mine shown with room in its pile fills again
   // (from its next tick); a full one waits, as it would have, for gold to be taken out.
   void RestorePile(std::int32_t amount);
+  // The pile's capacity changed (the mine was levelled): the views follow, and a full pile that
+  // now has room fills again from its next tick.
+  void RefreshCapacity();
   bool HasGoldToWithdraw() const { return currentGoldAmount > 0; }
   std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
   // Whether world point `point` (X and Y) lies on the pile: inside the rectangle of the mask the

@@ -1,6 +1,8 @@
 #include "game/workers/manager/ManagerUnit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -92,6 +94,13 @@ void ManagerUnit::Restore(std::int32_t level, std::int32_t carried) {
   currentGoldAmount = std::max(0, carried);
 }
 
+void ManagerUnit::SetTransportFactors(double capacityFactor, float speedFactor) {
+  transportCapacityFactor = std::isfinite(capacityFactor) ? std::max(1.0, capacityFactor) : 1.0;
+  transportSpeedFactor = std::isfinite(speedFactor) ? std::max(1.0f, speedFactor) : 1.0f;
+  // Before his first update his level is not set up yet; it takes the factors then.
+  if (!infoByLevel.empty()) ApplyLevelStats();
+}
+
 void ManagerUnit::UpgradeToNextLevel() { UpgradeToLevel(currentLevel + 1); }
 
 void ManagerUnit::UpgradeToLevel(std::int32_t targetLevel) {
@@ -104,10 +113,18 @@ void ManagerUnit::UpgradeToLevel(std::int32_t targetLevel) {
                             std::to_string(currentLevel) + " in levelsInfo (every level from 1 to " +
                             std::to_string(maxLevel) + " is expected)");
   currentLevelInfo = found->second;
-  const ManagerLevelInfo& info = managerSettings.levelsInfo[currentLevelInfo];
-  currentGoldCapacity = info.goldStorageCapacity;
-  if (pathFollower) pathFollower->UpdateMovingSpeed(info.movementSpeed);
+  ApplyLevelStats();
   UpdateVisualsState();
+}
+
+void ManagerUnit::ApplyLevelStats() {
+  const ManagerLevelInfo& info = managerSettings.levelsInfo[currentLevelInfo];
+  // The carried amount is 32-bit: a capacity beyond that stops at its limit.
+  const double capacity = std::round(static_cast<double>(info.goldStorageCapacity) * transportCapacityFactor);
+  currentGoldCapacity = capacity >= static_cast<double>(std::numeric_limits<std::int32_t>::max())
+                            ? std::numeric_limits<std::int32_t>::max()
+                            : std::max(info.goldStorageCapacity, static_cast<std::int32_t>(capacity));
+  if (pathFollower) pathFollower->UpdateMovingSpeed(info.movementSpeed * transportSpeedFactor);
 }
 
 ManagerLevelInfo& ManagerUnit::CurrentLevelInfo() { return managerSettings.levelsInfo.at(currentLevelInfo); }

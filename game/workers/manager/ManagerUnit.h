@@ -48,6 +48,10 @@ class ManagerUnit : public Common::BaseUnit {
   // brings home at the end of the cycle he starts from the storehouse. Call after his first update.
   void Restore(std::int32_t level, std::int32_t carried);
 
+  // The paid transport levels: his level's capacity is multiplied by `capacityFactor` (rounded,
+  // at least his level's own) and his speed by `speedFactor`, now and at every later level.
+  void SetTransportFactors(double capacityFactor, float speedFactor);
+
   // Editor drawing while the unit is selected: the cycle's graph and current path.
   void DrawDebugInfo() const;
   void OnDrawGizmosSelected() override { DrawDebugInfo(); }
@@ -87,12 +91,16 @@ class ManagerUnit : public Common::BaseUnit {
   void InitNavigation();
   void UpgradeToLevel(std::int32_t targetLevel);
   void UpdateVisualsState();
+  // The current level's capacity and speed, with the transport factors.
+  void ApplyLevelStats();
   bool CollectGoldFromCell(WorkCells::WorkingCell& cell);
   void WithdrawAllCollectedGold();
   ManagerLevelInfo& CurrentLevelInfo();
 
   std::int32_t currentGoldAmount = 0;
   std::int32_t currentGoldCapacity = 0;
+  double transportCapacityFactor = 1.0;
+  float transportSpeedFactor = 1.0f;
 
   Maps::Map* cellsMap = nullptr;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;

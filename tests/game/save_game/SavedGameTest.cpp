@@ -78,6 +78,63 @@ TEST(SavedGame, AFormatBeforeTheOldestOrAfterTheNewestIsNotRead) {
   EXPECT_EQ(newer.problem, SaveProblem::NewerFormat);
 }
 
+// `body` (the lines between the header and the end line) as a whole save of format `version`.
+std::string SaveOfFormat(int version, const std::string& body, std::size_t lines) {
+  const std::string text = fmt::format("orvane-save {}\n{}", version, body);
+  return text + fmt::format("end {} {:016x}\n", lines, SaveChecksum(text));
+}
+
+TEST(SavedGame, KeepsTheMinesAndTheTransportsLevelsThroughTextAndBack) {
+  SavedGame game;
+  game.levelName = "default";
+  game.levelHash = 0x5c0f3a7d21e94b60ull;
+  game.gold = 1234;
+  game.storehouseLevel = 2;
+  game.managerLevel = 2;
+  game.mineLevels = {{{0, 4}, 12}, {{-1, 3}, 250}};
+  game.carryLevel = 7;
+  game.walkLevel = 3;
+  std::string text;
+  WriteSavedGame(game, text);
+  EXPECT_NE(text.find("\nmine-level 0 4 12\nmine-level -1 3 250\ntransport 7 3\n"), std::string::npos) << text;
+  const SaveParseResult parsed = ParseSavedGame(text);
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  EXPECT_EQ(parsed.game, game);
+}
+
+TEST(SavedGame, OfAnEarlierFormatLoadsWithEveryLevelAtOne) {
+  const std::string body =
+      "level 5c0f3a7d21e94b60 default\nsaved-at 1766635800\ngold 1234\nstorehouse 2\nmanager 2 15\nspawner 0\n"
+      "cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1\n";
+  for (const int version : {1, 2, 3}) {
+    SCOPED_TRACE(version);
+    const SaveParseResult parsed = ParseSavedGame(SaveOfFormat(version, body, 7));
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(parsed.game.gold, 1234);
+    EXPECT_EQ(parsed.game.cells.size(), 1u);
+    EXPECT_TRUE(parsed.game.mineLevels.empty());
+    EXPECT_EQ(parsed.game.carryLevel, 1);
+    EXPECT_EQ(parsed.game.walkLevel, 1);
+  }
+}
+
+TEST(SavedGame, RefusesLevelsBelowOneAndLevelsInAFormatThatHadNone) {
+  const struct {
+    int version;
+    const char* line;
+  } CASES[] = {{SAVE_FORMAT_VERSION, "mine-level 0 4 0\n"}, {SAVE_FORMAT_VERSION, "mine-level 0 4 -3\n"},
+               {SAVE_FORMAT_VERSION, "transport 0 1\n"},    {SAVE_FORMAT_VERSION, "transport 1 -1\n"},
+               {SAVE_FORMAT_VERSION, "mine-level 0 4\n"},   {SAVE_FORMAT_VERSION, "transport 2\n"},
+               {3, "mine-level 0 4 5\n"},                    {3, "transport 2 2\n"}};
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.line);
+    const SaveParseResult parsed =
+        ParseSavedGame(SaveOfFormat(c.version, std::string("level 5c0f3a7d21e94b60 default\n") + c.line, 2));
+    EXPECT_EQ(parsed.problem, SaveProblem::Damaged);
+    EXPECT_EQ(parsed.error, "line 3 is not a fact this game keeps");
+  }
+}
+
 // A save of format `version` with `facts` between its level line and its end line.
 std::string SaveWithFacts(int version, const std::vector<std::string>& facts) {
   std::string text = fmt::format("orvane-save {}\nlevel 00000000000000ab default\nsaved-at 100\ngold 30\n", version);
