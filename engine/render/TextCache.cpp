@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/FileIo.h"
 
 namespace Orvane::Engine::Render {
 
@@ -32,9 +34,19 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   const auto key = std::make_pair(pixelSize, bold);
   if (auto found = openFonts.find(key); found != openFonts.end()) return found->second;
   const std::string& path = bold ? fonts.boldPath : fonts.regularPath;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  auto [file, added] = fontFiles.try_emplace(path);
+  std::optional<std::string> failure;
+  if (added) failure = Io::ReadRegularFileReason(path, MAX_FONT_FILE_BYTES, file->second);
+  TTF_Font* font = nullptr;
+  if (!failure && !file->second.empty()) {
+    // The bytes outlive the font: they stay in fontFiles until the cache goes.
+    SDL_RWops* memory = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+    font = memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+    if (!font) failure = TTF_GetError();
+  }
   if (!font && warnedFonts.insert(path).second)
-    Log::Warning("Font file '{}' could not be opened ({}); text in it is not drawn", path, TTF_GetError());
+    Log::Warning("Font file '{}' could not be opened ({}); text in it is not drawn", path,
+                 failure ? *failure : std::string("it is empty"));
   openFonts.emplace(key, font);
   return font;
 }

@@ -41,6 +41,8 @@ struct TextTexture {
 class TextCache {
  public:
   static constexpr std::size_t DEFAULT_CAPACITY = 512;
+  // A font file larger than this is refused (DejaVu's are under 1 MB).
+  static constexpr std::size_t MAX_FONT_FILE_BYTES = 64u * 1024u * 1024u;
 
   TextCache(SDL_Renderer* renderer, FontSettings fonts, std::size_t capacity = DEFAULT_CAPACITY);
   ~TextCache();
@@ -101,6 +103,9 @@ class TextCache {
   FontSettings fonts;
   std::size_t capacity;
   std::map<std::pair<int, bool>, TTF_Font*> openFonts;
+  // Each font file's bytes, read once: every size of a face opens from memory, where opening it
+  // from its file again read the file anew in thousands of small reads.
+  std::map<std::string, std::string> fontFiles;
   std::set<std::string> warnedFonts;
   std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries;
   std::uint64_t useClock = 0;

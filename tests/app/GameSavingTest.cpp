@@ -216,6 +216,26 @@ TEST(GameSaving, TimeAwayIsCappedByTheLevelAndTheAwayOptionAddsToIt) {
   EXPECT_EQ(reread->gold, 1000 + report->goldEarned);
 }
 
+// Time the game did not run during play (a hidden browser page, a sleeping machine) is played
+// through as time away is on a restart: capped the same way, earning, and saved at once.
+TEST(GameSaving, TimeNotRunDuringPlayIsPlayedThroughCappedAndSaved) {
+  Testing::ScratchFolder folder;
+  const std::int64_t now = WallClockSeconds();
+  SaveOfTheDefaultLevel(folder.Path(), now);
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  Options options;
+  options.level = Testing::DefaultLevelFolder();
+  GameSaving saving(level.Scene(), options, folder.Path());
+  ASSERT_TRUE(saving.Resume(now).has_value());
+  EXPECT_EQ(saving.PlayThrough(-5.0).seconds, 0.0);
+  const AwayReport report = saving.PlayThrough(9.0 * 3600.0);
+  EXPECT_EQ(report.seconds, 8.0 * 3600.0);
+  EXPECT_GT(report.goldEarned, 0);
+  const auto reread = GameSaver(folder.Path(), Game::SaveGame::IdentifyLevel(options.level)).Load();
+  ASSERT_TRUE(reread.has_value());
+  EXPECT_EQ(reread->gold, report.goldBefore + report.goldEarned);
+}
+
 // The income beside the gold is what play earns: neither the gold a restored game comes back
 // with nor the gold of the time away is counted in it.
 TEST(GameSaving, TheIncomeCountsFromTheReturnNotTheRestoredGoldOrTheTimeAway) {

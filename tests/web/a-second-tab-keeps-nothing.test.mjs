@@ -1,10 +1,11 @@
 // The game open in a second tab of the same browser: that tab is told on the screen that the
 // first one keeps the game, and nothing it does is kept, so the first tab's game is never
-// written over; the first tab plays and keeps on as before.
+// written over. Once the first tab is closed, the second offers to play the game it kept, and
+// from then on keeps it.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
-import { start, openGame, acceptNotice, hire, dump, pointOf, touchDrag, waitForState, waitForFrames, FIRST_CELL }
-  from "./browser.mjs";
+import { start, openGame, acceptNotice, hire, dump, pointOf, touchDrag, waitForState, waitForFrames, FIRST_CELL,
+         PATIENCE_SECONDS } from "./browser.mjs";
 
 let run;
 after(async () => { await run?.close(); });
@@ -15,7 +16,7 @@ const notice = (page) => page.evaluate(() => {
   return getComputedStyle(element).display === "none" ? null : element.textContent;
 });
 
-test("a second tab is told that another tab keeps the game, and what it does is not kept", async () => {
+test("a second tab is told that another tab keeps the game, keeps nothing, and takes the game over once that tab closes", async () => {
   run = await start();
   const first = run.page;
   await openGame(first, run.server.url);
@@ -38,14 +39,17 @@ test("a second tab is told that another tab keeps the game, and what it does is 
   await second.evaluate(() => Module.ccall("orvane_page_hidden", null, [], []));
   await waitForFrames(second, 5);
   assert.equal(await kept(second), before, "the second tab wrote the kept game");
-  await second.close();
 
-  // The first tab owns the game still: its miner, never placed, is kept across a reload.
-  await first.bringToFront();
-  await first.reload({ waitUntil: "load" });
-  await waitForFrames(first, 5);
-  const back = await dump(first);
+  // The first tab closes: the second offers its game, and after the tap owns and keeps it.
+  await first.close();
+  await second.bringToFront();
+  await second.waitForFunction(() => /was closed/.test(document.getElementById("notice").textContent),
+                               { timeout: PATIENCE_SECONDS * 1000 });
+  await Promise.all([second.waitForNavigation({ waitUntil: "load" }), second.click("#notice")]);
+  await waitForFrames(second, 5);
+  const back = await dump(second);
   assert.equal(back.workers.length, 1);
-  assert.equal(back.workers[0].cell ?? null, null, `the first tab's miner: ${JSON.stringify(back.workers[0])}`);
-  assert.equal(await notice(first), null);
+  assert.equal(back.workers[0].cell ?? null, null, `the first tab's miner, never placed: ${JSON.stringify(back.workers[0])}`);
+  assert.equal(await notice(second), null);
+  assert.ok(await second.evaluate(() => Module.orvaneStorage.owned));
 });

@@ -36,8 +36,9 @@ test("the page starts the game by itself and fills the phone's screen", async ()
   assert.deepEqual(problems(), []);
 });
 
-test("a tap accepts the notice, and a miner is bought and dragged onto the first cell by touch", async () => {
+test("a tap accepts the notice and takes the whole screen, and a miner is bought and dragged onto the first cell by touch", async () => {
   let state = await acceptNotice(page);
+  assert.equal(await page.evaluate(() => document.fullscreenElement?.tagName ?? null), "HTML");
   const goldBefore = state.gold;
   assert.equal(state.workers.length, 0);
 
