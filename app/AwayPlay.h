@@ -9,6 +9,8 @@
 // level over two hours with six mines open: 0.1 s earns 0.85 % less than real-time play, 0.2 s
 // the same, 0.25 s 1.7 % more, 0.5 s 6.1 % more, 1 s 6.3 % less; over ten minutes with the
 // manager at level two, 0.2 s already earns 5.7 % less, 0.1 s within 2 %.
+#include <functional>
+
 namespace Orvane::Engine {
 class Scene;
 }
@@ -25,7 +27,10 @@ enum class AwayPresentation { Paused, Running };
 // Runs `seconds` of game time through `scene` (whole steps, the last one shorter) with its input
 // and draw phases set aside, the time scale at 1 and the presentation paused; all are put back
 // afterwards. `step` other than the default is for measuring which step keeps the result.
-void PlayAwayTime(Engine::Scene& scene, double seconds, double step = AWAY_STEP_SECONDS,
-                  AwayPresentation presentation = AwayPresentation::Paused);
+// `stop`, asked between steps, ends the play early (a request to quit during a long catch-up).
+// Returns the seconds played.
+double PlayAwayTime(Engine::Scene& scene, double seconds, double step = AWAY_STEP_SECONDS,
+                    AwayPresentation presentation = AwayPresentation::Paused,
+                    const std::function<bool()>& stop = nullptr);
 
 }  // namespace Orvane::App

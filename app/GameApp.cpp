@@ -7,6 +7,7 @@
 #include "app/AwayPlay.h"
 #include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
+#include "ui/widgets/NoticeLine.h"
 #include "engine/FrameClock.h"
 #include "engine/DebugDraw.h"
 #include "engine/Links.h"
@@ -54,10 +55,18 @@ class StopSignals {
     stopRequested = 0;
     previousTerm = std::signal(SIGTERM, RequestStop);
     previousInt = std::signal(SIGINT, RequestStop);
+#ifdef SIGXFSZ
+    // Past the file-size limit a write fails (EFBIG) as on a full disk, and is refused the same
+    // way; the signal's default would end the game in the middle of a save.
+    previousFileSize = std::signal(SIGXFSZ, SIG_IGN);
+#endif
   }
   ~StopSignals() {
     std::signal(SIGTERM, previousTerm);
     std::signal(SIGINT, previousInt);
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, previousFileSize);
+#endif
   }
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
@@ -65,6 +74,7 @@ class StopSignals {
  private:
   void (*previousTerm)(int) = SIG_DFL;
   void (*previousInt)(int) = SIG_DFL;
+  void (*previousFileSize)(int) = SIG_DFL;
 };
 
 }  // namespace
@@ -100,11 +110,19 @@ bool GameApp::Begin() {
   // deterministic for the same level, settings and script.
   clock = std::make_unique<Engine::FrameClock>(options.headless);
   if (saving) {
-    if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds())) ShowAwayPopup(*scene, *away);
+    const auto stop = [] { return stopRequested != 0; };
+    if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds(), stop)) ShowAwayPopup(*scene, *away);
     // Only once the save is restored: a save before it would write a new game over the old one.
     window->SetLeavingHook([this] { saving->SaveNow(); });
   }
+  ShowSavingNotices();
   return true;
+}
+
+void GameApp::ShowSavingNotices() {
+  if (!saving) return;
+  for (const auto& notice : saving->TakeNotices())
+    UI::Widgets::ShowNotice(*scene, notice.text, notice.lasting ? 0.0f : UI::Widgets::NoticeLine::SHOWN_SECONDS);
 }
 
 bool GameApp::Frame() {
@@ -132,6 +150,7 @@ bool GameApp::Frame() {
   if (session && FreshStartRequested(*session)) StartOver();
   if (quit) return false;
   if (saving) saving->AfterFrame(frameSeconds);
+  ShowSavingNotices();
   return true;
 }
 
@@ -200,11 +219,15 @@ bool GameApp::Start() {
   }
   // Headless runs keep a game only in a data folder they were given; the editor never does.
   std::error_code folderError;
-  if (!options.editor && (!options.headless || options.dataDir) && !dataFolder.empty() &&
-      std::filesystem::is_directory(dataFolder, folderError)) {
-    saving = std::make_unique<GameSaving>(*scene, options, dataFolder);
+  const bool keepsGame = !options.editor && (!options.headless || options.dataDir);
+  if (keepsGame && !dataFolder.empty() && std::filesystem::is_directory(dataFolder, folderError)) {
     // A folder the settings store could not write is only read: its warning already said so.
-    if (!settings->IsPersistent()) saving->Saver()->SetReadOnly();
+    std::optional<std::string> notKept;
+    if (!settings->IsPersistent()) notKept = settings->NotPersistentReason();
+    saving = std::make_unique<GameSaving>(*scene, options, dataFolder, std::move(notKept));
+  } else if (keepsGame) {
+    UI::Widgets::ShowNotice(*scene, "This run's progress will not be kept: " + settings->NotPersistentReason() + ".",
+                            0.0f);
   }
 #if ORVANE_EDITOR
   if (options.editor) {

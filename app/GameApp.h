@@ -74,6 +74,8 @@ class GameApp final : public IScriptTarget {
 
  private:
   bool Start();
+  // Puts what saving has to tell the player on the screen.
+  void ShowSavingNotices();
   // Wraps the scene's phases set by the level's session: window events and script steps before
   // its input, the editor around its drawing. Again after every fresh start.
   void WirePhases();

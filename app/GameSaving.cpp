@@ -57,7 +57,8 @@ std::int64_t WallClockSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-GameSaving::GameSaving(Engine::Scene& scene, const Options& options, std::filesystem::path dataFolder)
+GameSaving::GameSaving(Engine::Scene& scene, const Options& options, std::filesystem::path dataFolder,
+                       std::optional<std::string> notKept)
     : scene(scene),
       extraAway(options.away),
       interval(SaveGameSettings::DEFAULT_SAVE_INTERVAL_SECONDS),
@@ -68,31 +69,58 @@ GameSaving::GameSaving(Engine::Scene& scene, const Options& options, std::filesy
   }
   saver = std::make_unique<Game::SaveGame::GameSaver>(std::move(dataFolder),
                                                       Game::SaveGame::IdentifyLevel(options.level));
-  if (options.newGame) saver->StartOver();
+  if (notKept) saver->SetReadOnly(*notKept);
+  newGame = options.newGame;
+  // Another game's save is never moved: this run's new game is simply not restored from it.
+  if (newGame && !saver->IsReadOnly()) saver->StartOver();
 }
 
-std::optional<AwayReport> GameSaving::Resume(std::int64_t now) {
+std::optional<AwayReport> GameSaving::Resume(std::int64_t now, const std::function<bool()>& stop) {
+  if (newGame && saver->IsReadOnly()) {
+    if (extraAway) Engine::Log::Warning("--away: a new game has no time away to play");
+    return std::nullopt;
+  }
   std::optional<Game::SaveGame::SavedGame> saved = saver->Load();
-  if (!saved) return std::nullopt;
+  if (!saved) {
+    if (extraAway) Engine::Log::Warning("--away: there is no saved game of this level to come back to");
+    return std::nullopt;
+  }
   RunSetUpFrame(scene);
-  if (const auto problem = Game::SaveGame::RestoreGame(scene, *saved)) {
+  Game::SaveGame::RestoreReport restored;
+  if (const auto problem = Game::SaveGame::RestoreGame(scene, *saved, &restored)) {
     saver->Reject(*problem);
     return std::nullopt;
   }
-  // A clock set back since the save counts as no time away.
-  double away = static_cast<double>(std::max<std::int64_t>(0, now - saved->savedAt));
+  if (saver->LoadedFromChangedLevel()) {
+    Engine::Log::Info("saved game '{}' was kept for an earlier version of this level; restored what the level "
+                      "still has{}{}",
+                      saver->FilePath().string(), restored.Changed() ? ": " : "", restored.Summary());
+    saver->Notify(restored.Changed() ? "The level has changed since your last game: " + restored.Summary() + "."
+                                     : "The level has changed since your last game; your game is restored.");
+  }
+  // A clock set back since the save counts as no time away; a time far before any clock, as forged.
+  double away = static_cast<double>(std::max<std::int64_t>(0, Engine::SaturatingSub(now, saved->savedAt)));
   if (extraAway) away += *extraAway;
-  return PlayThrough(away);
+  // The save as restored, still stamped with its own time: when even that cannot be written, the
+  // time away would be credited again at every start, so none is played.
+  if (!saver->Save(scene, saved->savedAt)) {
+    saver->NotKept(saver->IsReadOnly() ? "the game cannot save here" : "the game cannot be saved");
+    Engine::Log::Warning("the time away is not played: a save recording it cannot be written");
+    return std::nullopt;
+  }
+  return PlayThrough(away, stop);
 }
 
-AwayReport GameSaving::PlayThrough(double seconds) {
+AwayReport GameSaving::PlayThrough(double seconds, const std::function<bool()>& stop) {
   AwayReport report;
-  report.seconds = std::clamp(seconds, 0.0, static_cast<double>(maxAway));
+  const double wanted = std::clamp(seconds, 0.0, static_cast<double>(maxAway));
   report.goldBefore = Game::SaveGame::GoldBalance(scene);
-  PlayAwayTime(scene, report.seconds);
+  report.seconds = PlayAwayTime(scene, wanted, AWAY_STEP_SECONDS, AwayPresentation::Paused, stop);
   report.goldEarned = Engine::SaturatingSub(Game::SaveGame::GoldBalance(scene), report.goldBefore);
   if (auto* income = FindFirst<UI::Widgets::IncomeRateDisplay>(scene, true)) income->CountFromNow();
-  // The time away is now part of the save: a crash right after does not play it twice.
+  // The time away is now part of the save: a crash right after does not play it twice. A stop
+  // half-way leaves the rest for the next start: the save is stamped as if made that much earlier.
+  unplayedAway = static_cast<std::int64_t>(std::max(0.0, wanted - report.seconds));
   SaveNow();
   return report;
 }
@@ -111,7 +139,7 @@ void GameSaving::AfterFrame(double realSeconds) {
 bool GameSaving::SaveNow() {
   saveRequested = false;
   sinceSave = 0.0;
-  return saver->Save(scene, WallClockSeconds());
+  return saver->Save(scene, Engine::SaturatingSub(WallClockSeconds(), unplayedAway));
 }
 
 void ShowAwayPopup(Engine::Scene& scene, const AwayReport& report) {

@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "game/save_game/GameSaver.h"
@@ -35,15 +38,22 @@ struct AwayReport {
 
 class GameSaving {
  public:
-  // `dataFolder` empty: nothing is kept. Sets the old save aside for --new-game.
-  GameSaving(Engine::Scene& scene, const Options& options, std::filesystem::path dataFolder);
+  // `dataFolder` empty: nothing is kept. `notKept`: why this run must not write the folder (it
+  // is another running game's, or cannot be written); its save is then read, never set aside or
+  // written, and --new-game starts a game of this run only. Sets the old save aside for
+  // --new-game.
+  GameSaving(Engine::Scene& scene, const Options& options, std::filesystem::path dataFolder,
+             std::optional<std::string> notKept = std::nullopt);
 
   // Before the first frame: restores the save (when there is one) and plays the time away
-  // through. Returns what the away popup shows, or nothing when no save was restored.
-  std::optional<AwayReport> Resume(std::int64_t now);
+  // through, asking `stop` between steps; a stop saves the game as far as it was played, so the
+  // rest of the time away is played at the next start. The time away is played only when the
+  // save that records it can be written: otherwise the next start would credit it again.
+  // Returns what the away popup shows, or nothing when no save was restored.
+  std::optional<AwayReport> Resume(std::int64_t now, const std::function<bool()>& stop = nullptr);
   // During play, after a stretch in which no frame ran (a hidden browser page draws nothing, a
   // machine that slept): plays `seconds` (at most maxAwaySeconds) through as time away and saves.
-  AwayReport PlayThrough(double seconds);
+  AwayReport PlayThrough(double seconds, const std::function<bool()>& stop = nullptr);
   // After every frame of play: saves once the interval has passed or a save was asked for.
   void AfterFrame(double realSeconds);
   // The level was just rebuilt for a fresh start: its set-up frame is run (unshown, as before a
@@ -53,6 +63,10 @@ class GameSaving {
   // The game is ending or leaving the screen: save now.
   void RequestSave() { saveRequested = true; }
   bool SaveNow();
+  // The lines for the player that saving has to say since the last call (see GameSaver).
+  std::vector<Game::SaveGame::PlayerNotice> TakeNotices() {
+    return saver ? saver->TakeNotices() : std::vector<Game::SaveGame::PlayerNotice>{};
+  }
 
   bool IsEnabled() const { return saver && saver->IsEnabled(); }
   Game::SaveGame::GameSaver* Saver() const { return saver.get(); }
@@ -67,6 +81,9 @@ class GameSaving {
   float maxAway;
   double sinceSave = 0.0;
   bool saveRequested = false;
+  bool newGame = false;
+  // Time away a stop left unplayed: every later save of the run is stamped that much earlier.
+  std::int64_t unplayedAway = 0;
 };
 
 // Shows the away popup of `report` through the scene's screen switcher and lets the gold display

@@ -143,11 +143,13 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : folder(std::move(fo
   if (error || !std::filesystem::is_directory(this->folder, error)) {
     Log::Warning("settings folder '{}' cannot be created ({}); {}", this->folder.string(),
                  error ? error.message() : std::string("it is not a folder"), MEMORY_ONLY);
+    notPersistentReason = "the data folder cannot be created";
     return;
   }
   if (::access(this->folder.c_str(), W_OK | X_OK) != 0) {
     Log::Warning("settings folder '{}' cannot be written ({}); {}", this->folder.string(), ErrorText(errno),
                  MEMORY_ONLY);
+    notPersistentReason = "the data folder cannot be written";
     // What an earlier run saved is still worth reading: the player keeps it for this run.
     Load();
     return;
@@ -157,6 +159,7 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : folder(std::move(fo
     Log::Warning("data folder '{}' is in use by another running game ({}); {}", this->folder.string(),
                  lock->Owner() ? fmt::format("process {}", *lock->Owner()) : std::string("its process id is unknown"),
                  MEMORY_ONLY);
+    notPersistentReason = "another running game uses the data folder";
     // The other game's file is read but never set aside or replaced: it is that game's to keep.
     readOnly = true;
     Load();
@@ -165,11 +168,13 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : folder(std::move(fo
   if (lock->GetState() == Io::DataFolderLock::State::Unusable) {
     Log::Warning("settings folder '{}' cannot be locked for this game ({}); {}", this->folder.string(),
                  lock->Problem(), MEMORY_ONLY);
+    notPersistentReason = "the data folder's lock file cannot be used";
     readOnly = true;
     Load();
     return;
   }
   persistent = true;
+  notPersistentReason.clear();
   RemoveLeftoverTemporaries();
   Load();
 }
@@ -234,6 +239,7 @@ void SettingsStore::SetAside(const std::string& problem) {
   }
   // The file stays where it is, so saving would overwrite what could still be rescued.
   persistent = false;
+  notPersistentReason = "the damaged settings file could not be moved aside";
   Log::Warning("settings file '{}' {}; it could not be set aside ({}), so {}", filePath.string(), problem, failure,
                MEMORY_ONLY);
 }

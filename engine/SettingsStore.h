@@ -71,6 +71,9 @@ class SettingsStore {
   // False when the folder could not be used, or another running game owns it: values then live
   // only as long as the store. Whatever else the game keeps in the folder follows this answer.
   bool IsPersistent() const { return persistent; }
+  // Why the store is not persistent, in a few words for the player ("another running game uses
+  // the data folder"); empty while it is.
+  const std::string& NotPersistentReason() const { return notPersistentReason; }
   const std::filesystem::path& FilePath() const { return filePath; }
 
  private:
@@ -82,6 +85,7 @@ class SettingsStore {
   std::filesystem::path filePath;
   SettingsValues values;
   bool persistent = false;
+  std::string notPersistentReason = "there is no data folder";
   bool readOnly = false;  // the folder's files are another game's: read them, never move them
   std::unique_ptr<Io::DataFolderLock> lock;
 };

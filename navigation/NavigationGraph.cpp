@@ -27,7 +27,7 @@ struct LongerPathFirst {
 }  // namespace
 
 NavigationGraph::NavigationGraph(glm::vec2 cellSize, int nodesCapacity, ShortestPathSearch search)
-    : cellSize(cellSize), search(search) {
+    : cellSize(cellSize), search(search), pointToNodeMap(ALIGNMENT_TOLERANCE) {
   const auto capacity = static_cast<std::size_t>(std::max(nodesCapacity, 0));
   pointToNodeMap.Reserve(capacity);
   graphNodes.reserve(capacity);

@@ -2,8 +2,10 @@
 // The graph of a level's 2D points that the manager walks along. Points that lie on one row or
 // one column (within ALIGNMENT_TOLERANCE) and at most one cell apart on both axes (inclusive)
 // are joined, each node holding at most MAX_NODE_EDGES_COUNT edges; the graph answers the
-// shortest path from one point to each of several others. Points are matched by exact equality
-// of both coordinates, so callers pass the very same values they put into the point set.
+// shortest path from one point to each of several others. A point stands for every point within
+// ALIGNMENT_TOLERANCE of it on both axes: points that close become one node, and a start or end
+// point finds the nearest node that close, so a unit that stopped a rounding away from a point
+// (its position read back through its parents) is still found at it.
 //
 // Every query rebuilds the graph from the points it is given. Failures are error log lines,
 // never exceptions: the query then returns fewer paths or none. Between queries the graph keeps
@@ -37,7 +39,8 @@ class NavigationGraph {
   static bool AreNeighbours(glm::vec2 a, glm::vec2 b, glm::vec2 cellSize) noexcept;
   // The nodes of the last build; a node's place here is the number its edges use for it.
   std::span<const GraphNode> GraphNodes() const { return graphNodes; }
-  // Looks a point up by exact equality; `nodeIndex` is -1 when it is not in the graph.
+  // The nearest node within ALIGNMENT_TOLERANCE of `point` on both axes; `nodeIndex` is -1 when
+  // there is none.
   bool TryGetNodeIndex(glm::vec2 point, int& nodeIndex) const;
 
   // The query: rebuilds the graph from `points`, then returns one path per end point found in

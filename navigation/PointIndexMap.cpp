@@ -1,7 +1,9 @@
 #include "navigation/PointIndexMap.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <bit>
+#include <cmath>
+#include <limits>
 
 #include "engine/platform/StdCompat.h"
 
@@ -16,7 +18,22 @@ std::uint32_t BitsOf(float value) {
   return Compat::BitCast<std::uint32_t>(value == 0.0f ? 0.0f : value);
 }
 
+// The bucket column (or row) of a coordinate: buckets are twice the tolerance wide, so a point
+// within the tolerance of another lies in its bucket or in one beside it whatever the rounding.
+// Far coordinates share the outermost bucket, which only makes their search longer.
+std::int32_t Band(float value, float width) {
+  const double band = std::floor(static_cast<double>(value) / width);
+  constexpr double LIMIT = std::numeric_limits<std::int32_t>::max() - 1;
+  return static_cast<std::int32_t>(std::clamp(band, -LIMIT, LIMIT));
+}
+
+std::uint64_t Pack(std::int32_t x, std::int32_t y) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
 }  // namespace
+
+PointIndexMap::PointIndexMap(float tolerance) : tolerance(std::max(tolerance, 0.0f)) {}
 
 void PointIndexMap::Reserve(std::size_t wanted) {
   // At most half full, so probing stays short and always meets an empty slot.
@@ -29,8 +46,20 @@ void PointIndexMap::Clear() {
   count = 0;
 }
 
-std::size_t PointIndexMap::SlotOf(glm::vec2 point) const {
-  std::uint64_t hash = (static_cast<std::uint64_t>(BitsOf(point.x)) << 32) | BitsOf(point.y);
+std::uint64_t PointIndexMap::BucketOf(glm::vec2 point) const {
+  if (tolerance == 0.0f) return Pack(static_cast<std::int32_t>(BitsOf(point.x)), static_cast<std::int32_t>(BitsOf(point.y)));
+  const float width = 2.0f * tolerance;
+  return Pack(Band(point.x, width), Band(point.y, width));
+}
+
+std::uint64_t PointIndexMap::Neighbour(std::uint64_t bucket, int dx, int dy) const {
+  const auto x = static_cast<std::int32_t>(static_cast<std::uint32_t>(bucket >> 32));
+  const auto y = static_cast<std::int32_t>(static_cast<std::uint32_t>(bucket));
+  return Pack(x + dx, y + dy);
+}
+
+std::size_t PointIndexMap::SlotOf(std::uint64_t bucket) const {
+  std::uint64_t hash = bucket;
   hash ^= hash >> 33;
   hash *= 0xff51afd7ed558ccdULL;
   hash ^= hash >> 33;
@@ -39,30 +68,49 @@ std::size_t PointIndexMap::SlotOf(glm::vec2 point) const {
   return static_cast<std::size_t>(hash) & (slots.size() - 1);
 }
 
+bool PointIndexMap::Matches(glm::vec2 stored, glm::vec2 point) const {
+  if (tolerance == 0.0f) return stored == point;
+  return std::abs(stored.x - point.x) <= tolerance && std::abs(stored.y - point.y) <= tolerance;
+}
+
 bool PointIndexMap::TryAdd(glm::vec2 point, int place) {
+  int existing = EMPTY;
+  if (TryGet(point, existing)) return false;
   Reserve(count + 1);
-  for (std::size_t slot = SlotOf(point);; slot = (slot + 1) & (slots.size() - 1)) {
-    Slot& entry = slots[slot];
-    if (entry.place == EMPTY) {
-      entry = Slot{point, place};
-      ++count;
-      return true;
-    }
-    if (entry.point == point) return false;
+  Insert(Slot{point, BucketOf(point), place});
+  return true;
+}
+
+void PointIndexMap::Insert(const Slot& entry) {
+  for (std::size_t slot = SlotOf(entry.bucket);; slot = (slot + 1) & (slots.size() - 1)) {
+    if (slots[slot].place != EMPTY) continue;
+    slots[slot] = entry;
+    ++count;
+    return;
   }
 }
 
 bool PointIndexMap::TryGet(glm::vec2 point, int& place) const {
   place = EMPTY;
-  if (slots.empty()) return false;
-  for (std::size_t slot = SlotOf(point);; slot = (slot + 1) & (slots.size() - 1)) {
-    const Slot& entry = slots[slot];
-    if (entry.place == EMPTY) return false;
-    if (entry.point == point) {
-      place = entry.place;
-      return true;
+  if (slots.empty() || std::isnan(point.x) || std::isnan(point.y)) return false;
+  const std::uint64_t home = BucketOf(point);
+  const int reach = tolerance == 0.0f ? 0 : 1;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (int dx = -reach; dx <= reach; ++dx) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      const std::uint64_t bucket = Neighbour(home, dx, dy);
+      for (std::size_t slot = SlotOf(bucket); slots[slot].place != EMPTY; slot = (slot + 1) & (slots.size() - 1)) {
+        const Slot& entry = slots[slot];
+        if (entry.bucket != bucket || !Matches(entry.point, point)) continue;
+        const float distance = std::max(std::abs(entry.point.x - point.x), std::abs(entry.point.y - point.y));
+        if (distance < nearest || (distance == nearest && entry.place < place)) {
+          nearest = distance;
+          place = entry.place;
+        }
+      }
     }
   }
+  return place != EMPTY;
 }
 
 void PointIndexMap::Rehash(std::size_t slotCount) {
@@ -70,7 +118,7 @@ void PointIndexMap::Rehash(std::size_t slotCount) {
   slots.assign(slotCount, Slot{});
   count = 0;
   for (const Slot& entry : old)
-    if (entry.place != EMPTY) TryAdd(entry.point, entry.place);
+    if (entry.place != EMPTY) Insert(entry);
 }
 
 }  // namespace Orvane::Navigation

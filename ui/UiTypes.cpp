@@ -22,6 +22,7 @@
 #include "ui/widgets/GoldAmountDisplay.h"
 #include "ui/widgets/IncomeMultiplierDisplay.h"
 #include "ui/widgets/IncomeRateDisplay.h"
+#include "ui/widgets/NoticeLine.h"
 #include "ui/widgets/StoreHouseCellUi.h"
 #include "ui/widgets/WorkingCellUi.h"
 
@@ -48,6 +49,7 @@
   X(Orvane::UI::Widgets::GoldAmountDisplay) \
   X(Orvane::UI::Widgets::IncomeMultiplierDisplay) \
   X(Orvane::UI::Widgets::IncomeRateDisplay) \
+  X(Orvane::UI::Widgets::NoticeLine) \
   X(Orvane::UI::Widgets::StoreHouseCellUi) \
   X(Orvane::UI::Widgets::WorkingCellUi)
 

@@ -154,31 +154,43 @@ void CaptureGame(Engine::Scene& scene, SavedGame& out) {
   }
 }
 
-std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& game) {
+std::string RestoreReport::Summary() const {
+  std::string line;
+  if (droppedCells > 0)
+    line = fmt::format("{} {} of your game {} gone from the level", droppedCells, droppedCells == 1 ? "cell" : "cells",
+                       droppedCells == 1 ? "is" : "are");
+  if (newCells > 0)
+    line += fmt::format("{}{} {} new", line.empty() ? "" : ", ", newCells, newCells == 1 ? "cell is" : "cells are");
+  return line;
+}
+
+std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& game, RestoreReport* report) {
   SceneParts parts = FindParts(scene);
   std::map<glm::ivec2, WorkingCell*, IndexLess> cells;
   for (const auto& [index, cell] : parts.cells) cells.emplace(index, cell);
 
   // Every check first: a save that does not fit changes nothing.
-  for (const SavedCell& saved : game.cells)
-    if (!cells.count(saved.index))
-      return fmt::format("it names the cell ({}, {}), which the level does not have", saved.index.x, saved.index.y);
+  RestoreReport found;
+  std::map<glm::ivec2, bool, IndexLess> known;
+  for (const SavedCell& saved : game.cells) {
+    if (!known.emplace(saved.index, true).second)
+      return fmt::format("it names the cell ({}, {}) twice", saved.index.x, saved.index.y);
+    if (!cells.count(saved.index)) ++found.droppedCells;
+  }
+  for (const auto& [index, cell] : cells)
+    if (!known.count(index)) ++found.newCells;
   for (const SavedWorker& worker : game.workers)
-    if (worker.cell && !cells.count(*worker.cell))
-      return fmt::format("a worker is in the cell ({}, {}), which the level does not have", worker.cell->x,
-                         worker.cell->y);
-  for (const SavedMineLevel& mine : game.mineLevels)
-    if (!cells.count(mine.index))
-      return fmt::format("it gives a level to the cell ({}, {}), which the level does not have", mine.index.x,
-                         mine.index.y);
+    if (worker.cell && !cells.count(*worker.cell)) ++found.workersUnplaced;
   if (game.workers.size() != static_cast<std::size_t>(game.workersBought))
     return fmt::format("it lists {} workers but {} hired", game.workers.size(), game.workersBought);
   if (!parts.workers.empty()) return std::string("the level already has workers before the save is restored");
   if (game.workersBought > 0 && !parts.spawner) return std::string("it has workers but the level has no worker spawner");
 
+  if (report) *report = found;
   if (parts.gold) parts.gold->RestoreGold(game.gold);
 
   for (const SavedCell& saved : game.cells) {
+    if (!cells.count(saved.index)) continue;
     WorkingCell& cell = *cells.at(saved.index);
     cell.BuildTunnelState().RestoreProgress(saved.tunnelSeconds, saved.tunnelStarted);
     cell.BuildingMineState().RestoreProgress(saved.mineSeconds, saved.mineStarted);
@@ -218,11 +230,21 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
 
   // Before the piles, whose capacity they set; a level given to a mine the level data no longer
   // levels is dropped.
-  for (const SavedMineLevel& mine : game.mineLevels)
-    if (WorkCells::MineLevels* levels = cells.at(mine.index)->Levels()) levels->RestoreLevel(mine.level);
+  // The level of a mine the level no longer has goes with it.
+  for (const SavedMineLevel& mine : game.mineLevels) {
+    const auto cell = cells.find(mine.index);
+    if (cell == cells.end()) continue;
+    if (WorkCells::MineLevels* levels = cell->second->Levels()) levels->RestoreLevel(mine.level);
+  }
 
   // The pile last: whether it fills again depends on the stage being shown.
-  for (const SavedCell& saved : game.cells) cells.at(saved.index)->MiningState().RestorePile(saved.pile);
+  for (const SavedCell& saved : game.cells) {
+    const auto cell = cells.find(saved.index);
+    if (cell == cells.end()) continue;
+    // A retuned level may hold less than the save: the pile never stands above what fits.
+    const std::int32_t capacity = std::max<std::int32_t>(0, cell->second->GoldStorageCapacity());
+    cell->second->MiningState().RestorePile(std::clamp<std::int32_t>(saved.pile, 0, capacity));
+  }
 
   if (parts.storehouse) {
     parts.storehouse->RestoreLevel(game.storehouseLevel);

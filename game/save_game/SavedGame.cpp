@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "engine/platform/StdCompat.h"
+#include "game/workers/WorkersSpawner.h"
 
 namespace Orvane::Game::SaveGame {
 namespace {
@@ -164,6 +166,44 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
   return false;
 }
 
+bool InBounds(glm::vec3 value) {
+  return std::abs(value.x) <= SaveBounds::MAX_COORDINATE && std::abs(value.y) <= SaveBounds::MAX_COORDINATE &&
+         std::abs(value.z) <= SaveBounds::MAX_COORDINATE;
+}
+
+bool InBounds(float seconds) { return seconds >= 0.0f && seconds <= SaveBounds::MAX_WORK_SECONDS; }
+
+// The first value of `game` beyond its bounds, named as the warning names it.
+std::optional<std::string> OutOfBounds(const SavedGame& game) {
+  if (game.savedAt < 0 || game.savedAt > SaveBounds::MAX_SAVED_AT)
+    return fmt::format("saved-at {} is not a time this game writes (0 to {})", game.savedAt, SaveBounds::MAX_SAVED_AT);
+  if (game.gold < 0) return fmt::format("gold {} is below 0", game.gold);
+  if (game.hasCamera && !InBounds(game.camera))
+    return fmt::format("the camera stands beyond {:.0f} on an axis", SaveBounds::MAX_COORDINATE);
+  if (game.storehouseLevel < 0 || game.storehouseLevel > SaveBounds::MAX_LEVEL)
+    return fmt::format("storehouse level {} is not 0 to {}", game.storehouseLevel, SaveBounds::MAX_LEVEL);
+  if (game.managerLevel < 0 || game.managerLevel > SaveBounds::MAX_LEVEL)
+    return fmt::format("manager level {} is not 0 to {}", game.managerLevel, SaveBounds::MAX_LEVEL);
+  if (game.managerGold < 0) return fmt::format("the manager carries {} gold, below 0", game.managerGold);
+  constexpr auto MAX_WORKERS = static_cast<std::size_t>(Workers::WorkersSpawner::MAX_WORKERS);
+  if (game.workersBought > Workers::WorkersSpawner::MAX_WORKERS || game.workers.size() > MAX_WORKERS)
+    return fmt::format("{} workers hired, more than the {} a game hires", std::max<std::size_t>(game.workers.size(), static_cast<std::size_t>(game.workersBought)), MAX_WORKERS);
+  if (game.cells.size() > SaveBounds::MAX_CELLS) return fmt::format("more than {} cells", SaveBounds::MAX_CELLS);
+  for (const SavedCell& cell : game.cells) {
+    if (cell.pile < 0) return fmt::format("the cell ({}, {}) holds a pile below 0", cell.index.x, cell.index.y);
+    if (!InBounds(cell.tunnelSeconds) || !InBounds(cell.mineSeconds))
+      return fmt::format("the cell ({}, {}) has worked a time below 0 or beyond {} s", cell.index.x, cell.index.y,
+                         SaveBounds::MAX_WORK_SECONDS);
+  }
+  for (const SavedWorker& worker : game.workers) {
+    if (!InBounds(worker.position))
+      return fmt::format("a worker stands beyond {:.0f} on an axis", SaveBounds::MAX_COORDINATE);
+    if (worker.place > Workers::WorkersSpawner::MAX_WORKERS)
+      return fmt::format("a worker's place {} is beyond {}", worker.place, Workers::WorkersSpawner::MAX_WORKERS);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::uint64_t SaveChecksum(std::string_view bytes, std::uint64_t hash) {
@@ -277,6 +317,7 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
     return fail(SaveProblem::Damaged,
                 fmt::format("the end line counts {} lines but the file holds {}", counted, lineNumber - 1));
   if (!sawLevel) return fail(SaveProblem::Damaged, "it names no level");
+  if (const auto beyond = OutOfBounds(result.game)) return fail(SaveProblem::Damaged, *beyond);
   return result;
 }
 

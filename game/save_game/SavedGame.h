@@ -99,6 +99,17 @@ struct SavedGame {
   bool operator==(const SavedGame&) const = default;
 };
 
+// The bounds of what a save may hold; a value beyond them is damage, never restored. Positions
+// are those of a level's objects; no real game raises a building higher or sees its clock
+// farther than this. The workers are at most those the spawner hires (WorkersSpawner::MAX_WORKERS).
+struct SaveBounds {
+  static constexpr float MAX_COORDINATE = 1.0e6f;
+  static constexpr std::size_t MAX_CELLS = 100'000;
+  static constexpr std::int32_t MAX_LEVEL = 10'000;
+  static constexpr float MAX_WORK_SECONDS = 1.0e9f;
+  static constexpr std::int64_t MAX_SAVED_AT = std::int64_t{1} << 40;  // seconds since 1970
+};
+
 enum class SaveProblem {
   None,
   Damaged,      // not a save, cut short, or changed by hand

@@ -109,7 +109,7 @@ void WorkersSpawner::OnResourceValueChanged(const ResourcesSystem::ResourceChang
 
 void WorkersSpawner::UpdateSpawnAvailability() {
   // A price at the top of the range stands for one beyond it, which no balance reaches.
-  canSpawn = spawnCost < Engine::AMOUNT_MAX && resourcesStorage->HasEnoughGold(spawnCost);
+  canSpawn = purchases < MAX_WORKERS && spawnCost < Engine::AMOUNT_MAX && resourcesStorage->HasEnoughGold(spawnCost);
   SpawnAvailabilityChanged.Raise();
 }
 

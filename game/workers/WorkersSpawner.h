@@ -39,6 +39,9 @@ class WorkersSpawner : public Engine::Behaviour {
   // price drawn, and the price paid removed from the gold storage. The gold is not checked again.
   bool TrySpawnUnit();
   // Workers bought so far; the next price follows from it.
+  // The most workers a game hires: far more than any level has room to use, and what a saved
+  // game may hold.
+  static constexpr std::int32_t MAX_WORKERS = 1000;
   std::int32_t PurchaseCount() const { return purchases; }
   // A saved game: hires `count` workers again without taking gold, so the spawn points and the
   // next price are where they were. Call after the first update.

@@ -57,7 +57,7 @@ std::function<void(const fs::path&)> Script(std::string steps) {
 }
 
 std::function<void(const fs::path&)> SavedGameFile(std::string bytes) {
-  return [bytes](const fs::path& dir) { WriteFile(dir / "data" / "savegame.txt", bytes); };
+  return [bytes](const fs::path& dir) { WriteFile(dir / "data" / "savegame-tiny.txt", bytes); };
 }
 
 // A whole save, with its checksum, of a level called `level`.
@@ -132,22 +132,22 @@ std::vector<BadInput> Cases() {
        RUN_WITH_DATA, 0,
        "[warning] settings file 'DIR/data/settings.txt' cannot be read (Too many levels of symbolic links); it was "
        "set aside as 'settings.txt.damaged-1' and the settings start empty", true},
-      {"savegame.txt", "empty", SavedGameFile(""), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame.txt' is damaged: the file is empty; it was set aside as "
-       "'savegame.txt.damaged-1' and a new game starts"},
-      {"savegame.txt", "cut short in the middle of a line", SavedGameFile("orvane-save 1\nlevel 00"), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame.txt' is damaged: the file ends in the middle of a line (cut short?); "
-       "it was set aside as 'savegame.txt.damaged-1' and a new game starts"},
-      {"savegame.txt", "written by a newer version", SavedGameFile("orvane-save 5\nwhatever comes\n"), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame.txt' was written in format 5, newer than this game's 4; it was set "
-       "aside as 'savegame.txt.newer-1' and a new game starts"},
-      {"savegame.txt", "of another level", SavedGameFile(SaveOfLevel("other")), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame.txt' belongs to the level 'other', not 'tiny'; it was set aside as "
-       "'savegame.txt.other-level-1' and a new game starts"},
-      {"savegame.txt", "a folder", [](const fs::path& dir) { fs::create_directories(dir / "data" / "savegame.txt"); },
+      {"savegame-tiny.txt", "empty", SavedGameFile(""), RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the file is empty; it was set aside as "
+       "'savegame-tiny.txt.damaged-1' and a new game starts"},
+      {"savegame-tiny.txt", "cut short in the middle of a line", SavedGameFile("orvane-save 1\nlevel 00"), RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the file ends in the middle of a line (cut short?); "
+       "it was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
+      {"savegame-tiny.txt", "written by a newer version", SavedGameFile("orvane-save 5\nwhatever comes\n"), RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' was written in format 5, newer than this game's 4; it was set "
+       "aside as 'savegame-tiny.txt.newer-1' and a new game starts"},
+      {"savegame-tiny.txt", "of another level", SavedGameFile(SaveOfLevel("other")), RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' belongs to the level 'other', not 'tiny'; it was set aside as "
+       "'savegame-tiny.txt.other-level-1' and a new game starts"},
+      {"savegame-tiny.txt", "a folder", [](const fs::path& dir) { fs::create_directories(dir / "data" / "savegame-tiny.txt"); },
        RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame.txt' cannot be read: it is a folder, not a regular file; it was set "
-       "aside as 'savegame.txt.damaged-1' and a new game starts"},
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' cannot be read: it is a folder, not a regular file; it was set "
+       "aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
       {"--data-dir", "inside a plain file", [](const fs::path& dir) { WriteFile(dir / "plain", "x"); },
        {"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir", "DIR/plain/data"}, 0,
        "[warning] settings folder 'DIR/plain/data' cannot be created (Not a directory); settings are kept in memory "

@@ -66,10 +66,10 @@ TEST_F(GameFaultsTest, ASaveOntoAFullDiskIsRefusedWithOneWarningWhileTheGameRuns
   // The saved game, written as the run ends, is refused the same way: one warning each.
   EXPECT_EQ(run.output, "[warning] settings could not be saved: cannot write '" + (data / "settings.txt").string() +
                             "': writing failed (No space left on device)\n"
-                            "[warning] the game could not be saved: cannot write '" + (data / "savegame.txt").string() +
+                            "[warning] the game could not be saved: cannot write '" + (data / "savegame-shaft.txt").string() +
                             "': writing failed (No space left on device); the game runs on and the last save is kept\n");
   EXPECT_EQ(ReadFile(data / "settings.txt"), earlier);
-  EXPECT_FALSE(fs::exists(data / "savegame.txt"));
+  EXPECT_FALSE(fs::exists(data / "savegame-shaft.txt"));
   EXPECT_EQ(WriterTemporaries(data), std::vector<std::string>());
   // The game went on after the refused save: the tap on the spawn button bought a worker.
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(ReadFile(dump)).at("gold")), 90);

@@ -17,12 +17,14 @@
 #include "engine/JsonWriter.h"
 #include "support/Json.h"
 #include "engine/StateDump.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/FileIo.h"
 #include "game/save_game/GameSaver.h"
 #include "game/save_game/GameSnapshot.h"
 #include "game/save_game/LevelIdentity.h"
 #include "support/Files.h"
 #include "support/RunGame.h"
+#include "support/OtherGame.h"
 #include "support/SavedGames.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -134,14 +136,38 @@ TEST(GameSaving, TheManagerIsOnHisWayAtTheMomentOfTheWalkingSave) {
 }
 
 // A save written a while ago, for the runs of the executable below.
-std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt) {
-  InProcessLevel level(Testing::DefaultLevelFolder(), data / "unused");
+std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt,
+                                  const std::string& folder = Testing::DefaultLevelFolder()) {
+  InProcessLevel level(folder, data / "unused");
   level.SetUp();
   SavedGame game = Testing::OpenMinesGame(level, 6, 2, 1);
   EXPECT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
-  GameSaver saver(data, Game::SaveGame::IdentifyLevel(Testing::DefaultLevelFolder()));
+  GameSaver saver(data, Game::SaveGame::IdentifyLevel(folder));
   EXPECT_TRUE(saver.Save(level.Scene(), savedAt));
   return saver.LastText();
+}
+
+// `text` with its checksum made right again, as a forger would.
+std::string Resealed(std::string text) {
+  const auto end = text.rfind("end ");
+  const auto blank = text.rfind(' ');
+  return text.substr(0, blank + 1) +
+         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(text).substr(0, end)));
+}
+
+// `good` with the line that starts with `key` replaced by `line`, resealed.
+std::string WithLine(std::string good, const std::string& key, const std::string& line) {
+  const auto at = good.find("\n" + key + " ") + 1;
+  good.replace(at, good.find('\n', at) - at, line);
+  return Resealed(good);
+}
+
+// The texts the run's last frame drew along the bottom of the screen for the player.
+std::vector<std::string> Notices(const Testing::Json& dump) {
+  std::vector<std::string> lines;
+  for (const auto& text : dump.at("layout").at("texts"))
+    if (text.at("path").get<std::string>().starts_with("Notices/")) lines.push_back(text.at("text").get<std::string>());
+  return lines;
 }
 
 // `good` with its header giving format `version` and its gold `gold`, counted and summed again.
@@ -165,7 +191,7 @@ TEST(GameSaving, ASaveOfAnEarlierFormatRestoresItsGoldWithTheMultiplierAtOne) {
     SCOPED_TRACE(version);
     Testing::ScratchFolder folder;
     const std::int64_t now = WallClockSeconds();
-    Testing::WriteFile(folder.Path() / "savegame.txt",
+    Testing::WriteFile(folder.Path() / "savegame-default.txt",
                        Forged(SaveOfTheDefaultLevel(folder.Path(), now), version, std::to_string(gold)));
     InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
     Options options;
@@ -281,7 +307,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   Testing::ScratchFolder folder;
   const fs::path data = folder.Path() / "data";
   const std::string good = SaveOfTheDefaultLevel(data, WallClockSeconds());
-  const fs::path file = data / "savegame.txt";
+  const fs::path file = data / "savegame-default.txt";
   bad.make(file, good);
   const fs::path dump = folder.Path() / "dump.json";
   const Testing::GameRun run =
@@ -290,7 +316,14 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_EQ(run.output, "[warning] saved game '" + file.string() + "' " + bad.warning + "; it was set aside as '" +
                             bad.asideName + "' and a new game starts\n");
   EXPECT_TRUE(fs::exists(data / bad.asideName));
-  EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
+  const Testing::Json shown = Testing::Json::parse(Testing::ReadFile(dump));
+  EXPECT_EQ(Testing::WholeNumber(shown.at("gold")), 30);
+  // The player is told on the screen, with where the old game is kept.
+  const std::vector<std::string> notices = Notices(shown);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_TRUE(notices[0].starts_with("Your saved game ")) << notices[0];
+  EXPECT_TRUE(notices[0].ends_with("; it is kept as " + (data / bad.asideName).string()))
+      << notices[0];
   // The new game is saved in its place.
   EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 4\n"));
 }
@@ -299,37 +332,58 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, ABadSaveIsSetAsideAndANewGameStarts,
     ::testing::Values(
         BadSave{"Empty", [](const fs::path& f, const std::string&) { Testing::WriteFile(f, ""); },
-                "savegame.txt.damaged-1", "is damaged: the file is empty"},
+                "savegame-default.txt.damaged-1", "is damaged: the file is empty"},
         BadSave{"CutShort",
                 [](const fs::path& f, const std::string& good) { Testing::WriteFile(f, good.substr(0, good.size() / 2)); },
-                "savegame.txt.damaged-1", "is damaged: the file ends in the middle of a line (cut short?)"},
+                "savegame-default.txt.damaged-1", "is damaged: the file ends in the middle of a line (cut short?)"},
         BadSave{"ChangedByHand",
                 [](const fs::path& f, std::string good) {
                   good.replace(good.find("gold 1000"), 9, "gold 9999");
                   Testing::WriteFile(f, good);
                 },
-                "savegame.txt.damaged-1", "is damaged: the checksum does not match the contents"},
+                "savegame-default.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
                   good.replace(0, 13, "orvane-save 5");
                   Testing::WriteFile(f, good);
                 },
-                "savegame.txt.newer-1", "was written in format 5, newer than this game's 4"},
-        BadSave{"OfAChangedLevel",
+                "savegame-default.txt.newer-1", "was written in format 5, newer than this game's 4"},
+        BadSave{"OfAnotherLevel",
                 [](const fs::path& f, std::string good) {
-                  // The same save, stamped with another hash of the level's files.
-                  const auto at = good.find("level ") + 6;
-                  good.replace(at, 16, "0123456789abcdef");
+                  // A save of the level 'other', copied over this level's by hand.
+                  const auto at = good.find(" default\n") + 1;
+                  good.replace(at, 7, "other");
                   const auto end = good.rfind("end ");
                   const auto blank = good.rfind(' ');
                   good = good.substr(0, blank + 1) +
                          fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
                   Testing::WriteFile(f, good);
                 },
-                "savegame.txt.other-level-1",
-                "belongs to another version of the level 'default' (its files have changed)"},
+                "savegame-default.txt.other-level-1", "belongs to the level 'other', not 'default'"},
+        BadSave{"SavedBeforeAnyClock",
+                [](const fs::path& f, const std::string& good) {
+                  Testing::WriteFile(f, WithLine(good, "saved-at", "saved-at -9223372036854775808"));
+                },
+                "savegame-default.txt.damaged-1",
+                "is damaged: saved-at -9223372036854775808 is not a time this game writes (0 to 1099511627776)"},
+        BadSave{"ACameraFarOutside",
+                [](const fs::path& f, const std::string& good) {
+                  Testing::WriteFile(f, WithLine(good, "camera", "camera 3e+38 0 -10"));
+                },
+                "savegame-default.txt.damaged-1", "is damaged: the camera stands beyond 1000000 on an axis"},
+        BadSave{"TenThousandWorkers",
+                [](const fs::path& f, std::string good) {
+                  std::string workers;
+                  for (int i = 0; i < 10'000; ++i) workers += "worker - - 0 0 0\n";
+                  good.insert(good.rfind("end "), workers);
+                  const auto end = good.rfind("end ");
+                  const int lines = std::stoi(good.substr(end + 4)) + 10'000;
+                  good.replace(end, good.size() - end, fmt::format("end {} 0000000000000000\n", lines));
+                  Testing::WriteFile(f, WithLine(Resealed(good), "spawner", "spawner 10012"));
+                },
+                "savegame-default.txt.damaged-1", "is damaged: 10012 workers hired, more than the 1000 a game hires"},
         BadSave{"AFolder", [](const fs::path& f, const std::string&) { fs::remove(f), fs::create_directory(f); },
-                "savegame.txt.damaged-1", "cannot be read: it is a folder, not a regular file"}),
+                "savegame-default.txt.damaged-1", "cannot be read: it is a folder, not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameSaving, ANewGameSetsTheSaveAsideAndKeepsTheConsentAnswer) {
@@ -342,7 +396,7 @@ TEST(GameSaving, ANewGameSetsTheSaveAsideAndKeepsTheConsentAnswer) {
   const Testing::GameRun run = Testing::RunGame(
       {"--headless", "--data-dir", data.string(), "--new-game", "--frames", "1", "--dump", dump.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(fs::exists(data / "savegame.txt.old-1"));
+  EXPECT_TRUE(fs::exists(data / "savegame-default.txt.old-1"));
   EXPECT_EQ(Testing::ReadFile(data / "settings.txt"), settings);
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
 }
@@ -370,7 +424,7 @@ TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
   std::string scene = Testing::ReadFile(level / "scene.yaml");
   scene.replace(scene.find("saveIntervalSeconds: 5"), 22, "saveIntervalSeconds: 0.5");
   Testing::WriteFile(level / "scene.yaml", scene);
-  fs::remove(data / "savegame.txt");
+  fs::remove(data / "savegame-default.txt");
   for (int round = 0; round < 12; ++round) {
     const pid_t child = Testing::StartProgram(
         Testing::GameBinary(),
@@ -378,7 +432,7 @@ TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
         {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
     // The kill comes at a different moment of each round after the game's first save, however
     // long its start takes (far longer under the sanitizers).
-    const fs::path file = data / "savegame.txt";
+    const fs::path file = data / "savegame-default.txt";
     for (int wait = 0; wait < 600 && !fs::exists(file); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(37 + 97 * round));
     ::kill(child, SIGKILL);
@@ -390,10 +444,10 @@ TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
       EXPECT_FALSE(entry.path().filename().string().find("damaged") != std::string::npos)
           << "round " << round << " left " << entry.path();
   }
-  EXPECT_TRUE(fs::exists(data / "savegame.txt"));
+  EXPECT_TRUE(fs::exists(data / "savegame-default.txt"));
   // What a kill in the middle of a write left beside the save (planted as well, in case no kill
   // landed there) is gone once the next game has started.
-  Testing::WriteFile(data / Engine::Io::TemporaryName("savegame.txt", 5), "orvane-save 1\nhalf");
+  Testing::WriteFile(data / Engine::Io::TemporaryName("savegame-default.txt", 5), "orvane-save 1\nhalf");
   const Testing::GameRun next =
       Testing::RunGame({"--headless", "--level", level.string(), "--data-dir", data.string(), "--frames", "2"});
   EXPECT_EQ(next.exitCode, 0) << next.output;
@@ -411,7 +465,7 @@ TEST(GameSaving, TerminationSavesTheGameBeforeItEnds) {
   const fs::path running = folder.Path() / "running.json";
   Testing::WriteFile(script, "wait 0.1\ndump " + running.string() + "\n");
   for (const int signal : {SIGTERM, SIGINT}) {
-    fs::remove(data / "savegame.txt");
+    fs::remove(data / "savegame-default.txt");
     fs::remove(running);
     const pid_t child = Testing::StartProgram(
         Testing::GameBinary(),
@@ -423,7 +477,7 @@ TEST(GameSaving, TerminationSavesTheGameBeforeItEnds) {
     EXPECT_TRUE(fs::exists(running)) << "the game played no frame in 50 s: " << Testing::ReadFile(folder.Path() / "log.txt");
     ::kill(child, signal);
     EXPECT_EQ(Testing::WaitProgram(child), 0);
-    EXPECT_TRUE(Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame.txt")).Ok()) << signal;
+    EXPECT_TRUE(Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame-default.txt")).Ok()) << signal;
   }
 }
 
@@ -439,7 +493,200 @@ TEST(GameSaving, AReadOnlyDataFolderStillRestoresTheSaveAndKeepsItUntouched) {
   fs::permissions(data, fs::perms::owner_all);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 1000);
+  EXPECT_EQ(Testing::ReadFile(data / "savegame-default.txt"), saved);
+}
+
+
+std::int64_t GoldOf(const fs::path& dump) {
+  return Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold"));
+}
+
+TEST(GameSaving, EachLevelKeepsItsOwnSaveAndARunOfAnotherLevelLeavesItAlone) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const std::string saved = SaveOfTheDefaultLevel(data, WallClockSeconds());
+  const fs::path dump = folder.Path() / "dump.json";
+  const Testing::GameRun other =
+      Testing::RunGame({"--headless", "--level", "levels/tiny", "--data-dir", data.string(), "--frames", "2"});
+  EXPECT_EQ(other.exitCode, 0) << other.output;
+  EXPECT_EQ(other.output, "");
+  EXPECT_TRUE(Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame-tiny.txt")).Ok());
+  EXPECT_EQ(Testing::ReadFile(data / "savegame-default.txt"), saved);
+  const Testing::GameRun back =
+      Testing::RunGame({"--headless", "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()});
+  EXPECT_EQ(back.output, "");
+  EXPECT_GE(GoldOf(dump), 1000);
+}
+
+TEST(GameSaving, TheOneSaveOfAnEarlierVersionIsTakenOverByTheLevelItNamesAndByNoOther) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const std::string saved = SaveOfTheDefaultLevel(data, WallClockSeconds());
+  fs::rename(data / "savegame-default.txt", data / "savegame.txt");
+  const Testing::GameRun other =
+      Testing::RunGame({"--headless", "--level", "levels/tiny", "--data-dir", data.string(), "--frames", "2"});
+  EXPECT_EQ(other.output, "");
   EXPECT_EQ(Testing::ReadFile(data / "savegame.txt"), saved);
+  const fs::path dump = folder.Path() / "dump.json";
+  const Testing::GameRun back =
+      Testing::RunGame({"--headless", "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()});
+  EXPECT_EQ(back.exitCode, 0) << back.output;
+  EXPECT_FALSE(fs::exists(data / "savegame.txt"));
+  EXPECT_GE(GoldOf(dump), 1000);
+  EXPECT_TRUE(Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame-default.txt")).Ok());
+}
+
+TEST(GameSaving, ASaveOfAnEarlierVersionOfTheLevelIsRestoredByWhatTheLevelStillHas) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const fs::path level = folder.Path() / "default";
+  fs::copy(Testing::DefaultLevelFolder(), level, fs::copy_options::recursive);
+  SaveOfTheDefaultLevel(data, WallClockSeconds(), level.string());
+  // The designer retunes a price, writes a comment, takes the deepest cell out and adds a notes
+  // file: the level's files, and so its hash, are not those of the save any more.
+  std::string cells = Testing::ReadFile(level / "templates" / "level.yaml");
+  const auto deepest = cells.find("          - Cell_-1_0:");
+  ASSERT_NE(deepest, std::string::npos);
+  cells.erase(deepest);
+  cells.replace(cells.find("WorkingCell.priceBuildMine: 20,"), 31, "WorkingCell.priceBuildMine: 25,");
+  Testing::WriteFile(level / "templates" / "level.yaml", "# retuned\n" + cells);
+  Testing::WriteFile(level / "NOTES.txt", "prices go up\n");
+  const fs::path dump = folder.Path() / "dump.json";
+  const Testing::GameRun run = Testing::RunGame(
+      {"--headless", "--level", level.string(), "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "[info] saved game '" + (data / "savegame-default.txt").string() +
+                            "' was kept for an earlier version of this level; restored what the level still has: 1 "
+                            "cell of your game is gone from the level\n");
+  const Testing::Json shown = Testing::Json::parse(Testing::ReadFile(dump));
+  EXPECT_GE(Testing::WholeNumber(shown.at("gold")), 1000);
+  EXPECT_EQ(shown.at("workers").size(), 12u);
+  EXPECT_EQ(Notices(shown),
+            std::vector<std::string>{"The level has changed since your last game: 1 cell of your game is gone from the level."});
+  // Kept as this version's save: the next start restores it without a word.
+  const Testing::GameRun again = Testing::RunGame(
+      {"--headless", "--level", level.string(), "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()});
+  EXPECT_EQ(Notices(Testing::Json::parse(Testing::ReadFile(dump))), std::vector<std::string>{});
+  for (const auto& entry : fs::directory_iterator(data))
+    EXPECT_EQ(entry.path().filename().string().find("savegame-default.txt."), std::string::npos) << entry.path();
+}
+
+// Folders where this run's progress cannot be kept: the save there is restored, its time away is
+// not credited (a later start would credit it again), the file is left as it was, and the player
+// is told on the screen.
+struct Unkept {
+  const char* name;
+  std::function<void(const fs::path& data)> make;
+  const char* notice;
+  const char* kept;  // the file that holds the save, untouched whatever the run does
+};
+
+class AGameThatCannotBeKept : public ::testing::TestWithParam<Unkept> {};
+
+TEST_P(AGameThatCannotBeKept, TellsThePlayerAndCreditsNoTimeAway) {
+  const Unkept& c = GetParam();
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const std::string saved = SaveOfTheDefaultLevel(data, WallClockSeconds() - 3600);
+  c.make(data);
+  const fs::path file = data / c.kept;
+  const std::string before = Testing::ReadFile(file);
+  const fs::path dump = folder.Path() / "dump.json";
+  std::vector<std::string> arguments{"--headless", "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()};
+  const Testing::GameRun run = Testing::RunGame(arguments);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const Testing::Json shown = Testing::Json::parse(Testing::ReadFile(dump));
+  EXPECT_EQ(Testing::WholeNumber(shown.at("gold")), 1000) << "the hour away was credited";
+  EXPECT_EQ(Notices(shown), std::vector<std::string>{c.notice});
+  EXPECT_EQ(Testing::ReadFile(file), before);
+  // Starting over there starts a new game and leaves the save as it is.
+  arguments.push_back("--new-game");
+  const Testing::GameRun fresh = Testing::RunGame(arguments);
+  EXPECT_EQ(fresh.exitCode, 0) << fresh.output;
+  EXPECT_EQ(GoldOf(dump), 30);
+  EXPECT_EQ(Testing::ReadFile(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, AGameThatCannotBeKept,
+    ::testing::Values(
+        Unkept{"ALockThatIsAFolder",
+               [](const fs::path& data) { fs::create_directory(data / Engine::Io::DataFolderLock::FILE_NAME); },
+               "This run's progress will not be kept: the data folder's lock file cannot be used.",
+               "savegame-default.txt"},
+        Unkept{"ASaveThatIsALink",
+               [](const fs::path& data) {
+                 fs::rename(data / "savegame-default.txt", data / "kept-elsewhere.txt");
+                 fs::create_symlink("kept-elsewhere.txt", data / "savegame-default.txt");
+               },
+               "This run's progress will not be kept: the saved game is a link.", "kept-elsewhere.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameSaving, ASecondGameOnAHeldFolderKeepsNothingAndStartingOverThereMovesNoSave) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const std::string saved = SaveOfTheDefaultLevel(data, WallClockSeconds() - 3600);
+  Testing::OtherGame running(data);
+  ASSERT_TRUE(running.Owns());
+  const fs::path dump = folder.Path() / "dump.json";
+  for (const bool newGame : {false, true}) {
+    std::vector<std::string> arguments{"--headless", "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()};
+    if (newGame) arguments.push_back("--new-game");
+    const Testing::GameRun run = Testing::RunGame(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const Testing::Json shown = Testing::Json::parse(Testing::ReadFile(dump));
+    EXPECT_EQ(Testing::WholeNumber(shown.at("gold")), newGame ? 30 : 1000);
+    EXPECT_EQ(Notices(shown),
+              std::vector<std::string>{"This run's progress will not be kept: another running game uses the data folder."});
+    EXPECT_EQ(Testing::ReadFile(data / "savegame-default.txt"), saved);
+    EXPECT_FALSE(fs::exists(data / "savegame-default.txt.old-1"));
+  }
+}
+
+TEST(GameSaving, AFileSizeLimitRefusesTheSaveAsAFullDiskDoes) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const std::string saved = SaveOfTheDefaultLevel(data, WallClockSeconds());
+  // One block of 512 bytes: the saved game does not fit. The game runs on: the restored save
+  // cannot record the time away, so none is played.
+  const std::string command = "ulimit -f 1 && exec \"$0\" \"$@\"";
+  const Testing::GameRun run = Testing::RunProgram(
+      "sh", {"-c", command, Testing::GameBinary(), "--headless", "--data-dir", data.string(), "--frames", "2"},
+      {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "[warning] the game could not be saved: cannot write '" +
+                            (data / "savegame-default.txt").string() +
+                            "': writing failed (File too large); the game runs on and the last save is kept\n"
+                            "[warning] the time away is not played: a save recording it cannot be written\n");
+  EXPECT_EQ(Testing::ReadFile(data / "savegame-default.txt"), saved);
+  EXPECT_EQ(Testing::WriterTemporaries(data), std::vector<std::string>());
+}
+
+TEST(GameSaving, AStopDuringALongCatchUpSavesWhatItReachedAndLeavesTheRestForTheNextStart) {
+  Testing::ScratchFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const fs::path level = folder.Path() / "default";
+  fs::copy(Testing::DefaultLevelFolder(), level, fs::copy_options::recursive);
+  std::string scene = Testing::ReadFile(level / "scene.yaml");
+  const auto cap = scene.find("maxAwaySeconds: ");
+  ASSERT_NE(cap, std::string::npos);
+  scene.replace(cap, scene.find_first_of(",}", cap) - cap, "maxAwaySeconds: 604800");
+  Testing::WriteFile(level / "scene.yaml", scene);
+  const std::int64_t weekAgo = WallClockSeconds() - 604800;
+  SaveOfTheDefaultLevel(data, weekAgo, level.string());
+  const pid_t child = Testing::StartProgram(
+      Testing::GameBinary(), {"--headless", "--level", level.string(), "--data-dir", data.string(), "--frames", "1"},
+      {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
+  // The catch-up of a week takes seconds; the stop comes in its middle.
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ::kill(child, SIGTERM);
+  EXPECT_EQ(Testing::WaitProgram(child), 0) << Testing::ReadFile(folder.Path() / "log.txt");
+  const auto parsed = Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame-default.txt"));
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  // Stamped as if saved as much earlier as was left to play: the rest is played next time.
+  EXPECT_GT(parsed.game.savedAt, weekAgo);
+  EXPECT_LT(parsed.game.savedAt, WallClockSeconds() - 3600) << "the whole week was played before the stop";
+  EXPECT_GT(parsed.game.gold, 1000);
 }
 
 }  // namespace

@@ -106,6 +106,37 @@ TEST_P(NavigationGraphSearch, HandsOutPathsTheCallerMayChangeAndAnEndGivenTwiceT
   EXPECT_EQ(PointsOf(graph.GetNodePath(e)), (std::vector<glm::vec2>{B, A, C, E}));
 }
 
+TEST_P(NavigationGraphSearch, FindsAStartOrEndARoundingAwayAtThePointItStandsFor) {
+  // A unit that walked to E stops an ulp or two off it; the same holds within the tolerance.
+  Testing::LogCapture log;
+  NavigationGraph graph(CELL_SIZE, 0, GetParam());
+  const glm::vec2 nearE{std::nextafter(E.x, 9.0f), std::nextafter(E.y, -9.0f)};
+  const glm::vec2 nearA{A.x - 0.05f, A.y + 0.04f};
+  const std::vector<glm::vec2> ends{nearA, {B.x + 0.03f, B.y - 0.05f}};
+  const std::vector<GraphPath> paths = graph.GetShortestPaths(SHAFT, nearE, ends);
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(PointsOf(paths[0]), (std::vector<glm::vec2>{E, C, A}));
+  EXPECT_EQ(PointsOf(paths[1]), (std::vector<glm::vec2>{E, C, A, B}));
+  EXPECT_TRUE(log.Errors().empty());
+
+  int found = -1;
+  EXPECT_FALSE(graph.TryGetNodeIndex({E.x + 0.06f, E.y}, found));
+  EXPECT_EQ(found, -1);
+  // Of two nodes within reach the nearer is found: D (0, -2) and G (0.04, -3) are a row apart.
+  ASSERT_TRUE(graph.TryGetNodeIndex({0.03f, -2.96f}, found));
+  EXPECT_EQ(graph.GraphNodes()[static_cast<std::size_t>(found)].Position(), G);
+}
+
+TEST_P(NavigationGraphSearch, MakesPointsWithinTheToleranceOfEachOtherOneNode) {
+  NavigationGraph graph(CELL_SIZE, 0, GetParam());
+  const std::vector<glm::vec2> points{A, B, {B.x + 0.02f, B.y - 0.05f}, {A.x, A.y - 0.06f}};
+  const glm::vec2 ends[] = {B};
+  const std::vector<GraphPath> paths = graph.GetShortestPaths(points, {A.x, A.y - 0.06f}, ends);
+  ASSERT_EQ(graph.GraphNodes().size(), 3u);
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(PointsOf(paths[0]), (std::vector<glm::vec2>{{A.x, A.y - 0.06f}, A, B}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSearches, NavigationGraphSearch,
                          testing::Values(ShortestPathSearch::BinaryHeap, ShortestPathSearch::SortedList),
                          [](const testing::TestParamInfo<ShortestPathSearch>& info) {

@@ -32,6 +32,42 @@ TEST(PointIndexMap, NeverFindsANotANumberPoint) {
   EXPECT_FALSE(map.TryGet(notANumber, place));
 }
 
+TEST(PointIndexMap, WithAToleranceFindsTheNearestPointInReachOnBothAxes) {
+  PointIndexMap map(0.05f);
+  EXPECT_TRUE(map.TryAdd({-1.2f, -4.05f}, 0));
+  EXPECT_TRUE(map.TryAdd({-1.2f, -3.95f}, 1));  // 0.1 apart: two points
+  EXPECT_FALSE(map.TryAdd({-1.16f, -4.09f}, 2));
+  EXPECT_TRUE(map.TryAdd({-1.26f, -4.05f}, 3));
+  EXPECT_EQ(map.Count(), 3u);
+  struct Lookup {
+    glm::vec2 point;
+    int place;
+  };
+  for (const Lookup& lookup : {Lookup{{-1.2f, std::nextafter(-4.05f, 0.0f)}, 0}, Lookup{{-1.2f, -4.049999f}, 0},
+                               Lookup{{-1.2f, -4.01f}, 0}, Lookup{{-1.2f, -3.99f}, 1}, Lookup{{-1.25f, -4.04f}, 3},
+                               Lookup{{-1.2f, -4.11f}, -1}, Lookup{{-1.14f, -4.05f}, -1}}) {
+    int place = 9;
+    EXPECT_EQ(map.TryGet(lookup.point, place), lookup.place >= 0) << lookup.point.x << ", " << lookup.point.y;
+    EXPECT_EQ(place, lookup.place) << lookup.point.x << ", " << lookup.point.y;
+  }
+}
+
+TEST(PointIndexMap, WithAToleranceFindsPointsFarFromTheOriginAndNeverANotANumber) {
+  PointIndexMap map(0.05f);
+  const float huge = 3e38f;
+  EXPECT_TRUE(map.TryAdd({huge, -huge}, 0));
+  EXPECT_TRUE(map.TryAdd({huge, huge}, 1));
+  EXPECT_TRUE(map.TryAdd({1e9f, 0.0f}, 2));
+  int place = -1;
+  EXPECT_TRUE(map.TryGet({huge, -huge}, place));
+  EXPECT_EQ(place, 0);
+  EXPECT_TRUE(map.TryGet({huge, huge}, place));
+  EXPECT_EQ(place, 1);
+  EXPECT_TRUE(map.TryGet({1e9f, 0.04f}, place));
+  EXPECT_EQ(place, 2);
+  EXPECT_FALSE(map.TryGet({std::nanf(""), 0.0f}, place));
+}
+
 TEST(PointIndexMap, GrowsPastItsReservedRoomAndEmptiesOnClear) {
   PointIndexMap map;
   map.Reserve(4);

@@ -2,8 +2,8 @@
 // Walks a transform along a GraphPath, one straight segment after the other at a constant
 // speed, in the X-Y plane (the transform's z is left as it is). A segment is a linear move tween
 // of the world position whose duration is its length divided by the speed; it ends when the
-// tween completes, with the transform exactly on the segment's end point, so the owner can look
-// its position up in the navigation graph by exact equality.
+// tween completes, with the transform on the segment's end point (read back through its parents,
+// a rounding away from it), where the owner looks it up in the navigation graph.
 //
 // The movement state (moving, horizontal or not, direction) is published through
 // MovingStateUpdated: once at the start of each segment, after its tween has started, and once

@@ -67,8 +67,9 @@ TEST(BalanceGame, KeepingIntoAFolderThatHoldsASaveSetsTheOldOneAside) {
     game->PlaySecond();
     ASSERT_TRUE(game->Keep(folder.Path()));
   }
-  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "savegame.txt"));
-  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "savegame.txt.old-1"));
+  const std::string kept = Game::SaveGame::GameSaver::FileNameFor("balance");
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / kept));
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / (kept + ".old-1")));
 }
 
 }  // namespace

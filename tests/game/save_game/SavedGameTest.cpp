@@ -26,16 +26,18 @@ TEST(SavedGame, TheGoldIsA64BitAmountAndASaveOfTheEarlier32BitFormatStillReads) 
     const char* gold;
     bool reads;
     std::int64_t read;
+    const char* error = "line 4 is not a fact this game keeps";
   } CASES[] = {
       {2, "1234567890", true, 1'234'567'890},
       {2, "2147483648", true, 2'147'483'648},
       {2, "9223372036854775807", true, 9'223'372'036'854'775'807},
-      {2, "-9223372036854775808", true, -9'223'372'036'854'775'807 - 1},
+      // A balance never goes below 0: a save that says so was made by hand.
+      {2, "-9223372036854775808", false, 0, "gold -9223372036854775808 is below 0"},
       {2, "9223372036854775808", false, 0},
       {2, "99999999999999999999", false, 0},
       {1, "1000", true, 1000},
       {1, "2147483647", true, 2'147'483'647},
-      {1, "-2147483648", true, -2'147'483'648},
+      {1, "-2147483648", false, 0, "gold -2147483648 is below 0"},
       // The earlier game wrote 32 bits: more is not its save but damage.
       {1, "2147483648", false, 0},
       {1, "-2147483649", false, 0},
@@ -50,7 +52,7 @@ TEST(SavedGame, TheGoldIsA64BitAmountAndASaveOfTheEarlier32BitFormatStillReads) 
       EXPECT_EQ(parsed.game.managerGold, 15);
     } else {
       EXPECT_EQ(parsed.problem, SaveProblem::Damaged);
-      EXPECT_EQ(parsed.error, "line 4 is not a fact this game keeps");
+      EXPECT_EQ(parsed.error, c.error);
     }
   }
 }

@@ -1,0 +1,37 @@
+#pragma once
+// A line the game tells the player along the bottom of the screen, above everything else: a
+// saved game set aside and where it is kept, progress that will not be kept. Any front end shows
+// the game's notices through ShowNotice; the lines stack upwards in the order they came. A line
+// shown for a time hides itself after that much real time; one shown for good stays the run.
+#include <string_view>
+
+#include "engine/Behaviour.h"
+#include "engine/Reflection.h"
+
+namespace Orvane::Engine {
+class Scene;
+}
+
+namespace Orvane::UI::Widgets {
+
+class NoticeLine : public Engine::Behaviour {
+ public:
+  static constexpr const char* ROOT_NAME = "Notices";
+  static constexpr float SHOWN_SECONDS = 20.0f;
+
+  float SecondsLeft() const { return secondsLeft; }
+  void ShowFor(float seconds) { secondsLeft = seconds; }
+
+ protected:
+  void Update() override;
+
+ private:
+  float secondsLeft = 0.0f;  // 0: shown for good
+  ORVANE_REFLECTED;
+};
+
+// Adds `line` under the scene's notices (made on the first line): for `seconds` of real time, or
+// for good when `seconds` is 0.
+void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds = NoticeLine::SHOWN_SECONDS);
+
+}  // namespace Orvane::UI::Widgets
