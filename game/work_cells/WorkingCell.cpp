@@ -96,6 +96,11 @@ WorkingCells::BaseState* WorkingCell::TryState(std::size_t index) const {
 
 void WorkingCell::Start() {
   settings.uiWidget->ResetStateView();
+  if (resourcesStorage) {
+    goldEvents = Engine::Handle<ResourcesSystem::ResourcesStorage>(resourcesStorage);
+    goldSubscription = resourcesStorage->GoldValueChanged.Subscribe(
+        [this](const ResourcesSystem::ResourceChangeInfo&) { ShowMineAffordability(); });
+  }
   // Every stage is hidden by its set-up and then starts its own behaviour, in sequence order;
   // the first stage shows itself again at once.
   for (WorkingCells::BaseState* state : States()) state->Setup(*this);
@@ -168,10 +173,28 @@ void WorkingCell::RemovePlaceWorker(Workers::Worker& worker) {
   worker.ResetWorkingCell(*this);
 }
 
+void WorkingCell::OnDestroy() {
+  // The storage may be gone first when the whole scene ends.
+  if (auto* storage = goldEvents.TryGet(); storage && goldSubscription != 0)
+    storage->GoldValueChanged.Unsubscribe(goldSubscription);
+  goldSubscription = 0;
+}
+
+bool WorkingCell::CanAffordMine() const {
+  return resourcesStorage && resourcesStorage->HasEnoughGold(settings.priceBuildMine);
+}
+
+void WorkingCell::ShowMineAffordability() {
+  if (settings.uiWidget && settings.uiWidget->IsBuildMineButtonShown())
+    settings.uiWidget->SetBuildMineAffordable(CanAffordMine());
+}
+
 void WorkingCell::OnPointerClick() {
-  if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress())
+  if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress()) {
     settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine,
                                          MiningState().IncomePerMinerPerSecond());
+    ShowMineAffordability();
+  }
   if (MiningState().IsActive()) MiningState().CollectGoldManually();
 }
 
@@ -192,7 +215,12 @@ Engine::Input::TapClaim WorkingCell::ClaimTap(glm::vec3 worldPoint) const {
 }
 
 void WorkingCell::BuyMine() {
-  // The balance is not compared with the price: the purchase always succeeds.
+  // Never on credit: a purchase the gold cannot cover would leave the balance below 0. The view
+  // refuses such a press itself; should one come through, the offer stands again.
+  if (!CanAffordMine()) {
+    OnPointerClick();
+    return;
+  }
   resourcesStorage->RemoveGold(settings.priceBuildMine);
   isBuyMine = true;
   Engine::Audio::PlayCue(Sounds::PURCHASE);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/Reflection.h"
@@ -62,7 +63,8 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   // the cell is ignored.
   void RemovePlaceWorker(Workers::Worker& worker);
   // The player tapped the cell: with the tunnel ready and the mine not being built, offer the
-  // mine; with mining shown, collect the pile. Both checks run on every tap.
+  // mine (greyed out while the gold cannot pay for it); with mining shown, collect the pile.
+  // Both checks run on every tap.
   void OnPointerClick();
   // A tap that reaches the cell through its hit shape; the end of a drag is no tap.
   void OnPointerClick(const Engine::Input::PointerEventData& eventData) override;
@@ -86,6 +88,8 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   WorkingCells::BaseState* TryState(std::size_t index) const;
 
   std::int64_t PriceBuildMine() const { return settings.priceBuildMine; }
+  // Whether the gold covers the mine's price: a mine is bought only then.
+  bool CanAffordMine() const;
   std::int32_t SecondsOpeningTunnelByOneWorker() const { return settings.secondsOpeningTunnelByOneWorker; }
   std::int32_t SecondsOpeningMineByOneWorker() const { return settings.secondsOpeningMineByOneWorker; }
   std::int32_t GoldIncomePerSecond() const { return settings.goldIncomePerSecond; }
@@ -125,17 +129,24 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
  protected:
   // The first update: the widget is reset and the stages are set up in sequence order.
   void Start() override;
+  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
  private:
   ORVANE_REFLECTED;
+  // The offer's callback: takes the price and marks the mine bought; refused, with nothing
+  // taken, when the gold falls short (the view refuses such a press itself).
   void BuyMine();
+  void ShowMineAffordability();
   bool PassesHorizontal(const BaseWorkCell& neighbour) const;
   bool PassesVertical(const BaseWorkCell& neighbour) const;
   void AddWorker(Workers::Worker& worker);
 
   std::vector<Engine::Handle<Workers::Worker>> workers;
   Maps::Map* map = nullptr;
+  // The gold account's change event, held while the cell lives, keeps the offer's grey current.
+  Engine::Handle<ResourcesSystem::ResourcesStorage> goldEvents;
+  Engine::SubscriptionId goldSubscription = 0;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
   bool isBuyMine = false;
 };

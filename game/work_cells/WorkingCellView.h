@@ -25,6 +25,10 @@ class WorkingCellView : public Engine::Behaviour {
                                    std::int64_t goldIncomePerSecond) = 0;
   // Whether the offer of the mine is showing.
   virtual bool IsBuildMineButtonShown() const = 0;
+  // Whether the gold covers the offer's price, told when the offer is made and whenever the gold
+  // changes. While it does not, the offer is greyed out and a press of it is refused: the view
+  // plays its refusal, keeps the offer and does not call back.
+  virtual void SetBuildMineAffordable(bool affordable) = 0;
 };
 
 inline WorkingCellView::~WorkingCellView() = default;

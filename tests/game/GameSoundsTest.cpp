@@ -47,8 +47,7 @@ TEST(GameSounds, TheTunnelTheMinesPurchaseItsCompletionAndACollectingTapEachSoun
   ASSERT_TRUE(cell.ReadyTunnelState().IsReadyTunnel());
   EXPECT_EQ(output.cues, std::vector<std::string>{"stage_done"});
 
-  cell.OnPointerClick();
-  Testing::Widget(cell).PressBuildMineButton();
+  Testing::BuyMine(cell, level.Gold());
   level.RunSeconds(2.5f);
   ASSERT_TRUE(cell.BuildingMineState().IsCompleted());
   EXPECT_EQ(output.cues, (std::vector<std::string>{"stage_done", "purchase", "mine_done"}));

@@ -34,6 +34,7 @@ ORVANE_REGISTER_COMPONENT(FirstRunGuide, "FirstRunGuide") {
   s.Field("digText", &C::Settings::digText);
   s.Field("tapCellText", &C::Settings::tapCellText);
   s.Field("buyText", &C::Settings::buyText);
+  s.Field("saveUpText", &C::Settings::saveUpText).Tooltip("while the offer of the mine costs more gold than there is");
   s.Field("buildText", &C::Settings::buildText);
   s.Field("fillText", &C::Settings::fillText);
   s.Field("collectText", &C::Settings::collectText);
@@ -146,6 +147,8 @@ FirstRunGuide::Hint FirstRunGuide::TunnelHint(WorkingCell& cell) {
   Engine::GameObject* cellObject = &cell.GetGameObject();
   const auto* widget = dynamic_cast<const Widgets::WorkingCellUi*>(&cell.UiWidget());
   if (widget && widget->IsBuildMineButtonShown()) {
+    // The offer waits for the gold: no arrow at a button that would refuse the press.
+    if (!cell.CanAffordMine()) return {&settings.saveUpText, cellObject, false};
     Engine::UI::UiButton* button = widget->BuildMineButton();
     return {&settings.buyText, button ? &button->GetGameObject() : cellObject};
   }

@@ -27,6 +27,10 @@ ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
       .TextFormat(1)
       .Tooltip("{0} the gold a second for each miner, written as the screen writes amounts");
   s.Field("buildMineButton", &WorkingCellUi::Settings::buildMineButton).Tooltip("empty: the button is pressed only from code");
+  s.Field("buildMineShortOverlay", &WorkingCellUi::Settings::buildMineShortOverlay)
+      .Tooltip("shown over the offer while the gold cannot pay for it; empty: none");
+  s.Field("buildMineFailAnimation", &WorkingCellUi::Settings::buildMineFailAnimation)
+      .Tooltip("played on the button when a press is refused");
 }
 
 namespace Orvane::UI::Widgets {
@@ -65,16 +69,29 @@ void WorkingCellUi::UpdateStorageCapacityView(std::int64_t currentAmount, std::i
 
 bool WorkingCellUi::IsBuildMineButtonShown() const { return settings.tunnelStateViewRoot->ActiveSelf(); }
 
+void WorkingCellUi::SetBuildMineAffordable(bool affordable) {
+  buildMineAffordable = affordable;
+  if (Engine::GameObject* overlay = settings.buildMineShortOverlay.TryGet(); overlay && overlay->ActiveSelf() != !affordable)
+    overlay->SetActive(!affordable);
+}
+
 void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, std::int64_t priceBuildMine,
                                         std::int64_t goldIncomePerSecond) {
   // The first request stands, with its callback and price.
   if (settings.tunnelStateViewRoot->ActiveSelf()) return;
   settings.tunnelStateViewRoot->SetActive(true);
   GetGameObject().SetActive(true);
-  // One-shot: the handler removes itself before anything else, so a callback that shows the
-  // button again attaches a fresh handler.
+  SetBuildMineAffordable(true);
+  // One-shot once accepted: the handler removes itself before anything else, so a callback that
+  // shows the button again attaches a fresh handler.
   auto id = std::make_shared<Engine::SubscriptionId>(0);
   *id = buildMineButtonClicked.Subscribe([this, id, callback = std::move(onClickCallback)] {
+    if (!buildMineAffordable) {
+      Engine::Transform& punched =
+          settings.buildMineButton ? settings.buildMineButton->GetTransform() : GetTransform();
+      settings.buildMineFailAnimation.Play(punched);
+      return;
+    }
     buildMineButtonClicked.Unsubscribe(*id);
     settings.tunnelStateViewRoot->SetActive(false);
     if (callback) callback();

@@ -16,6 +16,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/ui/PunchScaleAnimation.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
@@ -43,6 +44,10 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
     // Optional: the drawn buy-mine button, kept inside the tunnel view so that it can be pressed
     // only while the view shows; its clicks press the buy-mine button.
     Engine::Handle<Engine::UI::UiButton> buildMineButton;
+    // Optional: shown over the offer while the gold cannot pay for it.
+    Engine::Handle<Engine::GameObject> buildMineShortOverlay;
+    // Played on the drawn button (else on the widget) when a press is refused.
+    Engine::UI::PunchScaleAnimation buildMineFailAnimation;
   };
   Settings settings;
 
@@ -51,9 +56,10 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   // Shows the mining view with "amount/capacity" (by storageCapacityTextFormat) and the fill; a
   // pile at its capacity shows the full badge and fills in fullFillColor.
   void UpdateStorageCapacityView(std::int64_t currentAmount, std::int64_t maxCapacity) override;
-  // Shows the buy-mine view with the price, the rate (by rateBuildMineTextFormat) and a one-shot
-  // handler that hides the view, then calls `onClickCallback`. While the view is shown a further
-  // request changes nothing.
+  // Shows the buy-mine view with the price, the rate (by rateBuildMineTextFormat) and a handler
+  // that hides the view, then calls `onClickCallback`, once. While the view is shown a further
+  // request changes nothing. A press while the offer is not affordable is refused instead: the
+  // fail punch plays and the offer stays, with its handler.
   void ShowBuildMineButton(std::function<void()> onClickCallback, std::int64_t priceBuildMine,
                            std::int64_t goldIncomePerSecond) override;
 
@@ -66,6 +72,9 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   const std::string& LabelRateBuildMine() const { return rateBuildMineValue; }
   bool IsPileFull() const { return pileFull; }
   bool IsBuildMineButtonShown() const override;
+  // Greys the offer out (the overlay) while not affordable; an offer starts affordable.
+  void SetBuildMineAffordable(bool affordable) override;
+  bool IsBuildMineAffordable() const { return buildMineAffordable; }
   // The drawn buy-mine button; null where the level draws none.
   Engine::UI::UiButton* BuildMineButton() const { return settings.buildMineButton.TryGet(); }
   std::size_t BuildMineButtonListenerCount() const { return buildMineButtonClicked.SubscriberCount(); }
@@ -83,6 +92,7 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
   std::string priceBuildMineValue;
   std::string rateBuildMineValue;
   bool pileFull = false;
+  bool buildMineAffordable = true;
   // The fill's own colour, taken when the widget wakes, for a pile that is no longer full.
   Engine::Color normalFillColor = Engine::Color::WHITE;
   Engine::SubscriptionId buildMineButtonSubscription = 0;

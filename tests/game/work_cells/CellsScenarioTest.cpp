@@ -61,14 +61,22 @@ TEST(CellsScenario, AWorkerDigsTheTunnelThenTheBoughtMineIsBuiltMinedAndCollecte
   level.RunFrames(1);
   EXPECT_TRUE(top.RightBridgeState().IsActive()) << "the right neighbour digs";
 
-  // A tap offers the mine for its price; the purchase leaves the balance negative.
+  // A tap offers the mine for its price, which the 40 gold do not cover: a press is refused.
   top.OnPointerClick();
   ASSERT_TRUE(Testing::Widget(top).IsBuildMineButtonShown());
   EXPECT_EQ(Testing::Widget(top).LabelPriceBuildMine(), "50");
+  EXPECT_FALSE(Testing::Widget(top).IsBuildMineAffordable());
+  Testing::Widget(top).PressBuildMineButton();
+  EXPECT_TRUE(Testing::Widget(top).IsBuildMineButtonShown());
+  EXPECT_FALSE(top.IsBuyMine());
+  EXPECT_EQ(level.Gold().GetGoldValue(), 40);
+  // With the gold for it, the offer is taken.
+  level.Gold().AddGold(20);
+  EXPECT_TRUE(Testing::Widget(top).IsBuildMineAffordable());
   Testing::Widget(top).PressBuildMineButton();
   EXPECT_FALSE(Testing::Widget(top).IsBuildMineButtonShown());
   EXPECT_TRUE(top.IsBuyMine());
-  EXPECT_EQ(level.Gold().GetGoldValue(), -10);
+  EXPECT_EQ(level.Gold().GetGoldValue(), 10);
 
   // Six worker-seconds of building; the ready-tunnel stage hides when the mine is built.
   level.RunFrames(1);
@@ -98,7 +106,7 @@ TEST(CellsScenario, AWorkerDigsTheTunnelThenTheBoughtMineIsBuiltMinedAndCollecte
 
   // A tap collects the pile.
   top.OnPointerClick();
-  EXPECT_EQ(level.Gold().GetGoldValue(), 20);
+  EXPECT_EQ(level.Gold().GetGoldValue(), 40);
   EXPECT_EQ(top.MiningState().CurrentGoldAmount(), 0);
   EXPECT_FALSE(Testing::Widget(top).IsBuildMineButtonShown());
   level.RunFrames(1);

@@ -139,7 +139,7 @@ TEST(WorkingCellSetUp, HidesEveryStageButTheFirstAndResetsTheWidget) {
   EXPECT_FALSE(Testing::Widget(cell).IsBuildMineButtonShown());
 }
 
-TEST(WorkingCellMinePurchase, WithTooLittleGoldSucceedsAndLeavesANegativeBalance) {
+TEST(WorkingCellMinePurchase, IsRefusedWhileTheGoldFallsShortAndTakesThePriceOnceItCovers) {
   CellLevel level;
   level.AddStorehouse({0, 1});
   WorkingCell& cell =
@@ -151,12 +151,24 @@ TEST(WorkingCellMinePurchase, WithTooLittleGoldSucceedsAndLeavesANegativeBalance
   level.RunSeconds(2.0f);
   ASSERT_TRUE(cell.ReadyTunnelState().IsReadyTunnel());
 
+  // 100 gold against a price of 250: the offer is greyed out and a press takes nothing.
   cell.OnPointerClick();
   ASSERT_TRUE(Testing::Widget(cell).IsBuildMineButtonShown());
   EXPECT_EQ(Testing::Widget(cell).LabelPriceBuildMine(), "250");
+  EXPECT_FALSE(Testing::Widget(cell).IsBuildMineAffordable());
+  for (int press = 0; press < 2; ++press) Testing::Widget(cell).PressBuildMineButton();
+  EXPECT_FALSE(cell.IsBuyMine());
+  EXPECT_EQ(level.Gold().GetGoldValue(), 100);
+  EXPECT_TRUE(Testing::Widget(cell).IsBuildMineButtonShown()) << "the offer stands";
+  // The grey follows the gold while the offer shows, down as well as up.
+  level.Gold().AddGold(150);
+  EXPECT_TRUE(Testing::Widget(cell).IsBuildMineAffordable());
+  level.Gold().RemoveGold(1);
+  EXPECT_FALSE(Testing::Widget(cell).IsBuildMineAffordable());
+  level.Gold().AddGold(1);
   Testing::Widget(cell).PressBuildMineButton();
   EXPECT_TRUE(cell.IsBuyMine());
-  EXPECT_EQ(level.Gold().GetGoldValue(), -150);
+  EXPECT_EQ(level.Gold().GetGoldValue(), 0);
 
   // Building starts at the next update phase; from then on taps offer no button.
   level.RunFrames(1);
@@ -187,6 +199,7 @@ TEST(WorkingCellTapBadge, ShowsOnlyWhileTheReadyTunnelWaitsForTheMineToBeOffered
   EXPECT_FALSE(tunnel.IsTapBadgeShown()) << "the offer shows instead";
   EXPECT_EQ(Testing::Widget(cell).LabelRateBuildMine(), "+3/s a miner");
 
+  level.Gold().AddGold(cell.PriceBuildMine());
   Testing::Widget(cell).PressBuildMineButton();
   level.RunFrames(1);
   EXPECT_FALSE(tunnel.IsTapBadgeShown()) << "bought, being built";

@@ -105,6 +105,12 @@ UI::Widgets::WorkingCellUi& Widget(const Game::WorkCells::WorkingCell& cell) {
   return dynamic_cast<UI::Widgets::WorkingCellUi&>(cell.UiWidget());
 }
 
+void BuyMine(Game::WorkCells::WorkingCell& cell, Game::ResourcesSystem::ResourcesStorage& gold) {
+  gold.AddGold(cell.PriceBuildMine());
+  cell.OnPointerClick();
+  Widget(cell).PressBuildMineButton();
+}
+
 UI::Widgets::StoreHouseCellUi& Widget(const Game::WorkCells::StorehouseCell::StorehouseCell& storehouse) {
   return dynamic_cast<UI::Widgets::StoreHouseCellUi&>(storehouse.UiWidget());
 }

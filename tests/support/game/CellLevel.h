@@ -111,5 +111,8 @@ class CellLevel {
 // std::bad_cast when the cell's view is another class.
 UI::Widgets::WorkingCellUi& Widget(const Game::WorkCells::WorkingCell& cell);
 UI::Widgets::StoreHouseCellUi& Widget(const Game::WorkCells::StorehouseCell::StorehouseCell& storehouse);
+// Buys the mine of `cell`, whose tunnel is ready, as a player with just its price: the price is
+// added to `gold`, the cell tapped and its offer pressed.
+void BuyMine(Game::WorkCells::WorkingCell& cell, Game::ResourcesSystem::ResourcesStorage& gold);
 
 }  // namespace Orvane::Testing

@@ -50,6 +50,32 @@ TEST(WorkingCellUi, KeepsTheFirstBuyRequestUntilThePressWhichHidesTheViewBeforeI
   EXPECT_EQ(calls, (std::vector<std::string>{"hidden", "again"}));
 }
 
+TEST(WorkingCellUi, AnOfferTheGoldCannotPayForIsGreyedOutAndAPressOfItIsRefusedWithItsPunch) {
+  Widget widget;
+  Engine::GameObject& overlay = widget.ui->GetGameObject().CreateChild("Short");
+  overlay.SetActive(false);
+  widget.ui->settings.buildMineShortOverlay = overlay;
+  widget.ui->settings.buildMineFailAnimation.scalePunch = {-0.1f, 0.0f, 0.0f};
+  widget.ui->settings.buildMineFailAnimation.duration = 0.3f;
+  int bought = 0;
+  widget.ui->ShowBuildMineButton([&] { ++bought; }, 50, 1);
+  EXPECT_TRUE(widget.ui->IsBuildMineAffordable()) << "an offer starts affordable";
+  widget.ui->SetBuildMineAffordable(false);
+  EXPECT_TRUE(overlay.ActiveSelf());
+
+  widget.ui->PressBuildMineButton();
+  EXPECT_EQ(bought, 0);
+  EXPECT_TRUE(widget.ui->IsBuildMineButtonShown());
+  EXPECT_TRUE(widget.ui->settings.buildMineFailAnimation.IsPlaying());
+  EXPECT_EQ(widget.ui->BuildMineButtonListenerCount(), 1u) << "the offer keeps its handler";
+
+  widget.ui->SetBuildMineAffordable(true);
+  EXPECT_FALSE(overlay.ActiveSelf());
+  widget.ui->PressBuildMineButton();
+  EXPECT_EQ(bought, 1);
+  EXPECT_FALSE(widget.ui->IsBuildMineButtonShown());
+}
+
 TEST(WorkingCellUi, ShowsThePileAgainstItsCapacity) {
   Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
   Widget widget;

@@ -55,8 +55,7 @@ struct Mine {
     level.RunFrames(1);
     for (int i = 0; i < workers; ++i) EXPECT_TRUE(cell->TryPlaceWorker(level.AddWorker()));
     while (!cell->ReadyTunnelState().IsReadyTunnel()) level.RunFrames(1);
-    cell->OnPointerClick();
-    Testing::Widget(*cell).PressBuildMineButton();
+    Testing::BuyMine(*cell, level.Gold());
     while (!cell->BuildingMineState().IsCompleted()) level.RunFrames(1);
     level.RunFrames(1);  // the mining stage shows after the updates of the completing frame
   }

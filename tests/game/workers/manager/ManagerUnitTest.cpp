@@ -52,8 +52,7 @@ class TwoMines {
   void OpenMine(WorkingCell& cell) {
     ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
     RunUntil([&] { return cell.ReadyTunnelState().IsReadyTunnel(); }, "opened the tunnel");
-    cell.OnPointerClick();
-    Testing::Widget(cell).PressBuildMineButton();
+    Testing::BuyMine(cell, level.Gold());
   }
 
   ManagerUnit& SpawnManager(std::int32_t capacity) {
