@@ -19,7 +19,11 @@ Engine::SettingsTable EconomyTable(const std::string& balanceFolder) {
       {"WorkingCell",
        {"priceBuildMine", "goldIncomePerSecond", "goldStorageCapacity", "secondsOpeningTunnelByOneWorker",
         "secondsOpeningMineByOneWorker"}},
+      {"MineLevels", {"basePrice", "priceGrowth", "incomePerLevel", "maxLevel", "milestones"}},
       {"WorkersSpawner", {"initialCost", "expPower", "predefinedCosts"}},
+      {"TransportLevels",
+       {"carryBasePrice", "carryPriceGrowth", "carryGrowthPerLevel", "carryMaxLevel", "walkBasePrice", "walkPriceGrowth",
+        "walkSpeedPerLevel", "walkMaxLevel"}},
       {"ManagerUnit", {"levelsInfo"}},
       {"StorehouseCell", {"upgradeInfo"}},
   };
