@@ -23,7 +23,7 @@ void StrategyRun::Play(int seconds, const std::function<void(StrategyRun&)>& act
   }
 }
 
-bool StrategyRun::Away(int seconds) {
+bool StrategyRun::Away(int seconds, bool comesBack) {
   if (failed) return false;
   const std::int64_t before = game.Earned();
   if (!game.Reopen()) {
@@ -34,7 +34,7 @@ bool StrategyRun::Away(int seconds) {
     game.PlayAway(std::min(left, 60));
     Sample(true);
   }
-  report.returns.push_back({game.Second(), game.Earned() - before, 0});
+  if (comesBack) report.returns.push_back({game.Second(), game.Earned() - before, 0});
   return true;
 }
 

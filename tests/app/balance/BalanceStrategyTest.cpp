@@ -75,6 +75,10 @@ TEST(BalanceStrategy, TheReturningPlayerPlaysFiveMinutesThenIsAwayFourHoursAndBu
   // Away are exactly the minutes of the two stretches of four hours.
   const auto away = std::count_if(report.minutes.begin(), report.minutes.end(), [](const MinuteRow& r) { return r.away; });
   EXPECT_EQ(away, 2 * 4 * 60);
+  // Away at the end of the run is no return: nothing could be bought after it.
+  const StrategyReport endingAway = Played("returning", 0.0f, 0.34375f + 600.0f / 86400.0f);
+  EXPECT_EQ(endingAway.returns.size(), 2u);
+  EXPECT_TRUE(endingAway.minutes.back().away);
   // No one taps while the player is away: only the manager's gold comes in.
   for (std::size_t i = 1; i < report.minutes.size(); ++i)
     if (report.minutes[i].away) EXPECT_EQ(report.minutes[i].byTap, report.minutes[i - 1].byTap) << "minute " << i;
