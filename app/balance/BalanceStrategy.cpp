@@ -11,6 +11,7 @@
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/MiningState.h"
 #include "ui/guide/FirstRunGuide.h"
+#include "ui/widgets/MineUpgradeUi.h"
 
 namespace Orvane::App::Balance {
 namespace {
@@ -67,6 +68,13 @@ void PlayGuideSecond(StrategyRun& run) {
     run.Game().TapPiles(cell);
     return;
   }
+  // The guide's press on a mine's level badge: the player opens it and buys the most levels the
+  // gold covers, as its view offers.
+  if (auto* upgrade = target->GetComponentInParent<UI::Widgets::MineUpgradeUi>()) {
+    upgrade->SelectMode(UI::Widgets::MineUpgradeUi::Mode::Most);
+    upgrade->Buy();
+    return;
+  }
   const std::string path = target->Path();
   const bool hire = guide->settings.spawnButton && &guide->settings.spawnButton->GetGameObject() == target;
   run.BuyAffordable([&](const PurchaseOption& offer) {
@@ -101,7 +109,8 @@ const std::vector<Strategy>& Strategies() {
                r.Report().returns.back().purchases += static_cast<int>(r.Report().purchases.size() - before);
            });
            const int away = std::min(RETURNING_AWAY_SECONDS, total - run.Game().Second());
-           if (away > 0) run.Away(away);
+           // Away at the end of the run, he does not come back within it: no return to count.
+           if (away > 0) run.Away(away, run.Game().Second() + away < total);
          }
        },
        true},

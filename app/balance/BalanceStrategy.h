@@ -45,7 +45,8 @@ void PlayGreedySecondWithoutFreshStart(StrategyRun& run);
 // Whether the greedy player takes `offer` when the gold covers it.
 bool GreedyWants(const PurchaseOption& offer);
 
-// The guided player's second: what the guide's line asks, and nothing else.
+// The guided player's second: what the guide's line asks, and nothing else. Levels bought on a
+// mine's badge go through its view (the most the gold covers) and are not in the purchase list.
 void PlayGuideSecond(StrategyRun& run);
 
 // The returning player's rhythm.
