@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/AwayPlay.h"
+#include "app/EconomyTable.h"
 #include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
 #include "ui/widgets/NoticeLine.h"
@@ -233,6 +234,7 @@ bool GameApp::Start() {
   if (options.editor) {
     editor = std::make_unique<Engine::Editor>(*window, *scene, layout);
     editor->saveLevel = [this] { return SaveEditedLevel(*session, *scene); };
+    editor->AddTable(EconomyTable(options.out));
     editor->settingEdited = [this](Engine::Component& component, const Engine::FieldInfo& field) {
       session->editedSettings.emplace_back(Engine::Handle<Engine::Component>(&component), field.name);
     };

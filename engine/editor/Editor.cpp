@@ -11,6 +11,9 @@
 #include "engine/editor/InspectValue.h"
 #include "engine/render/Window.h"
 
+#include <typeindex>
+#include <vector>
+
 namespace Orvane::Engine {
 
 bool IsShown(const ComponentType& type, const FieldInfo& field, const Component& component) {
@@ -100,7 +103,7 @@ void Editor::Update() {
   ImGui::End();
 
   pin(layout.Inspector());
-  if (ImGui::Begin("Inspector", nullptr, pinned)) DrawInspector();
+  if (ImGui::Begin("Inspector", nullptr, pinned)) DrawPanels();
   ImGui::End();
 
   ImGui::Render();
@@ -128,12 +131,139 @@ void Editor::DrawTree(GameObject& object) {
   ImGui::PopID();
 }
 
-void Editor::DrawInspector() {
+void Editor::AddTable(SettingsTable table) { tables.push_back({std::move(table), std::nullopt}); }
+
+void Editor::DrawPanels() {
   if (saveLevel) {
     if (ImGui::Button("Save level")) status = saveLevel();
     InspectorPlaces::MarkLastItem("Save level");
   }
   if (!status.empty()) ImGui::TextWrapped("%s", status.c_str());
+  if (tables.empty()) {
+    DrawInspector();
+    return;
+  }
+  if (!ImGui::BeginTabBar("Panels")) return;
+  const bool inspector = ImGui::BeginTabItem("Inspector");
+  InspectorPlaces::MarkLastItem("Inspector");
+  if (inspector) {
+    DrawInspector();
+    ImGui::EndTabItem();
+  }
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    const bool open = ImGui::BeginTabItem(tables[i].table.title.c_str());
+    InspectorPlaces::MarkLastItem(tables[i].table.title);
+    if (open) {
+      DrawTable(i);
+      ImGui::EndTabItem();
+    }
+  }
+  ImGui::EndTabBar();
+}
+
+namespace {
+
+// Every live component of class `type` under `object`, in tree order.
+void Collect(GameObject& object, const ComponentType& type, std::vector<Component*>& out) {
+  for (const auto& component : object.Components())
+    if (component->IsAlive() && std::type_index(typeid(*component)) == type.type) out.push_back(component.get());
+  for (const auto& child : object.Children()) Collect(*child, type, out);
+}
+
+// A column holds a plain number; anything larger is shown whole under its object's name.
+bool IsColumn(const FieldInfo& field) {
+  return field.typeName == "integer" || field.typeName == "number" || field.typeName == "true or false";
+}
+
+}  // namespace
+
+bool Editor::EditField(Component& component, const FieldInfo& field) {
+  if (!field.access || !field.access->Inspect(component, field)) return false;
+  if (settingEdited) settingEdited(component, field);
+  return true;
+}
+
+void Editor::DrawTable(std::size_t index) {
+  Tab& tab = tables[index];
+  InspectorPlaces::Push(tab.table.title);
+  for (const SettingsTable::Part& part : tab.table.parts) {
+    ImGui::Spacing();
+    ImGui::TextColored(ImVec4(0.9f, 0.8f, 0.45f, 1), "%s", part.className.c_str());
+    ImGui::Separator();
+    const ComponentType* type = TypeRegistry::Instance().FindByName(part.className);
+    if (!type) {
+      ImGui::TextDisabled("no class of this name is registered");
+      continue;
+    }
+    std::vector<Component*> components;
+    for (const auto& root : scene.Roots()) Collect(*root, *type, components);
+    std::vector<const FieldInfo*> columns;
+    std::vector<const FieldInfo*> wholes;
+    for (const std::string& name : part.fields)
+      if (const FieldInfo* field = type->FindField(name)) (IsColumn(*field) ? columns : wholes).push_back(field);
+    if (components.empty()) ImGui::TextDisabled("none in the scene");
+    ImGui::PushID(part.className.c_str());
+    const ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp;
+    if (!columns.empty() && !components.empty() && ImGui::BeginTable("cells", static_cast<int>(columns.size()) + 1, flags)) {
+      ImGui::TableSetupColumn("object", ImGuiTableColumnFlags_WidthStretch, 1.4f);
+      for (const FieldInfo* field : columns) ImGui::TableSetupColumn(field->name.c_str(), ImGuiTableColumnFlags_WidthStretch, 1.0f);
+      ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
+      for (int column = 0; column <= static_cast<int>(columns.size()); ++column) {
+        ImGui::TableSetColumnIndex(column);
+        const char* name = ImGui::TableGetColumnName(column);
+        ImGui::TableHeader(name);
+        if (column > 0 && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", name);
+      }
+      for (Component* component : components) {
+        GameObject& object = component->GetGameObject();
+        ImGui::PushID(component);
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(object.Name().c_str());
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", object.Path().c_str());
+        InspectorPlaces::Push(object.Path());
+        bool changed = false;
+        {
+          NamelessRows cells;
+          for (const FieldInfo* field : columns) {
+            ImGui::TableNextColumn();
+            changed = EditField(*component, *field) || changed;
+          }
+        }
+        InspectorPlaces::Pop();
+        if (changed)
+          if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->SettingsEdited();
+        ImGui::PopID();
+      }
+      ImGui::EndTable();
+    }
+    for (Component* component : components) {
+      if (wholes.empty()) break;
+      GameObject& object = component->GetGameObject();
+      ImGui::PushID(component);
+      ImGui::TextDisabled("%s", object.Path().c_str());
+      InspectorPlaces::Push(object.Path());
+      bool changed = false;
+      RowLayout::Use(RowLayout::Measure(wholes));
+      for (const FieldInfo* field : wholes) changed = EditField(*component, *field) || changed;
+      InspectorPlaces::Pop();
+      if (changed)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->SettingsEdited();
+      ImGui::PopID();
+    }
+    ImGui::PopID();
+  }
+  InspectorPlaces::Pop();
+  if (!tab.table.notes) return;
+  ImGui::Spacing();
+  ImGui::Separator();
+  if (!tab.notes) tab.notes = tab.table.notes();
+  if (ImGui::SmallButton("Reload")) tab.notes = tab.table.notes();
+  InspectorPlaces::MarkLastItem(tab.table.title + " notes/Reload");
+  if (!tab.notes->empty()) ImGui::TextUnformatted(tab.notes->c_str());
+}
+
+void Editor::DrawInspector() {
   GameObject* object = selected.TryGet();
   if (!object) {
     ImGui::TextDisabled("Select an object");
@@ -181,10 +311,7 @@ void Editor::DrawComponent(Component& component) {
         }
         if (!IsShown(*type, *field, component)) continue;
         if (field->spaced) ImGui::Dummy(ImVec2(0.0f, ImGui::GetFrameHeight() * 0.5f));
-        if (field->access && field->access->Inspect(component, *field)) {
-          changed = true;
-          if (settingEdited) settingEdited(component, *field);
-        }
+        changed = EditField(component, *field) || changed;
       }
       if (changed)
         if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->SettingsEdited();

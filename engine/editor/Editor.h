@@ -15,6 +15,7 @@
 
 #include "engine/Object.h"
 #include "engine/editor/EditorLayout.h"
+#include "engine/editor/SettingsTable.h"
 
 namespace Orvane::Engine {
 
@@ -61,6 +62,9 @@ class Editor {
   // Selects the scene object at `path` ("UiRoot/Spawner"); false when there is none.
   bool Select(std::string_view path);
 
+  // Adds a tab beside the inspector with `table`.
+  void AddTable(SettingsTable table);
+
   // "Save level": writes the edited settings back to the level files; returns a message.
   std::function<std::string()> saveLevel;
   // Told of each setting the designer changed in the inspector.
@@ -70,14 +74,24 @@ class Editor {
 
  private:
   void DrawTree(GameObject& object);
+  void DrawPanels();
   void DrawInspector();
   void DrawComponent(Component& component);
+  void DrawTable(std::size_t index);
+  // The inspector's row of `field`; true when the designer changed it, which the editor has
+  // then been told of.
+  bool EditField(Component& component, const FieldInfo& field);
 
   Render::Window& window;
   Scene& scene;
   EditorLayout layout;
   Handle<GameObject> selected;
   std::string status;
+  struct Tab {
+    SettingsTable table;
+    std::optional<std::string> notes;  // read when the tab is first shown and on "Reload"
+  };
+  std::vector<Tab> tables;
   struct PointerStep {
     glm::vec2 position{0.0f};
     std::optional<bool> leftDown;  // a press or release; none for a move

@@ -31,6 +31,7 @@ Places& PlacesNow() {
   return places;
 }
 int listDepth = 0;  // inside a list's rows: the short row names stand beside the row's buttons
+int namelessDepth = 0;  // inside a table's cells: no names at all
 
 // The rows whose last edit was refused, by their place's path, with why: shown under the row
 // until an edit of it is kept.
@@ -86,7 +87,9 @@ std::pair<V, V> DragRange(const FieldInfo& field) {
 void BeginRow(const char* label, const FieldInfo& field) {
   ImGui::PushID(label);
   InspectorPlaces::Push(label);
-  if (listDepth > 0) {
+  if (namelessDepth > 0) {
+    // The cell is the row.
+  } else if (listDepth > 0) {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(label);
     ImGui::SameLine();
@@ -120,6 +123,9 @@ std::string EditRefusal(const std::string& written, double value, bool integer, 
 }
 
 void InspectorPlaces::BeginFrame() { PlacesNow() = Places{}; }
+
+NamelessRows::NamelessRows() { ++namelessDepth; }
+NamelessRows::~NamelessRows() { --namelessDepth; }
 
 void InspectorPlaces::Push(std::string_view name) { PlacesNow().path.emplace_back(name); }
 

@@ -34,6 +34,16 @@ class InspectorPlaces {
   static std::optional<Rect> Find(std::string_view path);
 };
 
+// While one of these lives, rows are cells of a table: each value fills its cell with no name
+// beside it (the table's header names the column). Their places keep the names.
+class NamelessRows {
+ public:
+  NamelessRows();
+  ~NamelessRows();
+  NamelessRows(const NamelessRows&) = delete;
+  NamelessRows& operator=(const NamelessRows&) = delete;
+};
+
 // How the inspector lays out the rows of one component: each setting's name in a column as
 // wide as the longest name that fits, its value beside it; a name wider than the column may be
 // (more than half of the width) goes on a line of its own above its value. Names are never cut.

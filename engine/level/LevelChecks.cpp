@@ -19,7 +19,7 @@ std::vector<NamedCheck>& Checks() {
 
 }  // namespace
 
-void LevelCheckReport::Error(const GameObject& object, std::string setting, std::string message) {
+LevelError LevelCheckReport::At(const GameObject& object, std::string setting, std::string message) const {
   LevelError error;
   if (const SourcePlace* place = level.PlaceOf(object)) {
     error.file = place->file;
@@ -31,7 +31,15 @@ void LevelCheckReport::Error(const GameObject& object, std::string setting, std:
   error.objectPath = object.Path();
   error.setting = std::move(setting);
   error.message = std::move(message);
-  errors.Add(std::move(error));
+  return error;
+}
+
+void LevelCheckReport::Error(const GameObject& object, std::string setting, std::string message) {
+  errors.Add(At(object, std::move(setting), std::move(message)));
+}
+
+void LevelCheckReport::Warning(const GameObject& object, std::string setting, std::string message) {
+  errors.AddWarning(At(object, std::move(setting), std::move(message)));
 }
 
 void LevelCheckReport::Error(std::string message) {

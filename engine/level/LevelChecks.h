@@ -29,8 +29,13 @@ class LevelCheckReport {
   void Error(const GameObject& object, std::string setting, std::string message);
   // A fault of the level as a whole, reported against its scene file.
   void Error(std::string message);
+  // What the level allows but its designer most likely did not mean, at `object`: validation
+  // prints it and still passes the level.
+  void Warning(const GameObject& object, std::string setting, std::string message);
 
  private:
+  LevelError At(const GameObject& object, std::string setting, std::string message) const;
+
   const LoadedLevel& level;
   LevelErrors& errors;
 };

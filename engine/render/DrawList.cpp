@@ -23,11 +23,29 @@ glm::vec2 Project(const glm::mat4& toScreen, glm::vec2 local) {
 
 }  // namespace
 
+bool DrawList::OffCanvas(const Command& c, const glm::mat4& toScreen, const Rect& area) {
+  // The model and the camera are affine in x and y (orthographic, z = 0 in local space), so the
+  // box's four corners bound everything inside it.
+  glm::vec2 low(0.0f), high(0.0f);
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 corner = Project(toScreen, glm::vec2((i & 1) ? c.high.x : c.low.x, (i & 2) ? c.high.y : c.low.y));
+    low = i == 0 ? corner : glm::min(low, corner);
+    high = i == 0 ? corner : glm::max(high, corner);
+  }
+  return high.x < area.x || high.y < area.y || low.x > area.Right() || low.y > area.Bottom();
+}
+
 void DrawList::AddShape(Kind kind, std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color,
                         int order) {
   commands.push_back({kind, order, color, model, static_cast<std::uint32_t>(vertices.size()),
                       static_cast<std::uint32_t>(localVertices.size()), TextStyle{}});
   vertices.insert(vertices.end(), localVertices.begin(), localVertices.end());
+  Command& added = commands.back();
+  added.low = added.high = localVertices.front();
+  for (const glm::vec2 v : localVertices) {
+    added.low = glm::min(added.low, v);
+    added.high = glm::max(added.high, v);
+  }
 }
 
 void DrawList::AddString(Kind kind, std::string_view text, const glm::mat4& model, Color color, int order,
@@ -113,6 +131,8 @@ void DrawList::AddImage(std::string_view path, glm::vec2 centre, glm::vec2 size,
   const glm::vec2 h = size * 0.5f;
   commands.back().corners = static_cast<std::uint32_t>(vertices.size());
   vertices.insert(vertices.end(), {centre + glm::vec2(-h.x, h.y), centre + h, centre + glm::vec2(h.x, -h.y), centre - h});
+  commands.back().low = glm::min(centre - h, centre + h);
+  commands.back().high = glm::max(centre - h, centre + h);
 }
 
 void DrawList::Clear() {
@@ -149,9 +169,14 @@ void DrawList::ProjectVertices(std::size_t command, const OrthographicCamera& ca
 void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
   PaintingOrder(camera, paintOrder);
   const glm::mat4 worldToScreen = camera.WorldToScreenMatrix();
+  const glm::ivec2 output = canvas.OutputSize();
+  painted = 0;
+  const Rect area = canvas.CurrentClip().value_or(Rect{0.0f, 0.0f, static_cast<float>(output.x), static_cast<float>(output.y)});
   for (const std::uint32_t index : paintOrder) {
     const Command& c = commands[index];
     const glm::mat4 toScreen = worldToScreen * c.model;
+    if (c.kind != Kind::Text && OffCanvas(c, toScreen, area)) continue;
+    ++painted;
     switch (c.kind) {
       case Kind::Polygon:
       case Kind::Triangles:

@@ -5,7 +5,8 @@
 // and paints far to near: a command with a smaller view-space z (nearer the camera) covers one
 // behind it. `order` ranks above depth (a higher order is drawn later, on top, like an overlay);
 // commands of equal order and depth keep their submission order. Commands whose origin lies
-// outside the camera's near..far range are not drawn.
+// outside the camera's near..far range are not drawn, and neither are shapes and images that lie
+// wholly off the canvas: their local bounds are mapped to the screen before any vertex is.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 
@@ -57,6 +59,8 @@ class DrawList {
   void ProjectVertices(std::size_t command, const OrthographicCamera& camera, std::vector<glm::vec2>& out) const;
   // Paints every command onto `canvas` through `camera`; the list is kept (Clear starts over).
   void Draw(Canvas& canvas, const OrthographicCamera& camera);
+  // How many commands the last Draw painted (those in range and on the canvas).
+  std::size_t LastPaintedCount() const { return painted; }
 
  private:
   enum class Kind : std::uint8_t { Polygon, Triangles, Text, Image };
@@ -72,7 +76,11 @@ class DrawList {
     std::uint32_t firstIndex = 0;  // Polygon: its triangles in `triangleIndices`, when given
     std::uint32_t indexCount = 0;
     DrawnText* drawn = nullptr;  // Text: where to tell where it was drawn
+    glm::vec2 low{0.0f};          // shapes and images: the local bounds of their vertices
+    glm::vec2 high{0.0f};
   };
+  // Whether the command's local bounds, mapped to the screen, miss `area` (screen pixels).
+  static bool OffCanvas(const Command& c, const glm::mat4& toScreen, const Rect& area);
   void AddShape(Kind kind, std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order);
   void AddString(Kind kind, std::string_view text, const glm::mat4& model, Color color, int order, TextStyle style);
 
@@ -83,6 +91,7 @@ class DrawList {
   std::vector<glm::vec2> scratch;
   mutable std::vector<std::uint32_t> paintOrder;
   mutable std::vector<float> depths;
+  std::size_t painted = 0;
 };
 
 }  // namespace Orvane::Engine::Render

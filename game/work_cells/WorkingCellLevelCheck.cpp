@@ -1,5 +1,6 @@
 // Level validation of working cells: every cell of a level names its seven stages, and every
-// stage has the points it places workers and the manager unit on.
+// stage has the points it places workers and the manager unit on; a mine that earns nothing
+// is warned of.
 #include <array>
 #include "game/GameLevelChecks.h"
 #include <string_view>
@@ -81,6 +82,14 @@ void CheckCell(const WorkingCell& cell, Engine::LevelCheckReport& report) {
     report.Error(mining.GetGameObject(), "MiningState.collectPoint",
                  "expected the point where the manager unit collects the pile");
   CheckPoints(mining, "MiningState.workersPoints", mining.WorkersPoints(), "miners' points", report);
+
+  // Allowed (a decorative cell, a mine still being tuned), but a player who buys it and sends
+  // miners there is never paid back.
+  if (cell.GoldIncomePerSecond() <= 0)
+    report.Warning(cell.GetGameObject(), "WorkingCell.goldIncomePerSecond",
+                   "the mine earns nothing: its miners add " + std::to_string(cell.GoldIncomePerSecond()) +
+                       " gold a second each, so it never pays back its price of " +
+                       std::to_string(cell.PriceBuildMine()));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/editor/InspectValue.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
+#include "game/work_cells/WorkingCell.h"
 #include "game/workers/WorkersSpawner.h"
 #include "game/workers/manager/ManagerUnit.h"
 #include "support/Files.h"
@@ -227,6 +228,63 @@ TEST_F(EditorWindowRun, ARecordListIsEditedFieldByFieldAndAnAddedLevelTakesTheNe
   ASSERT_EQ(written.size(), 4u) << "the save did not write the table";
   EXPECT_EQ(written[3].level, 4);
   EXPECT_EQ(written[0].goldStorageCapacity, live[0].goldStorageCapacity);
+}
+
+// The economy tab: a mine's price dragged up in its row of the table and the manager's first
+// level made faster in the same tab, saved like any inspector edit and read back from the level.
+TEST_F(EditorWindowRun, TheEconomyTableIsEditedInItsTabAndSavedLikeTheInspector) {
+  const std::filesystem::path level = CopyOfTheDefaultLevel();
+  const std::string price = "Economy/Level/Cells/Cell_0_4/priceBuildMine";
+  const std::string levels = "Economy/Level/ManagerUnit/levelsInfo";
+  GameApp app(EditingOptions(level));
+  std::int64_t livePrice = 0;
+  float liveSpeed = 0.0f;
+  bool notesShown = false;
+  const auto centre = [this](const std::string& path) { return Centre(path); };
+  glm::vec2 drag{0.0f};
+  app.beforeInput = [&](std::uint64_t frame) {
+    switch (frame) {
+      case 3: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Economy")); break;
+      case 4: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre("Economy")); break;
+      case 7: drag = centre(price); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 17: Testing::PushPointer(SDL_MOUSEBUTTONUP, drag); break;
+      case 19: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(levels)); break;
+      case 20: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(levels)); break;
+      case 23: drag = centre(levels + "/[0]/movementSpeed"); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 33: Testing::PushPointer(SDL_MOUSEBUTTONUP, drag); break;
+      case 36: {
+        Engine::Editor& panels = *app.EditorPanels();
+        Engine::GameObject* cell = panels.Select("Level/Cells/Cell_0_4") ? panels.Selected() : nullptr;
+        Engine::GameObject* manager = panels.Select("Level/ManagerUnit") ? panels.Selected() : nullptr;
+        if (cell) livePrice = cell->GetComponent<Game::WorkCells::WorkingCell>()->PriceBuildMine();
+        if (manager) liveSpeed = manager->GetComponent<Game::Workers::Manager::ManagerUnit>()->LevelsInfo()[0].movementSpeed;
+        notesShown = Engine::InspectorPlaces::Find("Economy notes/Reload").has_value();
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Save level"));
+        break;
+      }
+      case 37: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre("Save level")); break;
+      default:
+        if ((frame > 7 && frame < 17) || (frame > 23 && frame < 33))
+          Testing::PushPointer(SDL_MOUSEMOTION, drag += glm::vec2(6.0f, 0.0f));
+    }
+  };
+  ASSERT_EQ(app.Run(), 0);
+  EXPECT_TRUE(missing.empty()) << "not in the economy tab: " << ::testing::PrintToString(missing);
+  EXPECT_TRUE(notesShown) << "the balance report's place is not under the table";
+  EXPECT_GT(livePrice, 20) << "the drag did not raise the mine's price";
+  EXPECT_GT(liveSpeed, 1.2f) << "the drag did not speed up the manager's first level";
+
+  Engine::LevelLoadResult saved = Engine::LoadLevel(level);
+  ASSERT_TRUE(saved.Ok()) << ::testing::PrintToString(saved.ErrorLines());
+  Engine::GameObject* shaft = saved.level->FindTemplate("level");
+  ASSERT_NE(shaft, nullptr);
+  Engine::GameObject* cells = shaft->FindChild("Cells");
+  Engine::GameObject* cell = cells ? cells->FindChild("Cell_0_4") : nullptr;
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetComponent<Game::WorkCells::WorkingCell>()->PriceBuildMine(), livePrice);
+  Engine::GameObject* manager = saved.level->FindTemplate("manager");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FLOAT_EQ(manager->GetComponent<Game::Workers::Manager::ManagerUnit>()->LevelsInfo()[0].movementSpeed, liveSpeed);
 }
 
 #endif

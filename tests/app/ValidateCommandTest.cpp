@@ -66,6 +66,19 @@ TEST(ValidateCommand, AcceptsAManagerLevelGivenTwiceWithOneLineOfWarning) {
                             copy.Path() + ": ok\n");
 }
 
+TEST(ValidateCommand, AcceptsAMineThatEarnsNothingWithOneLineOfWarning) {
+  LevelCopy copy("tests/levels/shaft", "earns-nothing");
+  copy.Break("templates/level.yaml", "set: {WorkingCell.priceBuildMine: 500}",
+             "set: {WorkingCell.priceBuildMine: 500, WorkingCell.goldIncomePerSecond: 0}");
+  const GameRun run = RunGame({"validate", copy.Path()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "warning: " + copy.Path() +
+                            "/templates/level.yaml:12:13: Level/Cells/Cell_0_0: WorkingCell.goldIncomePerSecond: the "
+                            "mine earns nothing: its miners add 0 gold a second each, so it never pays back its price "
+                            "of 500\n" +
+                            copy.Path() + ": ok\n");
+}
+
 TEST(ValidateCommand, RefusesALevelWithABrokenValueNamingItsFileAndLine) {
   LevelCopy copy("levels/tiny", "value");
   copy.Break("scene.yaml", "position: [0, -2.5, 0]}", "position: [0, -2.5]}");

@@ -4,8 +4,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OrthographicCamera.h"
+#include "engine/render/Window.h"
 
 namespace Orvane::Engine::Render {
 namespace {
@@ -77,6 +79,26 @@ TEST(DrawList, LeavesOutWhatLiesBehindTheCamera) {
   std::vector<std::uint32_t> order;
   list.PaintingOrder(OrthographicCamera{}, order);
   EXPECT_EQ(order, (std::vector<std::uint32_t>{1}));
+}
+
+// 96 pixels per unit around the middle of 540 x 960: the canvas spans about ±2.8 x ±5 units.
+TEST(DrawList, PaintsOnlyWhatReachesTheCanvasAndAllOfWhatDoes) {
+  Window window{WindowSettings{.headless = true}};
+  Canvas canvas{window};
+  canvas.Clear(Color::BLACK);
+  const Color red = Color::Parse("#FF0000");
+  DrawList list;
+  list.AddRect({0, 0}, {1, 1}, At({0, 20, 0}), red);                 // far above the top
+  list.AddCircle({0, 0}, 0.5f, At({-9, 0, 0}), red);                 // far to the left
+  list.AddRect({0, 0}, {1, 1}, At({3.0f, 0, 0}), red);               // straddles the right edge
+  const glm::vec2 sliver[3] = {{-40, 0}, {0, 0.2f}, {0, -0.2f}};     // its origin far away, its tip on screen
+  list.AddPolygon(sliver, At({-2.0f, -3, 0}), red);
+  list.Draw(canvas, OrthographicCamera{});
+  EXPECT_EQ(list.LastPaintedCount(), 2u);
+  const PixelBuffer frame = window.ReadPixels();
+  EXPECT_EQ(frame.At(535, 480), red) << "the part of the straddling square inside the canvas";
+  EXPECT_EQ(frame.At(74, 768), red) << "the sliver's tip";
+  EXPECT_EQ(frame.At(5, 768), red) << "the sliver's body, whose origin lies off the canvas";
 }
 
 }  // namespace
