@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "navigation/NavigationGraph.h"
@@ -51,6 +52,23 @@ void Query(benchmark::State& state, ShortestPathSearch search, bool fromMine) {
   CountGraph(state, graph, paths);
 }
 
+// What the manager asks at each leg: the path to the nearest mine only.
+void QueryNearest(benchmark::State& state, ShortestPathSearch search) {
+  const auto shaft = Shaft(state);
+  const glm::vec2 start = shaft.collectPoints.back();
+  const std::vector<glm::vec2> points = Orvane::Bench::LegGraphPoints(shaft, start);
+  NavigationGraph graph(shaft.graphCellSize, static_cast<int>(points.size()), search);
+  std::optional<GraphPath> path = graph.GetShortestPathToNearest(points, start, shaft.elevatorPoints);
+  const std::uint64_t allocationsBefore = Orvane::Bench::AllocationCount();
+  for (auto _ : state) {
+    path = graph.GetShortestPathToNearest(points, start, shaft.elevatorPoints);
+    benchmark::DoNotOptimize(path);
+  }
+  state.counters["allocsPerQuery"] =
+      static_cast<double>(Orvane::Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["pathPoints"] = path ? static_cast<double>(path->PointsCount()) : 0.0;
+}
+
 void Search(benchmark::State& state, ShortestPathSearch search) {
   const auto shaft = Shaft(state);
   const std::vector<glm::vec2> points = Orvane::Bench::LegGraphPoints(shaft, shaft.storagePoint);
@@ -85,6 +103,7 @@ BENCHMARK_CAPTURE(Query, FromStorage/BinaryHeap, ShortestPathSearch::BinaryHeap,
 BENCHMARK_CAPTURE(Query, FromStorage/SortedList, ShortestPathSearch::SortedList, false)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Query, FromMine/BinaryHeap, ShortestPathSearch::BinaryHeap, true)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Query, FromMine/SortedList, ShortestPathSearch::SortedList, true)->Apply(ShaftSizes);
+BENCHMARK_CAPTURE(QueryNearest, FromMine/BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Search, BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Search, SortedList, ShortestPathSearch::SortedList)->Apply(ShaftSizes);
 

@@ -42,19 +42,17 @@ bool NavigationGraph::TryGetNodeIndex(glm::vec2 point, int& nodeIndex) const {
   return pointToNodeMap.TryGet(point, nodeIndex);
 }
 
-std::vector<GraphPath> NavigationGraph::GetShortestPaths(std::span<const glm::vec2> points, glm::vec2 startPoint,
-                                                         std::span<const glm::vec2> endPoints) {
+bool NavigationGraph::PrepareQuery(std::span<const glm::vec2> points, glm::vec2 startPoint,
+                                   std::span<const glm::vec2> endPoints) {
   BuildGraph(points);
-  std::vector<GraphPath> paths;
-  paths.reserve(endPoints.size());
   if (graphNodes.empty()) {
     Engine::Log::Error("Node graph is empty!");
-    return paths;
+    return false;
   }
   int startNodeIndex = -1;
   if (!TryGetNodeIndex(startPoint, startNodeIndex)) {
     Engine::Log::Error("Start point {} is not in the graph!", PointText(startPoint));
-    return paths;
+    return false;
   }
   endNodeIndexes.clear();
   for (const glm::vec2 endPoint : endPoints) {
@@ -66,9 +64,31 @@ std::vector<GraphPath> NavigationGraph::GetShortestPaths(std::span<const glm::ve
   }
   if (endNodeIndexes.empty()) {
     Engine::Log::Error("End node indexes is empty!");
-    return paths;
+    return false;
   }
   CalculateNodesPaths(startNodeIndex);
+  return true;
+}
+
+std::optional<GraphPath> NavigationGraph::GetShortestPathToNearest(std::span<const glm::vec2> points,
+                                                                   glm::vec2 startPoint,
+                                                                   std::span<const glm::vec2> endPoints) {
+  if (!PrepareQuery(points, startPoint, endPoints)) return std::nullopt;
+  const auto distanceTo = [this](int node) {
+    const auto place = static_cast<std::size_t>(node);
+    return search == ShortestPathSearch::SortedList ? graphPaths[place].Distance() : pathDistances[place];
+  };
+  int nearest = endNodeIndexes.front();
+  for (const int node : endNodeIndexes)
+    if (distanceTo(node) < distanceTo(nearest)) nearest = node;
+  return GetNodePath(nearest);
+}
+
+std::vector<GraphPath> NavigationGraph::GetShortestPaths(std::span<const glm::vec2> points, glm::vec2 startPoint,
+                                                         std::span<const glm::vec2> endPoints) {
+  std::vector<GraphPath> paths;
+  paths.reserve(endPoints.size());
+  if (!PrepareQuery(points, startPoint, endPoints)) return paths;
   if (search == ShortestPathSearch::SortedList) {
     for (const int endNodeIndex : endNodeIndexes) paths.push_back(graphPaths[static_cast<std::size_t>(endNodeIndex)]);
     return paths;

@@ -12,6 +12,7 @@
 // the last query's nodes and search for debug drawing. Main thread only.
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,12 @@ class NavigationGraph {
   // point in it give an empty list; every missing point is logged as an error.
   std::vector<GraphPath> GetShortestPaths(std::span<const glm::vec2> points, glm::vec2 startPoint,
                                           std::span<const glm::vec2> endPoints);
+  // The same query for a walker who takes the nearest end point: only the shortest of those
+  // paths is built (the first of equals, in the end points' order), so a leg costs the search and
+  // one path, not a path to every end point. None when GetShortestPaths would give an empty
+  // list; an empty path with `GraphPath::NO_PATH_DISTANCE` when no end point can be reached.
+  std::optional<GraphPath> GetShortestPathToNearest(std::span<const glm::vec2> points, glm::vec2 startPoint,
+                                     std::span<const glm::vec2> endPoints);
 
   // Clears the graph, then creates one node per distinct point, joins neighbours and deletes
   // (with an error line each) the nodes left without any edge; the others are renumbered in
@@ -68,6 +75,9 @@ class NavigationGraph {
   void Dispose() { ClearGraph(); }
 
  private:
+  // Builds the graph from `points`, finds the start and end nodes (`endNodeIndexes`) and runs the
+  // search; false, with an error line, when there is nothing to search.
+  bool PrepareQuery(std::span<const glm::vec2> points, glm::vec2 startPoint, std::span<const glm::vec2> endPoints);
   void CreateGraphNodesIfNew(std::span<const glm::vec2> points);
   void FindNeighboursForNewGraphNodes(int previousNodesCount);
   // Joins the node at `index` with its neighbours among all nodes, in list order, until it is

@@ -22,8 +22,10 @@
 #include "ui/widgets/GoldAmountDisplay.h"
 #include "ui/widgets/IncomeMultiplierDisplay.h"
 #include "ui/widgets/IncomeRateDisplay.h"
+#include "ui/widgets/MineUpgradeUi.h"
 #include "ui/widgets/NoticeLine.h"
 #include "ui/widgets/StoreHouseCellUi.h"
+#include "ui/widgets/TransportUpgradeUi.h"
 #include "ui/widgets/WorkingCellUi.h"
 
 // Every class a source of this layer registers with ORVANE_REGISTER_COMPONENT, in the order of
@@ -49,8 +51,10 @@
   X(Orvane::UI::Widgets::GoldAmountDisplay) \
   X(Orvane::UI::Widgets::IncomeMultiplierDisplay) \
   X(Orvane::UI::Widgets::IncomeRateDisplay) \
+  X(Orvane::UI::Widgets::MineUpgradeUi) \
   X(Orvane::UI::Widgets::NoticeLine) \
   X(Orvane::UI::Widgets::StoreHouseCellUi) \
+  X(Orvane::UI::Widgets::TransportUpgradeUi) \
   X(Orvane::UI::Widgets::WorkingCellUi)
 
 ORVANE_DECLARE_COMPONENT_TYPES(ORVANE_UI_COMPONENTS)

@@ -5,14 +5,18 @@
 #include "app/balance/BalanceGame.h"
 #include "engine/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "game/work_cells/MineLevels.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/work_cells/storehouse_cell/TransportLevels.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/work_cells/working_cells/MiningState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/workers/Worker.h"
 #include "game/workers/WorkersSpawner.h"
+#include "ui/widgets/MineUpgradeUi.h"
 #include "ui/widgets/StoreHouseCellUi.h"
+#include "ui/widgets/TransportUpgradeUi.h"
 #include "ui/widgets/WorkingCellUi.h"
 
 namespace Orvane::App::Balance {
@@ -61,6 +65,43 @@ std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game) {
                         auto* live = handle.TryGet();
                         return live && live->TrySpawnUnit();
                       }});
+  }
+  for (WorkingCell* cell : view.cells) {
+    Game::WorkCells::MineLevels* levels = cell->Levels();
+    if (!levels || !levels->CanLevelUp()) continue;
+    Engine::Handle<Game::WorkCells::MineLevels> handle(levels);
+    offers.push_back({PurchaseKind::MineLevel,
+                      cell->GetGameObject().Name() + " level " + std::to_string(levels->Level() + 1), levels->PriceOf(1),
+                      cell->GetGameObject().Path(), [handle] {
+                        auto* live = handle.TryGet();
+                        if (!live) return false;
+                        // The press on the widget's upgrade where the level draws one.
+                        const auto* cell = live->GetComponent<WorkingCell>();
+                        auto* widget = cell ? cell->UiWidget().GetComponent<UI::Widgets::MineUpgradeUi>() : nullptr;
+                        if (!widget) return live->TryBuyLevels(1);
+                        widget->SelectMode(UI::Widgets::MineUpgradeUi::Mode::One);
+                        return widget->Buy();
+                      }});
+  }
+  if (auto* storehouse = view.storehouse) {
+    using Track = Game::WorkCells::StorehouseCell::TransportLevels::Track;
+    if (auto* transport = storehouse->GetComponent<Game::WorkCells::StorehouseCell::TransportLevels>()) {
+      Engine::Handle<Game::WorkCells::StorehouseCell::TransportLevels> handle(transport);
+      for (const Track track : {Track::Carry, Track::Walk}) {
+        const std::int64_t price = transport->NextPrice(track);
+        if (price >= Game::WorkCells::GOLD_LIMIT) continue;
+        offers.push_back({PurchaseKind::TransportLevel,
+                          (track == Track::Carry ? "cart " : "boots ") + std::to_string(transport->Level(track) + 1),
+                          price, storehouse->GetGameObject().Path(), [handle, track] {
+                            auto* live = handle.TryGet();
+                            if (!live) return false;
+                            UI::Widgets::TransportUpgradeUi* widget = nullptr;
+                            for (const auto& child : live->GetGameObject().Children())
+                              if (!widget) widget = child->GetComponent<UI::Widgets::TransportUpgradeUi>();
+                            return widget ? widget->Buy(track) : live->TryBuyLevel(track);
+                          }});
+      }
+    }
   }
   return offers;
 }

@@ -11,11 +11,12 @@ namespace Orvane::App::Balance {
 
 class BalanceGame;
 
-enum class PurchaseKind { Mine, StorehouseUpgrade, Worker };
+enum class PurchaseKind { Mine, StorehouseUpgrade, Worker, MineLevel, TransportLevel };
 
 struct PurchaseOption {
   PurchaseKind kind = PurchaseKind::Worker;
-  // For the report: "mine Cell_0_4", "storehouse level 2", "worker 3".
+  // For the report: "mine Cell_0_4", "storehouse level 2", "worker 3", "Cell_0_4 level 12",
+  // "cart 3", "boots 2".
   std::string what;
   std::int64_t price = 0;
   // The scene path of the object it is bought on (the cell, the storehouse, the spawner).
@@ -26,7 +27,8 @@ struct PurchaseOption {
 
 // Everything on offer now, in the order a player meets it on the screen: the mines whose tunnel
 // is ready and that are not bought yet (in the scene's order), the storehouse's next level (free),
-// the next worker. The price is what the game would take; whether it can be paid is the
+// the next worker, then, where the level has them, the next level of each producing mine (in the
+// scene's order) and the transport's next cart and boots. The price is what the game would take; whether it can be paid is the
 // strategy's question (a mine's purchase itself does not check the balance).
 std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <ostream>
 #include <string>
@@ -92,6 +94,40 @@ TEST_P(NavigationGraphSearch, GivesAnUnreachableEndPointAnEmptyPathWithTheGreate
   EXPECT_EQ(paths[0].PointsCount(), 0);
   EXPECT_EQ(paths[0].Distance(), 3.4028235e38f);
   EXPECT_EQ(PointsOf(paths[1]), (std::vector<glm::vec2>{{0, 0}, {1, 0}}));
+}
+
+TEST_P(NavigationGraphSearch, GivesOnlyTheNearestEndsPathTheFirstOfEqualsAndSaysWhenThereIsNone) {
+  Testing::LogCapture log;
+  NavigationGraph graph(CELL_SIZE, 8, GetParam());
+  struct Case {
+    std::vector<glm::vec2> ends;
+    std::vector<glm::vec2> nearest;
+  };
+  // From B: A is 1 away, D 3, E 4, F 4.5; an end given twice ties with itself.
+  const std::vector<Case> cases{
+      {{F, E, G}, {B, A, C, E}},
+      {{F, A, E}, {B, A}},
+      {{E, E}, {B, A, C, E}},
+      {{D, E}, {B, A, C, D}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<GraphPath> path = graph.GetShortestPathToNearest(SHAFT, B, c.ends);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(PointsOf(*path), c.nearest);
+    std::vector<GraphPath> all = graph.GetShortestPaths(SHAFT, B, c.ends);
+    std::stable_sort(all.begin(), all.end());
+    EXPECT_EQ(PointsOf(all.front()), c.nearest) << "the nearest of all the paths";
+  }
+  EXPECT_TRUE(log.Errors().empty());
+
+  const std::vector<glm::vec2> unreachable{LONELY};
+  const std::vector<glm::vec2> withLonely{A, B, LONELY, {6, 5}};
+  const std::vector<glm::vec2> lonelyEnd{{6, 5}};
+  const std::optional<GraphPath> none = graph.GetShortestPathToNearest(withLonely, A, lonelyEnd);
+  ASSERT_TRUE(none.has_value());
+  EXPECT_EQ(none->PointsCount(), 0);
+  EXPECT_EQ(none->Distance(), GraphPath::NO_PATH_DISTANCE);
+  EXPECT_FALSE(graph.GetShortestPathToNearest(SHAFT, LONELY, unreachable).has_value()) << "a start outside the graph";
 }
 
 TEST_P(NavigationGraphSearch, HandsOutPathsTheCallerMayChangeAndAnEndGivenTwiceTwice) {

@@ -111,12 +111,10 @@ Navigation::GraphPath ManagerUnitNavigation::GetShortestPathToTargetCell(const s
   targets.reserve(elevatorPointsToVisit.size());
   for (const auto& entry : elevatorPointsToVisit) targets.push_back(entry.first);
   const glm::vec2 start = CurrentPoint();
-  std::vector<Navigation::GraphPath> paths = navigationGraph.GetShortestPaths(movementPoints, start, targets);
-  if (paths.empty()) throw LegError("Manager cannot start a leg at " + Navigation::PointText(start) + ": no path to any mine");
-  std::sort(paths.begin(), paths.end());
-  if (paths.front().PointsCount() == 0)
-    throw LegError("Manager cannot reach any mine from " + Navigation::PointText(start));
-  return std::move(paths.front());
+  std::optional<Navigation::GraphPath> path = navigationGraph.GetShortestPathToNearest(movementPoints, start, targets);
+  if (!path) throw LegError("Manager cannot start a leg at " + Navigation::PointText(start) + ": no path to any mine");
+  if (path->PointsCount() == 0) throw LegError("Manager cannot reach any mine from " + Navigation::PointText(start));
+  return std::move(*path);
 }
 
 void ManagerUnitNavigation::ModifyPathToIncludeMineCollectPoint(Navigation::GraphPath& path, bool isStoreHouseCell,
@@ -154,11 +152,11 @@ void ManagerUnitNavigation::ElevatorPointVisited(glm::vec2 elevatorPoint) {
 Navigation::GraphPath ManagerUnitNavigation::GetPathToStartingStorage(const std::vector<glm::vec2>& movementPoints) {
   const glm::vec2 start = CurrentPoint();
   const glm::vec2 storehouse[] = {StorehouseElevatorPoint()};
-  std::vector<Navigation::GraphPath> paths = navigationGraph.GetShortestPaths(movementPoints, start, storehouse);
-  if (paths.empty() || paths.front().PointsCount() == 0)
+  std::optional<Navigation::GraphPath> found = navigationGraph.GetShortestPathToNearest(movementPoints, start, storehouse);
+  if (!found || found->PointsCount() == 0)
     throw LegError("Manager cannot walk home from " + Navigation::PointText(start) + " to the storehouse at " +
                    Navigation::PointText(storehouse[0]));
-  Navigation::GraphPath path = paths.front();
+  Navigation::GraphPath path = std::move(*found);
   glm::vec2 elevatorPoint{0.0f};
   glm::vec2 storagePoint{0.0f};
   ModifyPathToIncludeMineCollectPoint(path, true, elevatorPoint, storagePoint);
