@@ -171,10 +171,10 @@ std::int64_t BalanceGame::Gold() {
   return storage ? storage->GetGoldValue() : 0;
 }
 
-std::int64_t BalanceGame::TapPiles() {
+std::int64_t BalanceGame::TapPiles(const Game::WorkCells::WorkingCell* only) {
   std::int64_t taken = 0;
   for (Game::WorkCells::WorkingCell* cell : View().cells) {
-    if (!cell->MiningState().IsActive()) continue;
+    if ((only && cell != only) || !cell->MiningState().IsActive()) continue;
     const std::int64_t pile = cell->MiningState().CurrentGoldAmount();
     if (pile <= 0) continue;
     cell->OnPointerClick();

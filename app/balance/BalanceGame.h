@@ -85,8 +85,9 @@ class BalanceGame {
   // rest came with the manager.
   std::int64_t Earned() const { return earned; }
   std::int64_t ByTap() const { return byTap; }
-  // Empties the pile of every producing mine, as taps on the cells do; returns the gold taken.
-  std::int64_t TapPiles();
+  // Empties the pile of every producing mine (or of `only`), as taps on the cells do; returns the
+  // gold taken.
+  std::int64_t TapPiles(const Game::WorkCells::WorkingCell* only = nullptr);
 
   Engine::Scene& Scene() { return *scene; }
   Game::SaveGame::SavedGame Capture();

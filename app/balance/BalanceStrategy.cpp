@@ -4,12 +4,28 @@
 #include <cmath>
 
 #include "app/balance/BalanceGame.h"
+#include "app/balance/PurchaseOption.h"
 #include "app/balance/StrategyRun.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "ui/guide/FirstRunGuide.h"
 
 namespace Orvane::App::Balance {
 namespace {
 
 int Seconds(double minutes) { return static_cast<int>(std::lround(minutes * 60.0)); }
+
+UI::Guide::FirstRunGuide* FindGuide(Engine::Scene& scene) {
+  for (const auto& root : scene.Roots())
+    for (UI::Guide::FirstRunGuide* guide : root->GetComponentsInChildren<UI::Guide::FirstRunGuide>(false)) return guide;
+  return nullptr;
+}
+
+bool Within(const std::string& path, const std::string& root) {
+  return path == root || (path.starts_with(root) && path.size() > root.size() && path[root.size()] == '/');
+}
 
 }  // namespace
 
@@ -17,6 +33,36 @@ void PlayGreedySecond(StrategyRun& run) {
   run.TapPiles();
   run.BuyAffordable();
   run.PlaceNewWorkers();
+}
+
+void PlayGuideSecond(StrategyRun& run) {
+  UI::Guide::FirstRunGuide* guide = FindGuide(run.Game().Scene());
+  const Engine::GameObject* target = guide ? guide->HintTarget() : nullptr;
+  if (!target) return;
+  using Action = UI::Guide::FirstRunGuide::Action;
+  auto* cell = const_cast<Engine::GameObject*>(target)->GetComponent<Game::WorkCells::WorkingCell>();
+  switch (guide->HintAction()) {
+    case Action::Watch:
+      return;
+    case Action::Drag:
+      if (Game::Workers::Worker* worker = guide->HintWorker(); worker && cell) cell->TryPlaceWorker(*worker);
+      return;
+    case Action::Tap:
+    case Action::Press:
+      break;
+  }
+  // A tap on a mine collects its pile; every other tap or press the guide asks for buys what it
+  // points at (the hire button, a dug tunnel and its offer, the storehouse and its upgrade).
+  if (cell && cell->MiningState().IsActive()) {
+    run.Game().TapPiles(cell);
+    return;
+  }
+  const std::string path = target->Path();
+  const bool hire = guide->settings.spawnButton && &guide->settings.spawnButton->GetGameObject() == target;
+  run.BuyAffordable([&](const PurchaseOption& offer) {
+    if (offer.kind == PurchaseKind::Worker) return hire;
+    return Within(path, offer.object);
+  });
 }
 
 const std::vector<Strategy>& Strategies() {
@@ -31,6 +77,8 @@ const std::vector<Strategy>& Strategies() {
            r.PlaceNewWorkers();
          });
        }},
+      {"guide", "does only what the guide's line says, when it says it",
+       [](StrategyRun& run, const Options& options) { run.Play(Seconds(options.minutes), PlayGuideSecond); }},
       {"returning", "plays greedy for 5 minutes, is away 4 hours, again and again",
        [](StrategyRun& run, const Options& options) {
          const int total = Seconds(options.days * 24.0 * 60.0);

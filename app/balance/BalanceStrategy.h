@@ -34,6 +34,9 @@ std::string StrategyNames();
 // The greedy player's second: every pile tapped, everything affordable bought, new workers placed.
 void PlayGreedySecond(StrategyRun& run);
 
+// The guided player's second: what the guide's line asks, and nothing else.
+void PlayGuideSecond(StrategyRun& run);
+
 // The returning player's rhythm.
 inline constexpr int RETURNING_PLAY_SECONDS = 5 * 60;
 inline constexpr int RETURNING_AWAY_SECONDS = 4 * 60 * 60;

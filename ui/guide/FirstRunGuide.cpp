@@ -1,5 +1,6 @@
 #include "ui/guide/FirstRunGuide.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -16,6 +17,9 @@
 #include "game/work_cells/working_cells/MiningState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/workers/Worker.h"
+#include "game/workers/manager/ManagerUnit.h"
+#include "ui/widgets/MineUpgradeUi.h"
+#include "ui/widgets/StoreHouseCellUi.h"
 #include "ui/widgets/WorkingCellUi.h"
 
 using Orvane::UI::Guide::FirstRunGuide;
@@ -42,16 +46,27 @@ ORVANE_REGISTER_COMPONENT(FirstRunGuide, "FirstRunGuide") {
   s.Field("hireMoreText", &C::Settings::hireMoreText);
   s.Field("nextCellText", &C::Settings::nextCellText);
   s.Field("upgradeText", &C::Settings::upgradeText);
+  s.Field("mineLevelText", &C::Settings::mineLevelText);
+  s.Header("After the first road").Field("secondMinerText", &C::Settings::secondMinerText);
+  s.Field("secondMineText", &C::Settings::secondMineText);
+  s.Field("upgradeStepText", &C::Settings::upgradeStepText);
+  s.Field("upgradePressText", &C::Settings::upgradePressText);
+  s.Field("managerText", &C::Settings::managerText);
+  s.Field("managerSeconds", &C::Settings::managerSeconds).Above(0.0f).Tooltip("how long the word on the manager shows");
 }
 
 namespace Orvane::UI::Guide {
 
 using Game::WorkCells::WorkingCell;
 
-void FirstRunGuide::Init(Engine::SettingsStore* settingsStore, Engine::Input::PointerInput* pointerInput) {
+void FirstRunGuide::Init(Engine::SettingsStore* settingsStore, Engine::Input::PointerInput* pointerInput,
+                         Game::ResourcesSystem::ResourcesStorage* goldStorage) {
+  gold = goldStorage ? Engine::Handle<Game::ResourcesSystem::ResourcesStorage>(goldStorage)
+                     : Engine::Handle<Game::ResourcesSystem::ResourcesStorage>();
   store = settingsStore;
   pointer = pointerInput;
   roadDone = store && store->HasKey(GUIDE_DONE_KEY);
+  stepsDone = store && store->HasKey(GUIDE_STEPS_KEY) ? std::clamp(store->GetInt(GUIDE_STEPS_KEY, 0), 0, STEP_COUNT) : 0;
 }
 
 void FirstRunGuide::Update() {
@@ -64,7 +79,8 @@ void FirstRunGuide::Update() {
       store->Save();
     }
   }
-  if (roadDone) {
+  if (roadDone && stepsDone < STEP_COUNT) hint = StepHint();
+  if (roadDone && stepsDone >= STEP_COUNT) {
     // Any press or release restarts the wait for the next goal.
     const std::uint64_t activity = pointer ? pointer->ActivityCount() : 0;
     if (activity != seenActivity) {
@@ -75,18 +91,18 @@ void FirstRunGuide::Update() {
     }
     if (secondsIdle >= settings.idleSeconds) hint = NextGoalHint();
   }
-  GlowRoadCell(!roadDone && hint.text == &settings.dragText);
+  GlowCell(hint.action == Action::Drag ? dynamic_cast<WorkingCell*>(hint.target ? hint.target->GetComponent<WorkingCell>() : nullptr)
+                                       : nullptr);
   Show(hint);
 }
 
-void FirstRunGuide::GlowRoadCell(bool glow) {
-  WorkingCell* cell = roadCell.TryGet();
-  if (!cell) return;
+void FirstRunGuide::GlowCell(WorkingCell* cell) {
+  WorkingCell* glowing = glowingCell.TryGet();
   // While a miner is being dragged the dragger shows every cell's answer itself.
-  if (glow && pointer && pointer->IsDragging()) return;
-  if (glow) cell->ShowDropHint(WorkingCell::DropHint::Accepts);
-  else if (roadCellGlows) cell->ShowDropHint(WorkingCell::DropHint::None);
-  roadCellGlows = glow;
+  if (cell && pointer && pointer->IsDragging()) return;
+  if (glowing && glowing != cell) glowing->ShowDropHint(WorkingCell::DropHint::None);
+  if (cell && glowing != cell) cell->ShowDropHint(WorkingCell::DropHint::Accepts);
+  glowingCell = cell ? Engine::Handle<WorkingCell>(cell) : Engine::Handle<WorkingCell>();
 }
 
 bool FirstRunGuide::FindLevel() {
@@ -135,12 +151,162 @@ FirstRunGuide::Hint FirstRunGuide::RoadHint() {
     return {};
   }
   if (mining.IsActive())
-    return mining.CurrentGoldAmount() > 0 ? Hint{&settings.collectText, cellObject} : Hint{&settings.fillText, cellObject, false};
-  if (cell->IsBuyMine()) return {&settings.buildText, cellObject, false};
+    return mining.CurrentGoldAmount() > 0 ? Hint{&settings.collectText, cellObject} : Hint{&settings.fillText, cellObject, false, Action::Watch};
+  if (cell->IsBuyMine()) return {&settings.buildText, cellObject, false, Action::Watch};
   if (cell->ReadyTunnelState().IsReadyTunnel()) return TunnelHint(*cell);
-  if (!cell->Workers().empty()) return {&settings.digText, cellObject, false};
-  if (!AnyWorkerBought()) return {&settings.hireText, settings.spawnButton ? &settings.spawnButton->GetGameObject() : nullptr};
-  return {&settings.dragText, cellObject};
+  if (!cell->Workers().empty()) return {&settings.digText, cellObject, false, Action::Watch};
+  if (!AnyWorkerBought()) return HireHint(settings.hireText);
+  Game::Workers::Worker* free = FreeWorker();
+  if (!free) return {};
+  return {&settings.dragText, cellObject, true, Action::Drag, free};
+}
+
+FirstRunGuide::Hint FirstRunGuide::HireHint(const std::string& text) {
+  if (!settings.spawnButton) return {};
+  return {&text, &settings.spawnButton->GetGameObject(), true, Action::Press};
+}
+
+Game::Workers::Worker* FirstRunGuide::FreeWorker() const {
+  const Game::Workers::WorkersSpawner* source = settings.spawner.TryGet();
+  const Engine::GameObject* home = source ? source->GetGameObject().Parent() : nullptr;
+  if (!home) return nullptr;
+  for (const auto& child : home->Children())
+    if (auto* worker = child->GetComponent<Game::Workers::Worker>(); worker && !worker->HasWorkingCell()) return worker;
+  return nullptr;
+}
+
+int FirstRunGuide::PlacedWorkers() const {
+  const Game::Workers::WorkersSpawner* source = settings.spawner.TryGet();
+  const Engine::GameObject* home = source ? source->GetGameObject().Parent() : nullptr;
+  int placed = 0;
+  if (home)
+    for (const auto& child : home->Children())
+      if (auto* worker = child->GetComponent<Game::Workers::Worker>(); worker && worker->HasWorkingCell()) ++placed;
+  return placed;
+}
+
+WorkingCell* FirstRunGuide::GoalCell() {
+  // The cell stays the goal until it opens its mine or takes no more miners: the player is
+  // never sent one way and then the other.
+  if (WorkingCell* kept = goalCell.TryGet())
+    if (kept->AcceptsWorkers() && !kept->IsBuyMine() && !kept->MiningState().IsActive()) return kept;
+  goalCell = {};
+  WorkingCell* fewest = nullptr;
+  for (const auto& handle : level->Cells()) {
+    auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet());
+    if (!cell || !cell->AcceptsWorkers()) continue;
+    if (!cell->IsBuyMine() && !cell->MiningState().IsActive()) {
+      goalCell = Engine::Handle<WorkingCell>(cell);
+      return cell;
+    }
+    if (!fewest || cell->Workers().size() < fewest->Workers().size()) fewest = cell;
+  }
+  // Every reachable cell has its mine: another miner there mines more.
+  return fewest;
+}
+
+FirstRunGuide::Hint FirstRunGuide::PlaceHint(const std::string& text) {
+  Game::Workers::Worker* free = FreeWorker();
+  WorkingCell* cell = free ? GoalCell() : nullptr;
+  if (!cell) return {};
+  return {&text, &cell->GetGameObject(), true, Action::Drag, free};
+}
+
+FirstRunGuide::Hint FirstRunGuide::CollectHint(std::int64_t price) {
+  const Game::ResourcesSystem::ResourcesStorage* storage = gold.TryGet();
+  const std::int64_t missing = storage ? price - storage->GetGoldValue() : price;
+  // A pile worth the tap: it brings the missing gold, or it can hold no more.
+  for (const auto& handle : level->Cells())
+    if (auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet())) {
+      const auto& mining = cell->MiningState();
+      const std::int64_t pile = mining.IsActive() ? mining.CurrentGoldAmount() : 0;
+      if (pile > 0 && (pile >= missing || pile >= cell->GoldStorageCapacity()))
+        return {&settings.collectText, &cell->GetGameObject()};
+    }
+  return {};
+}
+
+bool FirstRunGuide::CanAfford(const WorkingCell& cell) const {
+  const Game::ResourcesSystem::ResourcesStorage* storage = gold.TryGet();
+  return !storage || storage->HasEnoughGold(cell.PriceBuildMine());
+}
+
+Game::WorkCells::StorehouseCell::StorehouseCell* FirstRunGuide::Storehouse() const {
+  for (const auto& handle : level->Cells())
+    if (auto* house = dynamic_cast<Game::WorkCells::StorehouseCell::StorehouseCell*>(handle.TryGet())) return house;
+  return nullptr;
+}
+
+void FirstRunGuide::FinishStep() {
+  ++stepsDone;
+  if (!store) return;
+  store->SetInt(GUIDE_STEPS_KEY, stepsDone);
+  store->Save();
+}
+
+FirstRunGuide::Hint FirstRunGuide::StepHint() {
+  const Game::Workers::WorkersSpawner* source = settings.spawner.TryGet();
+  switch (stepsDone) {
+    case 0: {  // the second miner, hired and placed
+      if (PlacedWorkers() >= 2) {
+        FinishStep();
+        return StepHint();
+      }
+      if (Hint place = PlaceHint(settings.nextCellText); place.text) return place;
+      if (source && source->CanSpawn()) return HireHint(settings.secondMinerText);
+      return CollectHint(source ? source->SpawnCost() : 0);
+    }
+    case 1: {  // the second mine, bought
+      int bought = 0;
+      WorkingCell* digging = nullptr;
+      WorkingCell* ready = nullptr;
+      for (const auto& handle : level->Cells()) {
+        auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet());
+        if (!cell) continue;
+        if (cell->IsBuyMine()) ++bought;
+        else if (cell->ReadyTunnelState().IsReadyTunnel() && !ready) ready = cell;
+        else if (!cell->Workers().empty() && !digging) digging = cell;
+      }
+      if (bought >= 2) {
+        FinishStep();
+        return StepHint();
+      }
+      if (ready) {
+        Hint tunnel = TunnelHint(*ready);
+        if (tunnel.text == &settings.tapCellText) tunnel.text = &settings.secondMineText;
+        if (tunnel.action == Action::Press && !CanAfford(*ready)) return CollectHint(ready->PriceBuildMine());
+        return tunnel;
+      }
+      if (Hint place = PlaceHint(settings.nextCellText); place.text) return place;
+      if (digging) return {&settings.digText, &digging->GetGameObject(), false, Action::Watch};
+      // No cell is being opened: a miner is needed for it.
+      if (source && source->CanSpawn()) return HireHint(settings.hireMoreText);
+      return CollectHint(source ? source->SpawnCost() : 0);
+    }
+    case 2: {  // the storehouse's upgrade
+      Game::WorkCells::StorehouseCell::StorehouseCell* house = Storehouse();
+      if (!house || house->CurrentLevel() > 1 || !house->CanUpgradeFurther()) {
+        FinishStep();
+        return StepHint();
+      }
+      const auto* view = dynamic_cast<const Widgets::StoreHouseCellUi*>(&house->UiWidget());
+      if (view && view->IsUpgradeButtonShown())
+        return {&settings.upgradePressText, &view->UpgradeButtonObject(), true, Action::Press};
+      return {&settings.upgradeStepText, &house->GetGameObject()};
+    }
+    case 3: {  // a word on the manager, shown for a while
+      Game::WorkCells::StorehouseCell::StorehouseCell* house = Storehouse();
+      auto* manager = house ? house->ManagerUnit() : nullptr;
+      managerShownSeconds += Engine::Time::UnscaledDeltaTime();
+      if (!manager || managerShownSeconds >= settings.managerSeconds) {
+        FinishStep();
+        return {};
+      }
+      return {&settings.managerText, &manager->GetGameObject(), true, Action::Watch};
+    }
+    default:
+      return {};
+  }
 }
 
 FirstRunGuide::Hint FirstRunGuide::TunnelHint(WorkingCell& cell) {
@@ -150,34 +316,65 @@ FirstRunGuide::Hint FirstRunGuide::TunnelHint(WorkingCell& cell) {
     // The offer waits for the gold: no arrow at a button that would refuse the press.
     if (!cell.CanAffordMine()) return {&settings.saveUpText, cellObject, false};
     Engine::UI::UiButton* button = widget->BuildMineButton();
-    return {&settings.buyText, button ? &button->GetGameObject() : cellObject};
+    return {&settings.buyText, button ? &button->GetGameObject() : cellObject, true, button ? Action::Press : Action::Tap};
   }
   return {&settings.tapCellText, cellObject};
 }
 
 FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
-  WorkingCell* emptyOpen = nullptr;
   WorkingCell* readyTunnel = nullptr;
+  WorkingCell* fullPile = nullptr;
   Game::WorkCells::StorehouseCell::StorehouseCell* storehouse = nullptr;
   for (const auto& handle : level->Cells()) {
     Game::WorkCells::BaseWorkCell* base = handle.TryGet();
     if (auto* cell = dynamic_cast<WorkingCell*>(base)) {
       const auto& mining = cell->MiningState();
-      if (mining.IsActive() && mining.CurrentGoldAmount() >= cell->GoldStorageCapacity())
-        return {&settings.fullPileText, &cell->GetGameObject()};
+      if (!fullPile && mining.IsActive() && mining.CurrentGoldAmount() >= cell->GoldStorageCapacity()) fullPile = cell;
       if (!readyTunnel && !cell->IsBuyMine() && cell->ReadyTunnelState().IsReadyTunnel()) readyTunnel = cell;
-      if (!emptyOpen && cell->Workers().empty() && !mining.IsActive() && cell->AcceptsWorkers()) emptyOpen = cell;
     } else if (auto* house = dynamic_cast<Game::WorkCells::StorehouseCell::StorehouseCell*>(base)) {
       storehouse = house;
     }
   }
   // A dug tunnel waits for the player alone, so it comes before what only spends more gold.
-  if (readyTunnel) return TunnelHint(*readyTunnel);
-  if (const auto* source = settings.spawner.TryGet(); source && source->CanSpawn() && settings.spawnButton)
-    return {&settings.hireMoreText, &settings.spawnButton->GetGameObject()};
-  if (emptyOpen) return {&settings.nextCellText, &emptyOpen->GetGameObject()};
-  if (storehouse && storehouse->CanUpgradeFurther())
+  if (readyTunnel) {
+    Hint tunnel = TunnelHint(*readyTunnel);
+    // The guide waits while the gold is short of the mine's price.
+    if (tunnel.action != Action::Press || CanAfford(*readyTunnel)) return tunnel;
+  }
+  // A miner bought is placed before another is bought.
+  if (Hint place = PlaceHint(settings.nextCellText); place.text) return place;
+  // Of what the gold covers, the cheapest: another miner or a mine's next level.
+  const Game::ResourcesSystem::ResourcesStorage* storage = gold.TryGet();
+  const auto* source = settings.spawner.TryGet();
+  Hint cheapest;
+  std::int64_t cheapestPrice = 0;
+  if (source && source->CanSpawn() && settings.spawnButton) {
+    cheapest = HireHint(settings.hireMoreText);
+    cheapestPrice = source->SpawnCost();
+  }
+  for (const auto& handle : level->Cells()) {
+    auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet());
+    Game::WorkCells::MineLevels* levels = cell ? cell->Levels() : nullptr;
+    if (!levels || !levels->CanLevelUp()) continue;
+    const std::int64_t price = levels->PriceOf(1);
+    if (storage && !storage->HasEnoughGold(price)) continue;
+    if (cheapest.text && price >= cheapestPrice) continue;
+    auto* widget = cell->UiWidget().GetComponent<Widgets::MineUpgradeUi>();
+    if (!widget) continue;
+    Engine::UI::UiButton* button = widget->IsViewOpen() ? widget->settings.buyButton.TryGet() : widget->settings.badgeButton.TryGet();
+    if (!button) continue;
+    cheapest = {&settings.mineLevelText, &button->GetGameObject(), true, Action::Press};
+    cheapestPrice = price;
+  }
+  // Gold in hand is spent first; then a full pile, which earns nothing until it is emptied.
+  if (cheapest.text) return cheapest;
+  if (fullPile) return {&settings.fullPileText, &fullPile->GetGameObject()};
+  if (storehouse && storehouse->CanUpgradeFurther()) {
+    const auto* view = dynamic_cast<const Widgets::StoreHouseCellUi*>(&storehouse->UiWidget());
+    if (view && view->IsUpgradeButtonShown())
+      return {&settings.upgradePressText, &view->UpgradeButtonObject(), true, Action::Press};
     return {&settings.upgradeText, &storehouse->GetGameObject()};
+  }
   return {};
 }
 
@@ -185,6 +382,8 @@ void FirstRunGuide::Show(const Hint& hint) {
   const bool showing = hint.text != nullptr;
   if (Engine::GameObject* root = settings.panel.TryGet(); root && root->ActiveSelf() != showing) root->SetActive(showing);
   hintTarget = hint.target ? Engine::Handle<Engine::GameObject>(hint.target) : Engine::Handle<Engine::GameObject>();
+  hintWorker = hint.worker ? Engine::Handle<Game::Workers::Worker>(hint.worker) : Engine::Handle<Game::Workers::Worker>();
+  hintAction = showing ? hint.action : Action::Watch;
   if (!showing) {
     hintText.clear();
     PlaceArrow(false);

@@ -6,9 +6,18 @@
 // kept in the settings store ("GuideDone"), like the consent answer: the road is shown once per
 // installation.
 //
+// The road goes on after the first pile, one step at a time and each shown once (kept as
+// "GuideSteps"): a second miner and where he goes, the second mine, the storehouse's upgrade,
+// and a word on the manager. A step that needs gold the player does not have waits, showing a
+// pile to collect meanwhile.
+//
 // Afterwards, when the player has not touched the game for `idleSeconds`, a hint names the next
-// goal (a full pile, a miner to hire, the next cell to open, the storehouse's upgrade) until
-// the player touches the game again.
+// goal (a full pile, a dug tunnel, a new miner to place, the cheapest of another miner and a
+// mine's next level, the storehouse's upgrade) until the player touches the game again.
+//
+// The guide never asks for harm: it asks to drag only a miner who has no cell yet (never the last
+// miner of a mine), to the same cell until he is there, and after asking to hire it asks to
+// place the new miner.
 //
 // The arrow stands above its target, bobbing: the target's screen point for a world object, the
 // top of its rectangle for an interface element. While the player is to drag his miner, the
@@ -25,7 +34,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/Level.h"
+#include "game/work_cells/storehouse_cell/StorehouseCell.h"
+#include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCell.h"
+#include "game/workers/Worker.h"
 #include "game/workers/WorkersSpawner.h"
 
 namespace Orvane::UI::Guide {
@@ -33,6 +45,10 @@ namespace Orvane::UI::Guide {
 class FirstRunGuide : public Engine::Behaviour {
  public:
   static constexpr std::string_view GUIDE_DONE_KEY = "GuideDone";
+  static constexpr std::string_view GUIDE_STEPS_KEY = "GuideSteps";
+
+  // What a hint asks of the player.
+  enum class Action { Watch, Tap, Press, Drag };
 
   FirstRunGuide() = default;
 
@@ -54,47 +70,85 @@ class FirstRunGuide : public Engine::Behaviour {
     std::string collectText = "Tap the mine to collect its gold";
     std::string fullPileText = "A mine is full: tap it to collect";
     std::string hireMoreText = "Hire another miner";
-    std::string nextCellText = "Send a miner to the next cell";
+    std::string nextCellText = "Send your new miner to the glowing cell";
     std::string upgradeText = "Tap the storehouse to upgrade it";
+    std::string mineLevelText = "Raise this mine's level: it mines more";
+    std::string secondMinerText = "Hire a second miner";
+    std::string secondMineText = "Tap the dug tunnel to open a second mine";
+    std::string upgradeStepText = "Tap the storehouse: its upgrade is free";
+    std::string upgradePressText = "Press Upgrade: the manager walks faster";
+    std::string managerText = "The manager carries the piles' gold home";
+    float managerSeconds = 6.0f;
   };
   Settings settings;
 
-  void Init(Engine::SettingsStore* settingsStore, Engine::Input::PointerInput* pointerInput);
+  void Init(Engine::SettingsStore* settingsStore, Engine::Input::PointerInput* pointerInput,
+            Game::ResourcesSystem::ResourcesStorage* goldStorage);
 
   // The hint shown now: its line, and the object the arrow points at (null for none). No text
   // means no hint.
   const std::string& HintText() const { return hintText; }
   const Engine::GameObject* HintTarget() const { return hintTarget.TryGet(); }
+  Action HintAction() const { return hintAction; }
+  // For a drag: the miner to drag (the target is the cell).
+  Game::Workers::Worker* HintWorker() const { return hintWorker.TryGet(); }
   bool IsRoadDone() const { return roadDone; }
+  // The steps after the first road that are done, 0 to STEP_COUNT.
+  int StepsDone() const { return stepsDone; }
+  static constexpr int STEP_COUNT = 4;
 
  protected:
   void Update() override;
 
  private:
   ORVANE_REFLECTED;
+  using WorkingCell = Game::WorkCells::WorkingCell;
   struct Hint {
     const std::string* text = nullptr;
     Engine::GameObject* target = nullptr;
     // A step the player only watches has no arrow, which would hide what he watches.
     bool pointAt = true;
+    Action action = Action::Tap;
+    Game::Workers::Worker* worker = nullptr;
   };
   bool FindLevel();
   Hint RoadHint();
   Hint NextGoalHint();
+  // The step after the road now, or no text while it waits; advances stepsDone.
+  Hint StepHint();
+  Hint HireHint(const std::string& text);
+  // A miner without a cell and the cell he is to go to, or no text when there is none.
+  Hint PlaceHint(const std::string& text);
+  Game::Workers::Worker* FreeWorker() const;
+  WorkingCell* GoalCell();
+  int PlacedWorkers() const;
+  // While a step waits for `price`: a pile to tap that brings what is missing (or is full); no
+  // text when no pile is worth it yet.
+  Hint CollectHint(std::int64_t price);
+  void FinishStep();
+  Game::WorkCells::StorehouseCell::StorehouseCell* Storehouse() const;
+  bool CanAfford(const WorkingCell& cell) const;
   // What a dug tunnel asks of the player: a tap, or the purchase its tap offered.
   Hint TunnelHint(Game::WorkCells::WorkingCell& cell);
   Game::WorkCells::WorkingCell* RoadCell();
   bool AnyWorkerBought() const;
   void Show(const Hint& hint);
   void PlaceArrow(bool pointAt);
-  void GlowRoadCell(bool glow);
+  void GlowCell(WorkingCell* cell);
 
   // Run state.
   Engine::SettingsStore* store = nullptr;
+  Engine::Handle<Game::ResourcesSystem::ResourcesStorage> gold;
   Engine::Input::PointerInput* pointer = nullptr;
   Engine::Handle<Game::Level> level;
   Engine::Handle<Game::WorkCells::WorkingCell> roadCell;
-  bool roadCellGlows = false;
+  Engine::Handle<Game::WorkCells::WorkingCell> goalCell;
+  Engine::Handle<Game::WorkCells::WorkingCell> glowingCell;
+  Engine::Handle<Game::WorkCells::WorkingCell> secondMine;
+  Engine::Handle<Game::Workers::Worker> hintWorker;
+  Action hintAction = Action::Watch;
+  int stepsDone = 0;
+  float managerShownSeconds = 0.0f;
   float arrowPhase = 0.0f;
   Engine::Handle<Engine::GameObject> hintTarget;
   std::string hintText;

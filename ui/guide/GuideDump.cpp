@@ -1,13 +1,25 @@
-// The "hint" section of the state dump: the guide's line and the path of what its arrow points
-// at, or null while no hint shows.
+// The "hint" section of the state dump: the guide's line, the path of what its arrow points at,
+// what it asks ("watch", "tap", "press" or "drag") and, for a drag, the path of the miner to
+// drag; null while no hint shows.
 #include "engine/JsonWriter.h"
 #include "ui/UiDumpSections.h"
 #include "engine/Scene.h"
+#include "engine/GameObject.h"
 #include "engine/StateDump.h"
 #include "ui/guide/FirstRunGuide.h"
 
 namespace Orvane::UI::Guide {
 namespace {
+
+const char* ActionName(FirstRunGuide::Action action) {
+  switch (action) {
+    case FirstRunGuide::Action::Watch: return "watch";
+    case FirstRunGuide::Action::Tap: return "tap";
+    case FirstRunGuide::Action::Press: return "press";
+    case FirstRunGuide::Action::Drag: return "drag";
+  }
+  return "watch";
+}
 
 void WriteHint(Engine::JsonWriter& out, Engine::Scene& scene) {
   for (const auto& root : scene.Roots()) {
@@ -19,6 +31,13 @@ void WriteHint(Engine::JsonWriter& out, Engine::Scene& scene) {
       out.Key("target");
       if (const Engine::GameObject* target = guide->HintTarget())
         out.String(target->Path());
+      else
+        out.Null();
+      out.Key("action");
+      out.String(ActionName(guide->HintAction()));
+      out.Key("worker");
+      if (const auto* worker = guide->HintWorker())
+        out.String(worker->GetGameObject().Path());
       else
         out.Null();
       out.EndObject();

@@ -29,6 +29,7 @@ class StoreHouseCellUi : public Game::WorkCells::StorehouseCell::StorehouseCellV
   // Runs the button's click listeners, as a press of it does.
   void PressUpgradeButton() { uiSettings.upgradeButton->OnClick.Raise(); }
 
+  Engine::GameObject& UpgradeButtonObject() const { return uiSettings.upgradeButton->GetGameObject(); }
   bool IsUpgradeButtonShown() const { return uiSettings.upgradeButton->GetGameObject().ActiveSelf(); }
   std::size_t UpgradeButtonListenerCount() const { return uiSettings.upgradeButton->OnClick.SubscriberCount(); }
 

@@ -14,9 +14,10 @@
 namespace Orvane::App::Balance {
 namespace {
 
-StrategyReport Played(const std::string& strategy, float minutes, float days = 1.0f) {
+StrategyReport Played(const std::string& strategy, float minutes, float days = 1.0f,
+                      const std::string& level = "tests/levels/balance") {
   Options options;
-  options.level = "tests/levels/balance";
+  options.level = level;
   options.minutes = minutes;
   options.days = days;
   StrategyReport report;
@@ -58,6 +59,25 @@ TEST(BalanceStrategy, TheIdlePlayerNeverTapsAPileAndTheManagerBringsAllHisGold) 
   const StrategyReport greedy = Played("greedy", 3.0f);
   EXPECT_GT(greedy.minutes.back().byTap, idle.minutes.back().earned) << "tapping every second earns more";
   EXPECT_EQ(greedy.minutes.back().byTap + greedy.minutes.back().byManager, greedy.minutes.back().earned);
+}
+
+// A new player who does only what the guide says, on the shipped level: he is never left
+// stalled, and in the first ten minutes he earns at least half what the greedy player earns.
+TEST(BalanceStrategy, APlayerWhoDoesOnlyWhatTheGuideSaysEarnsAtLeastHalfOfTheGreedyPlayersGoldInTenMinutes) {
+  const StrategyReport guided = Played("guide", 10.0f, 1.0f, "levels/default");
+  const StrategyReport greedy = Played("greedy", 10.0f, 1.0f, "levels/default");
+  ASSERT_FALSE(guided.minutes.empty());
+  ASSERT_FALSE(greedy.minutes.empty());
+  RecordProperty("guide", std::to_string(guided.minutes.back().earned));
+  RecordProperty("greedy", std::to_string(greedy.minutes.back().earned));
+  EXPECT_GE(2 * guided.minutes.back().earned, greedy.minutes.back().earned)
+      << "guided " << guided.minutes.back().earned << ", greedy " << greedy.minutes.back().earned;
+  // Following the guide, he bought miners and opened mines.
+  EXPECT_GE(guided.minutes.back().workers, 3);
+  EXPECT_GE(guided.minutes.back().minesProducing, 3);
+  // Earning goes on through the run: no stretch of three minutes without new gold.
+  for (std::size_t i = 3; i < guided.minutes.size(); ++i)
+    EXPECT_GT(guided.minutes[i].earned, guided.minutes[i - 3].earned) << "minute " << i;
 }
 
 TEST(BalanceStrategy, TheReturningPlayerPlaysFiveMinutesThenIsAwayFourHoursAndBuysOnReturn) {
