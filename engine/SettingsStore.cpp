@@ -15,6 +15,7 @@
 
 #include "engine/Log.h"
 #include "engine/io/DataFolderLock.h"
+#include "engine/platform/Storage.h"
 #include "engine/io/FileIo.h"
 
 namespace Orvane::Engine {
@@ -151,6 +152,14 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : folder(std::move(fo
                  MEMORY_ONLY);
     notPersistentReason = "the data folder cannot be written";
     // What an earlier run saved is still worth reading: the player keeps it for this run.
+    Load();
+    return;
+  }
+  if (const auto why = Platform::DataFolderNotKept()) {
+    Log::Warning("data folder '{}' cannot be kept ({}); {}", this->folder.string(), *why, MEMORY_ONLY);
+    notPersistentReason = *why;
+    // What is there is another tab's to keep, or nothing: read, never set aside or replaced.
+    readOnly = true;
     Load();
     return;
   }

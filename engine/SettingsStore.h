@@ -15,7 +15,8 @@
 // folder that cannot be created or written is reported with one warning; the store then works in
 // memory and keeps nothing new (a file already in a folder that is only unwritable is still read).
 // A folder in use by another running game (its lock, engine/io/DataFolderLock.h) is the same: one
-// warning, the other game's values read, nothing written or set aside.
+// warning, the other game's values read, nothing written or set aside; so is a folder the platform
+// says cannot be kept (a browser tab whose page another tab keeps, or whose storage is blocked).
 #include <cstdint>
 #include <filesystem>
 #include <map>

@@ -96,6 +96,46 @@ const MeasureKind MEASURES[] = {
                                                 Figure(target.days)),
                             days, " d", ""));
      }},
+    {PacingMeasure::ReturningMostGold,
+     [](const PacingTarget& target, PacingRuns& runs) {
+       runs.returningDays = std::max(runs.returningDays, static_cast<double>(target.days));
+     },
+     [](const PacingTarget& target, const StrategyReport*, const StrategyReport* returning, std::vector<PacingResult>& out) {
+       std::int64_t most = returning->startGold;
+       for (const MinuteRow& row : returning->minutes) most = std::max(most, row.gold);
+       out.push_back(Result(target, fmt::format("the returning player's highest balance in {} days", Figure(target.days)),
+                            static_cast<double>(most), " gold", ""));
+     }},
+    {PacingMeasure::ReturningAwayShare,
+     [](const PacingTarget& target, PacingRuns& runs) {
+       runs.returningDays = std::max(runs.returningDays, static_cast<double>(target.days));
+     },
+     [](const PacingTarget& target, const StrategyReport*, const StrategyReport* returning, std::vector<PacingResult>& out) {
+       // Each whole hour away, against what the minutes of the play before it earned at their rate.
+       std::optional<double> lowest;
+       int lowestHour = -1;
+       const std::vector<MinuteRow>& rows = returning->minutes;
+       double playRate = 0.0;  // gold a minute over the last stretch of play
+       std::size_t stretchStart = 0;
+       for (std::size_t i = 1; i < rows.size(); ++i) {
+         if (!rows[i].away && rows[i - 1].away) stretchStart = i - 1;
+         if (!rows[i].away && i > stretchStart)
+           playRate = static_cast<double>(rows[i].earned - rows[stretchStart].earned) /
+                     static_cast<double>(rows[i].minute - rows[stretchStart].minute);
+         if (rows[i].away && i >= 60 && playRate > 0.0 && rows[i - 60].away && rows[i].minute % 60 == 0 &&
+             rows[i].minute - rows[i - 60].minute == 60) {
+           const double share = static_cast<double>(rows[i].earned - rows[i - 60].earned) / (60.0 * playRate);
+           if (!lowest || share < *lowest) {
+             lowest = share;
+             lowestHour = rows[i].minute / 60;
+           }
+         }
+       }
+       out.push_back(Result(target,
+                            fmt::format("the returning player's lowest away share of an hour in {} days (hour {})",
+                                        Figure(target.days), lowestHour),
+                            lowest, "", "not measured"));
+     }},
 };
 
 static_assert(std::size(MEASURES) == std::size(Engine::EnumTraits<PacingMeasure>::VALUES),

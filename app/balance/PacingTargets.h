@@ -27,6 +27,8 @@ enum class PacingMeasure {
   LongestWaitMinutes,         // the longest wait between purchases in the first withinMinutes of greedy play
   AwayShare,                  // from greedy play at each of atMinutes: ten minutes away against ten played
   ReturningBuysForDays,       // days a returning player finds something to buy at every return
+  ReturningMostGold,          // the returning player's highest balance in his days
+  ReturningAwayShare,         // each away hour of the returning player against his last play's rate
 };
 
 inline constexpr float NO_UPPER_BOUND = std::numeric_limits<float>::max();
@@ -71,5 +73,7 @@ struct Orvane::Engine::EnumTraits<Orvane::App::Balance::PacingMeasure> {
       {E::EveryMineProducingMinutes, "EveryMineProducingMinutes"},
       {E::LongestWaitMinutes, "LongestWaitMinutes"},
       {E::AwayShare, "AwayShare"},
-      {E::ReturningBuysForDays, "ReturningBuysForDays"}};
+      {E::ReturningBuysForDays, "ReturningBuysForDays"},
+      {E::ReturningMostGold, "ReturningMostGold"},
+      {E::ReturningAwayShare, "ReturningAwayShare"}};
 };

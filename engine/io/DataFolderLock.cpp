@@ -12,7 +12,6 @@
 #include <fmt/format.h>
 
 #include "engine/io/FileIo.h"
-#include "engine/platform/Storage.h"
 
 namespace Orvane::Engine::Io {
 
@@ -36,12 +35,6 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   // What was opened, in case the entry changed since it was looked at.
   if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
     unusable("it is not a regular file");
-    return;
-  }
-  // A browser tab's file system is its own: flock there always succeeds, and the page tells
-  // whether another tab has the folder.
-  if (Platform::DataFolderHeldElsewhere()) {
-    state = State::Taken;
     return;
   }
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

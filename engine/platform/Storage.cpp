@@ -23,12 +23,14 @@ std::optional<std::string> FileWritten(const std::filesystem::path&) {
 #endif
 }
 
-bool DataFolderHeldElsewhere() {
+std::optional<std::string> DataFolderNotKept() {
 #ifdef __EMSCRIPTEN__
-  return EM_ASM_INT({ return Module.orvaneStorage && !Module.orvaneStorage.owned ? 1 : 0; }) != 0;
-#else
-  return false;
+  // 0: this tab keeps the folder; 1: the page's storage is blocked; 3: another tab owns it.
+  const int answer = EM_ASM_INT({ return Module.orvaneStorage ? Module.orvaneStorage.notKept() : 0; });
+  if (answer == 1) return "this browser does not let the page keep anything";
+  if (answer == 3) return "the game is open in another tab, which keeps it";
 #endif
+  return std::nullopt;
 }
 
 }  // namespace Orvane::Engine::Platform

@@ -14,8 +14,9 @@ namespace Orvane::Engine::Platform {
 // why it could not (the browser's storage is blocked or full). Elsewhere it does nothing.
 [[nodiscard]] std::optional<std::string> FileWritten(const std::filesystem::path& path);
 
-// True when another running copy of the game owns the data folder in a way this process cannot
-// see with a file lock: in the browser, another tab of the same page. Elsewhere false.
-bool DataFolderHeldElsewhere();
+// Why this run cannot keep anything in the data folder, where the platform knows better than
+// the file system: in the browser, the game open in another tab of the page (which keeps it), or
+// the page's storage blocked. Elsewhere nothing.
+std::optional<std::string> DataFolderNotKept();
 
 }  // namespace Orvane::Engine::Platform

@@ -5,16 +5,12 @@
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { start, openGame, acceptNotice, hire, dump, pointOf, touchDrag, waitForState, waitForFrames, FIRST_CELL,
-         PATIENCE_SECONDS } from "./browser.mjs";
+         PATIENCE_SECONDS, gameNotices } from "./browser.mjs";
 
 let run;
 after(async () => { await run?.close(); });
 
 const kept = (page) => page.evaluate(() => localStorage.getItem(Module.orvaneStorage.KEY));
-const notice = (page) => page.evaluate(() => {
-  const element = document.getElementById("notice");
-  return getComputedStyle(element).display === "none" ? null : element.textContent;
-});
 
 test("a second tab is told that another tab keeps the game, keeps nothing, and takes the game over once that tab closes", async () => {
   run = await start();
@@ -25,10 +21,10 @@ test("a second tab is told that another tab keeps the game, keeps nothing, and t
 
   const second = await run.open();
   await openGame(second, run.server.url);
-  assert.match(await notice(second) ?? "", /open in another tab/);
-  assert.equal(await notice(first), null);
-  // It shows the game the first tab kept...
-  const state = await dump(second);
+  // It shows the game the first tab kept, and says it keeps nothing...
+  const state = await waitForState(second, (s) => gameNotices(s).some((line) => /open in another tab/.test(line)),
+                                   "the second tab's notice");
+  assert.deepEqual(gameNotices(await dump(first)), []);
   assert.equal(state.workers.length, 1);
   assert.ok(!state.screens.includes("PlayerConsentPopup"));
   // ...but playing it and leaving it writes nothing.
@@ -50,6 +46,6 @@ test("a second tab is told that another tab keeps the game, keeps nothing, and t
   const back = await dump(second);
   assert.equal(back.workers.length, 1);
   assert.equal(back.workers[0].cell ?? null, null, `the first tab's miner, never placed: ${JSON.stringify(back.workers[0])}`);
-  assert.equal(await notice(second), null);
+  assert.deepEqual(gameNotices(back), []);
   assert.ok(await second.evaluate(() => Module.orvaneStorage.owned));
 });

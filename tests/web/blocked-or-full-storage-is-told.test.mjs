@@ -1,8 +1,9 @@
 // A browser that keeps nothing for the page (every site's storage blocked) or whose storage for
-// it is full: the game plays, and the player is told on the screen that it is not being kept.
+// it is full: the game plays, and tells the player across the top of the screen that it is not
+// being kept.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { start, openGame, acceptNotice, waitForFrames } from "./browser.mjs";
+import { start, openGame, acceptNotice, waitForState, gameNotices } from "./browser.mjs";
 
 // Fills the page's localStorage to the brim before the page's own script runs.
 function fillStorage() {
@@ -21,8 +22,8 @@ function fillStorage() {
 
 const cases = [
   ["every site's storage is blocked", { preferences: { profile: { default_content_setting_values: { cookies: 2 } } } },
-   null, /does not let Orvane keep anything/],
-  ["the page's storage is full", {}, fillStorage, /storage is full/],
+   null, /progress will not be kept: this browser does not let the page keep anything/],
+  ["the page's storage is full", {}, fillStorage, /could not be saved/],
 ];
 
 for (const [what, options, prepare, told] of cases) {
@@ -31,14 +32,11 @@ for (const [what, options, prepare, told] of cases) {
     try {
       if (prepare) await run.page.evaluateOnNewDocument(prepare);
       await openGame(run.page, run.server.url);
-      // Answering the notice is the first thing the game keeps.
+      // Answering the notice is the first thing the game keeps; a save follows within seconds.
       await acceptNotice(run.page);
-      await waitForFrames(run.page, 10);
-      const shown = await run.page.evaluate(() => {
-        const element = document.getElementById("notice");
-        return getComputedStyle(element).display === "none" ? null : element.textContent;
-      });
-      assert.match(shown ?? "(nothing shown)", told);
+      const state = await waitForState(run.page, (s) => gameNotices(s).some((line) => told.test(line)),
+                                       `the notice ${told}`);
+      assert.equal(state.screens.includes("PlayerConsentPopup"), false, "the game plays on");
     } finally {
       await run.close();
     }

@@ -130,6 +130,10 @@ export async function waitForState(page, holds, what, seconds = PATIENCE_SECONDS
   }
 }
 
+// The lines the game shows across the top of the screen (its notices), in a dump.
+export const gameNotices = (state) =>
+  state.layout.texts.filter((text) => text.path.startsWith("Notices/")).map((text) => text.text);
+
 // The page (CSS) point of the object at `path`, from its canvas pixels.
 export async function pointOf(page, path) {
   const point = await page.evaluate((p) => {
