@@ -196,6 +196,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
   // The first balance-only option given, which a run or validate would silently ignore.
   std::optional<std::string_view> balanceOnly;
   std::optional<std::string> error;
+  std::vector<std::string_view> seen;  // the options given so far
   auto fail = [&error](std::string line) {
     if (!error) error = "orvane: " + std::move(line);
   };
@@ -224,6 +225,13 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
         fail(fmt::format("{}: unknown option, expected one of those listed by --help", EscapedText(name)));
         continue;
       }
+      // A second value would silently win over the first: which one was meant is not known.
+      if (std::find(seen.begin(), seen.end(), entry->name) != seen.end()) {
+        fail(fmt::format("{}: given twice, expected each option at most once", name));
+        if (!entry->valueHint.empty() && !inlineValue) takeNext();
+        continue;
+      }
+      seen.push_back(entry->name);
       if (entry->valueHint.empty()) {
         if (inlineValue) {
           fail(fmt::format("{}: expected no value, {}", name, Got(inlineValue)));

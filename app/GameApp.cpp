@@ -115,6 +115,9 @@ bool GameApp::Begin() {
     if (const std::optional<AwayReport> away = saving->Resume(WallClockSeconds(), stop)) ShowAwayPopup(*scene, *away);
     // Only once the save is restored: a save before it would write a new game over the old one.
     window->SetLeavingHook([this] { saving->SaveNow(); });
+  } else if (options.away) {
+    Engine::Log::Warning("--away: this run keeps no saved game (a headless run keeps one only with --data-dir, the "
+                         "editor never), so there is no time away to play");
   }
   ShowSavingNotices();
   return true;

@@ -104,8 +104,11 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now, const std::functi
   // The save as restored, still stamped with its own time: when even that cannot be written, the
   // time away would be credited again at every start, so none is played.
   if (!saver->Save(scene, saved->savedAt)) {
-    saver->NotKept(saver->IsReadOnly() ? "the game cannot save here" : "the game cannot be saved");
-    Engine::Log::Warning("the time away is not played: a save recording it cannot be written");
+    // A folder this run must not write said so already; a refused write is told here.
+    if (!saver->IsReadOnly()) {
+      saver->NotKept("the game cannot be saved");
+      Engine::Log::Warning("the time away is not played: a save recording it cannot be written");
+    }
     return std::nullopt;
   }
   return PlayThrough(away, stop);

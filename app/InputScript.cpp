@@ -119,7 +119,8 @@ std::optional<std::string> ParseStep(LineReader& reader, ScriptStep& step) {
     case ScriptStepKind::Wait: {
       auto word = reader.Take();
       auto seconds = word ? ParseNumber(*word) : std::nullopt;
-      if (!seconds || *seconds < 0.0f) return reader.Expected("a number of seconds (0 or more)", word);
+      if (!seconds || *seconds < 0.0f || *seconds > MAX_WAIT_SECONDS)
+        return reader.Expected(fmt::format("a number of seconds from 0 to {:g}", MAX_WAIT_SECONDS), word);
       step.seconds = *seconds;
       break;
     }
@@ -142,7 +143,8 @@ std::optional<std::string> ParseStep(LineReader& reader, ScriptStep& step) {
       step.seconds = DEFAULT_DRAG_SECONDS;
       if (auto word = reader.Take()) {
         auto seconds = ParseNumber(*word);
-        if (!seconds || *seconds <= 0.0f) return reader.Expected("a drag time in seconds above 0", word);
+        if (!seconds || *seconds <= 0.0f || *seconds > MAX_DRAG_SECONDS)
+          return reader.Expected(fmt::format("a drag time in seconds above 0 and at most {:g}", MAX_DRAG_SECONDS), word);
         step.seconds = *seconds;
       }
       break;
@@ -170,6 +172,9 @@ std::string_view ScriptStepName(ScriptStepKind kind) {
 
 InputScriptParseResult ParseInputScript(std::string_view text, std::string_view scriptName) {
   InputScriptParseResult result;
+  // Editors on some systems begin a UTF-8 file with a byte-order mark; it is no part of the steps.
+  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
   int lineNumber = 0;
   std::size_t lineStart = 0;
   while (lineStart <= text.size()) {

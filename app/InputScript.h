@@ -42,6 +42,9 @@ struct ScriptStep {
   bool operator==(const ScriptStep&) const = default;
 };
 
+// The longest wait and drag a script may ask for: a day of game time, a minute of dragging.
+inline constexpr float MAX_WAIT_SECONDS = 86400.0f;
+inline constexpr float MAX_DRAG_SECONDS = 60.0f;
 inline constexpr float DEFAULT_DRAG_SECONDS = 0.3f;
 
 struct InputScriptParseResult {

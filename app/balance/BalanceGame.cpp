@@ -53,6 +53,12 @@ void Collect(Engine::GameObject& object, GameView& view) {
   for (const auto& child : object.Children()) Collect(*child, view);
 }
 
+void CollectWorkers(Engine::GameObject& object, std::vector<Game::Workers::Worker*>& workers) {
+  if (!object.ActiveInHierarchy()) return;
+  if (auto* worker = object.GetComponent<Game::Workers::Worker>()) workers.push_back(worker);
+  for (const auto& child : object.Children()) CollectWorkers(*child, workers);
+}
+
 // Each game of the process has a folder of its own, so games run one after another never share one.
 std::filesystem::path ScratchFolder() {
   static std::atomic<int> count{0};
@@ -125,6 +131,7 @@ void BalanceGame::TearDown() {
   goldWatch = 0;
   view = {};
   viewFresh = false;
+  workersFoundAt = -1;
   if (scene) scene->Clear();
   session.reset();
   scene = nullptr;
@@ -145,25 +152,30 @@ void BalanceGame::WatchGold() {
 }
 
 const GameView& BalanceGame::View() {
-  if (!viewFresh && scene) {
+  if (!scene) return view;
+  // Walking the whole scene for every kind is most of a run's cost: the level's parts are found
+  // once, the workers again only after a purchase of one.
+  if (!viewFresh) {
     view = {};
     for (const auto& root : scene->Roots()) Collect(*root, view);
     viewFresh = true;
+  } else if (view.spawner && view.spawner->PurchaseCount() != workersFoundAt) {
+    view.workers.clear();
+    for (const auto& root : scene->Roots()) CollectWorkers(*root, view.workers);
   }
+  if (view.spawner) workersFoundAt = view.spawner->PurchaseCount();
   return view;
 }
 
 void BalanceGame::PlaySecond() {
   for (int frame = 0; frame < FRAMES_A_SECOND; ++frame) scene->RunFrame(static_cast<float>(AWAY_STEP_SECONDS));
   ++second;
-  viewFresh = false;
 }
 
 void BalanceGame::PlayAway(double seconds) {
   PlayAwayTime(*scene, seconds);
   // The away play puts back what it found: no input, nothing drawn, presentation paused.
   second += static_cast<int>(seconds + 0.5);
-  viewFresh = false;
 }
 
 std::int64_t BalanceGame::Gold() {

@@ -48,7 +48,9 @@ class LevelSession;
 
 namespace Orvane::App::Balance {
 
-// What a player reaches in the running level, in the scene's order. Valid until the next frame.
+// What a player reaches in the running level, in the scene's order. The cells, the spawner, the
+// storage and the storehouse last as long as the level; the workers are found again once more
+// have been hired.
 struct GameView {
   std::vector<Game::WorkCells::WorkingCell*> cells;
   std::vector<Game::Workers::Worker*> workers;
@@ -80,6 +82,8 @@ class BalanceGame {
   // Game seconds played since this game started (time away included), whole.
   int Second() const { return second; }
   const GameView& View();
+  // Forgets what View found: for whatever rebuilds the level's objects in the running scene.
+  void Refind() { viewFresh = false; }
   std::int64_t Gold();
   // All gold added to the balance since the start; of it, what the player's taps brought. The
   // rest came with the manager.
@@ -113,6 +117,7 @@ class BalanceGame {
   std::unique_ptr<LevelSession> session;
   GameView view;
   bool viewFresh = false;
+  std::int32_t workersFoundAt = -1;  // the spawner's purchase count when the workers were found
   Engine::SubscriptionId goldWatch = 0;
   int second = 0;
   std::int64_t earned = 0;

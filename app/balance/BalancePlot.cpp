@@ -52,7 +52,10 @@ void DrawPanel(Engine::Render::Canvas& canvas, const StrategyReport& report, flo
   const bool hours = maxMinute > 180;
   const int unit = hours ? 60 : 1;
   const int units = maxMinute / unit;
-  const int step = std::max(1, units / 8);
+  // The smallest round step that leaves at most ten ticks.
+  int step = 1;
+  for (int round : {1, 2, 5, 10, 12, 15, 24, 30, 48, 60, 120, 240, 480, 1440})
+    if ((step = round) * 10 >= units) break;
   for (int tick = 0; tick <= units; tick += step) {
     const glm::vec2 point = at(tick * unit, 0);
     canvas.DrawLine(point, point + glm::vec2(0, 5), label.color);

@@ -91,7 +91,8 @@ const std::vector<Strategy>& Strategies() {
                r.Report().returns.back().purchases += static_cast<int>(r.Report().purchases.size() - before);
            });
            const int away = std::min(RETURNING_AWAY_SECONDS, total - run.Game().Second());
-           if (away > 0) run.Away(away);
+           // Away at the end of the run, he does not come back within it: no return to count.
+           if (away > 0) run.Away(away, run.Game().Second() + away < total);
          }
        },
        true},

@@ -23,7 +23,7 @@ void StrategyRun::Play(int seconds, const std::function<void(StrategyRun&)>& act
   }
 }
 
-bool StrategyRun::Away(int seconds) {
+bool StrategyRun::Away(int seconds, bool comesBack) {
   if (failed) return false;
   const std::int64_t before = game.Earned();
   if (!game.Reopen()) {
@@ -34,7 +34,7 @@ bool StrategyRun::Away(int seconds) {
     game.PlayAway(std::min(left, 60));
     Sample(true);
   }
-  report.returns.push_back({game.Second(), game.Earned() - before, 0});
+  if (comesBack) report.returns.push_back({game.Second(), game.Earned() - before, 0});
   return true;
 }
 
@@ -61,18 +61,14 @@ void StrategyRun::Sample(bool away) {
   const int second = game.Second();
   report.seconds = second;
   const GameView& view = game.View();
+  // The level's cells keep their order for the whole run, a restart from the save included.
+  for (std::size_t i = report.mines.size(); i < view.cells.size(); ++i)
+    report.mines.push_back({view.cells[i]->GetGameObject().Path(), view.cells[i]->PriceBuildMine(), -1, -1});
   int producing = 0;
-  for (Game::WorkCells::WorkingCell* cell : view.cells) {
-    const std::string path = cell->GetGameObject().Path();
-    auto mine = std::find_if(report.mines.begin(), report.mines.end(),
-                             [&](const MineEvent& event) { return event.cell == path; });
-    if (mine == report.mines.end()) {
-      report.mines.push_back({path, cell->PriceBuildMine(), -1, -1});
-      mine = report.mines.end() - 1;
-    }
-    if (!cell->MiningState().IsActive()) continue;
+  for (std::size_t i = 0; i < view.cells.size(); ++i) {
+    if (!view.cells[i]->MiningState().IsActive()) continue;
     ++producing;
-    if (mine->producingAt < 0) mine->producingAt = second;
+    if (report.mines[i].producingAt < 0) report.mines[i].producingAt = second;
   }
   if (report.firstIncomeAt < 0 && game.Earned() > 0) {
     report.firstIncomeAt = second;

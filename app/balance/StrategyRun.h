@@ -23,9 +23,10 @@ class StrategyRun {
   // Plays `seconds` of game time; `act` runs at the start of each game second.
   void Play(int seconds, const std::function<void(StrategyRun&)>& act);
   // Leaves for `seconds` as a player does: the game saved and started again from the save, the
-  // time played through by the game's own away play (a row a minute). False, and the run is
-  // over, when the game could not be started again.
-  bool Away(int seconds);
+  // time played through by the game's own away play (a row a minute), and the return recorded
+  // unless the run ends there (`comesBack` false). False, and the run is over, when the game
+  // could not be started again.
+  bool Away(int seconds, bool comesBack = true);
   bool Failed() const { return failed; }
 
   // Habits. Taps every producing pile.

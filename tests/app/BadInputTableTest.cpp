@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "game/save_game/LevelIdentity.h"
 #include "game/save_game/SavedGame.h"
 #include "support/RunGame.h"
 #include "support/Files.h"
@@ -60,14 +61,31 @@ std::function<void(const fs::path&)> SavedGameFile(std::string bytes) {
   return [bytes](const fs::path& dir) { WriteFile(dir / "data" / "savegame-tiny.txt", bytes); };
 }
 
-// A whole save, with its checksum, of a level called `level`.
-std::string SaveOfLevel(const char* level) {
+// A whole save, with its checksum, of a level called `level`, shaped by `shape` first.
+std::string SaveOfLevel(const char* level,
+                        const std::function<void(Game::SaveGame::SavedGame&)>& shape = [](Game::SaveGame::SavedGame&) {}) {
   Game::SaveGame::SavedGame game;
   game.levelName = level;
   game.gold = 500;
+  shape(game);
   std::string text;
   Game::SaveGame::WriteSavedGame(game, text);
   return text;
+}
+
+// The save of the tiny level, forged with its checksum right.
+std::function<void(const fs::path&)> ForgedSave(const std::function<void(Game::SaveGame::SavedGame&)>& shape) {
+  return SavedGameFile(SaveOfLevel("tiny", shape));
+}
+
+// A whole save of the tiny level as it is now.
+std::string TinySave() {
+  return SaveOfLevel("tiny", [](Game::SaveGame::SavedGame& g) { g.levelHash = Game::SaveGame::IdentifyLevel("levels/tiny").hash; });
+}
+
+// The file of the case's folder holds what it held before the run.
+std::function<void(const fs::path&)> Holds(std::string name, std::string bytes) {
+  return [name, bytes](const fs::path& dir) { EXPECT_EQ(ReadFile(dir / name), bytes); };
 }
 
 const auto NOTHING = [](const fs::path&) {};
@@ -148,6 +166,50 @@ std::vector<BadInput> Cases() {
        RUN_WITH_DATA, 0,
        "[warning] saved game 'DIR/data/savegame-tiny.txt' cannot be read: it is a folder, not a regular file; it was set "
        "aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
+      {"savegame-tiny.txt", "saved before any clock (forged, its checksum right)",
+       ForgedSave([](Game::SaveGame::SavedGame& g) { g.savedAt = INT64_MIN; }), RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: saved-at -9223372036854775808 is not a time "
+       "this game writes (0 to 1099511627776); it was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
+      {"savegame-tiny.txt", "a camera far outside the world (forged)",
+       ForgedSave([](Game::SaveGame::SavedGame& g) {
+         g.hasCamera = true;
+         g.camera = {3e38f, 0.0f, -10.0f};
+       }),
+       RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the camera stands beyond 1000000 on an axis; it "
+       "was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
+      {"savegame-tiny.txt", "10,000 workers (forged)",
+       ForgedSave([](Game::SaveGame::SavedGame& g) {
+         g.workersBought = 10'000;
+         g.workers.resize(10'000);
+       }),
+       RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: 10000 workers hired, more than the 1000 a game "
+       "hires; it was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
+      {"savegame-tiny.txt", "a symbolic link",
+       [](const fs::path& dir) {
+         WriteFile(dir / "data" / "elsewhere.txt", TinySave());
+         fs::create_symlink("elsewhere.txt", dir / "data" / "savegame-tiny.txt");
+       },
+       RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' is a symbolic link, which the game never writes through; "
+       "this run's progress will not be kept",
+       false, false, Holds("data/elsewhere.txt", TinySave())},
+      {"orvane.lock", "a folder", [](const fs::path& dir) { fs::create_directories(dir / "data" / "orvane.lock"); },
+       RUN_WITH_DATA, 0,
+       "[warning] settings folder 'DIR/data' cannot be locked for this game (cannot use the lock file "
+       "'DIR/data/orvane.lock': it is a folder, not a regular file); settings are kept in memory only and will not be "
+       "kept"},
+      {"--new-game", "beside a running game", SavedGameFile(TinySave()), With(RUN_WITH_DATA, {"--new-game"}),
+       0,
+       "[warning] data folder 'DIR/data' is in use by another running game (process PID); settings are kept in "
+       "memory only and will not be kept",
+       false, true, Holds("data/savegame-tiny.txt", TinySave())},
+      {"--away", "without a saved game", NOTHING, With(RUN_WITH_DATA, {"--away", "600"}), 0,
+       "[warning] --away: there is no saved game of this level to come back to"},
+      {"--away", "in a run that keeps no game", NOTHING, With(HEADLESS_TINY, {"--away", "600"}), 0,
+       "[warning] --away: this run keeps no saved game (a headless run keeps one only with --data-dir, the editor "
+       "never), so there is no time away to play"},
       {"--data-dir", "inside a plain file", [](const fs::path& dir) { WriteFile(dir / "plain", "x"); },
        {"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir", "DIR/plain/data"}, 0,
        "[warning] settings folder 'DIR/plain/data' cannot be created (Not a directory); settings are kept in memory "
@@ -204,6 +266,9 @@ std::vector<BadInput> Cases() {
       {"--script", "a step without its position", Script("wait 1\ndrag abc\n"),
        {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
        "DIR/script.txt:2: drag: expected a position (X Y or @PATH), got 'abc'"},
+      {"--script", "a wait of more than a day", Script("wait 100000\n"),
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
+       "DIR/script.txt:1: wait: expected a number of seconds from 0 to 86400, got '100000'"},
       {"--script", "a path to no object", Script("tap @Nowhere\n"),
        {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 1,
        "DIR/script.txt:1: tap: no scene object at @Nowhere"},
@@ -247,6 +312,8 @@ std::vector<BadInput> Cases() {
        "nothing was replaced", false, false, StillAFolder("shot.png")},
       {"--frames", "not a number", NOTHING, {"--frames", "abc"}, 2,
        "orvane: --frames: expected a whole number above 0, got 'abc'"},
+      {"--frames", "given twice", NOTHING, {"--frames", "5", "--frames", "7"}, 2,
+       "orvane: --frames: given twice, expected each option at most once"},
       {"--time-scale", "too fast", NOTHING, {"--time-scale", "5000"}, 2,
        "orvane: --time-scale: expected a number above 0 and at most 1000, got '5000'"},
   };

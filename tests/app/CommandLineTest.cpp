@@ -48,11 +48,6 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
          o.strategies = {"returning"};
          o.keep = "out/k";
        })},
-      {{"balance", "--strategy", "returning", "--strategy=greedy"},
-       With([](Options& o) {
-         o.command = Command::Balance;
-         o.strategies = {"greedy"};
-       })},
       {{"balance", "--check", "--level", "levels/tiny"},
        With([](Options& o) {
          o.command = Command::Balance;
@@ -83,7 +78,6 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
          o.size = {1080, 1920};
          o.editor = true;
        })},
-      {{"--frames", "5", "--frames", "7"}, With([](Options& o) { o.frames = 7; })},
   };
   for (const GoodLine& line : cases) {
     std::string shown;
@@ -105,6 +99,11 @@ struct BadLine {
 TEST(CommandLine, RejectsABadLineWithExitCodeTwoAndOneLineNamingTheOptionAndWhatWasExpected) {
   const std::vector<BadLine> cases = {
       {{"--frames", "abc"}, "orvane: --frames: expected a whole number above 0, got 'abc'"},
+      // Which of two values was meant is not known: neither is taken.
+      {{"--frames", "5", "--frames", "7"}, "orvane: --frames: given twice, expected each option at most once"},
+      {{"balance", "--strategy", "returning", "--strategy=greedy"},
+       "orvane: --strategy: given twice, expected each option at most once"},
+      {{"--headless", "--mute", "--headless"}, "orvane: --headless: given twice, expected each option at most once"},
       {{"balance", "--minutes", "0"}, "orvane: --minutes: expected a number of minutes above 0 and at most 1440, got '0'"},
       {{"balance", "--out="}, "orvane: --out: expected an output folder, got ''"},
       {{"balance", "--strategy", "lazy"},

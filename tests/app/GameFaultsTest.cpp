@@ -156,7 +156,7 @@ TEST_F(GameFaultsTest, AQuitRequestInTheMiddleOfADragEndsTheGameCleanly) {
   const fs::path script = root / "drag.txt";
   const fs::path marker = root / "dragging.json";
   // The dump tells the test that the worker is in the hand; then the run waits.
-  WriteFile(script, HoldAWorker(marker) + "wait 100000\n");
+  WriteFile(script, HoldAWorker(marker) + "wait 86400\n");
   const std::string dataPath = (root / "data").string();
   const fs::path output = root / "output.txt";
   const std::string binary = GameBinary();

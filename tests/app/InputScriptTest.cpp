@@ -79,6 +79,16 @@ TEST(InputScript, AnEmptyOrCommentOnlyScriptHasNoSteps) {
   }
 }
 
+TEST(InputScript, AByteOrderMarkBeforeTheFirstStepIsNoPartOfIt) {
+  InputScriptParseResult result = ParseInputScript("\xEF\xBB\xBFwait 1\ntap 3 4\n", "s");
+  ASSERT_FALSE(result.error) << *result.error;
+  ASSERT_EQ(result.steps.size(), 2u);
+  EXPECT_EQ(result.steps[0].kind, ScriptStepKind::Wait);
+  EXPECT_EQ(result.steps[0].seconds, 1.0f);
+  // Anywhere else the same bytes are no step.
+  EXPECT_TRUE(ParseInputScript("wait 1\n\xEF\xBB\xBFtap 3 4\n", "s").error);
+}
+
 struct BadScript {
   std::string_view text;
   std::string_view error;
@@ -92,12 +102,14 @@ TEST(InputScript, ABadLineGivesItsLineNumberAndWhatWasExpected) {
                    "screenshot, dump"},
       {"Tap 1 2", "script.txt:1: unknown step 'Tap', expected one of wait, tap, drag, press, move, release, "
                   "screenshot, dump"},
-      {"wait", "script.txt:1: wait: expected a number of seconds (0 or more), got nothing"},
-      {"wait soon", "script.txt:1: wait: expected a number of seconds (0 or more), got 'soon'"},
-      {"wait -1", "script.txt:1: wait: expected a number of seconds (0 or more), got '-1'"},
-      {"wait inf", "script.txt:1: wait: expected a number of seconds (0 or more), got 'inf'"},
-      {"wait 1s", "script.txt:1: wait: expected a number of seconds (0 or more), got '1s'"},
+      {"wait", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got nothing"},
+      {"wait soon", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got 'soon'"},
+      {"wait -1", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got '-1'"},
+      {"wait inf", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got 'inf'"},
+      {"wait 1s", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got '1s'"},
       {"wait 1 2", "script.txt:1: wait: expected the end of the line, got '2'"},
+      {"wait 86401", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got '86401'"},
+      {"wait 1e30", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got '1e30'"},
       {"tap", "script.txt:1: tap: expected a position (X Y or @PATH), got nothing"},
       {"tap 5", "script.txt:1: tap: expected the Y of a position (X Y), got nothing"},
       {"tap 5 @A", "script.txt:1: tap: expected the Y of a position (X Y), got '@A'"},
@@ -109,8 +121,9 @@ TEST(InputScript, ABadLineGivesItsLineNumberAndWhatWasExpected) {
       {"release x", "script.txt:1: release: expected a position (X Y or @PATH), got 'x'"},
       {"drag 1 2", "script.txt:1: drag: expected a position (X Y or @PATH), got nothing"},
       {"drag @A 3", "script.txt:1: drag: expected the Y of a position (X Y), got nothing"},
-      {"drag @A @B 0", "script.txt:1: drag: expected a drag time in seconds above 0, got '0'"},
-      {"drag @A @B slow", "script.txt:1: drag: expected a drag time in seconds above 0, got 'slow'"},
+      {"drag @A @B 0", "script.txt:1: drag: expected a drag time in seconds above 0 and at most 60, got '0'"},
+      {"drag @A @B slow", "script.txt:1: drag: expected a drag time in seconds above 0 and at most 60, got 'slow'"},
+      {"drag @A @B 61", "script.txt:1: drag: expected a drag time in seconds above 0 and at most 60, got '61'"},
       {"drag 1 2 3 4 0.5 6", "script.txt:1: drag: expected the end of the line, got '6'"},
       {"screenshot", "script.txt:1: screenshot: expected a file name, got nothing"},
       {"dump # later", "script.txt:1: dump: expected a file name, got nothing"},
@@ -129,7 +142,7 @@ TEST(InputScript, ABadLineGivesItsLineNumberAndWhatWasExpected) {
 TEST(InputScript, StopsAtTheFirstBadLine) {
   InputScriptParseResult result = ParseInputScript("tap 1 2\nwait x\ntap y", "a/b.txt");
   ASSERT_TRUE(result.error);
-  EXPECT_EQ(*result.error, "a/b.txt:2: wait: expected a number of seconds (0 or more), got 'x'");
+  EXPECT_EQ(*result.error, "a/b.txt:2: wait: expected a number of seconds from 0 to 86400, got 'x'");
 }
 
 TEST(InputScript, ScrambledBytesGiveEitherStepsOrOneErrorNamingTheScript) {

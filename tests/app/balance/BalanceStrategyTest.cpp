@@ -27,9 +27,10 @@ StrategyReport Played(const std::string& strategy, float minutes, float days = 1
 
 TEST(BalanceStrategy, GreedyAndIdleBuyTheFreeUpgradeAndTheWorkersTheyCanPayForThenTheMineOnceItsTunnelIsDug) {
   // The spawner's prices are 10, 20, then 10 × 1.5^k; the first mine costs 50 and its tunnel is
-  // dug in two worker-seconds.
+  // dug in two worker-seconds, by the first miner (placed at once) and the second. In one second
+  // the mine on offer comes before the next miner.
   const std::vector<Purchase> expected = {
-      {0, "storehouse level 2", 0}, {0, "worker 1", 10}, {1, "worker 2", 20}, {2, "worker 3", 10}, {3, "mine Cell_0_1", 50}};
+      {0, "storehouse level 2", 0}, {0, "worker 1", 10}, {1, "worker 2", 20}, {2, "mine Cell_0_1", 50}, {2, "worker 3", 10}};
   for (const std::string strategy : {"greedy", "idle"}) {
     SCOPED_TRACE(strategy);
     const StrategyReport report = Played(strategy, 2.0f);
@@ -42,7 +43,7 @@ TEST(BalanceStrategy, GreedyAndIdleBuyTheFreeUpgradeAndTheWorkersTheyCanPayForTh
     const auto mine = std::find_if(report.mines.begin(), report.mines.end(),
                                    [](const MineEvent& m) { return m.cell == "Level/Cells/Cell_0_1"; });
     ASSERT_NE(mine, report.mines.end());
-    EXPECT_EQ(mine->boughtAt, 3);
+    EXPECT_EQ(mine->boughtAt, 2);
     EXPECT_GT(mine->producingAt, mine->boughtAt);
     EXPECT_EQ(report.minutes.size(), 3u) << "minutes 0, 1 and 2";
   }
@@ -94,6 +95,10 @@ TEST(BalanceStrategy, TheReturningPlayerPlaysFiveMinutesThenIsAwayFourHoursAndBu
   // Away are exactly the minutes of the two stretches of four hours.
   const auto away = std::count_if(report.minutes.begin(), report.minutes.end(), [](const MinuteRow& r) { return r.away; });
   EXPECT_EQ(away, 2 * 4 * 60);
+  // Away at the end of the run is no return: nothing could be bought after it.
+  const StrategyReport endingAway = Played("returning", 0.0f, 0.34375f + 600.0f / 86400.0f);
+  EXPECT_EQ(endingAway.returns.size(), 2u);
+  EXPECT_TRUE(endingAway.minutes.back().away);
   // No one taps while the player is away: only the manager's gold comes in.
   for (std::size_t i = 1; i < report.minutes.size(); ++i)
     if (report.minutes[i].away) EXPECT_EQ(report.minutes[i].byTap, report.minutes[i - 1].byTap) << "minute " << i;
