@@ -15,17 +15,18 @@ constexpr std::size_t MAX_REPORT_BYTES = 4 * 1024 * 1024;
 Engine::SettingsTable EconomyTable(const std::string& balanceFolder) {
   Engine::SettingsTable table;
   table.title = "Economy";
+  // The manager's levels come before the tables of paid levels, whose rows may be many.
   table.parts = {
       {"WorkingCell",
        {"priceBuildMine", "goldIncomePerSecond", "goldStorageCapacity", "secondsOpeningTunnelByOneWorker",
         "secondsOpeningMineByOneWorker"}},
-      {"MineLevels", {"basePrice", "priceGrowth", "incomePerLevel", "maxLevel", "milestones"}},
-      {"WorkersSpawner", {"initialCost", "expPower", "predefinedCosts"}},
+      {"ManagerUnit", {"levelsInfo"}},
+      {"StorehouseCell", {"upgradeInfo"}},
       {"TransportLevels",
        {"carryBasePrice", "carryPriceGrowth", "carryGrowthPerLevel", "carryMaxLevel", "walkBasePrice", "walkPriceGrowth",
         "walkSpeedPerLevel", "walkMaxLevel"}},
-      {"ManagerUnit", {"levelsInfo"}},
-      {"StorehouseCell", {"upgradeInfo"}},
+      {"WorkersSpawner", {"initialCost", "expPower", "predefinedCosts"}},
+      {"MineLevels", {"basePrice", "priceGrowth", "incomePerLevel", "maxLevel", "milestones"}},
   };
   table.notes = [report = std::filesystem::path(balanceFolder) / "balance.md"] {
     std::string text;

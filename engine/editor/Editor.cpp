@@ -265,6 +265,10 @@ void Editor::DrawTable(std::size_t index) {
 
 void Editor::DrawInspector() {
   GameObject* object = selected.TryGet();
+  // The inspector's rows are named by class and setting, so another object's rows would show
+  // the last one's refusals.
+  if (object != inspected.TryGet()) ForgetEditRefusals();
+  inspected = object;
   if (!object) {
     ImGui::TextDisabled("Select an object");
     return;

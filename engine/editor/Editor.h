@@ -86,6 +86,7 @@ class Editor {
   Scene& scene;
   EditorLayout layout;
   Handle<GameObject> selected;
+  Handle<GameObject> inspected;  // the object whose rows were drawn last
   std::string status;
   struct Tab {
     SettingsTable table;

@@ -122,6 +122,8 @@ std::string EditRefusal(const std::string& written, double value, bool integer, 
   return written + " refused: expected " + problem;
 }
 
+void ForgetEditRefusals() { Refusals().clear(); }
+
 void InspectorPlaces::BeginFrame() { PlacesNow() = Places{}; }
 
 NamelessRows::NamelessRows() { ++namelessDepth; }

@@ -74,6 +74,8 @@ class RowLayout {
 // A refused edit leaves the setting as it was and the reason shows under its row until an edit
 // of it is kept.
 std::string EditRefusal(const std::string& written, double value, bool integer, const FieldInfo& field);
+// Drops every refusal shown: the rows now belong to another object.
+void ForgetEditRefusals();
 
 bool InspectValue(const char* label, int& value, const FieldInfo& field);
 bool InspectValue(const char* label, std::int64_t& value, const FieldInfo& field);
