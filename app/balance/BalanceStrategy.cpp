@@ -11,6 +11,7 @@
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/MiningState.h"
 #include "ui/guide/FirstRunGuide.h"
+#include "ui/widgets/MineUpgradeUi.h"
 
 namespace Orvane::App::Balance {
 namespace {
@@ -55,6 +56,13 @@ void PlayGuideSecond(StrategyRun& run) {
   // points at (the hire button, a dug tunnel and its offer, the storehouse and its upgrade).
   if (cell && cell->MiningState().IsActive()) {
     run.Game().TapPiles(cell);
+    return;
+  }
+  // The guide's press on a mine's level badge: the player opens it and buys the most levels the
+  // gold covers, as its view offers.
+  if (auto* upgrade = target->GetComponentInParent<UI::Widgets::MineUpgradeUi>()) {
+    upgrade->SelectMode(UI::Widgets::MineUpgradeUi::Mode::Most);
+    upgrade->Buy();
     return;
   }
   const std::string path = target->Path();

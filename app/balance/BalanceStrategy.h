@@ -34,7 +34,8 @@ std::string StrategyNames();
 // The greedy player's second: every pile tapped, everything affordable bought, new workers placed.
 void PlayGreedySecond(StrategyRun& run);
 
-// The guided player's second: what the guide's line asks, and nothing else.
+// The guided player's second: what the guide's line asks, and nothing else. Levels bought on a
+// mine's badge go through its view (the most the gold covers) and are not in the purchase list.
 void PlayGuideSecond(StrategyRun& run);
 
 // The returning player's rhythm.

@@ -20,6 +20,8 @@
 #include "game/workers/manager/ManagerUnit.h"
 #include "ui/widgets/MineUpgradeUi.h"
 #include "ui/widgets/StoreHouseCellUi.h"
+#include "ui/widgets/TransportUpgradeUi.h"
+#include "game/work_cells/storehouse_cell/TransportLevels.h"
 #include "ui/widgets/WorkingCellUi.h"
 
 using Orvane::UI::Guide::FirstRunGuide;
@@ -47,6 +49,7 @@ ORVANE_REGISTER_COMPONENT(FirstRunGuide, "FirstRunGuide") {
   s.Field("nextCellText", &C::Settings::nextCellText);
   s.Field("upgradeText", &C::Settings::upgradeText);
   s.Field("mineLevelText", &C::Settings::mineLevelText);
+  s.Field("transportText", &C::Settings::transportText);
   s.Header("After the first road").Field("secondMinerText", &C::Settings::secondMinerText);
   s.Field("secondMineText", &C::Settings::secondMineText);
   s.Field("upgradeStepText", &C::Settings::upgradeStepText);
@@ -366,9 +369,34 @@ FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
     cheapest = {&settings.mineLevelText, &button->GetGameObject(), true, Action::Press};
     cheapestPrice = price;
   }
+  // The storehouse's transport (cart and boots) competes the same way.
+  if (Game::WorkCells::StorehouseCell::StorehouseCell* house = Storehouse()) {
+    using Track = Game::WorkCells::StorehouseCell::TransportLevels::Track;
+    auto* transport = house->GetComponent<Game::WorkCells::StorehouseCell::TransportLevels>();
+    Widgets::TransportUpgradeUi* widget = nullptr;
+    for (const auto& child : house->GetGameObject().Children())
+      if (!widget) widget = child->GetComponent<Widgets::TransportUpgradeUi>();
+    Engine::UI::UiButton* badge = widget ? widget->settings.badgeButton.TryGet() : nullptr;
+    for (const Track track : {Track::Carry, Track::Walk}) {
+      if (!transport || !badge) break;
+      const std::int64_t price = transport->NextPrice(track);
+      if (price >= Game::WorkCells::GOLD_LIMIT || (storage && !storage->HasEnoughGold(price))) continue;
+      if (cheapest.text && price >= cheapestPrice) continue;
+      cheapest = {&settings.transportText, &badge->GetGameObject(), true, Action::Press};
+      cheapestPrice = price;
+    }
+  }
   // Gold in hand is spent first; then a full pile, which earns nothing until it is emptied.
   if (cheapest.text) return cheapest;
   if (fullPile) return {&settings.fullPileText, &fullPile->GetGameObject()};
+  // Nothing to buy yet: the largest pile is the quickest way to the next purchase.
+  WorkingCell* largest = nullptr;
+  for (const auto& handle : level->Cells())
+    if (auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet()); cell && cell->MiningState().IsActive())
+      if (cell->MiningState().CurrentGoldAmount() > 0 &&
+          (!largest || cell->MiningState().CurrentGoldAmount() > largest->MiningState().CurrentGoldAmount()))
+        largest = cell;
+  if (largest) return {&settings.collectText, &largest->GetGameObject()};
   if (storehouse && storehouse->CanUpgradeFurther()) {
     const auto* view = dynamic_cast<const Widgets::StoreHouseCellUi*>(&storehouse->UiWidget());
     if (view && view->IsUpgradeButtonShown())
@@ -421,6 +449,12 @@ void FirstRunGuide::PlaceArrow(bool pointAt) {
     glm::vec3 point = target->GetTransform().Position();
     if (const auto* shape = target->GetComponent<Engine::HitShape2D>()) point = shape->WorldCenter();
     screenPoint = camera->WorldToScreenPoint(point);
+    // A target the world's view does not show has no arrow: it would stand over the interface
+    // or off the screen.
+    if (!camera->View().viewport.Contains(screenPoint)) {
+      pointerElement->GetGameObject().SetActive(false);
+      return;
+    }
   }
   // The arrow is anchored to its parent's top left corner: canvas units, with y up.
   const Engine::GameObject* parent = pointerElement->GetGameObject().Parent();

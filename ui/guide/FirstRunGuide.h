@@ -73,6 +73,7 @@ class FirstRunGuide : public Engine::Behaviour {
     std::string nextCellText = "Send your new miner to the glowing cell";
     std::string upgradeText = "Tap the storehouse to upgrade it";
     std::string mineLevelText = "Raise this mine's level: it mines more";
+    std::string transportText = "Better transport: the manager carries more";
     std::string secondMinerText = "Hire a second miner";
     std::string secondMineText = "Tap the dug tunnel to open a second mine";
     std::string upgradeStepText = "Tap the storehouse: its upgrade is free";
