@@ -1,6 +1,6 @@
 #include "game/NextPurchase.h"
 
-#include "game/maps/Map.h"
+#include "game/ILevel.h"
 #include "game/work_cells/LevelPrice.h"
 #include "game/work_cells/MineLevels.h"
 #include "game/work_cells/WorkingCell.h"
@@ -11,24 +11,28 @@
 
 namespace Orvane::Game {
 
-std::optional<NextPurchase> FindNextPurchase(const Maps::Map& map, std::int64_t gold) {
+std::optional<NextPurchase> FindNextPurchase(const ILevel& level, std::int64_t gold) {
   std::optional<NextPurchase> best;
   const auto consider = [&](const NextPurchase& offer) {
     if (offer.price <= gold || offer.price >= WorkCells::GOLD_LIMIT) return;
     if (!best || offer.price < best->price) best = offer;
   };
   std::int32_t number = 0;
-  for (const auto& handle : map.WorkingCells()) {
-    ++number;
-    WorkCells::WorkingCell* cell = handle.TryGet();
+  const WorkCells::StorehouseCell::StorehouseCell* storehouse = nullptr;
+  for (const auto& handle : level.Cells()) {
+    WorkCells::BaseWorkCell* base = handle.TryGet();
+    if (!storehouse) storehouse = dynamic_cast<const WorkCells::StorehouseCell::StorehouseCell*>(base);
+    auto* cell = dynamic_cast<WorkCells::WorkingCell*>(base);
     if (!cell) continue;
+    ++number;
     if (!cell->IsBuyMine() && cell->ReadyTunnelState().IsReadyTunnel() && !cell->BuildingMineState().IsBuildingInProgress())
       consider({NextPurchase::Kind::Mine, number, 0, cell->PriceBuildMine(), cell});
     if (const WorkCells::MineLevels* levels = cell->Levels(); levels && levels->CanLevelUp())
       consider({NextPurchase::Kind::MineLevel, number, levels->Level() + 1, levels->PriceOf(1), cell});
   }
   using Track = WorkCells::StorehouseCell::TransportLevels::Track;
-  if (const auto* transport = map.StorehousCell().GetComponent<WorkCells::StorehouseCell::TransportLevels>()) {
+  if (const auto* transport =
+          storehouse ? storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>() : nullptr) {
     consider({NextPurchase::Kind::Cart, 0, transport->Level(Track::Carry) + 1, transport->NextPrice(Track::Carry), nullptr});
     consider({NextPurchase::Kind::Boots, 0, transport->Level(Track::Walk) + 1, transport->NextPrice(Track::Walk), nullptr});
   }

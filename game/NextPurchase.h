@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <optional>
 
-namespace Orvane::Game::Maps {
-class Map;
-}
 namespace Orvane::Game::WorkCells {
 class WorkingCell;
 }
 
 namespace Orvane::Game {
+
+class ILevel;
 
 struct NextPurchase {
   enum class Kind { Mine, MineLevel, Cart, Boots };
@@ -25,6 +24,6 @@ struct NextPurchase {
 };
 
 // Null when nothing on offer costs more than `gold`.
-std::optional<NextPurchase> FindNextPurchase(const Maps::Map& map, std::int64_t gold);
+std::optional<NextPurchase> FindNextPurchase(const ILevel& level, std::int64_t gold);
 
 }  // namespace Orvane::Game

@@ -23,6 +23,7 @@
 #include "ui/widgets/IncomeMultiplierDisplay.h"
 #include "ui/widgets/IncomeRateDisplay.h"
 #include "ui/widgets/MineUpgradeUi.h"
+#include "ui/widgets/NextGoalDisplay.h"
 #include "ui/widgets/NoticeLine.h"
 #include "ui/widgets/StoreHouseCellUi.h"
 #include "ui/widgets/TransportUpgradeUi.h"
@@ -52,6 +53,7 @@
   X(Orvane::UI::Widgets::IncomeMultiplierDisplay) \
   X(Orvane::UI::Widgets::IncomeRateDisplay) \
   X(Orvane::UI::Widgets::MineUpgradeUi) \
+  X(Orvane::UI::Widgets::NextGoalDisplay) \
   X(Orvane::UI::Widgets::NoticeLine) \
   X(Orvane::UI::Widgets::StoreHouseCellUi) \
   X(Orvane::UI::Widgets::TransportUpgradeUi) \

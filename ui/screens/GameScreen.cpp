@@ -1,6 +1,7 @@
 #include "ui/screens/GameScreen.h"
 
 #include "engine/Registration.h"
+#include "ui/widgets/NextGoalDisplay.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::GameScreen, "GameScreen") {
   using Orvane::UI::Screens::GameScreen;
@@ -17,6 +18,9 @@ void GameScreen::SetData(const GameScreenData& data) {
     display->Initialize(*data.ResourcesStorage());
   if (auto* display = settings.incomeRateDisplay.TryGet(); display && data.ResourcesStorage())
     display->Initialize(*data.ResourcesStorage());
+  // The goal the player saves for, where the level's screen shows one.
+  if (auto* goal = GetComponent<Widgets::NextGoalDisplay>(); goal && data.ResourcesStorage())
+    goal->Initialize(*data.ResourcesStorage());
 }
 
 }  // namespace Orvane::UI::Screens
