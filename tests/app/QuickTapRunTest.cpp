@@ -15,6 +15,7 @@
 #include "engine/SettingsStore.h"
 #include "support/Json.h"
 #include "support/PushedPointer.h"
+#include "support/ScratchFolder.h"
 
 namespace Orvane::App {
 namespace {
@@ -88,7 +89,9 @@ class QuickTapRun : public ::testing::Test {
     return Testing::Json::parse(app.DumpText());
   }
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvane-quick-tap-run";
+  // A folder of this run's own: the cases of this file run side by side.
+  Testing::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.Path() / "data";
 };
 
 bool Visible(const Testing::Json& dump, const std::string& path) {
