@@ -204,16 +204,6 @@ void WorkingCell::OnPointerClick(const Engine::Input::PointerEventData& eventDat
   OnPointerClick();
 }
 
-Engine::Input::TapClaim WorkingCell::ClaimTap(glm::vec3 worldPoint) const {
-  using Engine::Input::TapClaim;
-  if (!isBuyMine && ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress())
-    return TapClaim::Target;
-  const WorkingCells::MiningState& mining = MiningState();
-  if (mining.IsActive() && mining.HasGoldToWithdraw() && mining.PileLiesAt(glm::vec2(worldPoint)))
-    return TapClaim::Target;
-  return TapClaim::Object;
-}
-
 void WorkingCell::BuyMine() {
   // Never on credit: a purchase the gold cannot cover would leave the balance below 0. The view
   // refuses such a press itself; should one come through, the offer stands again.

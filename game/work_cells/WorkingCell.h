@@ -68,10 +68,6 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   void OnPointerClick();
   // A tap that reaches the cell through its hit shape; the end of a drag is no tap.
   void OnPointerClick(const Engine::Input::PointerEventData& eventData) override;
-  // The cell claims a tap over the miners standing in it while the tap acts: anywhere on the cell
-  // while the mine waits to be offered, and on the pile while it holds gold. Elsewhere a tap on a
-  // miner is his.
-  Engine::Input::TapClaim ClaimTap(glm::vec3 worldPoint) const override;
 
   const std::vector<Engine::Handle<Workers::Worker>>& Workers() const { return workers; }
   WorkingCells::NotActivatedState& NotActivatedState() const;

@@ -272,7 +272,8 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
     script.insert(script.end(), {
         "tap @" + SPAWN_BUTTON, Wait(2 * FRAME),
         fmt::format("drag {} @{} {}", newestWorker, cell, 3 * FRAME), waitFrame,
-        "tap @" + cell, waitFrame,
+        // The ready tunnel's badge, clear of the miners: the tap opens the offer and no screen.
+        "tap @" + cell + "/ReadyTunnelState/TapBadge", waitFrame,
         "tap @" + cell + "/Widget/TunnelStateView/BuyMineButton", waitFrame,
         closeUnitScreen, waitFrame,
         "tap @" + CELL, waitFrame,  // collects the first mine's pile

@@ -40,7 +40,6 @@ ORVANE_REGISTER_COMPONENT(FirstRunGuide, "FirstRunGuide") {
   s.Field("digText", &C::Settings::digText);
   s.Field("tapCellText", &C::Settings::tapCellText);
   s.Field("buyText", &C::Settings::buyText);
-  s.Field("saveUpText", &C::Settings::saveUpText).Tooltip("while the offer of the mine costs more gold than there is");
   s.Field("buildText", &C::Settings::buildText);
   s.Field("fillText", &C::Settings::fillText);
   s.Field("collectText", &C::Settings::collectText);
@@ -156,7 +155,12 @@ FirstRunGuide::Hint FirstRunGuide::RoadHint() {
   if (mining.IsActive())
     return mining.CurrentGoldAmount() > 0 ? Hint{&settings.collectText, cellObject} : Hint{&settings.fillText, cellObject, false, Action::Watch};
   if (cell->IsBuyMine()) return {&settings.buildText, cellObject, false, Action::Watch};
-  if (cell->ReadyTunnelState().IsReadyTunnel()) return TunnelHint(*cell);
+  if (cell->ReadyTunnelState().IsReadyTunnel()) {
+    // An offer the gold cannot pay for waits for the gold: no arrow at a press it would refuse.
+    Hint tunnel = TunnelHint(*cell);
+    if (tunnel.action == Action::Press && !CanAfford(*cell)) return CollectHint(cell->PriceBuildMine());
+    return tunnel;
+  }
   if (!cell->Workers().empty()) return {&settings.digText, cellObject, false, Action::Watch};
   if (!AnyWorkerBought()) return HireHint(settings.hireText);
   Game::Workers::Worker* free = FreeWorker();
@@ -316,8 +320,6 @@ FirstRunGuide::Hint FirstRunGuide::TunnelHint(WorkingCell& cell) {
   Engine::GameObject* cellObject = &cell.GetGameObject();
   const auto* widget = dynamic_cast<const Widgets::WorkingCellUi*>(&cell.UiWidget());
   if (widget && widget->IsBuildMineButtonShown()) {
-    // The offer waits for the gold: no arrow at a button that would refuse the press.
-    if (!cell.CanAffordMine()) return {&settings.saveUpText, cellObject, false};
     Engine::UI::UiButton* button = widget->BuildMineButton();
     return {&settings.buyText, button ? &button->GetGameObject() : cellObject, true, button ? Action::Press : Action::Tap};
   }

@@ -64,7 +64,6 @@ class FirstRunGuide : public Engine::Behaviour {
     std::string digText = "He digs the tunnel: watch the timer";
     std::string tapCellText = "The tunnel is ready: tap the cell";
     std::string buyText = "Build the mine";
-    std::string saveUpText = "Gather the gold to build the mine";
     std::string buildText = "Your miner builds the mine";
     std::string fillText = "The mine fills with gold";
     std::string collectText = "Tap the mine to collect its gold";

@@ -60,13 +60,12 @@ void CameraDragPanel::OnPointerClick(const Engine::Input::PointerEventData& even
   auto* events = Engine::Input::EventSystem::Current();
   if (!events) return;
   events->RaycastAll(eventData.position, clickRaycastResults);
-  // One object takes the tap, the one the player meant: the nearest tappable object under the
-  // finger, unless one behind it claims the point for its part that acts on taps (a miner stands
-  // in front of the pile his mine fills). Chosen first and called after, so no handler sees a
-  // list that another handler's tap has changed.
+  // Every tappable object under the finger receives the tap, nearest first: a miner in front of
+  // his mine and the mine both. The receivers are gathered first and called after, so no
+  // handler walks a list that another's tap has changed, and one destroyed by an earlier tap
+  // is skipped.
   const Engine::GameObject* own = &GetGameObject();
-  Engine::Input::IPointerClickHandler* chosen = nullptr;
-  auto strongest = Engine::Input::TapClaim::Object;
+  clickReceivers.clear();
   for (const Engine::Input::RaycastResult& hit : clickRaycastResults) {
     Engine::GameObject* object = hit.gameObject.TryGet();
     if (!object || object == own) continue;
@@ -74,15 +73,13 @@ void CameraDragPanel::OnPointerClick(const Engine::Input::PointerEventData& even
       auto* behaviour = dynamic_cast<Engine::Behaviour*>(component.get());
       auto* handler = dynamic_cast<Engine::Input::IPointerClickHandler*>(component.get());
       if (!handler || !component->IsAlive() || (behaviour && !behaviour->IsActiveAndEnabled())) continue;
-      const Engine::Input::TapClaim claim = handler->ClaimTap(hit.worldPosition);
-      if (!chosen || claim > strongest) {
-        chosen = handler;
-        strongest = claim;
-      }
+      clickReceivers.emplace_back(component.get());
       break;
     }
   }
-  if (chosen) chosen->OnPointerClick(eventData);
+  for (const Engine::Handle<Engine::Component>& receiver : clickReceivers)
+    if (auto* handler = dynamic_cast<Engine::Input::IPointerClickHandler*>(receiver.TryGet()))
+      handler->OnPointerClick(eventData);
 }
 
 }  // namespace Orvane::Game::Cameras::InputDrag

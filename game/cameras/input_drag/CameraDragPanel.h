@@ -1,7 +1,7 @@
 #pragma once
 // The input panel's behaviour: its drags pan the camera through the drag listener, and a tap
-// that is not the end of a drag reaches one tappable object under the finger: the one with the
-// strongest claim on the point (IPointerClickHandler::ClaimTap), the nearest of equals.
+// that is not the end of a drag reaches every tappable object under the finger, nearest first
+// (the first tap handler of each hit object; its parents are not searched).
 // Its object also carries the engine's InputPanel marker, so that it receives the drags and
 // taps that nothing else takes.
 #include <vector>
@@ -29,7 +29,10 @@ class CameraDragPanel : public Engine::Behaviour,
  public:
   static constexpr std::size_t CLICK_RESULTS_CAPACITY = 8;
 
-  CameraDragPanel() { clickRaycastResults.reserve(CLICK_RESULTS_CAPACITY); }
+  CameraDragPanel() {
+    clickRaycastResults.reserve(CLICK_RESULTS_CAPACITY);
+    clickReceivers.reserve(CLICK_RESULTS_CAPACITY);
+  }
 
   void Init(ICameraDragListener& listener);
 
@@ -54,6 +57,7 @@ class CameraDragPanel : public Engine::Behaviour,
   ICameraDragListener* Listener() const;
 
   std::vector<Engine::Input::RaycastResult> clickRaycastResults;
+  std::vector<Engine::Handle<Engine::Component>> clickReceivers;  // of the tap being given
   ICameraDragListener* dragListener = nullptr;
   Engine::Handle<Engine::Component> dragListenerLife;  // set when the listener is a component
 };

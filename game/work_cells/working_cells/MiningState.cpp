@@ -6,7 +6,6 @@
 #include "engine/Awaitables.h"
 #include "engine/Registration.h"
 #include "engine/audio/SoundCues.h"
-#include "engine/scene_render/SpriteMask.h"
 #include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
@@ -62,14 +61,6 @@ void MiningState::Setup(WorkCells::WorkingCell& workingCell) {
 glm::vec2 MiningState::CollectPoint() const {
   const glm::vec3 position = settings.collectPoint->Position();
   return {position.x, position.y};
-}
-
-bool MiningState::PileLiesAt(glm::vec2 point) const {
-  const Utils::PileOfGoldSlider* pile = settings.pileOfGoldSlider.TryGet();
-  const Engine::SpriteMask* mask = pile ? pile->GetComponent<Engine::SpriteMask>() : nullptr;
-  glm::vec2 low, high;
-  if (!mask || !mask->RectIn(glm::mat4(1.0f), low, high)) return false;
-  return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
 }
 
 Engine::Task<> MiningState::WaitForMineAsync() {

@@ -48,9 +48,6 @@ class MiningState : public BaseState {
   void RefreshCapacity();
   bool HasGoldToWithdraw() const { return currentGoldAmount > 0; }
   std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
-  // Whether world point `point` (X and Y) lies on the pile: inside the rectangle of the mask the
-  // pile shows through (a SpriteMask on the pile slider's object). False without such a mask.
-  bool PileLiesAt(glm::vec2 point) const;
   // Piles the player has emptied by a tap, since the mine opened.
   std::int32_t ManualCollections() const { return manualCollections; }
   // World X and Y of the point where the manager unit collects the pile.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,15 @@ namespace {
 using Engine::GameObject;
 using Engine::Input::PointerEventData;
 
-using Engine::Input::TapClaim;
-
-// Logs its taps; claims them as told.
+// Logs its taps.
 class TapLog : public Engine::Behaviour, public Engine::Input::IPointerClickHandler {
  public:
   TapLog(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(&log) {}
-  void OnPointerClick(const PointerEventData&) override { log->push_back(name); }
-  TapClaim ClaimTap(glm::vec3 worldPoint) const override {
-    points.push_back(worldPoint);
-    return claim;
+  void OnPointerClick(const PointerEventData&) override {
+    log->push_back(name);
+    if (onTap) onTap();
   }
-  TapClaim claim = TapClaim::Object;
-  mutable std::vector<glm::vec3> points;
+  std::function<void()> onTap;
 
  private:
   std::string name;
@@ -111,33 +108,15 @@ TEST_F(CameraDragPanelTest, TheDragBoxIsCarriedIntoTheWorldWhenFirstUpdated) {
   EXPECT_EQ(listener.normal, glm::vec3(0.0f, 0.0f, -1.0f));
 }
 
-TEST_F(CameraDragPanelTest, ATapOverAUnitInACellGoesToOneObjectTheStrongestClaimThenTheNearest) {
-  struct Case {
-    TapClaim cell;
-    TapClaim unit;
-    std::string receiver;
-  };
-  const std::vector<Case> cases{
-      {TapClaim::Object, TapClaim::Object, "Worker"},
-      {TapClaim::Target, TapClaim::Object, "Cell"},
-      {TapClaim::Object, TapClaim::Target, "Worker"},
-      {TapClaim::Target, TapClaim::Target, "Worker"},
-  };
-  for (const Case& each : cases) {
-    cellLog->claim = each.cell;
-    unitLog->claim = each.unit;
-    log.clear();
-    Tap(UNIT_IN_CELL);
-    EXPECT_EQ(log, std::vector<std::string>{each.receiver})
-        << "cell " << static_cast<int>(each.cell) << ", unit " << static_cast<int>(each.unit);
-  }
-  // Each is asked where the ray meets it: the cell in its plane, the unit on its box's face.
-  ASSERT_FALSE(cellLog->points.empty());
-  ASSERT_FALSE(unitLog->points.empty());
-  EXPECT_NEAR(cellLog->points.back().x, 0.0f, 1e-4f);
-  EXPECT_NEAR(cellLog->points.back().y, 2.0f, 1e-4f);
-  EXPECT_NEAR(cellLog->points.back().z, 0.0f, 1e-4f);
-  EXPECT_LT(unitLog->points.back().z, -0.2f);
+TEST_F(CameraDragPanelTest, ATapOverAUnitInACellReachesBothNearestFirst) {
+  Tap(UNIT_IN_CELL);
+  EXPECT_EQ(log, (std::vector<std::string>{"Worker", "Cell"}));
+}
+
+TEST_F(CameraDragPanelTest, AReceiverThatATapBeforeItDestroyedIsSkipped) {
+  unitLog->onTap = [this] { scene.DestroyImmediate(cellLog->GetGameObject()); };
+  Tap(UNIT_IN_CELL);
+  EXPECT_EQ(log, (std::vector<std::string>{"Worker"}));
 }
 
 TEST_F(CameraDragPanelTest, ATapReachesOnlyWhatLiesUnderTheFinger) {

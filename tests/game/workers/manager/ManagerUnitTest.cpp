@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/work_cells/working_cells/MiningState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "game/workers/manager/ManagerUnit.h"
+#include "game/workers/manager/ManagerUnitNavigation.h"
 #include "game/workers/manager/PathFollower2D.h"
 #include "support/game/CellLevel.h"
 #include "ui/widgets/WorkingCellUi.h"
@@ -145,6 +147,72 @@ TEST(ManagerUnitLevels, UpgradesRaiseSpeedCapacityAndModelUpToTheHighestLevel) {
   EXPECT_EQ(unit.PathFollower()->MovementSpeed(), 8.0f);
   EXPECT_FALSE(object.FindChild("Model_1")->ActiveSelf());
   EXPECT_TRUE(object.FindChild("Model_2")->ActiveSelf());
+}
+
+// At a visited mine he takes what his free room allows and answers whether room is left.
+TEST(ManagerUnitCycle, AVisitTakesUpToTheFreeCapacityAndAnswersWhetherRoomIsLeft) {
+  struct Case {
+    std::int32_t pile;
+    std::int32_t carriedAfter;
+    std::int32_t pileAfter;
+    bool goesOn;
+  };
+  const std::vector<Case> cases{{3, 7, 0, true}, {9, 10, 3, false}, {6, 10, 0, false}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.pile);
+    TwoMines mines;
+    mines.OpenMine(*mines.a);
+    mines.RunUntil([&] { return mines.a->MiningState().IsActive(); }, "opened the mine");
+    ManagerUnit& unit = mines.SpawnManager(10);
+    mines.level.RunFrames(1);
+    unit.Restore(1, 4);
+    mines.a->MiningState().RestorePile(each.pile);
+    const std::optional<bool> goesOn = unit.Navigation()->CellVisited.Raise(*mines.a);
+    ASSERT_TRUE(goesOn.has_value());
+    EXPECT_EQ(*goesOn, each.goesOn);
+    EXPECT_EQ(unit.CurrentGoldAmount(), each.carriedAfter);
+    EXPECT_EQ(mines.a->MiningState().CurrentGoldAmount(), each.pileAfter);
+  }
+}
+
+// A full manager takes nothing more and goes home.
+TEST(ManagerUnitCycle, AVisitWhenFullTakesNothing) {
+  TwoMines mines;
+  mines.OpenMine(*mines.a);
+  mines.RunUntil([&] { return mines.a->MiningState().IsActive(); }, "opened the mine");
+  ManagerUnit& unit = mines.SpawnManager(10);
+  mines.level.RunFrames(1);
+  unit.Restore(1, 10);
+  mines.a->MiningState().RestorePile(5);
+  EXPECT_EQ(unit.Navigation()->CellVisited.Raise(*mines.a), std::optional<bool>(false));
+  EXPECT_EQ(unit.CurrentGoldAmount(), 10);
+  EXPECT_EQ(mines.a->MiningState().CurrentGoldAmount(), 5);
+}
+
+TEST(ManagerUnitLevels, OfTwoEntriesOfOneLevelTheFirstIsUsed) {
+  TwoMines mines;
+  ManagerUnit& unit = mines.SpawnManager(10);
+  Engine::GameObject& repeat = unit.GetGameObject().CreateChild("Model_Repeat");
+  unit.managerSettings.levelsInfo.push_back(ManagerLevelInfo{1, 2.0f, 99, repeat, nullptr, {}});
+  mines.level.RunFrames(1);
+  EXPECT_EQ(unit.CurrentLevel(), 1);
+  EXPECT_EQ(unit.CurrentGoldCapacity(), 10);
+  EXPECT_EQ(unit.PathFollower()->MovementSpeed(), 4.0f);
+}
+
+// At the highest level an upgrade keeps the level, the model and the load.
+TEST(ManagerUnitLevels, AnUpgradeAtTheHighestLevelKeepsTheLevelTheModelAndTheLoad) {
+  TwoMines mines;
+  ManagerUnit& unit = mines.SpawnManager(10);
+  mines.level.RunFrames(1);
+  unit.UpgradeToNextLevel();
+  unit.Restore(2, 7);
+  unit.UpgradeToNextLevel();
+  EXPECT_EQ(unit.CurrentLevel(), 2);
+  EXPECT_EQ(unit.CurrentGoldAmount(), 7);
+  EXPECT_EQ(unit.CurrentGoldCapacity(), 20);
+  EXPECT_TRUE(unit.GetGameObject().FindChild("Model_2")->ActiveSelf());
+  EXPECT_FALSE(unit.GetGameObject().FindChild("Model_1")->ActiveSelf());
 }
 
 TEST(ManagerUnitDump, WritesLevelPositionLoadAndWalking) {
