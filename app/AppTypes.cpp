@@ -6,7 +6,7 @@
 
 // Every class a source of this layer registers with ORVANE_REGISTER_COMPONENT, in the order of
 // the sources' paths.
-#define ORVANE_APP_COMPONENTS(X) \
+#define ORVANE_APP_COMPONENTS(X)         \
   X(Orvane::App::Balance::PacingTargets) \
   X(Orvane::Composition::SceneBindingsInstaller)
 

@@ -107,9 +107,9 @@ bool WriteBalanceReport(const std::string& folder, const std::vector<StrategyRep
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const std::filesystem::path out(folder);
-  for (const auto& [file, text] : {std::pair{out / "balance.csv", MinutesCsv(reports)},
-                                   std::pair{out / "purchases.csv", PurchasesCsv(reports)},
-                                   std::pair{out / "balance.md", ReportMarkdown(reports)}})
+  for (const auto& [file, text] :
+       {std::pair{out / "balance.csv", MinutesCsv(reports)}, std::pair{out / "purchases.csv", PurchasesCsv(reports)},
+        std::pair{out / "balance.md", ReportMarkdown(reports)}})
     if (const auto failure = Engine::Io::WriteFileAtomic(file, text)) {
       std::fprintf(stderr, "orvane: balance: %s\n", failure->c_str());
       return false;
@@ -125,8 +125,8 @@ int BalanceCommand(const Options& options) {
   if (strategies.empty()) strategies.push_back(FindStrategy("greedy"));
   std::vector<StrategyReport> reports(strategies.size());
   for (std::size_t i = 0; i < strategies.size(); ++i) {
-    const int seconds = static_cast<int>(std::lround(
-        strategies[i]->byDays ? options.days * 86400.0 : options.minutes * 60.0));
+    const int seconds =
+        static_cast<int>(std::lround(strategies[i]->byDays ? options.days * 86400.0 : options.minutes * 60.0));
     const std::vector<int> minutes = strategies[i]->awayShare ? AwayShareMinutesWithin(seconds) : std::vector<int>{};
     if (!RunStrategy(options, *strategies[i], minutes, reports[i])) return 1;
   }

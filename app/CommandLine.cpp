@@ -45,9 +45,7 @@ std::optional<ScreenSize> ParseSize(std::string_view text) {
   if (cross == std::string_view::npos) return std::nullopt;
   auto width = ParseInt(text.substr(0, cross));
   auto height = ParseInt(text.substr(cross + 1));
-  auto fits = [](std::optional<int> side) {
-    return side && *side >= MIN_SCREEN_SIDE && *side <= MAX_SCREEN_SIDE;
-  };
+  auto fits = [](std::optional<int> side) { return side && *side >= MIN_SCREEN_SIDE && *side <= MAX_SCREEN_SIDE; };
   if (!fits(width) || !fits(height)) return std::nullopt;
   return ScreenSize{*width, *height};
 }
@@ -159,7 +157,8 @@ const std::vector<OptionEntry>& OptionTable() {
       {"--keep", "DIR", "balance: keep the end of the run as a saved game in DIR (open it with --data-dir DIR)",
        Text(&Options::keep, "a folder")},
       {"--check", "", "balance: measure the level's pacing targets; exit 1 when one is missed", Flag(&Options::check)},
-      {"--out", "DIR", "balance: write the report (balance.md, balance.csv, purchases.csv, balance.png) into DIR (default out/balance)",
+      {"--out", "DIR",
+       "balance: write the report (balance.md, balance.csv, purchases.csv, balance.png) into DIR (default out/balance)",
        [](Options& options, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "an output folder";
          options.out = std::string(value);

@@ -23,8 +23,8 @@ Engine::SettingsTable EconomyTable(const std::string& balanceFolder) {
       {"ManagerUnit", {"levelsInfo"}},
       {"StorehouseCell", {"upgradeInfo"}},
       {"TransportLevels",
-       {"carryBasePrice", "carryPriceGrowth", "carryGrowthPerLevel", "carryMaxLevel", "walkBasePrice", "walkPriceGrowth",
-        "walkSpeedPerLevel", "walkMaxLevel"}},
+       {"carryBasePrice", "carryPriceGrowth", "carryGrowthPerLevel", "carryMaxLevel", "walkBasePrice",
+        "walkPriceGrowth", "walkSpeedPerLevel", "walkMaxLevel"}},
       {"WorkersSpawner", {"initialCost", "expPower", "predefinedCosts"}},
       {"MineLevels", {"basePrice", "priceGrowth", "incomePerLevel", "maxLevel", "milestones"}},
   };

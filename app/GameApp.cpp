@@ -84,7 +84,7 @@ GameApp::GameApp(Options options) : options(std::move(options)) {}
 
 GameApp::~GameApp() {
   if (window) window->SetLeavingHook(nullptr);
-  // The editor and the scene go first: their objects may still talk to the window as they end.
+    // The editor and the scene go first: their objects may still talk to the window as they end.
 #if ORVANE_EDITOR
   editor.reset();
 #endif
@@ -116,8 +116,9 @@ bool GameApp::Begin() {
     // Only once the save is restored: a save before it would write a new game over the old one.
     window->SetLeavingHook([this] { saving->SaveNow(); });
   } else if (options.away) {
-    Engine::Log::Warning("--away: this run keeps no saved game (a headless run keeps one only with --data-dir, the "
-                         "editor never), so there is no time away to play");
+    Engine::Log::Warning(
+        "--away: this run keeps no saved game (a headless run keeps one only with --data-dir, the "
+        "editor never), so there is no time away to play");
   }
   ShowSavingNotices();
   return true;
@@ -136,8 +137,7 @@ bool GameApp::Frame() {
   // draws no frame of a hidden page, a laptop sleeps. That time is time away, played through as
   // after a restart (a closed game is credited, so a hidden one is too). Scripted runs keep their
   // own time.
-  if (saving && !clock->IsFixedStep() && !script &&
-      clock->RealDeltaSeconds() >= AWAY_GAP_SECONDS)
+  if (saving && !clock->IsFixedStep() && !script && clock->RealDeltaSeconds() >= AWAY_GAP_SECONDS)
     ShowAwayPopup(*scene, saving->PlayThrough(clock->RealDeltaSeconds() - frameSeconds));
   secondsRun += frameSeconds;
   ++framesRun;
@@ -290,8 +290,8 @@ void GameApp::WirePhases() {
     if (beforeInput) beforeInput(framesRun);
     for (const auto& event : window->PollEvents()) {
       // While the editor's windows hold the pointer, the game does not see it.
-      const bool pointerEvent = event.type == WindowEventType::PointerPressed ||
-                                event.type == WindowEventType::PointerMoved;
+      const bool pointerEvent =
+          event.type == WindowEventType::PointerPressed || event.type == WindowEventType::PointerMoved;
 #if ORVANE_EDITOR
       if (editor && pointerEvent && editor->WantsPointer()) continue;
       // In the editor the game sees the pointer relative to its view; a press over a panel is
@@ -299,8 +299,7 @@ void GameApp::WirePhases() {
       glm::vec2 position = event.position;
       if (editor) {
         const float density = window->PixelDensity();
-        if (event.type == WindowEventType::PointerPressed &&
-            !editor->Layout().GamePointOver(event.position, density))
+        if (event.type == WindowEventType::PointerPressed && !editor->Layout().GamePointOver(event.position, density))
           continue;
         position = editor->Layout().ToGame(event.position, density);
       }

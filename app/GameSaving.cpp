@@ -67,8 +67,8 @@ GameSaving::GameSaving(Engine::Scene& scene, const Options& options, std::filesy
     interval = settings->SaveIntervalSeconds();
     maxAway = settings->MaxAwaySeconds();
   }
-  saver = std::make_unique<Game::SaveGame::GameSaver>(std::move(dataFolder),
-                                                      Game::SaveGame::IdentifyLevel(options.level));
+  saver =
+      std::make_unique<Game::SaveGame::GameSaver>(std::move(dataFolder), Game::SaveGame::IdentifyLevel(options.level));
   if (notKept) saver->SetReadOnly(*notKept);
   newGame = options.newGame;
   // Another game's save is never moved: this run's new game is simply not restored from it.
@@ -92,9 +92,10 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now, const std::functi
     return std::nullopt;
   }
   if (saver->LoadedFromChangedLevel()) {
-    Engine::Log::Info("saved game '{}' was kept for an earlier version of this level; restored what the level "
-                      "still has{}{}",
-                      saver->FilePath().string(), restored.Changed() ? ": " : "", restored.Summary());
+    Engine::Log::Info(
+        "saved game '{}' was kept for an earlier version of this level; restored what the level "
+        "still has{}{}",
+        saver->FilePath().string(), restored.Changed() ? ": " : "", restored.Summary());
     saver->Notify(restored.Changed() ? "The level has changed since your last game: " + restored.Summary() + "."
                                      : "The level has changed since your last game; your game is restored.");
   }

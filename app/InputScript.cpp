@@ -144,7 +144,8 @@ std::optional<std::string> ParseStep(LineReader& reader, ScriptStep& step) {
       if (auto word = reader.Take()) {
         auto seconds = ParseNumber(*word);
         if (!seconds || *seconds <= 0.0f || *seconds > MAX_DRAG_SECONDS)
-          return reader.Expected(fmt::format("a drag time in seconds above 0 and at most {:g}", MAX_DRAG_SECONDS), word);
+          return reader.Expected(fmt::format("a drag time in seconds above 0 and at most {:g}", MAX_DRAG_SECONDS),
+                                 word);
         step.seconds = *seconds;
       }
       break;
@@ -199,9 +200,9 @@ InputScriptParseResult ParseInputScript(std::string_view text, std::string_view 
       if (word.word == words[0]) known = &word;
     }
     if (known == nullptr) {
-      return fail(fmt::format(
-          "unknown step {}, expected one of wait, tap, drag, press, move, release, screenshot, dump",
-          QuotedText(words[0])));
+      return fail(
+          fmt::format("unknown step {}, expected one of wait, tap, drag, press, move, release, screenshot, dump",
+                      QuotedText(words[0])));
     }
     ScriptStep step;
     step.kind = known->kind;

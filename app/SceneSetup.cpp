@@ -49,8 +49,8 @@ std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& op
   return StartLoadedLevel(scene, std::move(loaded), options, services);
 }
 
-std::unique_ptr<LevelSession> StartLoadedLevel(Engine::Scene& scene, Engine::LevelLoadResult loaded, const Options& options,
-                                               SceneServices& services) {
+std::unique_ptr<LevelSession> StartLoadedLevel(Engine::Scene& scene, Engine::LevelLoadResult loaded,
+                                               const Options& options, SceneServices& services) {
   auto session = std::make_unique<LevelSession>();
   session->level = std::move(loaded.level);
   services.canvas.SetImageFolder(session->level->folder);
@@ -131,10 +131,12 @@ std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view pa
   // Interface rectangles are screen pixels already.
   if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) return rect->ScreenRect().Center();
   glm::vec3 point = object->GetTransform().Position();
-  if (auto* shape = object->GetComponent<Engine::HitShape2D>()) point = shape->WorldCenter();
-  else if (auto* box = object->GetComponent<Engine::BoxHitShape3D>()) point = box->WorldBox().center;
-  Engine::Camera* camera = Engine::Input::EventSystem::Current() ? Engine::Input::EventSystem::Current()->WorldCamera()
-                                                                 : nullptr;
+  if (auto* shape = object->GetComponent<Engine::HitShape2D>())
+    point = shape->WorldCenter();
+  else if (auto* box = object->GetComponent<Engine::BoxHitShape3D>())
+    point = box->WorldBox().center;
+  Engine::Camera* camera =
+      Engine::Input::EventSystem::Current() ? Engine::Input::EventSystem::Current()->WorldCamera() : nullptr;
   if (!camera) return glm::vec2(point.x, point.y);
   return camera->WorldToScreenPoint(point);
 }

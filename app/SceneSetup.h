@@ -68,8 +68,8 @@ class LevelSession {
 std::unique_ptr<LevelSession> SetUpScene(Engine::Scene& scene, const Options& options, SceneServices& services);
 // The second half of SetUpScene: starts `loaded` (a level that loaded without faults) in `scene`,
 // which holds no objects. On failure prints why and returns null.
-std::unique_ptr<LevelSession> StartLoadedLevel(Engine::Scene& scene, Engine::LevelLoadResult loaded, const Options& options,
-                                               SceneServices& services);
+std::unique_ptr<LevelSession> StartLoadedLevel(Engine::Scene& scene, Engine::LevelLoadResult loaded,
+                                               const Options& options, SceneServices& services);
 
 // The editor's "Save level": writes the settings and transforms edited in `scene` back to the
 // session's level folder and returns the line to show.

@@ -48,8 +48,7 @@ bool ScriptPlayer::Resolve(const ScriptStep& step, const ScriptPosition& positio
 
 void ScriptPlayer::ContinuePending() {
   switch (pending) {
-    case Pending::None:
-      return;
+    case Pending::None: return;
     case Pending::TapRelease:
       target.Release(pendingFrom);
       pending = Pending::None;
@@ -109,12 +108,8 @@ void ScriptPlayer::RunDueSteps() {
         if (!Resolve(step, step.at, point)) return;
         target.Release(point);
         break;
-      case ScriptStepKind::Screenshot:
-        target.Screenshot(step.file);
-        break;
-      case ScriptStepKind::Dump:
-        target.Dump(step.file);
-        break;
+      case ScriptStepKind::Screenshot: target.Screenshot(step.file); break;
+      case ScriptStepKind::Dump: target.Dump(step.file); break;
     }
     ++next;
   }

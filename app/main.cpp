@@ -14,14 +14,9 @@ int main(int argc, char** argv) {
   RegisterProgramTypes();
   const ParseResult parsed = ParseCommandLine(argc, argv);
   switch (parsed.outcome) {
-    case ParseOutcome::Help:
-      std::fputs(UsageText().c_str(), stdout);
-      return 0;
-    case ParseOutcome::Error:
-      std::fprintf(stderr, "%s\n", parsed.error.c_str());
-      return parsed.exitCode;
-    case ParseOutcome::Run:
-      break;
+    case ParseOutcome::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+    case ParseOutcome::Error: std::fprintf(stderr, "%s\n", parsed.error.c_str()); return parsed.exitCode;
+    case ParseOutcome::Run: break;
   }
   if (parsed.options.command == Command::Validate) return ValidateLevelCommand(parsed.options.level);
   if (parsed.options.command == Command::Balance) return BalanceCommand(parsed.options);

@@ -45,7 +45,8 @@ class MiningShaft {
     // Ten points on each stage: WORKERS_PER_CELL.
     const Engine::GameObject& cell = level.Templates().Copy(
         "mining_cell", "Cell",
-        "{WorkingCell.priceBuildMine: 10, WorkingCell.goldIncomePerSecond: 1, WorkingCell.goldStorageCapacity: 2000000000,"
+        "{WorkingCell.priceBuildMine: 10, WorkingCell.goldIncomePerSecond: 1, WorkingCell.goldStorageCapacity: "
+        "2000000000,"
         " WorkingCell.secondsOpeningTunnelByOneWorker: 1, WorkingCell.secondsOpeningMineByOneWorker: 1,"
         " MiningState: {MiningState.delayBeforeStartMining: 0.5}}");
     for (int y = 0; y > -ROWS; --y)

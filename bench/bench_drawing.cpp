@@ -43,8 +43,8 @@ void DrawFrame(Canvas& canvas, const std::vector<std::string>& labels, int frame
   }
   canvas.FillRoundedRect({20, 820, 500, 120}, 16, PANEL);
   for (int i = 0; i < 40; ++i) {
-    const TextStyle style{.size = i < 4 ? 28.0f : 18.0f, .bold = i < 4, .color = Color::WHITE,
-                          .horizontal = HorizontalAlignment::Center};
+    const TextStyle style{
+        .size = i < 4 ? 28.0f : 18.0f, .bold = i < 4, .color = Color::WHITE, .horizontal = HorizontalAlignment::Center};
     // Four labels change every frame (the gold counter and timers), the rest stay put.
     const std::string& text = i < 4 ? labels[i] + std::to_string(frame % 97) : labels[i];
     canvas.DrawText(text, glm::vec2((i % 5) * 108 + 54, (i / 5) * 110 + 20), style);
@@ -54,7 +54,8 @@ void DrawFrame(Canvas& canvas, const std::vector<std::string>& labels, int frame
 std::vector<std::string> Labels() {
   std::vector<std::string> labels;
   for (int i = 0; i < 40; ++i)
-    labels.push_back(i < 4 ? "Gold " : "Cell " + std::to_string(i) + " <color=#FFD24A>" + std::to_string(i * 25) + "</color>");
+    labels.push_back(i < 4 ? "Gold "
+                           : "Cell " + std::to_string(i) + " <color=#FFD24A>" + std::to_string(i * 25) + "</color>");
   return labels;
 }
 
@@ -82,8 +83,9 @@ void BM_WorldFrame(benchmark::State& state) {
   for (auto _ : state) {
     list.Clear();
     for (int i = 0; i < 200; ++i) {
-      const glm::mat4 model = glm::rotate(glm::translate(identity, {(i % 10) - 4.5f, (i / 10) * 0.5f - 4.8f, (i % 7) * 0.1f}),
-                                          0.1f * i, glm::vec3(0, 0, 1));
+      const glm::mat4 model =
+          glm::rotate(glm::translate(identity, {(i % 10) - 4.5f, (i / 10) * 0.5f - 4.8f, (i % 7) * 0.1f}), 0.1f * i,
+                      glm::vec3(0, 0, 1));
       if (i % 2)
         list.AddRect({0, 0}, {0.8f, 0.4f}, model, ROCK);
       else
@@ -148,6 +150,9 @@ void BM_CuttingANonConvexShapeIntoTriangles(benchmark::State& state) {
     benchmark::DoNotOptimize(triangles.data());
   }
 }
-BENCHMARK(BM_CuttingANonConvexShapeIntoTriangles)->Arg(256)->Arg(ShapeRenderer::MAX_POINTS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CuttingANonConvexShapeIntoTriangles)
+    ->Arg(256)
+    ->Arg(ShapeRenderer::MAX_POINTS)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

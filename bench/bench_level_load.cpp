@@ -75,8 +75,8 @@ Bench::LevelGeneratorOptions ThousandCells() {
   options.cellCount = 1000;
   options.templateText = CELL;
   options.overrides = [](int index, int, int y) {
-    return "{BenchCell.price: " + std::to_string(100 + index) + ", Stages/Mining: {BenchStage.income: " +
-           std::to_string(1 - y) + "}}";
+    return "{BenchCell.price: " + std::to_string(100 + index) +
+           ", Stages/Mining: {BenchStage.income: " + std::to_string(1 - y) + "}}";
   };
   return options;
 }

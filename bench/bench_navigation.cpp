@@ -47,8 +47,8 @@ void Query(benchmark::State& state, ShortestPathSearch search, bool fromMine) {
     paths = graph.GetShortestPaths(points, start, shaft.elevatorPoints);
     benchmark::DoNotOptimize(paths.data());
   }
-  state.counters["allocsPerQuery"] =
-      static_cast<double>(Orvane::Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["allocsPerQuery"] = static_cast<double>(Orvane::Bench::AllocationCount() - allocationsBefore) /
+                                     static_cast<double>(state.iterations());
   CountGraph(state, graph, paths);
 }
 
@@ -64,8 +64,8 @@ void QueryNearest(benchmark::State& state, ShortestPathSearch search) {
     path = graph.GetShortestPathToNearest(points, start, shaft.elevatorPoints);
     benchmark::DoNotOptimize(path);
   }
-  state.counters["allocsPerQuery"] =
-      static_cast<double>(Orvane::Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["allocsPerQuery"] = static_cast<double>(Orvane::Bench::AllocationCount() - allocationsBefore) /
+                                     static_cast<double>(state.iterations());
   state.counters["pathPoints"] = path ? static_cast<double>(path->PointsCount()) : 0.0;
 }
 
@@ -94,16 +94,17 @@ void Search(benchmark::State& state, ShortestPathSearch search) {
 // wider levels whose search frontier is larger.
 void ShaftSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgNames({"cells", "columns"});
-  for (const auto& args : std::vector<std::vector<std::int64_t>>{{16, 4}, {10, 4}, {100, 4}, {1000, 4}, {100, 10}, {1000, 32}})
+  for (const auto& args :
+       std::vector<std::vector<std::int64_t>>{{16, 4}, {10, 4}, {100, 4}, {1000, 4}, {100, 10}, {1000, 32}})
     benchmark->Args(args);
   benchmark->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK_CAPTURE(Query, FromStorage/BinaryHeap, ShortestPathSearch::BinaryHeap, false)->Apply(ShaftSizes);
-BENCHMARK_CAPTURE(Query, FromStorage/SortedList, ShortestPathSearch::SortedList, false)->Apply(ShaftSizes);
-BENCHMARK_CAPTURE(Query, FromMine/BinaryHeap, ShortestPathSearch::BinaryHeap, true)->Apply(ShaftSizes);
-BENCHMARK_CAPTURE(Query, FromMine/SortedList, ShortestPathSearch::SortedList, true)->Apply(ShaftSizes);
-BENCHMARK_CAPTURE(QueryNearest, FromMine/BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(ShaftSizes);
+BENCHMARK_CAPTURE(Query, FromStorage / BinaryHeap, ShortestPathSearch::BinaryHeap, false)->Apply(ShaftSizes);
+BENCHMARK_CAPTURE(Query, FromStorage / SortedList, ShortestPathSearch::SortedList, false)->Apply(ShaftSizes);
+BENCHMARK_CAPTURE(Query, FromMine / BinaryHeap, ShortestPathSearch::BinaryHeap, true)->Apply(ShaftSizes);
+BENCHMARK_CAPTURE(Query, FromMine / SortedList, ShortestPathSearch::SortedList, true)->Apply(ShaftSizes);
+BENCHMARK_CAPTURE(QueryNearest, FromMine / BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Search, BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Search, SortedList, ShortestPathSearch::SortedList)->Apply(ShaftSizes);
 

@@ -72,8 +72,7 @@ Layout& SharedLayout() {
   return layout;
 }
 
-int BruteForceOverlap(const std::vector<PlainBox>& boxes, glm::vec2 point, std::uint32_t mask,
-                      std::span<void*> out) {
+int BruteForceOverlap(const std::vector<PlainBox>& boxes, glm::vec2 point, std::uint32_t mask, std::span<void*> out) {
   std::size_t count = 0;
   for (const PlainBox& box : boxes) {
     if ((mask & (1u << box.layer)) == 0) continue;
@@ -115,7 +114,8 @@ void RunQueries(benchmark::State& state, Query query) {
     next = (next + 1) % layout.points.size();
   }
   const auto allocations = Orvane::Bench::AllocationCount() - allocationsBefore;
-  state.counters["allocs/query"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/query"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["hits/query"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
   state.counters["shapes"] = static_cast<double>(layout.boxes.size());
 }

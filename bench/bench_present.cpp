@@ -66,7 +66,8 @@ void BuildInterface(Scene& scene) {
     label.AddComponent<UI::RectTransform>().SetLayout(UI::RectLayout::Stretch());
     label.AddComponent<UI::UiText>().SetText("Level " + std::to_string(i) + " <color=#FFD24A>1,250</color>");
     GameObject& part = panel.CreateChild(i % 2 ? "Button" : "Bar");
-    part.AddComponent<UI::RectTransform>().SetLayout(UI::RectLayout::Fixed({1.0f, 0.5f}, {120.0f, 40.0f}, {-70.0f, 0.0f}));
+    part.AddComponent<UI::RectTransform>().SetLayout(
+        UI::RectLayout::Fixed({1.0f, 0.5f}, {120.0f, 40.0f}, {-70.0f, 0.0f}));
     if (i % 2) {
       part.AddComponent<UI::UiImage>().SetColor(Color::Parse("#3AA655"));
       part.AddComponent<UI::UiButton>();

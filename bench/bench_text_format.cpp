@@ -22,8 +22,8 @@ void TimeLeftIntoAReusedBuffer(benchmark::State& state) {
     benchmark::DoNotOptimize(buffer.data());
     seconds = seconds > 0 ? seconds - 1 : 93'784;
   }
-  state.counters["allocs/op"] = benchmark::Counter(
-      static_cast<double>(Orvane::Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(Orvane::Bench::AllocationCount() - before),
+                                                   benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(TimeLeftIntoAReusedBuffer);
 

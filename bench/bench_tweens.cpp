@@ -26,8 +26,8 @@ void ReportPerTween(benchmark::State& state, std::uint64_t allocations) {
   // Seconds per tween per frame, printed with an SI prefix ("9.9n" is 9.9 ns).
   state.counters["time_per_tween"] = benchmark::Counter(
       static_cast<double>(TWEENS), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) /
+                                       static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 // 10,000 moves that outlast the run: every frame advances all of them.

@@ -37,6 +37,7 @@ class Behaviour : public Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+
  public:
   // Editor-only aids; the plain game never calls them. Debug drawing of every active behaviour,
   // and of the selected object's behaviours only.
@@ -63,7 +64,7 @@ class Behaviour : public Component {
   bool enabledActive = false;
   bool destroyed = false;
   bool registered = false;
-  bool updates = true;  // WantsUpdate(), asked once when the scene takes the behaviour in
+  bool updates = true;    // WantsUpdate(), asked once when the scene takes the behaviour in
   bool presents = false;  // OnlyPresents(), asked then too
   CancellationTokenSource destroySource;
 };

@@ -208,8 +208,8 @@ class Container {
   void InjectGameObject(GameObject& root);
   void Inject(Component& component);
   // Copies a template into the scene at a position and rotation under `parent`, then injects it.
-  GameObject& InstantiatePrefab(const GameObject& templateObject, const glm::vec3& position,
-                                const glm::quat& rotation, GameObject* parent);
+  GameObject& InstantiatePrefab(const GameObject& templateObject, const glm::vec3& position, const glm::quat& rotation,
+                                GameObject* parent);
   GameObject& InstantiatePrefab(const GameObject& templateObject, GameObject* parent = nullptr);
 
   // Binds a scene component by its own concrete class (the class it was created as), so that
@@ -248,8 +248,7 @@ class Container {
     binding.concrete = typeid(T);
     binding.concreteName = std::string(Detail::TypeNameOf<T>());
     (AddContract<T, Contracts>(binding), ...);
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> &&
-                  !std::is_base_of_v<Component, T>)
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> && !std::is_base_of_v<Component, T>)
       binding.create = [](Container& c) -> void* { return &c.Instantiate<T>(); };
     bindings.push_back(std::move(binding));
     const std::size_t at = bindings.size() - 1;
@@ -264,7 +263,8 @@ class Container {
   }
   template <class T, class Contract>
   void AddContract(Binding& binding) {
-    static_assert(std::is_base_of_v<Contract, T> || std::is_same_v<Contract, T>, "a contract must be a base of the bound class");
+    static_assert(std::is_base_of_v<Contract, T> || std::is_same_v<Contract, T>,
+                  "a contract must be a base of the bound class");
     binding.contracts.push_back(typeid(Contract));
     binding.casts[typeid(Contract)] = [](void* p) -> void* { return static_cast<Contract*>(static_cast<T*>(p)); };
   }

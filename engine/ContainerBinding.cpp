@@ -9,6 +9,8 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::ContainerBinding, "ContainerBinding") 
 
 namespace Orvane::Engine {
 
-void ContainerBinding::InstallBindings(Container& container) { container.BindComponentByClass(settings.component.Get()); }
+void ContainerBinding::InstallBindings(Container& container) {
+  container.BindComponentByClass(settings.component.Get());
+}
 
 }  // namespace Orvane::Engine

@@ -19,9 +19,9 @@ enum class DebugShape { Line, Ray, Sphere, Box, Label };
 
 struct DebugCommand {
   DebugShape shape = DebugShape::Line;
-  glm::vec3 from{0.0f};  // line start, ray origin, centre of a sphere or box, label anchor
-  glm::vec3 to{0.0f};    // line end, ray end (origin + direction)
-  glm::vec3 size{0.0f};  // box size
+  glm::vec3 from{0.0f};                        // line start, ray origin, centre of a sphere or box, label anchor
+  glm::vec3 to{0.0f};                          // line end, ray end (origin + direction)
+  glm::vec3 size{0.0f};                        // box size
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // box rotation
   float radius = 0.0f;                         // sphere radius
   glm::vec4 color{1.0f};                       // RGBA, 0..1

@@ -29,30 +29,30 @@
 
 // Every class a source of this layer registers with ORVANE_REGISTER_COMPONENT, in the order of
 // the sources' paths.
-#define ORVANE_ENGINE_COMPONENTS(X) \
-  X(Orvane::Engine::ContainerBinding) \
+#define ORVANE_ENGINE_COMPONENTS(X)       \
+  X(Orvane::Engine::ContainerBinding)     \
   X(Orvane::Engine::SceneAssetInstallers) \
-  X(Orvane::Engine::AnimatorComponent) \
-  X(Orvane::Engine::Input::InputPanel) \
-  X(Orvane::Engine::BoxHitShape3D) \
-  X(Orvane::Engine::HitShape2D) \
-  X(Orvane::Engine::Camera) \
-  X(Orvane::Engine::Renderer) \
-  X(Orvane::Engine::ScreenFacing) \
-  X(Orvane::Engine::ShapeRenderer) \
-  X(Orvane::Engine::SpriteMask) \
-  X(Orvane::Engine::SpriteRenderer) \
-  X(Orvane::Engine::TextRenderer) \
-  X(Orvane::Engine::UI::CanvasGroup) \
-  X(Orvane::Engine::UI::FitToText) \
-  X(Orvane::Engine::UI::LandscapeLayout) \
-  X(Orvane::Engine::UI::RectTransform) \
-  X(Orvane::Engine::UI::UiButton) \
-  X(Orvane::Engine::UI::UiCanvas) \
-  X(Orvane::Engine::UI::UiGraphic) \
-  X(Orvane::Engine::UI::UiImage) \
-  X(Orvane::Engine::UI::UiMask) \
-  X(Orvane::Engine::UI::UiSlider) \
+  X(Orvane::Engine::AnimatorComponent)    \
+  X(Orvane::Engine::Input::InputPanel)    \
+  X(Orvane::Engine::BoxHitShape3D)        \
+  X(Orvane::Engine::HitShape2D)           \
+  X(Orvane::Engine::Camera)               \
+  X(Orvane::Engine::Renderer)             \
+  X(Orvane::Engine::ScreenFacing)         \
+  X(Orvane::Engine::ShapeRenderer)        \
+  X(Orvane::Engine::SpriteMask)           \
+  X(Orvane::Engine::SpriteRenderer)       \
+  X(Orvane::Engine::TextRenderer)         \
+  X(Orvane::Engine::UI::CanvasGroup)      \
+  X(Orvane::Engine::UI::FitToText)        \
+  X(Orvane::Engine::UI::LandscapeLayout)  \
+  X(Orvane::Engine::UI::RectTransform)    \
+  X(Orvane::Engine::UI::UiButton)         \
+  X(Orvane::Engine::UI::UiCanvas)         \
+  X(Orvane::Engine::UI::UiGraphic)        \
+  X(Orvane::Engine::UI::UiImage)          \
+  X(Orvane::Engine::UI::UiMask)           \
+  X(Orvane::Engine::UI::UiSlider)         \
   X(Orvane::Engine::UI::UiText)
 
 ORVANE_DECLARE_COMPONENT_TYPES(ORVANE_ENGINE_COMPONENTS)

@@ -21,7 +21,9 @@ template <class E>
 struct EnumTraits;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::VALUES; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumTraits<E>::VALUES;
+};
 
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {

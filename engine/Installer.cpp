@@ -12,8 +12,7 @@ std::vector<InstallerAssetType>& Types() {
 }  // namespace
 
 void InstallerAssets::Register(InstallerAssetType type) {
-  if (Find(type.fileName))
-    throw std::logic_error("the asset installer '" + type.fileName + "' is registered twice");
+  if (Find(type.fileName)) throw std::logic_error("the asset installer '" + type.fileName + "' is registered twice");
   Types().push_back(std::move(type));
 }
 

@@ -64,7 +64,7 @@ void RegisterInstallerAssetType();
 
 // Test programs register their own asset installers when they load (see engine/Registration.h).
 #if defined(ORVANE_REGISTER_AT_LOAD) && ORVANE_REGISTER_AT_LOAD
-#define ORVANE_INSTALLER_DETAIL_REGISTER_AT_LOAD(Class)                                                        \
+#define ORVANE_INSTALLER_DETAIL_REGISTER_AT_LOAD(Class)                                                  \
   [[maybe_unused]] static const bool ORVANE_INSTALLER_DETAIL_CONCAT(orvaneInstallerAsset, __COUNTER__) = \
       (::Orvane::Engine::RegisterInstallerAssetType<Class>(), true);
 #else
@@ -73,10 +73,10 @@ void RegisterInstallerAssetType();
 
 // Defines the registration of an asset installer class with its asset menu entry and default
 // file name; stands at global scope in the class's source file. Its layer's list calls it.
-#define ORVANE_REGISTER_INSTALLER_ASSET(Class, MenuName, FileName)              \
-  template <>                                                                   \
-  void Orvane::Engine::RegisterInstallerAssetType<Class>() {                    \
-    ::Orvane::Engine::RegisterInstallerAsset<Class>(MenuName, FileName);        \
-  }                                                                             \
-  ORVANE_INSTALLER_DETAIL_REGISTER_AT_LOAD(Class)                               \
+#define ORVANE_REGISTER_INSTALLER_ASSET(Class, MenuName, FileName)       \
+  template <>                                                            \
+  void Orvane::Engine::RegisterInstallerAssetType<Class>() {             \
+    ::Orvane::Engine::RegisterInstallerAsset<Class>(MenuName, FileName); \
+  }                                                                      \
+  ORVANE_INSTALLER_DETAIL_REGISTER_AT_LOAD(Class)                        \
   static_assert(true)

@@ -18,8 +18,8 @@ bool headlessRun = false;
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char expected, char given) { return Lower(given) == expected; });
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(),
+                                                    [](char expected, char given) { return Lower(given) == expected; });
 }
 
 bool IsAlphaNumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
@@ -54,8 +54,10 @@ std::string Shown(std::string_view url) {
   std::string shown;
   for (const char c : url.substr(0, MAX_SHOWN_LENGTH)) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) shown += c;
-    else shown += fmt::format("\\x{:02X}", byte);
+    if (byte >= 0x20 && byte < 0x7F)
+      shown += c;
+    else
+      shown += fmt::format("\\x{:02X}", byte);
   }
   if (url.size() > MAX_SHOWN_LENGTH) shown += "...";
   return shown;
@@ -75,9 +77,12 @@ std::optional<std::string> CheckLink(std::string_view url) {
       }))
     return "it contains blanks, control characters or non-ASCII bytes, which a link must percent-encode";
   std::string_view rest;
-  if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-  else if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-  else return "only http and https links are opened";
+  if (StartsWithNoCase(url, "http://"))
+    rest = url.substr(7);
+  else if (StartsWithNoCase(url, "https://"))
+    rest = url.substr(8);
+  else
+    return "only http and https links are opened";
 
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
   if (authority.empty()) return "it names no host";

@@ -16,7 +16,7 @@
 #include "engine/Reflection.h"
 
 #define ORVANE_DETAIL_DECLARE_COMPONENT_TYPE(Class) \
-  template <>                                      \
+  template <>                                       \
   void RegisterComponentType<Class>();
 #define ORVANE_DETAIL_CALL_COMPONENT_TYPE(Class) ::Orvane::Engine::RegisterComponentType<Class>();
 

@@ -27,8 +27,7 @@ void ThrowMissing(const ObjectRecord* record, std::string_view expectedType) {
     what += "a reference to " + std::string(expectedType) + " was never set";
   else
     what += "the " + std::string(expectedType) + " (" +
-            (record->description.empty() ? std::string("unnamed") : record->description) +
-            ") has been destroyed";
+            (record->description.empty() ? std::string("unnamed") : record->description) + ") has been destroyed";
   throw MissingObjectError(what);
 }
 

@@ -64,8 +64,8 @@ class Handle {
   }
   Handle(T& target) : Handle(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : record(other.RecordPtr()), ptr(other.Unchecked()), slot(other.TargetSlot()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : record(other.RecordPtr()), ptr(other.Unchecked()), slot(other.TargetSlot()) {}
 
   // True while the target exists.
   explicit operator bool() const noexcept { return ptr && ObjectSlotTable::IsCurrent(slot); }

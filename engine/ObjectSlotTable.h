@@ -46,7 +46,7 @@ class ObjectSlotTable {
   static inline std::uint32_t* generations = nullptr;
   static inline std::uint32_t* changes = nullptr;
   static inline std::uint32_t* freeSlots = nullptr;  // the last freed is reused first
-  static inline std::uint32_t used = 0;               // slots handed out at least once
+  static inline std::uint32_t used = 0;              // slots handed out at least once
   static inline std::uint32_t freeCount = 0;
   static inline std::uint32_t capacity = 0;
   static inline std::uint64_t allChanges = 0;

@@ -56,8 +56,7 @@ class RecordFields {
   };
 
   template <class V>
-    requires LevelValue<V>
-  RecordFields& Field(std::string name, V R::*member) {
+  requires LevelValue<V> RecordFields& Field(std::string name, V R::*member) {
     Entry entry;
     entry.name = std::move(name);
     entry.typeName = ValueTraits<V>::Describe();
@@ -132,7 +131,9 @@ class RecordFields {
 };
 
 template <class R>
-concept LevelRecord = std::is_class_v<R> && requires(RecordFields<R>& fields) { DescribeRecord(fields); };
+concept LevelRecord = std::is_class_v<R> && requires(RecordFields<R>& fields) {
+  DescribeRecord(fields);
+};
 
 template <class R>
 const RecordFields<R>& RecordFields<R>::Of() {
@@ -169,8 +170,8 @@ struct ValueReading<R> {
       const std::string key = it->first.IsScalar() ? it->first.Scalar() : std::string();
       const auto* entry = fields.Find(key);
       if (!entry) {
-        reader.Error(it->first,
-                     "unknown setting '" + key + "' of " + ValueTraits<R>::Describe() + DidYouMean(key, fields.Names()));
+        reader.Error(it->first, "unknown setting '" + key + "' of " + ValueTraits<R>::Describe() +
+                                    DidYouMean(key, fields.Names()));
         ok = false;
         continue;
       }
@@ -217,7 +218,7 @@ struct ValueJson<R> {
 
 // An entry added to a list of records as a copy of the last counts up its numbering fields.
 template <class R>
-  requires LevelRecord<R>
+requires LevelRecord<R>
 struct ListEntries<R, void> {
   static void Added(R& entry) {
     for (const auto& field : RecordFields<R>::Of().Entries())
@@ -228,7 +229,7 @@ struct ListEntries<R, void> {
 #if ORVANE_EDITOR
 // A record folds out into one row a field, each edited under its own bounds.
 template <class R>
-  requires LevelRecord<R>
+requires LevelRecord<R>
 bool InspectValue(const char* label, R& record, const FieldInfo& field) {
   if (!BeginRecordRows(label, field)) return false;
   bool changed = false;

@@ -29,8 +29,8 @@
 // (engine/ValueJson.h), and plain records (engine/RecordFields.h).
 //
 // The macro stands at global scope; it only defines the class's registration, which runs when
-// the class's layer registers its types (engine/ModuleTypes.h), once per process. A class with private settings declares ORVANE_REFLECTED
-// (engine/Reflection.h) in its body so the registration can reach them.
+// the class's layer registers its types (engine/ModuleTypes.h), once per process. A class with private settings
+// declares ORVANE_REFLECTED (engine/Reflection.h) in its body so the registration can reach them.
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -104,8 +104,7 @@ class MemberFieldAccess final : public ValueFieldAccess<V> {
 #endif
   }
   bool IsLevelData() const override { return LevelValue<V>; }
-  bool Read(Component& component, const YAML::Node& node, const FieldInfo& field,
-            ValueReader& reader) const override {
+  bool Read(Component& component, const YAML::Node& node, const FieldInfo& field, ValueReader& reader) const override {
     if constexpr (LevelValue<V>) {
       V& value = Get(component);
       if constexpr (Detail::IsList<V>::value)
@@ -296,9 +295,7 @@ class ComponentRegistration {
         if constexpr (std::is_copy_assignable_v<V>) path(static_cast<C&>(to)) = path(static_cast<const C&>(from));
       };
     type.fields.push_back(std::move(field));
-    defaultTexts.push_back([path](const Component& probe) {
-      return MemberFieldAccess<C, V, Path>(path).Text(probe);
-    });
+    defaultTexts.push_back([path](const Component& probe) { return MemberFieldAccess<C, V, Path>(path).Text(probe); });
   }
 
   // Writes each setting's default text from a freshly made component.
@@ -429,7 +426,7 @@ bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<
 // the program always links, register when the program loads, before its main registers the
 // game's layers. The layers' own sources never do; their classes register through the lists.
 #if defined(ORVANE_REGISTER_AT_LOAD) && ORVANE_REGISTER_AT_LOAD
-#define ORVANE_DETAIL_REGISTER_AT_LOAD(Class)                                                  \
+#define ORVANE_DETAIL_REGISTER_AT_LOAD(Class)                                              \
   [[maybe_unused]] static const bool ORVANE_DETAIL_CONCAT(orvaneRegistered, __COUNTER__) = \
       (::Orvane::Engine::RegisterComponentType<Class>(), true);
 #else
@@ -438,14 +435,14 @@ bool RegisterComponent(std::string name, void (*describe)(ComponentRegistration<
 
 // Defines the class's registration, RegisterComponentType<Class>(), which its layer's list calls
 // (engine/ModuleTypes.h); the block after the macro describes the class's settings through `r`.
-#define ORVANE_REGISTER_COMPONENT(Class, Name)                                                             \
-  template <>                                                                                              \
-  struct Orvane::Engine::Reflect<Class> {                                                                  \
-    static void Describe(::Orvane::Engine::ComponentRegistration<Class>& r);                               \
-  };                                                                                                       \
-  template <>                                                                                              \
-  void Orvane::Engine::RegisterComponentType<Class>() {                                                    \
-    ::Orvane::Engine::RegisterComponent<Class>(Name, &::Orvane::Engine::Reflect<Class>::Describe);         \
-  }                                                                                                        \
-  ORVANE_DETAIL_REGISTER_AT_LOAD(Class)                                                                    \
+#define ORVANE_REGISTER_COMPONENT(Class, Name)                                                     \
+  template <>                                                                                      \
+  struct Orvane::Engine::Reflect<Class> {                                                          \
+    static void Describe(::Orvane::Engine::ComponentRegistration<Class>& r);                       \
+  };                                                                                               \
+  template <>                                                                                      \
+  void Orvane::Engine::RegisterComponentType<Class>() {                                            \
+    ::Orvane::Engine::RegisterComponent<Class>(Name, &::Orvane::Engine::Reflect<Class>::Describe); \
+  }                                                                                                \
+  ORVANE_DETAIL_REGISTER_AT_LOAD(Class)                                                            \
   void Orvane::Engine::Reflect<Class>::Describe([[maybe_unused]] ::Orvane::Engine::ComponentRegistration<Class>& r)

@@ -74,15 +74,15 @@ int Scene::RunFrameInSteps(float frameSeconds, float maxGameStep) {
 }
 
 void Scene::RunPhases(float frameSeconds, float gameSeconds, bool takeInput, bool draw) {
-  Time::BeginFrame(frameSeconds, gameSeconds);    // 1. time: every later phase reads this frame's game time
-  if (takeInput && inputPhase) inputPhase();      // 2. input: taps and drags act on last frame's picture
-  tasks.Run(Timing::Early);                       // 3. early tasks: waits "checked in the update phase"
-  RunStartPhase();                                // 4. start: first update of behaviours, before any Update
-  RunUpdatePhase();                               // 5. update: per-frame behaviour work, then tickables
-  tasks.Run(Timing::Late);                        // 6. late tasks: waits "after the per-frame updates"
-  tweens.Advance(Time::DeltaTime());              // 7. tweens: motion follows this frame's decisions
-  RunDestroyPhase();                              // 8. destroy: deferred destruction, nothing runs after it
-  if (draw && drawPhase) drawPhase();             // 9. draw: the frame as it now stands
+  Time::BeginFrame(frameSeconds, gameSeconds);  // 1. time: every later phase reads this frame's game time
+  if (takeInput && inputPhase) inputPhase();    // 2. input: taps and drags act on last frame's picture
+  tasks.Run(Timing::Early);                     // 3. early tasks: waits "checked in the update phase"
+  RunStartPhase();                              // 4. start: first update of behaviours, before any Update
+  RunUpdatePhase();                             // 5. update: per-frame behaviour work, then tickables
+  tasks.Run(Timing::Late);                      // 6. late tasks: waits "after the per-frame updates"
+  tweens.Advance(Time::DeltaTime());            // 7. tweens: motion follows this frame's decisions
+  RunDestroyPhase();                            // 8. destroy: deferred destruction, nothing runs after it
+  if (draw && drawPhase) drawPhase();           // 9. draw: the frame as it now stands
   ++framesRun;
 }
 // ---------------------------------------------------------------------------------------------

@@ -74,8 +74,8 @@ class Scene {
   int RunFrameInSteps(float frameSeconds, float maxGameStep);
 
   // Hooks for the systems that sit around the behaviours. Each runs at its named phase.
-  std::function<void()> inputPhase;     // pointer input to events
-  std::function<void()> tickPhase;      // the container's tickables, after the updates
+  std::function<void()> inputPhase;  // pointer input to events
+  std::function<void()> tickPhase;   // the container's tickables, after the updates
   std::function<void()> drawPhase;
 
   std::size_t BehaviourCount() const { return behaviours.size(); }
@@ -113,12 +113,12 @@ class Scene {
   void Call(Behaviour& behaviour, const char* what, Callback&& callback);
 
   std::vector<std::unique_ptr<GameObject>> roots;
-  std::vector<Behaviour*> behaviours;    // creation order; null where destroyed until flushed
+  std::vector<Behaviour*> behaviours;  // creation order; null where destroyed until flushed
   // The behaviours that want Update, in the same order: the update phase walks only these, so
   // the many behaviours without a per-frame update cost nothing per frame.
   std::vector<Behaviour*> updating;
   std::vector<Behaviour*> updatingUnshown;  // those of `updating` that do more than present
-  std::vector<Behaviour*> registering;   // created since the last start phase
+  std::vector<Behaviour*> registering;      // created since the last start phase
   std::vector<Behaviour*> toStart;
   std::vector<Behaviour*> starting;
   std::vector<GameObject*> destroyQueue;

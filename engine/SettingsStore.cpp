@@ -175,8 +175,8 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : folder(std::move(fo
     return;
   }
   if (lock->GetState() == Io::DataFolderLock::State::Unusable) {
-    Log::Warning("settings folder '{}' cannot be locked for this game ({}); {}", this->folder.string(),
-                 lock->Problem(), MEMORY_ONLY);
+    Log::Warning("settings folder '{}' cannot be locked for this game ({}); {}", this->folder.string(), lock->Problem(),
+                 MEMORY_ONLY);
     notPersistentReason = "the data folder's lock file cannot be used";
     readOnly = true;
     Load();

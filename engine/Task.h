@@ -29,14 +29,14 @@ struct PromiseBase {
   std::coroutine_handle<> continuation;
   std::exception_ptr error;
   bool detached = false;
-  bool observed = false;  // an awaiting task received the result or the error
+  bool observed = false;      // an awaiting task received the result or the error
   std::shared_ptr<void> pin;  // the component whose member this coroutine is
 
   PromiseBase() = default;
   // Member coroutines of components: the first argument is the object itself. (A lambda's
   // closure is still incomplete inside its own body, hence the completeness test first.)
   template <class Self, class... Args>
-    requires requires { sizeof(Self); } && std::is_base_of_v<Component, std::remove_cvref_t<Self>>
+  requires requires { sizeof(Self); } && std::is_base_of_v<Component, std::remove_cvref_t<Self>>
   explicit PromiseBase(Self& self, Args&...) {
     if (auto shared = self.weak_from_this().lock()) pin = std::move(shared);
   }

@@ -114,7 +114,7 @@ struct ComponentType {
   // for a behaviour, the enabled flag. Null for a class that cannot be made fresh.
   std::function<std::shared_ptr<Component>(const Component&)> clone;
   std::function<void(Component&, Container&)> inject;  // empty when the class has no Init
-  std::vector<FieldInfo> fields;                      // this class's own settings, in order
+  std::vector<FieldInfo> fields;                       // this class's own settings, in order
   std::vector<EditorButton> buttons;
   // Assign this class's own settings records from one component to another, one per record.
   std::vector<std::function<void(const Component& from, Component& to)>> copies;

@@ -7,11 +7,10 @@
 // (engine/editor/InspectValue.h), and dumping as JSON with the dump (engine/ValueJson.h).
 // engine/Registration.h includes all of them for a registering source.
 //
-// Kinds: int (32-bit, range-checked), std::int64_t (amounts of gold and prices), float, bool, std::string, glm::vec2, glm::vec3,
-// glm::ivec2, Color, enumerations named through EnumTraits, Handle<T> to an object, a
-// component or a transform, TemplateRef<T>, records (RecordFields.h), AnimationCurve, and
-// std::vector / std::map<std::string, V> of these. A kind that cannot be read is not level
-// data: the registry still lists it, the loader refuses to set it.
+// Kinds: int (32-bit, range-checked), std::int64_t (amounts of gold and prices), float, bool, std::string, glm::vec2,
+// glm::vec3, glm::ivec2, Color, enumerations named through EnumTraits, Handle<T> to an object, a component or a
+// transform, TemplateRef<T>, records (RecordFields.h), AnimationCurve, and std::vector / std::map<std::string, V> of
+// these. A kind that cannot be read is not level data: the registry still lists it, the loader refuses to set it.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -72,7 +71,10 @@ template <glm::length_t N, class S, glm::qualifier Q>
 struct ValueTraits<glm::vec<N, S, Q>> {
   static constexpr bool INTEGER = std::is_same_v<S, int>;
   static std::string Describe() {
-    return std::to_string(N) + (INTEGER ? " integers " : " numbers ") + (N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]");
+    return std::to_string(N) + (INTEGER ? " integers " : " numbers ") +
+           (N == 2   ? "[x, y]"
+            : N == 3 ? "[x, y, z]"
+                     : "[x, y, z, w]");
   }
   static void Remap(glm::vec<N, S, Q>&, const RemapTable&) {}
 };

@@ -7,7 +7,8 @@
 namespace Orvane::Engine {
 
 World::Claim::Claim(World& world) {
-  if (current) throw std::logic_error("a world is already running: one World at a time, drop the first before making another");
+  if (current)
+    throw std::logic_error("a world is already running: one World at a time, drop the first before making another");
   current = &world;
   Time::Reset();
 }

@@ -8,10 +8,10 @@
 
 namespace Orvane::Game::Sounds {
 
-inline constexpr std::string_view TAP = "tap";              // a tap on a cell of the shaft
-inline constexpr std::string_view COIN = "coin";            // a pile emptied into the gold by a tap
-inline constexpr std::string_view PURCHASE = "purchase";    // a worker, a mine or an upgrade bought
-inline constexpr std::string_view REFUSAL = "refusal";      // a dragged worker refused by a cell
+inline constexpr std::string_view TAP = "tap";                // a tap on a cell of the shaft
+inline constexpr std::string_view COIN = "coin";              // a pile emptied into the gold by a tap
+inline constexpr std::string_view PURCHASE = "purchase";      // a worker, a mine or an upgrade bought
+inline constexpr std::string_view REFUSAL = "refusal";        // a dragged worker refused by a cell
 inline constexpr std::string_view STAGE_DONE = "stage_done";  // a tunnel dug through
 inline constexpr std::string_view MINE_DONE = "mine_done";    // a mine built
 

@@ -52,44 +52,44 @@ void RegisterInstallerAssetType<Composition::GameConfigInstaller>();
 
 // Every class a source of this layer registers with ORVANE_REGISTER_COMPONENT, in the order of
 // the sources' paths.
-#define ORVANE_GAME_COMPONENTS(X) \
-  X(Orvane::Game::Level) \
-  X(Orvane::Game::Cameras::CameraFit) \
-  X(Orvane::Game::Cameras::CamerasDistributor) \
-  X(Orvane::Game::Cameras::InputDrag::CameraDragHandler) \
-  X(Orvane::Game::Cameras::InputDrag::CameraDragPanel) \
-  X(Orvane::Composition::BootstrapInstaller) \
-  X(Orvane::Composition::GameInstaller) \
-  X(Orvane::Game::FreshStart::FreshStart) \
-  X(Orvane::Game::Grids::DebugGridComponent) \
-  X(Orvane::Game::Grids::Grid2D) \
-  X(Orvane::Game::Grids::GridDrawerUtil) \
-  X(Orvane::Game::ResourcesSystem::ResourcesStorage) \
-  X(Orvane::Game::SaveGame::SaveGameSettings) \
-  X(Orvane::Game::WorkCells::BaseWorkCell) \
-  X(Orvane::Game::WorkCells::MineLevels) \
-  X(Orvane::Game::WorkCells::WorkingCell) \
-  X(Orvane::Game::WorkCells::WorkingCellView) \
-  X(Orvane::Game::WorkCells::Common::OpenerBackground) \
-  X(Orvane::Game::WorkCells::StorehouseCell::StorehouseCell) \
+#define ORVANE_GAME_COMPONENTS(X)                                \
+  X(Orvane::Game::Level)                                         \
+  X(Orvane::Game::Cameras::CameraFit)                            \
+  X(Orvane::Game::Cameras::CamerasDistributor)                   \
+  X(Orvane::Game::Cameras::InputDrag::CameraDragHandler)         \
+  X(Orvane::Game::Cameras::InputDrag::CameraDragPanel)           \
+  X(Orvane::Composition::BootstrapInstaller)                     \
+  X(Orvane::Composition::GameInstaller)                          \
+  X(Orvane::Game::FreshStart::FreshStart)                        \
+  X(Orvane::Game::Grids::DebugGridComponent)                     \
+  X(Orvane::Game::Grids::Grid2D)                                 \
+  X(Orvane::Game::Grids::GridDrawerUtil)                         \
+  X(Orvane::Game::ResourcesSystem::ResourcesStorage)             \
+  X(Orvane::Game::SaveGame::SaveGameSettings)                    \
+  X(Orvane::Game::WorkCells::BaseWorkCell)                       \
+  X(Orvane::Game::WorkCells::MineLevels)                         \
+  X(Orvane::Game::WorkCells::WorkingCell)                        \
+  X(Orvane::Game::WorkCells::WorkingCellView)                    \
+  X(Orvane::Game::WorkCells::Common::OpenerBackground)           \
+  X(Orvane::Game::WorkCells::StorehouseCell::StorehouseCell)     \
   X(Orvane::Game::WorkCells::StorehouseCell::StorehouseCellView) \
-  X(Orvane::Game::WorkCells::StorehouseCell::TransportLevels) \
-  X(Orvane::Game::WorkCells::WorkingCells::BaseState) \
-  X(Orvane::Game::WorkCells::WorkingCells::BuildTunnelState) \
-  X(Orvane::Game::WorkCells::WorkingCells::BuildingMineState) \
-  X(Orvane::Game::WorkCells::WorkingCells::ElevatorState) \
-  X(Orvane::Game::WorkCells::WorkingCells::MiningState) \
-  X(Orvane::Game::WorkCells::WorkingCells::NotActivatedState) \
-  X(Orvane::Game::WorkCells::WorkingCells::ReadyTunnelState) \
-  X(Orvane::Game::WorkCells::WorkingCells::RightBridgeState) \
-  X(Orvane::Game::Workers::Worker) \
-  X(Orvane::Game::Workers::WorkerAnimatorSwitcher) \
-  X(Orvane::Game::Workers::WorkerPoseRig) \
-  X(Orvane::Game::Workers::WorkersSpawner) \
-  X(Orvane::Game::Workers::Common::BaseUnit) \
-  X(Orvane::Game::Workers::Common::WorkerDragger) \
-  X(Orvane::Game::Workers::Manager::ManagerLoadDisplay) \
-  X(Orvane::Game::Workers::Manager::ManagerUnit) \
+  X(Orvane::Game::WorkCells::StorehouseCell::TransportLevels)    \
+  X(Orvane::Game::WorkCells::WorkingCells::BaseState)            \
+  X(Orvane::Game::WorkCells::WorkingCells::BuildTunnelState)     \
+  X(Orvane::Game::WorkCells::WorkingCells::BuildingMineState)    \
+  X(Orvane::Game::WorkCells::WorkingCells::ElevatorState)        \
+  X(Orvane::Game::WorkCells::WorkingCells::MiningState)          \
+  X(Orvane::Game::WorkCells::WorkingCells::NotActivatedState)    \
+  X(Orvane::Game::WorkCells::WorkingCells::ReadyTunnelState)     \
+  X(Orvane::Game::WorkCells::WorkingCells::RightBridgeState)     \
+  X(Orvane::Game::Workers::Worker)                               \
+  X(Orvane::Game::Workers::WorkerAnimatorSwitcher)               \
+  X(Orvane::Game::Workers::WorkerPoseRig)                        \
+  X(Orvane::Game::Workers::WorkersSpawner)                       \
+  X(Orvane::Game::Workers::Common::BaseUnit)                     \
+  X(Orvane::Game::Workers::Common::WorkerDragger)                \
+  X(Orvane::Game::Workers::Manager::ManagerLoadDisplay)          \
+  X(Orvane::Game::Workers::Manager::ManagerUnit)                 \
   X(Orvane::Game::Workers::Manager::NavigationGraphDebugger)
 
 ORVANE_DECLARE_COMPONENT_TYPES(ORVANE_GAME_COMPONENTS)

@@ -36,7 +36,8 @@ void RegisterLevelCellsChecks() {
 
 const WorkCells::StorehouseCell::StorehouseCell* LoadedLevelCells::Storehouse() const {
   for (const WorkCells::BaseWorkCell* cell : cells)
-    if (const auto* storehouse = dynamic_cast<const WorkCells::StorehouseCell::StorehouseCell*>(cell)) return storehouse;
+    if (const auto* storehouse = dynamic_cast<const WorkCells::StorehouseCell::StorehouseCell*>(cell))
+      return storehouse;
   return nullptr;
 }
 

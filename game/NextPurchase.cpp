@@ -25,7 +25,8 @@ std::optional<NextPurchase> FindNextPurchase(const ILevel& level, std::int64_t g
     auto* cell = dynamic_cast<WorkCells::WorkingCell*>(base);
     if (!cell) continue;
     ++number;
-    if (!cell->IsBuyMine() && cell->ReadyTunnelState().IsReadyTunnel() && !cell->BuildingMineState().IsBuildingInProgress())
+    if (!cell->IsBuyMine() && cell->ReadyTunnelState().IsReadyTunnel() &&
+        !cell->BuildingMineState().IsBuildingInProgress())
       consider({NextPurchase::Kind::Mine, number, 0, cell->PriceBuildMine(), cell});
     if (const WorkCells::MineLevels* levels = cell->Levels(); levels && levels->CanLevelUp())
       consider({NextPurchase::Kind::MineLevel, number, levels->Level() + 1, levels->PriceOf(1), cell});
@@ -33,8 +34,10 @@ std::optional<NextPurchase> FindNextPurchase(const ILevel& level, std::int64_t g
   using Track = WorkCells::StorehouseCell::TransportLevels::Track;
   if (const auto* transport =
           storehouse ? storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>() : nullptr) {
-    consider({NextPurchase::Kind::Cart, 0, transport->Level(Track::Carry) + 1, transport->NextPrice(Track::Carry), nullptr});
-    consider({NextPurchase::Kind::Boots, 0, transport->Level(Track::Walk) + 1, transport->NextPrice(Track::Walk), nullptr});
+    consider(
+        {NextPurchase::Kind::Cart, 0, transport->Level(Track::Carry) + 1, transport->NextPrice(Track::Carry), nullptr});
+    consider(
+        {NextPurchase::Kind::Boots, 0, transport->Level(Track::Walk) + 1, transport->NextPrice(Track::Walk), nullptr});
   }
   return best;
 }

@@ -197,8 +197,9 @@ void NavigationGraph::DeleteNodesWithoutEdges(int previousNodesCount) {
   for (std::size_t place = 0; place < count; ++place) {
     const GraphNode& node = graphNodes[place];
     if (static_cast<int>(place) >= previousNodesCount && node.Connections().empty()) {
-      Engine::Log::Error("Node(index: {}, position: {}) do not have any neighbours, invalid node, deleting it from graph!",
-                         node.Index(), PointText(node.Position()));
+      Engine::Log::Error(
+          "Node(index: {}, position: {}) do not have any neighbours, invalid node, deleting it from graph!",
+          node.Index(), PointText(node.Position()));
       newPlaceOf[place] = -1;
     } else {
       newPlaceOf[place] = kept++;
@@ -210,7 +211,8 @@ void NavigationGraph::DeleteNodesWithoutEdges(int previousNodesCount) {
   for (std::size_t place = 0; place < count; ++place) {
     const int newPlace = newPlaceOf[place];
     if (newPlace < 0) continue;
-    if (newPlace != static_cast<int>(place)) graphNodes[static_cast<std::size_t>(newPlace)] = std::move(graphNodes[place]);
+    if (newPlace != static_cast<int>(place))
+      graphNodes[static_cast<std::size_t>(newPlace)] = std::move(graphNodes[place]);
     graphNodes[static_cast<std::size_t>(newPlace)].Renumber(newPlace, newPlaceOf);
   }
   graphNodes.erase(graphNodes.begin() + kept, graphNodes.end());

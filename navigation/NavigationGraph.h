@@ -56,7 +56,7 @@ class NavigationGraph {
   // one path, not a path to every end point. None when GetShortestPaths would give an empty
   // list; an empty path with `GraphPath::NO_PATH_DISTANCE` when no end point can be reached.
   std::optional<GraphPath> GetShortestPathToNearest(std::span<const glm::vec2> points, glm::vec2 startPoint,
-                                     std::span<const glm::vec2> endPoints);
+                                                    std::span<const glm::vec2> endPoints);
 
   // Clears the graph, then creates one node per distinct point, joins neighbours and deletes
   // (with an error line each) the nodes left without any edge; the others are renumbered in

@@ -47,7 +47,8 @@ void PointIndexMap::Clear() {
 }
 
 std::uint64_t PointIndexMap::BucketOf(glm::vec2 point) const {
-  if (tolerance == 0.0f) return Pack(static_cast<std::int32_t>(BitsOf(point.x)), static_cast<std::int32_t>(BitsOf(point.y)));
+  if (tolerance == 0.0f)
+    return Pack(static_cast<std::int32_t>(BitsOf(point.x)), static_cast<std::int32_t>(BitsOf(point.y)));
   const float width = 2.0f * tolerance;
   return Pack(Band(point.x, width), Band(point.y, width));
 }

@@ -31,32 +31,32 @@
 
 // Every class a source of this layer registers with ORVANE_REGISTER_COMPONENT, in the order of
 // the sources' paths.
-#define ORVANE_UI_COMPONENTS(X) \
-  X(Orvane::UI::Buttons::HyperLinkButton) \
-  X(Orvane::UI::Buttons::MuteButton) \
-  X(Orvane::UI::Buttons::SpawnUnitButton) \
-  X(Orvane::UI::Guide::FirstRunGuide) \
-  X(Orvane::UI::Popups::AwayPopup) \
-  X(Orvane::UI::Popups::BasePopup) \
-  X(Orvane::UI::Popups::FreshStartPopup) \
-  X(Orvane::UI::Popups::PlayerConsentPopup) \
-  X(Orvane::UI::Popups::WorkerUpgradePopup) \
+#define ORVANE_UI_COMPONENTS(X)                   \
+  X(Orvane::UI::Buttons::HyperLinkButton)         \
+  X(Orvane::UI::Buttons::MuteButton)              \
+  X(Orvane::UI::Buttons::SpawnUnitButton)         \
+  X(Orvane::UI::Guide::FirstRunGuide)             \
+  X(Orvane::UI::Popups::AwayPopup)                \
+  X(Orvane::UI::Popups::BasePopup)                \
+  X(Orvane::UI::Popups::FreshStartPopup)          \
+  X(Orvane::UI::Popups::PlayerConsentPopup)       \
+  X(Orvane::UI::Popups::WorkerUpgradePopup)       \
   X(Orvane::UI::Popups::WorkerUpgradePopupOpener) \
-  X(Orvane::UI::Screens::GameScreen) \
-  X(Orvane::UI::Screens::ScreenAnimator) \
-  X(Orvane::UI::Screens::UnitScreen) \
-  X(Orvane::UI::ScreensSystem::BaseScreen<>) \
-  X(Orvane::UI::ScreensSystem::ScreenSwitcher) \
-  X(Orvane::UI::Widgets::CellBuildingProgressUi) \
-  X(Orvane::UI::Widgets::FreshStartOffer) \
-  X(Orvane::UI::Widgets::GoldAmountDisplay) \
+  X(Orvane::UI::Screens::GameScreen)              \
+  X(Orvane::UI::Screens::ScreenAnimator)          \
+  X(Orvane::UI::Screens::UnitScreen)              \
+  X(Orvane::UI::ScreensSystem::BaseScreen<>)      \
+  X(Orvane::UI::ScreensSystem::ScreenSwitcher)    \
+  X(Orvane::UI::Widgets::CellBuildingProgressUi)  \
+  X(Orvane::UI::Widgets::FreshStartOffer)         \
+  X(Orvane::UI::Widgets::GoldAmountDisplay)       \
   X(Orvane::UI::Widgets::IncomeMultiplierDisplay) \
-  X(Orvane::UI::Widgets::IncomeRateDisplay) \
-  X(Orvane::UI::Widgets::MineUpgradeUi) \
-  X(Orvane::UI::Widgets::NextGoalDisplay) \
-  X(Orvane::UI::Widgets::NoticeLine) \
-  X(Orvane::UI::Widgets::StoreHouseCellUi) \
-  X(Orvane::UI::Widgets::TransportUpgradeUi) \
+  X(Orvane::UI::Widgets::IncomeRateDisplay)       \
+  X(Orvane::UI::Widgets::MineUpgradeUi)           \
+  X(Orvane::UI::Widgets::NextGoalDisplay)         \
+  X(Orvane::UI::Widgets::NoticeLine)              \
+  X(Orvane::UI::Widgets::StoreHouseCellUi)        \
+  X(Orvane::UI::Widgets::TransportUpgradeUi)      \
   X(Orvane::UI::Widgets::WorkingCellUi)
 
 ORVANE_DECLARE_COMPONENT_TYPES(ORVANE_UI_COMPONENTS)

@@ -17,7 +17,9 @@ class ObjectPool {
         isBusyFlags(this->items->size(), false) {}
 
   // True when every flag is set; a pool over an empty list is all busy.
-  bool IsAllBusy() const { return std::all_of(isBusyFlags.begin(), isBusyFlags.end(), [](bool busy) { return busy; }); }
+  bool IsAllBusy() const {
+    return std::all_of(isBusyFlags.begin(), isBusyFlags.end(), [](bool busy) { return busy; });
+  }
 
   // The lowest free item, now busy; the empty value when every item is busy.
   T GetFreeItem() {

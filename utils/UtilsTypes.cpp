@@ -10,12 +10,12 @@
 
 // Every class a source of this layer registers with ORVANE_REGISTER_COMPONENT, in the order of
 // the sources' paths.
-#define ORVANE_UTILS_COMPONENTS(X) \
-  X(Orvane::Utils::DelayToShowObject) \
-  X(Orvane::Utils::HorizontalSpriteSlider) \
-  X(Orvane::Utils::PileOfGoldSlider) \
+#define ORVANE_UTILS_COMPONENTS(X)                                       \
+  X(Orvane::Utils::DelayToShowObject)                                    \
+  X(Orvane::Utils::HorizontalSpriteSlider)                               \
+  X(Orvane::Utils::PileOfGoldSlider)                                     \
   X(Orvane::Utils::PlacingObjects::HorizontalPlacementPointsWithPercent) \
-  X(Orvane::Utils::PlacingObjects::PlacementPoints) \
+  X(Orvane::Utils::PlacingObjects::PlacementPoints)                      \
   X(Orvane::Utils::PlacingObjects::StretchPlacementPoints)
 
 ORVANE_DECLARE_COMPONENT_TYPES(ORVANE_UTILS_COMPONENTS)

@@ -259,8 +259,8 @@ bool BalanceGame::Keep(const std::filesystem::path& folder) {
     return false;
   }
   Engine::SettingsStore kept(folder);
-  if (!kept.IsPersistent() ||
-      !kept.SetInt(Game::PlayerConsent::PlayerConsentManager::PLAYER_CONSENT_KEY, 1) || !kept.Save()) {
+  if (!kept.IsPersistent() || !kept.SetInt(Game::PlayerConsent::PlayerConsentManager::PLAYER_CONSENT_KEY, 1) ||
+      !kept.Save()) {
     std::fprintf(stderr, "orvane: --keep: cannot write the settings in %s\n", folder.string().c_str());
     return false;
   }

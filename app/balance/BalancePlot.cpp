@@ -38,7 +38,7 @@ void DrawPanel(Engine::Render::Canvas& canvas, const StrategyReport& report, flo
   auto at = [&](double minute, std::int64_t gold) {
     return glm::vec2(plot.x + plot.width * static_cast<float>(minute / maxMinute),
                      plot.y + plot.height * (1.0f - static_cast<float>(std::max<std::int64_t>(gold, 0)) /
-                                                         static_cast<float>(maxGold)));
+                                                        static_cast<float>(maxGold)));
   };
   for (std::size_t i = 1; i < report.minutes.size(); ++i)
     if (report.minutes[i].away) {
@@ -67,9 +67,21 @@ void DrawPanel(Engine::Render::Canvas& canvas, const StrategyReport& report, flo
   title.size = 18.0f;
   title.bold = true;
   canvas.DrawText(report.strategy, glm::vec2(plot.x, 12), title);
-  canvas.DrawText("earned", glm::vec2(plot.x + 120, 16), [&] { auto s = label; s.color = EARNED; return s; }());
-  canvas.DrawText("by manager", glm::vec2(plot.x + 190, 16), [&] { auto s = label; s.color = BY_MANAGER; return s; }());
-  canvas.DrawText("balance", glm::vec2(plot.x + 295, 16), [&] { auto s = label; s.color = GOLD; return s; }());
+  canvas.DrawText("earned", glm::vec2(plot.x + 120, 16), [&] {
+    auto s = label;
+    s.color = EARNED;
+    return s;
+  }());
+  canvas.DrawText("by manager", glm::vec2(plot.x + 190, 16), [&] {
+    auto s = label;
+    s.color = BY_MANAGER;
+    return s;
+  }());
+  canvas.DrawText("balance", glm::vec2(plot.x + 295, 16), [&] {
+    auto s = label;
+    s.color = GOLD;
+    return s;
+  }());
   for (const MineEvent& mine : report.mines) {
     if (mine.producingAt < 0) continue;
     const glm::vec2 base = at(mine.producingAt / 60.0, 0);

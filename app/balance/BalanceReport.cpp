@@ -8,7 +8,8 @@ namespace Orvane::App::Balance {
 
 std::string Clock(int seconds) {
   if (seconds < 0) return "never";
-  if (seconds >= 24 * 3600) return fmt::format("{}d {}:{:02}", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60);
+  if (seconds >= 24 * 3600)
+    return fmt::format("{}d {}:{:02}", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60);
   if (seconds >= 3600) return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
   return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
@@ -91,7 +92,8 @@ std::string Milestones(const StrategyReport& report) {
     text += fmt::format("| mine {} | {} | price {}, bought {} |\n", mine.cell, Clock(mine.producingAt), mine.price,
                         Clock(mine.boughtAt));
   const auto every = report.EveryMineProducingAt();
-  text += fmt::format("| every mine producing | {} | {} cells |\n", every ? Clock(*every) : "never", report.mines.size());
+  text +=
+      fmt::format("| every mine producing | {} | {} cells |\n", every ? Clock(*every) : "never", report.mines.size());
   // After a fresh start, each run of the level again.
   for (std::size_t i = 1; i < report.runs.size(); ++i) {
     const LevelRun& run = report.runs[i];
@@ -133,9 +135,10 @@ std::string ReportMarkdown(const std::vector<StrategyReport>& reports) {
     }
     // A long run gets a row an hour, a short one a row a minute.
     const int every = report.seconds > 24 * 3600 ? 60 : 1;
-    text += fmt::format("\n| {} | gold | earned | by tap | by manager | workers | mines producing |\n"
-                        "|---|---|---|---|---|---|---|\n",
-                        every == 1 ? "minute" : "hour");
+    text += fmt::format(
+        "\n| {} | gold | earned | by tap | by manager | workers | mines producing |\n"
+        "|---|---|---|---|---|---|---|\n",
+        every == 1 ? "minute" : "hour");
     for (const MinuteRow& row : report.minutes)
       if (row.minute % every == 0)
         text += fmt::format("| {}{} | {} | {} | {} | {} | {} | {} |\n", row.minute / every, row.away ? " (away)" : "",

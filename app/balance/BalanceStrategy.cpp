@@ -53,14 +53,12 @@ void PlayGuideSecond(StrategyRun& run) {
   using Action = UI::Guide::FirstRunGuide::Action;
   auto* cell = const_cast<Engine::GameObject*>(target)->GetComponent<Game::WorkCells::WorkingCell>();
   switch (guide->HintAction()) {
-    case Action::Watch:
-      return;
+    case Action::Watch: return;
     case Action::Drag:
       if (Game::Workers::Worker* worker = guide->HintWorker(); worker && cell) cell->TryPlaceWorker(*worker);
       return;
     case Action::Tap:
-    case Action::Press:
-      break;
+    case Action::Press: break;
   }
   // A tap on a mine collects its pile; every other tap or press the guide asks for buys what it
   // points at (the hire button, a dug tunnel and its offer, the storehouse and its upgrade).

@@ -43,24 +43,28 @@ void NeedGreedy(const PacingTarget& target, PacingRuns& runs) {
 
 const MeasureKind MEASURES[] = {
     {PacingMeasure::FirstGoldSeconds, NeedGreedy,
-     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*,
+        std::vector<PacingResult>& out) {
        std::optional<double> value;
        if (greedy->firstIncomeAt >= 0) value = greedy->firstIncomeAt;
-       out.push_back(Result(target, "first gold earned", value, " s",
-                            fmt::format("never in {} minutes", greedy->seconds / 60)));
+       out.push_back(
+           Result(target, "first gold earned", value, " s", fmt::format("never in {} minutes", greedy->seconds / 60)));
      }},
     {PacingMeasure::EveryMineProducingMinutes, NeedGreedy,
-     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*,
+        std::vector<PacingResult>& out) {
        std::optional<double> value;
        if (const auto at = greedy->EveryMineProducingAt()) value = *at / 60.0;
        out.push_back(Result(target, "every mine producing", value, " min",
                             fmt::format("not in {} minutes", greedy->seconds / 60)));
      }},
     {PacingMeasure::LongestWaitMinutes, NeedGreedy,
-     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*,
+        std::vector<PacingResult>& out) {
        const int within = Seconds(target.withinMinutes);
-       out.push_back(Result(target, fmt::format("longest wait between purchases in the first {} min", Figure(target.withinMinutes)),
-                            greedy->LongestWait(0, within) / 60.0, " min", ""));
+       out.push_back(Result(
+           target, fmt::format("longest wait between purchases in the first {} min", Figure(target.withinMinutes)),
+           greedy->LongestWait(0, within) / 60.0, " min", ""));
      }},
     {PacingMeasure::AwayShare,
      [](const PacingTarget& target, PacingRuns& runs) {
@@ -71,7 +75,8 @@ const MeasureKind MEASURES[] = {
            runs.awayShareMinutes.push_back(at);
        }
      },
-     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*,
+        std::vector<PacingResult>& out) {
        for (float minute : target.atMinutes) {
          const int at = static_cast<int>(std::lround(minute));
          std::optional<double> value;
@@ -84,7 +89,8 @@ const MeasureKind MEASURES[] = {
      [](const PacingTarget& target, PacingRuns& runs) {
        runs.returningDays = std::max(runs.returningDays, static_cast<double>(target.days));
      },
-     [](const PacingTarget& target, const StrategyReport*, const StrategyReport* returning, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport*, const StrategyReport* returning,
+        std::vector<PacingResult>& out) {
        // Until the first return that found nothing to buy; the whole run when there was none.
        double days = returning->seconds / 86400.0;
        for (const Return& back : returning->returns)
@@ -92,25 +98,28 @@ const MeasureKind MEASURES[] = {
            days = back.second / 86400.0;
            break;
          }
-       out.push_back(Result(target, fmt::format("days a returning player finds a purchase at every return (of {})",
-                                                Figure(target.days)),
-                            days, " d", ""));
+       out.push_back(Result(
+           target, fmt::format("days a returning player finds a purchase at every return (of {})", Figure(target.days)),
+           days, " d", ""));
      }},
     {PacingMeasure::ReturningMostGold,
      [](const PacingTarget& target, PacingRuns& runs) {
        runs.returningDays = std::max(runs.returningDays, static_cast<double>(target.days));
      },
-     [](const PacingTarget& target, const StrategyReport*, const StrategyReport* returning, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport*, const StrategyReport* returning,
+        std::vector<PacingResult>& out) {
        std::int64_t most = returning->startGold;
        for (const MinuteRow& row : returning->minutes) most = std::max(most, row.gold);
-       out.push_back(Result(target, fmt::format("the returning player's highest balance in {} days", Figure(target.days)),
+       out.push_back(Result(target,
+                            fmt::format("the returning player's highest balance in {} days", Figure(target.days)),
                             static_cast<double>(most), " gold", ""));
      }},
     {PacingMeasure::ReturningAwayShare,
      [](const PacingTarget& target, PacingRuns& runs) {
        runs.returningDays = std::max(runs.returningDays, static_cast<double>(target.days));
      },
-     [](const PacingTarget& target, const StrategyReport*, const StrategyReport* returning, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport*, const StrategyReport* returning,
+        std::vector<PacingResult>& out) {
        // Each whole hour away, against what the minutes of the play before it earned at their rate.
        std::optional<double> lowest;
        int lowestHour = -1;
@@ -121,7 +130,7 @@ const MeasureKind MEASURES[] = {
          if (!rows[i].away && rows[i - 1].away) stretchStart = i - 1;
          if (!rows[i].away && i > stretchStart)
            playRate = static_cast<double>(rows[i].earned - rows[stretchStart].earned) /
-                     static_cast<double>(rows[i].minute - rows[stretchStart].minute);
+                      static_cast<double>(rows[i].minute - rows[stretchStart].minute);
          if (rows[i].away && i >= 60 && playRate > 0.0 && rows[i - 60].away && rows[i].minute % 60 == 0 &&
              rows[i].minute - rows[i - 60].minute == 60) {
            const double share = static_cast<double>(rows[i].earned - rows[i - 60].earned) / (60.0 * playRate);
@@ -137,17 +146,20 @@ const MeasureKind MEASURES[] = {
                             lowest, "", "not measured"));
      }},
     {PacingMeasure::FreshStartWorthMinutes, NeedGreedy,
-     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*,
+        std::vector<PacingResult>& out) {
        std::optional<double> value;
        const auto percent = static_cast<std::int64_t>(std::lround(static_cast<double>(target.multiplier) * 100.0));
        if (const auto at = greedy->FreshStartOfferedAt(percent)) value = *at / 60.0;
-       out.push_back(Result(target, fmt::format("a fresh start offered at x{} or more", Figure(target.multiplier)), value,
-                            " min", fmt::format("not in {} minutes", greedy->seconds / 60)));
+       out.push_back(Result(target, fmt::format("a fresh start offered at x{} or more", Figure(target.multiplier)),
+                            value, " min", fmt::format("not in {} minutes", greedy->seconds / 60)));
      }},
     {PacingMeasure::SecondRunLastMineShare, NeedGreedy,
-     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*, std::vector<PacingResult>& out) {
+     [](const PacingTarget& target, const StrategyReport* greedy, const StrategyReport*,
+        std::vector<PacingResult>& out) {
        std::optional<double> value;
-       if (greedy->runs.size() >= 2 && greedy->runs[0].everyMineProducingAt > 0 && greedy->runs[1].everyMineProducingAt >= 0)
+       if (greedy->runs.size() >= 2 && greedy->runs[0].everyMineProducingAt > 0 &&
+           greedy->runs[1].everyMineProducingAt >= 0)
          value = static_cast<double>(greedy->runs[1].everyMineProducingAt) / greedy->runs[0].everyMineProducingAt;
        out.push_back(Result(target, "the second run's time to every mine producing, over the first run's", value, "",
                             greedy->runs.size() < 2 ? fmt::format("no fresh start in {} minutes", greedy->seconds / 60)

@@ -76,8 +76,8 @@ std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game) {
     if (!levels || !levels->CanLevelUp()) continue;
     Engine::Handle<Game::WorkCells::MineLevels> handle(levels);
     offers.push_back({PurchaseKind::MineLevel,
-                      cell->GetGameObject().Name() + " level " + std::to_string(levels->Level() + 1), levels->PriceOf(1),
-                      cell->GetGameObject().Path(), [handle] {
+                      cell->GetGameObject().Name() + " level " + std::to_string(levels->Level() + 1),
+                      levels->PriceOf(1), cell->GetGameObject().Path(), [handle] {
                         auto* live = handle.TryGet();
                         if (!live) return false;
                         // The press on the widget's upgrade where the level draws one.
@@ -113,8 +113,9 @@ std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game) {
     const std::int64_t after = freshStart->IncomePercentWith(freshStart->ProgressAfterFreshStart().shares);
     Engine::Handle<Game::FreshStart::FreshStart> source(freshStart);
     Engine::Handle<UI::Widgets::FreshStartOffer> offer(view.freshStartOffer);
-    PurchaseOption option{PurchaseKind::FreshStart, fmt::format("fresh start x{:.2f}", static_cast<double>(after) / 100.0),
-                          0, view.freshStartOffer->GetGameObject().Path()};
+    PurchaseOption option{PurchaseKind::FreshStart,
+                          fmt::format("fresh start x{:.2f}", static_cast<double>(after) / 100.0), 0,
+                          view.freshStartOffer->GetGameObject().Path()};
     option.incomeGain = static_cast<double>(after) / static_cast<double>(now);
     option.buy = [&game, source, offer] {
       // The press on the storehouse's offer opens the confirmation; its confirm button asks.

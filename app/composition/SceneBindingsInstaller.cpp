@@ -17,15 +17,16 @@ ORVANE_REGISTER_COMPONENT(Orvane::Composition::SceneBindingsInstaller, "SceneBin
 namespace Orvane::Composition {
 
 void SceneBindingsInstaller::InstallBindings(Engine::Container& container) {
-  using UI::ScreensSystem::ScreenSwitcher;
   using Game::Cameras::InputDrag::CameraDragHandler;
+  using UI::ScreensSystem::ScreenSwitcher;
   if (ScreenSwitcher* switcher = settings.screenSwitcher.TryGet())
     container
         .BindInterfacesAndSelfTo<ScreenSwitcher, Game::IGameScreenOpener, Game::Workers::Common::IUnitScreenOpener,
                                  Game::PlayerConsent::IPlayerConsentPrompt>()
         .FromInstance(*switcher);
   if (CameraDragHandler* handler = settings.cameraDragHandler.TryGet())
-    container.BindInterfacesTo<CameraDragHandler, Game::Cameras::InputDrag::ICameraDragListener>().FromInstance(*handler);
+    container.BindInterfacesTo<CameraDragHandler, Game::Cameras::InputDrag::ICameraDragListener>().FromInstance(
+        *handler);
 }
 
 }  // namespace Orvane::Composition

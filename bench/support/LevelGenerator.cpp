@@ -15,7 +15,8 @@ void WriteGeneratedLevel(const std::filesystem::path& folder, const LevelGenerat
     out << options.templateText;
     if (!out) throw std::runtime_error("cannot write the template into " + folder.string());
   }
-  std::string scene = "objects:\n" + options.extraObjects + "  - Level:\n      children:\n        - Cells:\n            children:\n";
+  std::string scene =
+      "objects:\n" + options.extraObjects + "  - Level:\n      children:\n        - Cells:\n            children:\n";
   const int columns = std::max(1, options.columns);
   for (int i = 0; i < options.cellCount; ++i) {
     const int x = i % columns - columns / 2;

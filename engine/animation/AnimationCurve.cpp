@@ -18,8 +18,8 @@ AnimationCurve AnimationCurve::Linear(float time0, float value0, float time1, fl
 AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve{{0.0f, value, 0.0f, 0.0f}}; }
 
 void AnimationCurve::AddKey(const Keyframe& key) {
-  const auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
-                                   [](float time, const Keyframe& k) { return time < k.time; });
+  const auto at =
+      std::upper_bound(keys.begin(), keys.end(), key.time, [](float time, const Keyframe& k) { return time < k.time; });
   keys.insert(at, key);
 }
 
@@ -32,8 +32,8 @@ float AnimationCurve::Evaluate(float time) const noexcept {
   if (std::isnan(time) || time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
   // The first key after `time`; it exists and is not the first key, by the tests above.
-  const auto right = std::upper_bound(keys.begin(), keys.end(), time,
-                                      [](float t, const Keyframe& k) { return t < k.time; });
+  const auto right =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k1 = *right;
   const Keyframe& k0 = *(right - 1);
   const float span = k1.time - k0.time;

@@ -14,12 +14,9 @@ constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
 
 const char* TypeName(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Trigger:
-      return "trigger";
-    case AnimatorParameterType::Float:
-      return "float";
-    case AnimatorParameterType::Bool:
-      return "bool";
+    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float: return "float";
+    case AnimatorParameterType::Bool: return "bool";
   }
   return "parameter";
 }
@@ -185,9 +182,10 @@ void Animator::ComputePose() const {
       break;
     case AnimatorState::Mining: {
       // Raise the pickaxe slowly, then strike down fast.
-      const float raised = cycle < MINING_RAISE_SHARE
-                               ? EaseValue(Ease::OutQuad, cycle / MINING_RAISE_SHARE)
-                               : 1.0f - EaseValue(Ease::InQuad, (cycle - MINING_RAISE_SHARE) / (1.0f - MINING_RAISE_SHARE));
+      const float raised =
+          cycle < MINING_RAISE_SHARE
+              ? EaseValue(Ease::OutQuad, cycle / MINING_RAISE_SHARE)
+              : 1.0f - EaseValue(Ease::InQuad, (cycle - MINING_RAISE_SHARE) / (1.0f - MINING_RAISE_SHARE));
       pose.armAngle = PICKAXE_RAISED * raised;
       pose.bodyBob = MINING_BOB * raised;
       break;

@@ -48,7 +48,8 @@ void Editor::ProcessEvent(const SDL_Event& event) {
   }
   if (event.type == SDL_MOUSEMOTION)
     headlessPointer.push_back({{float(event.motion.x), float(event.motion.y)}, std::nullopt});
-  else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) && event.button.button == SDL_BUTTON_LEFT)
+  else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+           event.button.button == SDL_BUTTON_LEFT)
     headlessPointer.push_back({{float(event.button.x), float(event.button.y)}, event.type == SDL_MOUSEBUTTONDOWN});
 }
 
@@ -204,9 +205,11 @@ void Editor::DrawTable(std::size_t index) {
     if (components.empty()) ImGui::TextDisabled("none in the scene");
     ImGui::PushID(part.className.c_str());
     const ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp;
-    if (!columns.empty() && !components.empty() && ImGui::BeginTable("cells", static_cast<int>(columns.size()) + 1, flags)) {
+    if (!columns.empty() && !components.empty() &&
+        ImGui::BeginTable("cells", static_cast<int>(columns.size()) + 1, flags)) {
       ImGui::TableSetupColumn("object", ImGuiTableColumnFlags_WidthStretch, 1.4f);
-      for (const FieldInfo* field : columns) ImGui::TableSetupColumn(field->name.c_str(), ImGuiTableColumnFlags_WidthStretch, 1.0f);
+      for (const FieldInfo* field : columns)
+        ImGui::TableSetupColumn(field->name.c_str(), ImGuiTableColumnFlags_WidthStretch, 1.0f);
       ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
       for (int column = 0; column <= static_cast<int>(columns.size()); ++column) {
         ImGui::TableSetColumnIndex(column);

@@ -21,9 +21,7 @@ struct EditorLayout {
   glm::ivec2 WindowSize() const { return {TREE_WIDTH + game.x + INSPECTOR_WIDTH, game.y}; }
 
   // Scaled by `density` (output pixels per window point): 1 gives window points.
-  Rect Tree(float density = 1.0f) const {
-    return Scaled({0.0f, 0.0f, float(TREE_WIDTH), float(game.y)}, density);
-  }
+  Rect Tree(float density = 1.0f) const { return Scaled({0.0f, 0.0f, float(TREE_WIDTH), float(game.y)}, density); }
   Rect GameView(float density = 1.0f) const {
     return Scaled({float(TREE_WIDTH), 0.0f, float(game.x), float(game.y)}, density);
   }

@@ -30,7 +30,7 @@ Places& PlacesNow() {
   static Places places;
   return places;
 }
-int listDepth = 0;  // inside a list's rows: the short row names stand beside the row's buttons
+int listDepth = 0;      // inside a list's rows: the short row names stand beside the row's buttons
 int namelessDepth = 0;  // inside a table's cells: no names at all
 
 // The rows whose last edit was refused, by their place's path, with why: shown under the row
@@ -51,7 +51,8 @@ std::string RowKey() {
 template <class V>
 bool KeepWithinBounds(V& value, V edited, bool changed, const FieldInfo& field) {
   if (!changed) return false;
-  const std::string problem = EditRefusal(fmt::format("{}", edited), static_cast<double>(edited), !std::is_floating_point_v<V>, field);
+  const std::string problem =
+      EditRefusal(fmt::format("{}", edited), static_cast<double>(edited), !std::is_floating_point_v<V>, field);
   if (!problem.empty()) {
     Refusals()[RowKey()] = problem;
     return false;
@@ -68,7 +69,7 @@ std::pair<V, V> DragRange(const FieldInfo& field) {
   V high = std::numeric_limits<V>::max();
   const auto clampToKind = [](double bound) {
     return static_cast<V>(std::clamp(bound, static_cast<double>(std::numeric_limits<V>::lowest()),
-                                      static_cast<double>(std::numeric_limits<V>::max())));
+                                     static_cast<double>(std::numeric_limits<V>::max())));
   };
   if (field.min) low = clampToKind(*field.min);
   if (field.above) {

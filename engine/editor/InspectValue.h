@@ -135,5 +135,4 @@ bool InspectValue(const char* label, std::vector<V>& values, const FieldInfo& fi
   return edit.ApplyTo(values, MaxListItems(field)) || changed;
 }
 
-
 }  // namespace Orvane::Engine

@@ -47,11 +47,13 @@ struct ListEdit {
         return true;
       case Kind::MoveUp:
         if (index == 0 || index >= values.size()) return false;
-        std::iter_swap(values.begin() + static_cast<std::ptrdiff_t>(index) - 1, values.begin() + static_cast<std::ptrdiff_t>(index));
+        std::iter_swap(values.begin() + static_cast<std::ptrdiff_t>(index) - 1,
+                       values.begin() + static_cast<std::ptrdiff_t>(index));
         return true;
       case Kind::MoveDown:
         if (index + 1 >= values.size()) return false;
-        std::iter_swap(values.begin() + static_cast<std::ptrdiff_t>(index), values.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+        std::iter_swap(values.begin() + static_cast<std::ptrdiff_t>(index),
+                       values.begin() + static_cast<std::ptrdiff_t>(index) + 1);
         return true;
     }
     return false;

@@ -139,13 +139,9 @@ void EventSystem::Dispatch(const PointerEvent& event) {
       pointerPressed = true;
       OnPointerDown(event);
       break;
-    case PointerEventType::BeginDrag:
-      OnBeginDrag(event);
-      break;
+    case PointerEventType::BeginDrag: OnBeginDrag(event); break;
     case PointerEventType::Drag:
-      if (dragging)
-        Send<IDragHandler>(dragReceiver.TryGet(),
-                           [&](IDragHandler& h) { h.OnDrag(DataOf(event, true)); });
+      if (dragging) Send<IDragHandler>(dragReceiver.TryGet(), [&](IDragHandler& h) { h.OnDrag(DataOf(event, true)); });
       break;
     case PointerEventType::EndDrag:
       if (dragging) {
@@ -172,9 +168,8 @@ void EventSystem::OnPointerDown(const PointerEvent& event) {
     receiver = FindUp<IPointerDownHandler>(hit->object);
     pressClickReceiver = FindUp<IPointerClickHandler>(hit->object);
   } else {
-    receiver = NearestUnit(event.position, [](GameObject& unit) {
-      return HasHandler<IPointerDownHandler>(unit) ? &unit : nullptr;
-    });
+    receiver = NearestUnit(event.position,
+                           [](GameObject& unit) { return HasHandler<IPointerDownHandler>(unit) ? &unit : nullptr; });
     if (!receiver) {
       GameObject* panel = Panel();
       if (panel && HasHandler<IPointerDownHandler>(*panel)) receiver = panel;
@@ -234,8 +229,8 @@ void EventSystem::RaycastAll(glm::vec2 screen, std::vector<RaycastResult>& out) 
   tree.HitAll(screen, true, interfaceHits);
   for (const UI::UiNode* node : interfaceHits)
     out.push_back(RaycastResult{Handle<GameObject>(node->object),
-                                node->worldSpace ? RaycastSource::WorldInterface : RaycastSource::ScreenInterface,
-                                0.0f, screen, glm::vec3(0.0f)});
+                                node->worldSpace ? RaycastSource::WorldInterface : RaycastSource::ScreenInterface, 0.0f,
+                                screen, glm::vec3(0.0f)});
   Camera* camera = WorldCamera();
   if (!camera) return;
   const std::size_t firstWorld = out.size();
@@ -260,7 +255,7 @@ void EventSystem::RaycastAll(glm::vec2 screen, std::vector<RaycastResult>& out) 
                                 glm::vec3(onLevel.x, onLevel.y, z)});
   }
   InsertionSort(out.begin() + static_cast<std::ptrdiff_t>(firstWorld), out.end(),
-                   [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
+                [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
 }
 
 }  // namespace Orvane::Engine::Input

@@ -7,16 +7,13 @@ namespace Orvane::Engine::Input {
 
 std::string Describe(const PointerEvent& event) {
   switch (event.type) {
-    case PointerEventType::PointerDown:
-      return fmt::format("PointerDown ({}, {})", event.position.x, event.position.y);
+    case PointerEventType::PointerDown: return fmt::format("PointerDown ({}, {})", event.position.x, event.position.y);
     case PointerEventType::BeginDrag:
       return fmt::format("BeginDrag ({}, {}) -> ({}, {})", event.startPosition.x, event.startPosition.y,
                          event.position.x, event.position.y);
     case PointerEventType::Drag:
-      return fmt::format("Drag ({}, {}) by ({}, {})", event.position.x, event.position.y, event.delta.x,
-                         event.delta.y);
-    case PointerEventType::EndDrag:
-      return fmt::format("EndDrag ({}, {})", event.position.x, event.position.y);
+      return fmt::format("Drag ({}, {}) by ({}, {})", event.position.x, event.position.y, event.delta.x, event.delta.y);
+    case PointerEventType::EndDrag: return fmt::format("EndDrag ({}, {})", event.position.x, event.position.y);
     case PointerEventType::Tap:
       return fmt::format("Tap ({}, {}){}", event.position.x, event.position.y, event.dragging ? " dragging" : "");
   }

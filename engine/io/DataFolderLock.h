@@ -25,9 +25,9 @@ class DataFolderLock {
   static constexpr const char* FILE_NAME = "orvane.lock";
 
   enum class State {
-    Owned,      // this game owns the folder and may write in it
-    Taken,      // another running game owns it
-    Unusable,   // the lock file could not be made or used (see Problem())
+    Owned,     // this game owns the folder and may write in it
+    Taken,     // another running game owns it
+    Unusable,  // the lock file could not be made or used (see Problem())
   };
 
   // Tries to take the lock of `folder`, which must exist; never blocks.

@@ -66,8 +66,7 @@ bool IsTemporaryName(std::string_view fileName) {
   // ".<name>.<digits>-<digits>.tmp", read from the end: the target's name may hold dots itself.
   constexpr std::string_view SUFFIX = ".tmp";
   auto digits = [](std::string_view text) {
-    return !text.empty() && text.size() <= 20 &&
-           text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= 20 && text.find_first_not_of("0123456789") == std::string_view::npos;
   };
   if (!fileName.starts_with('.') || !fileName.ends_with(SUFFIX)) return false;
   std::string_view rest = fileName.substr(1, fileName.size() - 1 - SUFFIX.size());

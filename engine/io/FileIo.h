@@ -32,8 +32,8 @@ namespace Orvane::Engine::Io {
                                                          std::string& out);
 // The same, with only the reason ("it is a folder, not a regular file"), for a reader that names
 // the file in its own words.
-[[nodiscard]] std::optional<std::string> ReadRegularFileReason(const std::filesystem::path& path,
-                                                               std::size_t maxBytes, std::string& out);
+[[nodiscard]] std::optional<std::string> ReadRegularFileReason(const std::filesystem::path& path, std::size_t maxBytes,
+                                                               std::string& out);
 
 // The name the writer tries for its temporary file on its `attempt`-th try (0 first), beside the
 // target: ".<name>.<process id>-<attempt>.tmp". Names need not be secret: one that exists already,

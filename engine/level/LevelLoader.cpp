@@ -21,7 +21,7 @@
 namespace Orvane::Engine {
 namespace {
 
-const std::vector<std::string> OBJECT_KEYS = {"template", "layer",    "active",     "position", "rotation",
+const std::vector<std::string> OBJECT_KEYS = {"template", "layer",      "active",   "position", "rotation",
                                               "scale",    "components", "children", "set",      "editorOnly"};
 const std::vector<std::string> OVERRIDE_OBJECT_KEYS = {"layer", "active", "position", "rotation", "scale"};
 
@@ -196,7 +196,8 @@ class Loader {
       if (errors.Count() != before) return;
       if (!document.IsMap()) {
         if (document.IsNull())
-          errors.Add({sources.scene.file, 0, 0, "", "", "the scene file is empty; expected 'objects:' and a list of objects"});
+          errors.Add(
+              {sources.scene.file, 0, 0, "", "", "the scene file is empty; expected 'objects:' and a list of objects"});
         else
           reader.Expected(document, "a scene: a map with 'objects:' and a list of objects");
         return;
@@ -365,7 +366,8 @@ class Loader {
 
   bool CountObject(ValueReader& reader, const YAML::Node& at, std::size_t count) {
     if (objectCount + count > MAX_LEVEL_OBJECTS) {
-      if (!tooManyObjects) reader.Error(at, "the level has more than " + std::to_string(MAX_LEVEL_OBJECTS) + " objects");
+      if (!tooManyObjects)
+        reader.Error(at, "the level has more than " + std::to_string(MAX_LEVEL_OBJECTS) + " objects");
       tooManyObjects = true;
       return false;
     }
@@ -427,9 +429,10 @@ class Loader {
       }
       std::string names;
       for (int i = 0; i < Layers::LAYER_COUNT; ++i)
-        if (!Layers::Shared().NameOf(i).empty()) names += (names.empty() ? "" : ", ") + std::string(Layers::Shared().NameOf(i));
-      reader.Expected(value, "a layer name (" + names + ") or a number from 0 to " +
-                                 std::to_string(Layers::LAYER_COUNT - 1));
+        if (!Layers::Shared().NameOf(i).empty())
+          names += (names.empty() ? "" : ", ") + std::string(Layers::Shared().NameOf(i));
+      reader.Expected(value,
+                      "a layer name (" + names + ") or a number from 0 to " + std::to_string(Layers::LAYER_COUNT - 1));
     } else if (key == "active") {
       bool active = true;
       if (ReadBoolean(value, active, reader)) object.SetActive(active);
@@ -472,7 +475,8 @@ class Loader {
       const std::string className = classNode.Scalar();
       const ComponentType* type = TypeRegistry::Instance().FindByName(className);
       if (!type) {
-        reader.Error(classNode, "unknown component '" + className + "'" + DidYouMean(className, RegisteredClassNames()));
+        reader.Error(classNode,
+                     "unknown component '" + className + "'" + DidYouMean(className, RegisteredClassNames()));
         return;
       }
       if (!type->create) {
@@ -585,7 +589,8 @@ class Loader {
   }
 
   void OverrideSetting(GameObject& target, const std::string& className, const std::string& name,
-                       const YAML::Node& keyNode, const YAML::Node& value, ValueReader& reader, const std::string& path) {
+                       const YAML::Node& keyNode, const YAML::Node& value, ValueReader& reader,
+                       const std::string& path) {
     reader.SetSetting(className + "." + name);
     Component* component = nullptr;
     for (const auto& c : target.Components())

@@ -27,18 +27,18 @@ const std::vector<std::string> OBJECT_OWN_KEYS = {"layer", "active", "position",
 struct Change {
   std::size_t target = 0;     // the file it goes to: an index into the finder's targets
   bool templateFile = false;  // that file is a template's
-  int line = 0;             // the place of the object written in the file (1-based)
+  int line = 0;               // the place of the object written in the file (1-based)
   int column = 0;
   std::string relativePath;  // from that object to the changed one; empty for itself
   bool objectKey = false;    // `field` is the object's own key ("position"), not a component's
   std::string className;
   std::size_t classIndex = 0;  // the how-many-th component of its class on the object
   std::string field;
-  std::string value;    // in flow style
-  std::string uniform;  // a scale with three equal parts as one number, for files that write it so
-  std::string objectPath;  // the changed object's path in its file's tree, to read a transform back
+  std::string value;        // in flow style
+  std::string uniform;      // a scale with three equal parts as one number, for files that write it so
+  std::string objectPath;   // the changed object's path in its file's tree, to read a transform back
   glm::vec3 written{0.0f};  // the transform value as written, rounded
-  std::string shown;       // "Path: Class.field: value"
+  std::string shown;        // "Path: Class.field: value"
 };
 
 std::string ChangeKey(const Change& change) {
@@ -167,8 +167,10 @@ bool InsertEntry(std::string& text, const YAML::Node& map, const std::string& en
     std::size_t last = *end - 1;  // the closing brace
     std::size_t before = last;
     while (before > start + 1 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    if (before == start + 1) text.insert(last, entry);
-    else text.insert(before, ", " + entry);
+    if (before == start + 1)
+      text.insert(last, entry);
+    else
+      text.insert(before, ", " + entry);
     return true;
   }
   if (map.size() == 0) return false;
@@ -258,7 +260,8 @@ bool EditText(std::string& text, const Change& change, std::string& problem) {
       // The copy's root: its key beside `template:`, unless `set:` holds it (which wins).
       if (change.objectKey && !(overrides.IsMap() && FindKey(overrides, settingKey).IsDefined()))
         return SetInMap(text, body, settingKey, change.value, change.uniform);
-      if (!overrides.IsDefined()) return InsertEntry(text, body, "set: {" + KeyText(settingKey) + ": " + change.value + "}");
+      if (!overrides.IsDefined())
+        return InsertEntry(text, body, "set: {" + KeyText(settingKey) + ": " + change.value + "}");
       return SetInMap(text, overrides, settingKey, change.value, change.uniform);
     }
     const std::string pathKey = KeyText(OverridePathKey(change.relativePath));
@@ -271,7 +274,8 @@ bool EditText(std::string& text, const Change& change, std::string& problem) {
   if (change.objectKey) return SetInMap(text, body, settingKey, change.value, change.uniform);
   const YAML::Node components = FindKey(body, "components");
   const std::string settings = "{" + KeyText(change.field) + ": " + change.value + "}";
-  if (!components.IsDefined()) return InsertEntry(text, body, "components: {" + KeyText(change.className) + ": " + settings + "}");
+  if (!components.IsDefined())
+    return InsertEntry(text, body, "components: {" + KeyText(change.className) + ": " + settings + "}");
   const YAML::Node own = ComponentSettings(components, change.className, change.classIndex);
   if (!own.IsDefined()) return false;
   return SetInMap(text, own, change.field, change.value);
@@ -291,9 +295,12 @@ bool EditTree(std::string& text, const Change& change, std::string& problem) {
   if (IsInstance(body)) {
     const YAML::Node overrides = FindKey(body, "set");
     const bool overridden = overrides.IsMap() && FindKey(overrides, settingKey).IsDefined();
-    if (change.relativePath.empty() && change.objectKey && !overridden) body[settingKey] = value;
-    else if (change.relativePath.empty()) body["set"][settingKey] = value;
-    else body["set"][OverridePathKey(change.relativePath)][settingKey] = value;
+    if (change.relativePath.empty() && change.objectKey && !overridden)
+      body[settingKey] = value;
+    else if (change.relativePath.empty())
+      body["set"][settingKey] = value;
+    else
+      body["set"][OverridePathKey(change.relativePath)][settingKey] = value;
   } else if (change.objectKey) {
     body[settingKey] = value;
   } else {
@@ -498,7 +505,8 @@ class ChangeFinder {
       if (targets[i].templateName == name) return Region{i, {}};
     const auto source = sources.templates.find(name);
     const GameObject* fresh = level.FindTemplate(name);
-    if (source == sources.templates.end() || !fresh) return Region{std::nullopt, file + " no longer holds the template"};
+    if (source == sources.templates.end() || !fresh)
+      return Region{std::nullopt, file + " no longer holds the template"};
     targets.push_back(Target{source->second.file, name, YAML::Load(source->second.text), fresh, &copy, {}});
     return Region{targets.size() - 1, {}};
   }
@@ -522,8 +530,10 @@ class ChangeFinder {
     if (region.target) {
       const Target& target = targets[*region.target];
       const auto fresh = ObjectsAt(*target.freshRoot, RelativePath(*target.liveRoot, live));
-      if (fresh.size() == 1 && LiveOf(target, *fresh.front()) == &live) Compare(*region.target, *fresh.front(), live);
-      else NameEdits(live, fresh.empty() ? MADE_IN_PLAY : "another object has the same path", unsaved);
+      if (fresh.size() == 1 && LiveOf(target, *fresh.front()) == &live)
+        Compare(*region.target, *fresh.front(), live);
+      else
+        NameEdits(live, fresh.empty() ? MADE_IN_PLAY : "another object has the same path", unsaved);
     } else if (!region.refusal.empty()) {
       NameEdits(live, region.refusal, unsaved);
     } else if (filter && FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, live.Path()).empty()) {
@@ -603,7 +613,8 @@ class ChangeFinder {
     if (target.IsTemplate())
       found = ObjectsAt(*target.freshRoot, RelativePath(*target.liveRoot, live));
     else
-      for (GameObject* object : FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, path)) found.push_back(object);
+      for (GameObject* object : FindByPath(Engine::ReferenceScope{&level.roots, nullptr}, path))
+        found.push_back(object);
     if (found.empty()) {
       unsaved.push_back(path + ": transform (" + MADE_IN_PLAY + ")");
       return;
@@ -648,7 +659,7 @@ class ChangeFinder {
   const LevelSources& sources;
   const SavedSettingFilter& filter;
   std::map<const GameObject*, std::string> templateNames;  // the running level's templates, by root
-  std::vector<Target> targets;  // the scene file first
+  std::vector<Target> targets;                             // the scene file first
   std::vector<Change> changes;
 };
 
@@ -687,7 +698,8 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
   LevelLoadResult fresh = readErrors.Empty() ? LoadLevel(sources) : LevelLoadResult{};
   if (!readErrors.Empty() || !fresh.Ok()) {
     const auto lines = readErrors.Empty() ? fresh.ErrorLines() : readErrors.Lines();
-    result.message = "not saved: the level on disk does not load: " + (lines.empty() ? std::string("?") : lines.front());
+    result.message =
+        "not saved: the level on disk does not load: " + (lines.empty() ? std::string("?") : lines.front());
     return result;
   }
   std::vector<Change> changes;
@@ -703,9 +715,10 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
   }
   if (changes.empty()) {
     result.ok = skipped.empty();
-    result.message = "nothing to save: " + (targets.size() == 1 ? sources.scene.file + " already holds"
-                                                                 : std::string("the level's files already hold")) +
-                     " every setting";
+    result.message =
+        "nothing to save: " +
+        (targets.size() == 1 ? sources.scene.file + " already holds" : std::string("the level's files already hold")) +
+        " every setting";
     for (const auto& line : skipped) result.message += "; not saved: " + line;
     return result;
   }
@@ -730,7 +743,8 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
         result.changes.push_back(change.shown);
         written.push_back(&change);
         ++counts[change.target];
-      } else skipped.push_back(change.shown + " (" + (problem.empty() ? "cannot be written there" : problem) + ")");
+      } else
+        skipped.push_back(change.shown + " (" + (problem.empty() ? "cannot be written there" : problem) + ")");
     } catch (const YAML::Exception& e) {
       skipped.push_back(change.shown + " (" + e.what() + ")");
     }
@@ -747,14 +761,15 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
     return refuse("not saved: the edited file would not load: " + (lines.empty() ? std::string("?") : lines.front()));
   }
   if (const Change* unheld = UnheldTransform(*check.level, targets, written))
-    return refuse("not saved: the edited file would not hold " + unheld->shown + " (another entry of the file sets it too)");
+    return refuse("not saved: the edited file would not hold " + unheld->shown +
+                  " (another entry of the file sets it too)");
   std::vector<std::string> saved;  // "2 change(s) to FILE"
   std::vector<std::string> writtenFiles;
   for (std::size_t i = 0; i < targets.size(); ++i) {
     if (counts[i] == 0 || *texts[i] == before[i]) continue;
-    const std::filesystem::path path = targets[i].IsTemplate()
-                                           ? std::filesystem::path(folder) / "templates" / (targets[i].templateName + ".yaml")
-                                           : std::filesystem::path(folder) / "scene.yaml";
+    const std::filesystem::path path =
+        targets[i].IsTemplate() ? std::filesystem::path(folder) / "templates" / (targets[i].templateName + ".yaml")
+                                : std::filesystem::path(folder) / "scene.yaml";
     if (const auto error = Io::WriteFileAtomic(path, *texts[i])) {
       std::string message = "not saved: " + *error;
       if (!writtenFiles.empty())
@@ -762,8 +777,9 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
       return refuse(std::move(message));
     }
     writtenFiles.push_back(targets[i].file);
-    std::string shown = (saved.empty() ? std::to_string(counts[i]) + " change(s) to " : std::to_string(counts[i]) + " to ") +
-                        targets[i].file;
+    std::string shown =
+        (saved.empty() ? std::to_string(counts[i]) + " change(s) to " : std::to_string(counts[i]) + " to ") +
+        targets[i].file;
     if (rewritten[i]) {
       shown += " (written out whole; its comments are gone)";
       result.rewritten = true;

@@ -38,10 +38,10 @@ using SavedSettingFilter = std::function<bool(const Component& live, const std::
 
 struct LevelSaveResult {
   bool ok = false;
-  std::string message;                // one line for the editor's status
-  std::vector<std::string> changes;   // those written: "Level/Cells/Cell_0_0: WorkingCell.priceBuildMine: 250",
-                                      // "Level/Bank: position: [1, 2.5, 0]"; none when refused
-  bool rewritten = false;             // true when a file was written out cleanly, comments lost
+  std::string message;               // one line for the editor's status
+  std::vector<std::string> changes;  // those written: "Level/Cells/Cell_0_0: WorkingCell.priceBuildMine: 250",
+                                     // "Level/Bank: position: [1, 2.5, 0]"; none when refused
+  bool rewritten = false;            // true when a file was written out cleanly, comments lost
 };
 
 // Saves the scene's settings that differ from the level folder's files. Objects made at run

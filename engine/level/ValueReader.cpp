@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 
-
 namespace Orvane::Engine {
 
 ValueReader::ValueReader(LevelErrors& errors, std::string file) : errors(errors), file(std::move(file)) {}
@@ -48,12 +47,9 @@ std::string ValueReader::TextOf(const YAML::Node& node) {
       if (text.size() > 60) return "'" + text.substr(0, 57) + "...'";
       return text.empty() ? "''" : text;
     }
-    case YAML::NodeType::Sequence:
-      return "a list";
-    case YAML::NodeType::Map:
-      return "a map";
-    default:
-      return "nothing";
+    case YAML::NodeType::Sequence: return "a list";
+    case YAML::NodeType::Map: return "a map";
+    default: return "nothing";
   }
 }
 
@@ -127,8 +123,8 @@ void ValueReader::ResolveReferences(bool templatesLater) {
       if (found.empty())
         problem = "'" + entry.written + "' resolves to nothing";
       else if (found.size() > 1)
-        problem = "'" + entry.written + "' is ambiguous: " + std::to_string(found.size()) +
-                  " objects have the path '" + entry.path + "'";
+        problem = "'" + entry.written + "' is ambiguous: " + std::to_string(found.size()) + " objects have the path '" +
+                  entry.path + "'";
       else
         problem = entry.bindObject(*found.front(), entry.component);
     }

@@ -20,7 +20,6 @@ class Node;
 
 namespace Orvane::Engine {
 
-
 class ValueReader {
  public:
   // Finds a template's root by name; on failure returns null and sets `error` (left empty when

@@ -8,11 +8,12 @@
 
 namespace Orvane::Engine {
 
-bool CheckTextFormat(const std::string& format, std::size_t argumentCount, const YAML::Node& node, ValueReader& reader) {
+bool CheckTextFormat(const std::string& format, std::size_t argumentCount, const YAML::Node& node,
+                     ValueReader& reader) {
   const std::optional<std::string> problem = Text::CheckComposite(format, argumentCount);
   if (!problem) return true;
-  reader.Error(node, "expected a text format of " + std::to_string(argumentCount) + " value(s) that the game can write: " +
-                         *problem);
+  reader.Error(node, "expected a text format of " + std::to_string(argumentCount) +
+                         " value(s) that the game can write: " + *problem);
   return false;
 }
 

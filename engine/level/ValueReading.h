@@ -57,7 +57,11 @@ std::string CountProblem(std::size_t minCount);
 // have none.
 template <class V>
 bool CheckBounds(const V& value, const YAML::Node& node, const SettingBounds& bounds, ValueReader& reader) {
-  if constexpr (requires { typename V::value_type; value.size(); } && !std::is_same_v<V, std::string>) {
+  if constexpr (requires {
+                  typename V::value_type;
+                  value.size();
+                } &&
+                !std::is_same_v<V, std::string>) {
     if (value.size() < bounds.minCount) {
       reader.Error(node, "expected " + CountProblem(bounds.minCount) + ", got " +
                              (value.empty() ? std::string("none") : std::to_string(value.size())));
@@ -98,12 +102,16 @@ struct ValueReading<std::int64_t> {
 
 template <>
 struct ValueReading<float> {
-  static bool Read(const YAML::Node& node, float& value, ValueReader& reader) { return ReadNumber(node, value, reader); }
+  static bool Read(const YAML::Node& node, float& value, ValueReader& reader) {
+    return ReadNumber(node, value, reader);
+  }
 };
 
 template <>
 struct ValueReading<bool> {
-  static bool Read(const YAML::Node& node, bool& value, ValueReader& reader) { return ReadBoolean(node, value, reader); }
+  static bool Read(const YAML::Node& node, bool& value, ValueReader& reader) {
+    return ReadBoolean(node, value, reader);
+  }
 };
 
 template <>
@@ -170,7 +178,8 @@ struct ValueReading<Handle<T>> {
     reader.ReferToObject(node, node.Scalar(), [&value](GameObject& target, std::string_view component) -> std::string {
       const std::string wanted(TypeRegistry::NameOf(typeid(T)));
       if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
-        if (!component.empty()) return "expected a reference to " + wanted + ", got a component '" + std::string(component) + "'";
+        if (!component.empty())
+          return "expected a reference to " + wanted + ", got a component '" + std::string(component) + "'";
         if constexpr (std::is_same_v<T, GameObject>)
           value = Handle<T>(&target);
         else
@@ -205,15 +214,16 @@ struct ValueReading<TemplateRef<T>> {
       return false;
     }
     value = TemplateRef<T>::Named(node.Scalar());
-    reader.ReferToTemplate(node, node.Scalar(), [bound = value](const std::string& name, GameObject& root) -> std::string {
-      if constexpr (!std::is_same_v<T, GameObject>) {
-        if (!root.GetComponent<T>())
-          return "expected a template whose root has a " + std::string(TypeRegistry::NameOf(typeid(T))) + ", '" +
-                 name + "' has none";
-      }
-      bound.Bind(root);
-      return {};
-    });
+    reader.ReferToTemplate(node, node.Scalar(),
+                           [bound = value](const std::string& name, GameObject& root) -> std::string {
+                             if constexpr (!std::is_same_v<T, GameObject>) {
+                               if (!root.GetComponent<T>())
+                                 return "expected a template whose root has a " +
+                                        std::string(TypeRegistry::NameOf(typeid(T))) + ", '" + name + "' has none";
+                             }
+                             bound.Bind(root);
+                             return {};
+                           });
     return true;
   }
 };

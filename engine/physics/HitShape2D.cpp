@@ -127,9 +127,7 @@ void HitShape2D::SetLayerName(std::string name) {
   if (id.IsSet()) World().SetLayer(id, ResolvedLayer());
 }
 
-glm::vec3 HitShape2D::WorldCenter() const {
-  return GetTransform().TransformPoint(glm::vec3(settings.offset, 0.0f));
-}
+glm::vec3 HitShape2D::WorldCenter() const { return GetTransform().TransformPoint(glm::vec3(settings.offset, 0.0f)); }
 
 void HitShape2D::OnEnable() {
   Create();

@@ -24,8 +24,7 @@ std::uint32_t Layers::Bit(int layer) {
 
 void Layers::Define(int layer, std::string name) {
   if (!IsValidLayer(layer))
-    throw std::out_of_range(
-        fmt::format("cannot name layer {} '{}': layers are 0..{}", layer, name, LAYER_COUNT - 1));
+    throw std::out_of_range(fmt::format("cannot name layer {} '{}': layers are 0..{}", layer, name, LAYER_COUNT - 1));
   if (name.empty()) throw std::invalid_argument(fmt::format("layer {} needs a non-empty name", layer));
   if (auto existing = IndexOf(name); existing && *existing != layer)
     throw std::invalid_argument(

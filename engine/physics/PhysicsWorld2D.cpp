@@ -85,16 +85,16 @@ struct PhysicsWorld2D::Impl {
       ShapeRecord& record = *slots[id.index];
       if (record.alive && record.generation == id.generation) return record;
     }
-    throw std::invalid_argument(fmt::format(
-        "physics shape #{} (generation {}) does not exist: expected a shape created by this world "
-        "and not yet destroyed",
-        id.index, id.generation));
+    throw std::invalid_argument(
+        fmt::format("physics shape #{} (generation {}) does not exist: expected a shape created by this world "
+                    "and not yet destroyed",
+                    id.index, id.generation));
   }
 
   static void CheckLayer(int layer) {
     if (!Layers::IsValidLayer(layer))
-      throw std::out_of_range(fmt::format("a physics shape's layer must be 0..{}, got {}",
-                                          Layers::LAYER_COUNT - 1, layer));
+      throw std::out_of_range(
+          fmt::format("a physics shape's layer must be 0..{}, got {}", Layers::LAYER_COUNT - 1, layer));
   }
 
   void RebuildGeometry(ShapeRecord& record) {
@@ -104,8 +104,7 @@ struct PhysicsWorld2D::Impl {
       const float hx = std::abs(record.box.size.x * s.x) * 0.5f;
       const float hy = std::abs(record.box.size.y * s.y) * 0.5f;
       record.empty = !(hx > MIN_EXTENT && hy > MIN_EXTENT);
-      if (!record.empty)
-        record.polygon.SetAsBox(hx, hy, ToB2(record.box.offset * s), record.box.angleRadians * mirror);
+      if (!record.empty) record.polygon.SetAsBox(hx, hy, ToB2(record.box.offset * s), record.box.angleRadians * mirror);
     } else {
       const float radius = std::abs(record.circle.radius) * std::max(std::abs(s.x), std::abs(s.y));
       record.empty = !(radius > MIN_EXTENT);

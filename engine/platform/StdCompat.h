@@ -1,8 +1,8 @@
 #pragma once
 // The few standard library pieces the browser build's library (libc++ 13) lacks: <coroutine> is
 // still <experimental/coroutine> there, std::from_chars and std::to_chars handle no
-// floating-point numbers, and std::bit_cast is missing. The native build takes the standard ones as they are; code that needs
-// any of them includes this header.
+// floating-point numbers, and std::bit_cast is missing. The native build takes the standard ones as they are; code that
+// needs any of them includes this header.
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -71,8 +71,8 @@ std::to_chars_result ToCharsByPrintf(char* first, char* last, T value) {
 }  // namespace Detail
 
 template <typename To, typename From>
-  requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>)
-constexpr To BitCast(const From& value) noexcept {
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+         std::is_trivially_copyable_v<From>) constexpr To BitCast(const From& value) noexcept {
 #if defined(__cpp_lib_bit_cast)
   return std::bit_cast<To>(value);
 #else
@@ -81,8 +81,7 @@ constexpr To BitCast(const From& value) noexcept {
 }
 
 template <typename T>
-  requires std::is_integral_v<T>
-std::to_chars_result ToChars(char* first, char* last, T value) {
+requires std::is_integral_v<T> std::to_chars_result ToChars(char* first, char* last, T value) {
   return std::to_chars(first, last, value);
 }
 

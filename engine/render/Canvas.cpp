@@ -76,8 +76,8 @@ void Canvas::SetView(const Rect& pixels) {
   if (!view.IsEmpty() && fits) {
     auto* corner = static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(rect.y) * frame->pitch +
                    static_cast<std::size_t>(rect.x) * frame->format->BytesPerPixel;
-    viewSurface = SDL_CreateRGBSurfaceWithFormatFrom(corner, rect.w, rect.h, frame->format->BitsPerPixel,
-                                                     frame->pitch, frame->format->format);
+    viewSurface = SDL_CreateRGBSurfaceWithFormatFrom(corner, rect.w, rect.h, frame->format->BitsPerPixel, frame->pitch,
+                                                     frame->format->format);
   }
   raster.emplace(viewSurface ? viewSurface : frame);
 }
@@ -288,7 +288,8 @@ void Canvas::LayoutText(std::string_view text, const TextStyle& style, const Rec
     }
   }
   const float lineSkip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
-  const float blockHeight = static_cast<float>(lineWidths.size() - 1) * lineSkip + static_cast<float>(TTF_FontHeight(font));
+  const float blockHeight =
+      static_cast<float>(lineWidths.size() - 1) * lineSkip + static_cast<float>(TTF_FontHeight(font));
   float top = box.y;
   if (style.vertical == VerticalAlignment::Middle) top = box.y + (box.height - blockHeight) * 0.5f;
   if (style.vertical == VerticalAlignment::Bottom) top = box.Bottom() - blockHeight;
@@ -418,8 +419,10 @@ const Canvas::Image& Canvas::LoadImage(std::string_view path) {
     source = check.file;
   } else {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(source, ec)) problem = CheckPngHeader(source);
-    else if (std::filesystem::exists(source, ec)) problem = "expected a regular file";
+    if (std::filesystem::is_regular_file(source, ec))
+      problem = CheckPngHeader(source);
+    else if (std::filesystem::exists(source, ec))
+      problem = "expected a regular file";
   }
   if (problem) {
     Log::Warning("Image file '{}' could not be loaded ({}); a placeholder is drawn instead", path, *problem);
@@ -450,10 +453,10 @@ void Canvas::DrawImage(std::string_view path, const Rect& destination, Color tin
   if (Clipped() || destination.IsEmpty() || tint.a <= 0.0f) return;
   const Image& image = LoadImage(path);
   if (!image.texture)
-    return DrawPlaceholder({destination.Position(), glm::vec2(destination.Right(), destination.y),
-                            glm::vec2(destination.Right(), destination.Bottom()),
-                            glm::vec2(destination.x, destination.Bottom())},
-                           tint);
+    return DrawPlaceholder(
+        {destination.Position(), glm::vec2(destination.Right(), destination.y),
+         glm::vec2(destination.Right(), destination.Bottom()), glm::vec2(destination.x, destination.Bottom())},
+        tint);
   const SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(image.texture, c.a);

@@ -78,8 +78,7 @@ void DrawList::AddRect(glm::vec2 centre, glm::vec2 size, const glm::mat4& model,
   AddShape(Kind::Polygon, corners, model, color, order);
 }
 
-void DrawList::AddCircle(glm::vec2 centre, float radius, const glm::mat4& model, Color color, int order,
-                         int segments) {
+void DrawList::AddCircle(glm::vec2 centre, float radius, const glm::mat4& model, Color color, int order, int segments) {
   segments = std::clamp(segments, 3, 256);
   scratch.clear();
   for (int i = 0; i < segments; ++i) {
@@ -130,7 +129,8 @@ void DrawList::AddImage(std::string_view path, glm::vec2 centre, glm::vec2 size,
   AddString(Kind::Image, path, model, tint, order, TextStyle{});
   const glm::vec2 h = size * 0.5f;
   commands.back().corners = static_cast<std::uint32_t>(vertices.size());
-  vertices.insert(vertices.end(), {centre + glm::vec2(-h.x, h.y), centre + h, centre + glm::vec2(h.x, -h.y), centre - h});
+  vertices.insert(vertices.end(),
+                  {centre + glm::vec2(-h.x, h.y), centre + h, centre + glm::vec2(h.x, -h.y), centre - h});
   commands.back().low = glm::min(centre - h, centre + h);
   commands.back().high = glm::max(centre - h, centre + h);
 }
@@ -158,7 +158,8 @@ void DrawList::PaintingOrder(const OrthographicCamera& camera, std::vector<std::
   });
 }
 
-void DrawList::ProjectVertices(std::size_t command, const OrthographicCamera& camera, std::vector<glm::vec2>& out) const {
+void DrawList::ProjectVertices(std::size_t command, const OrthographicCamera& camera,
+                               std::vector<glm::vec2>& out) const {
   out.clear();
   const Command& c = commands.at(command);
   if (c.kind != Kind::Polygon && c.kind != Kind::Triangles) return;
@@ -171,7 +172,8 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
   const glm::mat4 worldToScreen = camera.WorldToScreenMatrix();
   const glm::ivec2 output = canvas.OutputSize();
   painted = 0;
-  const Rect area = canvas.CurrentClip().value_or(Rect{0.0f, 0.0f, static_cast<float>(output.x), static_cast<float>(output.y)});
+  const Rect area =
+      canvas.CurrentClip().value_or(Rect{0.0f, 0.0f, static_cast<float>(output.x), static_cast<float>(output.y)});
   for (const std::uint32_t index : paintOrder) {
     const Command& c = commands[index];
     const glm::mat4 toScreen = worldToScreen * c.model;
@@ -182,7 +184,8 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
       case Kind::Triangles:
         ProjectVertices(index, camera, scratch);
         if (c.kind == Kind::Polygon && c.indexCount > 0)
-          canvas.FillPolygon(scratch, std::span<const int>(triangleIndices).subspan(c.firstIndex, c.indexCount), c.color);
+          canvas.FillPolygon(scratch, std::span<const int>(triangleIndices).subspan(c.firstIndex, c.indexCount),
+                             c.color);
         else if (c.kind == Kind::Polygon)
           canvas.FillPolygon(scratch, c.color);
         else

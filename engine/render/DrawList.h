@@ -72,11 +72,11 @@ class DrawList {
     std::uint32_t first;  // vertices: into `vertices`; text and image paths: into `strings`
     std::uint32_t count;
     TextStyle style;
-    std::uint32_t corners = 0;  // Image: the first of its four local corners in `vertices`
+    std::uint32_t corners = 0;     // Image: the first of its four local corners in `vertices`
     std::uint32_t firstIndex = 0;  // Polygon: its triangles in `triangleIndices`, when given
     std::uint32_t indexCount = 0;
     DrawnText* drawn = nullptr;  // Text: where to tell where it was drawn
-    glm::vec2 low{0.0f};          // shapes and images: the local bounds of their vertices
+    glm::vec2 low{0.0f};         // shapes and images: the local bounds of their vertices
     glm::vec2 high{0.0f};
   };
   // Whether the command's local bounds, mapped to the screen, miss `area` (screen pixels).

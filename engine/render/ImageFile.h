@@ -17,8 +17,8 @@ inline constexpr std::uint32_t MAX_IMAGE_SIDE = 4096;
 inline constexpr std::uint64_t MAX_IMAGE_PIXELS = std::uint64_t{4096} * 2048;
 
 struct ImageCheck {
-  std::filesystem::path file;  // the image's file inside the level folder
-  bool missing = false;        // no file of that name (drawn as a placeholder, with a warning)
+  std::filesystem::path file;          // the image's file inside the level folder
+  bool missing = false;                // no file of that name (drawn as a placeholder, with a warning)
   std::optional<std::string> problem;  // why the image may not be used, "expected ..."
 };
 

@@ -29,9 +29,7 @@ glm::mat4 OrthographicCamera::WorldToScreenMatrix() const {
   return toScreen * ViewMatrix();
 }
 
-glm::vec3 OrthographicCamera::WorldToView(glm::vec3 world) const {
-  return glm::inverse(rotation) * (world - position);
-}
+glm::vec3 OrthographicCamera::WorldToView(glm::vec3 world) const { return glm::inverse(rotation) * (world - position); }
 
 glm::vec2 OrthographicCamera::WorldToScreen(glm::vec3 world) const {
   const glm::vec3 view = WorldToView(world);

@@ -12,23 +12,18 @@ void SdlEventTranslator::SetSizes(glm::ivec2 points, glm::ivec2 pixels) {
 }
 
 glm::vec2 SdlEventTranslator::MousePixels(int x, int y) const {
-  return {static_cast<float>(x) * outputPixels.x / windowPoints.x, static_cast<float>(y) * outputPixels.y / windowPoints.y};
+  return {static_cast<float>(x) * outputPixels.x / windowPoints.x,
+          static_cast<float>(y) * outputPixels.y / windowPoints.y};
 }
 
-glm::vec2 SdlEventTranslator::FingerPixels(float x, float y) const {
-  return {x * outputPixels.x, y * outputPixels.y};
-}
+glm::vec2 SdlEventTranslator::FingerPixels(float x, float y) const { return {x * outputPixels.x, y * outputPixels.y}; }
 
 std::optional<WindowEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
   WindowEvent out;
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      out.type = WindowEventType::Quit;
-      return out;
-    case SDL_APP_WILLENTERBACKGROUND:
-      out.type = WindowEventType::Backgrounded;
-      return out;
+    case SDL_APP_TERMINATING: out.type = WindowEventType::Quit; return out;
+    case SDL_APP_WILLENTERBACKGROUND: out.type = WindowEventType::Backgrounded; return out;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE) {
         out.type = WindowEventType::Quit;
@@ -78,8 +73,7 @@ std::optional<WindowEvent> SdlEventTranslator::Translate(const SDL_Event& event)
       out.position = FingerPixels(event.tfinger.x, event.tfinger.y);
       out.source = PointerSource::Touch;
       return out;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -60,7 +60,8 @@ void SoftwareRaster::Span(int y, float left, float right) {
   const int from = std::max(FirstCovered(left), clip.x);
   const int to = std::min(FirstCovered(right), clip.x + clip.w);
   if (from >= to) return;
-  Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+  Uint32* row =
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
   Uint32* pixel = row + from;
   Uint32* const end = row + to;
   if (alpha == 255) {
@@ -80,10 +81,10 @@ void SoftwareRaster::Span(int y, float left, float right) {
   {
     // Two pixels per register in 16-bit lanes, in memory order blue, green, red, alpha.
     const auto lane = [](Uint32 value) { return static_cast<short>(value); };
-    const __m128i source = _mm_set_epi16(lane(alpha * 255 + 128), lane(premultiplied[0] + 128),
-                                         lane(premultiplied[1] + 128), lane(premultiplied[2] + 128),
-                                         lane(alpha * 255 + 128), lane(premultiplied[0] + 128),
-                                         lane(premultiplied[1] + 128), lane(premultiplied[2] + 128));
+    const __m128i source =
+        _mm_set_epi16(lane(alpha * 255 + 128), lane(premultiplied[0] + 128), lane(premultiplied[1] + 128),
+                      lane(premultiplied[2] + 128), lane(alpha * 255 + 128), lane(premultiplied[0] + 128),
+                      lane(premultiplied[1] + 128), lane(premultiplied[2] + 128));
     const __m128i keepLanes = _mm_set1_epi16(lane(keep));
     const __m128i zero = _mm_setzero_si128();
     const auto blend = [&](__m128i destination) {
@@ -130,7 +131,8 @@ void SoftwareRaster::FillMask(std::span<const std::uint8_t> mask, int width, int
   for (int row = top; row < bottom; ++row) {
     const std::uint8_t* coverage = mask.data() + static_cast<std::ptrdiff_t>(row - y) * width + (left - x);
     Uint32* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                              static_cast<std::ptrdiff_t>(row) * surface->pitch) + left;
+                                              static_cast<std::ptrdiff_t>(row) * surface->pitch) +
+                    left;
     for (int column = left; column < right; ++column, ++pixel, ++coverage) {
       const Uint32 a = plain ? *coverage : *coverage * alpha / 255;
       if (a == 0) continue;
@@ -139,8 +141,8 @@ void SoftwareRaster::FillMask(std::span<const std::uint8_t> mask, int width, int
         continue;
       }
       const Uint32 d = *pixel;
-      *pixel = (mix(255, a, d >> 24) << 24) | (mix(r, a, (d >> 16) & 0xFFu) << 16) | (mix(g, a, (d >> 8) & 0xFFu) << 8) |
-               mix(b, a, d & 0xFFu);
+      *pixel = (mix(255, a, d >> 24) << 24) | (mix(r, a, (d >> 16) & 0xFFu) << 16) |
+               (mix(g, a, (d >> 8) & 0xFFu) << 8) | mix(b, a, d & 0xFFu);
     }
   }
 }

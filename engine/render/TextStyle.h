@@ -24,11 +24,13 @@ struct TextStyle {
 template <>
 struct Orvane::Engine::EnumTraits<Orvane::Engine::Render::HorizontalAlignment> {
   using E = Orvane::Engine::Render::HorizontalAlignment;
-  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Left, "Left"}, {E::Center, "Center"}, {E::Right, "Right"}};
+  static constexpr std::pair<E, std::string_view> VALUES[] = {
+      {E::Left, "Left"}, {E::Center, "Center"}, {E::Right, "Right"}};
 };
 
 template <>
 struct Orvane::Engine::EnumTraits<Orvane::Engine::Render::VerticalAlignment> {
   using E = Orvane::Engine::Render::VerticalAlignment;
-  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Top, "Top"}, {E::Middle, "Middle"}, {E::Bottom, "Bottom"}};
+  static constexpr std::pair<E, std::string_view> VALUES[] = {
+      {E::Top, "Top"}, {E::Middle, "Middle"}, {E::Bottom, "Bottom"}};
 };

@@ -11,9 +11,7 @@
 namespace Orvane::Engine::Render {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
-}
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 // An SDL stream that appends whatever is written to it to a string, so that an image is encoded
 // in memory and reaches the disk only through the one file writer.
@@ -133,12 +131,9 @@ const std::vector<WindowEvent>& Window::PollEvents() {
 bool Window::LeavesScreen(const SDL_Event& event) {
   switch (event.type) {
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_TERMINATING:
-      return true;
-    case SDL_WINDOWEVENT:
-      return event.window.event == SDL_WINDOWEVENT_HIDDEN;
-    default:
-      return false;
+    case SDL_APP_TERMINATING: return true;
+    case SDL_WINDOWEVENT: return event.window.event == SDL_WINDOWEVENT_HIDDEN;
+    default: return false;
   }
 }
 

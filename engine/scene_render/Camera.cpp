@@ -18,7 +18,8 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::Camera, "Camera") {
   s.Field("clearScreen", &C::Settings::clearScreen);
   s.Field("clearColor", &C::Settings::clearColor);
   s.Field("layers", &C::Settings::layers).Tooltip("names of the layers drawn; empty draws every layer");
-  s.Field("viewport", &C::Settings::viewport).Tooltip("x, y, width, height as fractions of the screen from its top-left");
+  s.Field("viewport", &C::Settings::viewport)
+      .Tooltip("x, y, width, height as fractions of the screen from its top-left");
   s.Field("nearClip", &C::Settings::nearClip);
   s.Field("farClip", &C::Settings::farClip);
 }
@@ -33,7 +34,6 @@ std::vector<Handle<Camera>>& EnabledCameras() {
   static std::vector<Handle<Camera>> cameras;
   return cameras;
 }
-
 
 }  // namespace
 
@@ -86,8 +86,8 @@ Render::OrthographicCamera Camera::View(glm::vec2 screenSize) const {
   view.rotation = transform.Rotation();
   view.orthographicSize = settings.orthographicSize;
   const glm::vec4& viewport = settings.viewport;
-  view.viewport = Rect{viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.z * screenSize.x,
-                       viewport.w * screenSize.y};
+  view.viewport =
+      Rect{viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.z * screenSize.x, viewport.w * screenSize.y};
   view.nearClip = settings.nearClip;
   view.farClip = settings.farClip;
   return view;

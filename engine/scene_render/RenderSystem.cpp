@@ -89,8 +89,8 @@ void RenderSystem::DrawDebug(Render::Canvas& canvas, const Camera& camera, glm::
         static constexpr int EDGES[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
                                              {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
         for (const auto& edge : EDGES)
-          canvas.DrawLine(corners[static_cast<std::size_t>(edge[0])], corners[static_cast<std::size_t>(edge[1])],
-                          color, 2.0f);
+          canvas.DrawLine(corners[static_cast<std::size_t>(edge[0])], corners[static_cast<std::size_t>(edge[1])], color,
+                          2.0f);
         break;
       }
       case DebugShape::Label:

@@ -80,10 +80,14 @@ void ClipPolygonToRect(std::span<const glm::vec2> polygon, glm::vec2 low, glm::v
   auto atY = [](float y) {
     return [y](glm::vec2 a, glm::vec2 b) { return glm::vec2(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y); };
   };
-  ClipEdge(out, scratch, [&](glm::vec2 p) { return p.x >= low.x; }, atX(low.x));
-  ClipEdge(scratch, out, [&](glm::vec2 p) { return p.x <= high.x; }, atX(high.x));
-  ClipEdge(out, scratch, [&](glm::vec2 p) { return p.y >= low.y; }, atY(low.y));
-  ClipEdge(scratch, out, [&](glm::vec2 p) { return p.y <= high.y; }, atY(high.y));
+  ClipEdge(
+      out, scratch, [&](glm::vec2 p) { return p.x >= low.x; }, atX(low.x));
+  ClipEdge(
+      scratch, out, [&](glm::vec2 p) { return p.x <= high.x; }, atX(high.x));
+  ClipEdge(
+      out, scratch, [&](glm::vec2 p) { return p.y >= low.y; }, atY(low.y));
+  ClipEdge(
+      scratch, out, [&](glm::vec2 p) { return p.y <= high.y; }, atY(high.y));
 }
 
 }  // namespace Orvane::Engine

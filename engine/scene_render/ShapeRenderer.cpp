@@ -48,8 +48,8 @@ void ShapeRenderer::BuildPath(std::vector<glm::vec2>& out) const {
   const glm::vec2 h = s.size * 0.5f;
   switch (s.shape) {
     case ShapeKind::Rect:
-      out.insert(out.end(), {offset + glm::vec2(-h.x, -h.y), offset + glm::vec2(h.x, -h.y), offset + glm::vec2(h.x, h.y),
-                             offset + glm::vec2(-h.x, h.y)});
+      out.insert(out.end(), {offset + glm::vec2(-h.x, -h.y), offset + glm::vec2(h.x, -h.y),
+                             offset + glm::vec2(h.x, h.y), offset + glm::vec2(-h.x, h.y)});
       break;
     case ShapeKind::RoundedRect: {
       const float r = std::clamp(s.cornerRadius, 0.0f, std::min(std::abs(h.x), std::abs(h.y)));
@@ -68,11 +68,8 @@ void ShapeRenderer::BuildPath(std::vector<glm::vec2>& out) const {
       }
       break;
     }
-    case ShapeKind::Polygon:
-      out.assign(s.points.begin(), s.points.end());
-      break;
-    case ShapeKind::Line:
-      break;
+    case ShapeKind::Polygon: out.assign(s.points.begin(), s.points.end()); break;
+    case ShapeKind::Line: break;
   }
 }
 

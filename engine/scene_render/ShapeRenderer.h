@@ -70,5 +70,9 @@ class ShapeRenderer : public Renderer {
 template <>
 struct Orvane::Engine::EnumTraits<Orvane::Engine::ShapeKind> {
   using E = Orvane::Engine::ShapeKind;
-  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Rect, "Rect"}, {E::RoundedRect, "RoundedRect"}, {E::Circle, "Circle"}, {E::Polygon, "Polygon"}, {E::Line, "Line"}};
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Rect, "Rect"},
+                                                              {E::RoundedRect, "RoundedRect"},
+                                                              {E::Circle, "Circle"},
+                                                              {E::Polygon, "Polygon"},
+                                                              {E::Line, "Line"}};
 };

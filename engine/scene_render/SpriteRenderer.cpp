@@ -10,7 +10,9 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::SpriteRenderer, "SpriteRenderer") {
   using C = Orvane::Engine::SpriteRenderer;
   r.Base<Orvane::Engine::Renderer>();
   auto s = r.Settings(&C::spriteSettings);
-  s.Field("imagePath", &C::SpriteSettings::imagePath).LevelImage().Tooltip("a PNG inside the level folder, relative to it");
+  s.Field("imagePath", &C::SpriteSettings::imagePath)
+      .LevelImage()
+      .Tooltip("a PNG inside the level folder, relative to it");
   s.Field("color", &C::SpriteSettings::color);
   s.Field("size", &C::SpriteSettings::size);
   s.Field("offset", &C::SpriteSettings::offset);

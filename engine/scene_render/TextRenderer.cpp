@@ -27,10 +27,11 @@ void TextRenderer::SubmitShape(Render::DrawList& list, const glm::mat4& model) {
   glm::vec2 high;
   MaskRect(model, low, high, hidden);
   if (hidden) return;
-  list.AddText(s.text,
-               Render::TextStyle{.size = s.size, .bold = s.bold, .color = s.color, .horizontal = s.horizontal,
-                                 .vertical = s.vertical},
-               model, Order(), &drawn);
+  list.AddText(
+      s.text,
+      Render::TextStyle{
+          .size = s.size, .bold = s.bold, .color = s.color, .horizontal = s.horizontal, .vertical = s.vertical},
+      model, Order(), &drawn);
 }
 
 }  // namespace Orvane::Engine

@@ -64,7 +64,8 @@ std::string FormatAmountTenths(std::int64_t tenths, const NumberConvention& conv
   const std::uint64_t magnitude = Magnitude(tenths);
   const std::uint64_t whole = magnitude / 10;
   const std::uint64_t tenth = magnitude % 10;
-  if (whole >= static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM)) return WithSuffix(whole + (tenths < 0 && tenth != 0), tenths < 0, convention);
+  if (whole >= static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM))
+    return WithSuffix(whole + (tenths < 0 && tenth != 0), tenths < 0, convention);
   std::string text = tenths < 0 ? "-" : "";
   text += FormatNumber(whole, "n0", convention);
   if (tenth != 0) text += convention.decimalSeparator + static_cast<char>('0' + tenth);

@@ -116,8 +116,8 @@ std::vector<Section> ParsePattern(std::string_view pattern) {
   return sections;
 }
 
-void AppendIntegerDigits(std::string& out, const std::string& digits, std::size_t from, std::size_t to,
-                         bool grouping, const NumberConvention& convention) {
+void AppendIntegerDigits(std::string& out, const std::string& digits, std::size_t from, std::size_t to, bool grouping,
+                         const NumberConvention& convention) {
   for (std::size_t i = from; i < to; ++i) {
     out += digits[i];
     const std::size_t placesLeft = digits.size() - 1 - i;
@@ -163,11 +163,8 @@ void AppendSection(std::string& out, const Section& section, const Digits& digit
         if (!fraction.empty()) out += convention.decimalSeparator;
         afterPoint = true;
         break;
-      case TokenKind::Comma:
-        break;
-      case TokenKind::Literal:
-        out += token.text;
-        break;
+      case TokenKind::Comma: break;
+      case TokenKind::Literal: out += token.text; break;
     }
   }
 }
@@ -207,10 +204,8 @@ std::string FormatStandard(const Number& value, std::string_view format, const N
   const int count = givenCount ? std::stoi(std::string(format.substr(1))) : 2;
   const std::string decimals = count > 0 ? "." + std::string(static_cast<std::size_t>(count), '0') : "";
   switch (letter) {
-    case 'N':
-      return FormatPattern(value, "#,0" + decimals, convention);
-    case 'F':
-      return FormatPattern(value, "0" + decimals, convention);
+    case 'N': return FormatPattern(value, "#,0" + decimals, convention);
+    case 'F': return FormatPattern(value, "0" + decimals, convention);
     case 'D':
       if (!value.IsInteger())
         throw FormatError(fmt::format("number format '{}' takes whole numbers only, not {}", format, value.Real()));
@@ -224,8 +219,7 @@ std::string FormatStandard(const Number& value, std::string_view format, const N
 }
 
 std::string FormatPlain(const Number& value, const NumberConvention& convention) {
-  if (value.IsInteger())
-    return fmt::format("{}{}", value.IsNegative() ? "-" : "", value.IntegerMagnitude());
+  if (value.IsInteger()) return fmt::format("{}{}", value.IsNegative() ? "-" : "", value.IntegerMagnitude());
   if (value.Real() == 0) return "0";
   std::string text = fmt::format("{}", value.Real());
   const auto point = text.find('.');
@@ -338,8 +332,7 @@ std::string FormatCompositeArguments(const NumberConvention& convention, std::st
         if (const auto* text = std::get_if<std::string_view>(&value)) {
           AppendAligned(out, *text, placeholder.width);
         } else {
-          AppendAligned(out, FormatNumber(std::get<Number>(value), placeholder.format, convention),
-                        placeholder.width);
+          AppendAligned(out, FormatNumber(std::get<Number>(value), placeholder.format, convention), placeholder.width);
         }
       });
   return out;

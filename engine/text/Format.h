@@ -43,8 +43,8 @@ class FormatError : public std::invalid_argument {
 class Number {
  public:
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  Number(T value) : isInteger(true), negative(value < 0), magnitude(Magnitude(value)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Number(T value)
+      : isInteger(true), negative(value < 0), magnitude(Magnitude(value)) {}
   template <std::floating_point T>
   Number(T value) : isInteger(false), real(static_cast<double>(value)) {}
 
@@ -75,8 +75,7 @@ class Number {
 class FormatArgument {
  public:
   template <class T>
-    requires std::constructible_from<Number, T>
-  FormatArgument(T value) : value(Number(value)) {}
+  requires std::constructible_from<Number, T> FormatArgument(T value) : value(Number(value)) {}
   FormatArgument(std::string_view text) : value(text) {}
   FormatArgument(const char* text) : value(std::string_view(text)) {}
   FormatArgument(const std::string& text) : value(std::string_view(text)) {}

@@ -73,8 +73,7 @@ NumberConvention NumberConvention::FromLocale(const std::locale& locale) {
   }
   NumberConvention convention;
   convention.groupSeparator = Separator(narrow.thousands_sep(), wideGroup, haveWide, invariant.groupSeparator);
-  convention.decimalSeparator =
-      Separator(narrow.decimal_point(), wideDecimal, haveWide, invariant.decimalSeparator);
+  convention.decimalSeparator = Separator(narrow.decimal_point(), wideDecimal, haveWide, invariant.decimalSeparator);
   return convention;
 }
 

@@ -17,9 +17,8 @@ class CompletionCallback {
   CompletionCallback(std::nullptr_t) noexcept {}
 
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, CompletionCallback> &&
-             std::is_invocable_r_v<void, std::remove_cvref_t<F>&>)
-  CompletionCallback(F&& callable) {
+  requires(!std::is_same_v<std::remove_cvref_t<F>, CompletionCallback> &&
+           std::is_invocable_r_v<void, std::remove_cvref_t<F>&>) CompletionCallback(F&& callable) {
     using Stored = std::remove_cvref_t<F>;
     if constexpr (FitsInline<Stored>()) {
       ::new (static_cast<void*>(storage)) Stored(std::forward<F>(callable));

@@ -30,9 +30,9 @@ float OutBounce(float t) noexcept {
 }
 
 constexpr std::array<std::string_view, EASE_COUNT> NAMES = {
-    "Linear",   "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",    "InOutQuad",
-    "InCubic",  "OutCubic",  "InOutCubic", "InBack",       "OutBack",  "InOutBack",  "InElastic",
-    "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce",
+    "Linear",     "InSine",       "OutSine",    "InOutSine", "InQuad",      "OutQuad",   "InOutQuad",
+    "InCubic",    "OutCubic",     "InOutCubic", "InBack",    "OutBack",     "InOutBack", "InElastic",
+    "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
 };
 
 }  // namespace
@@ -41,25 +41,18 @@ float EaseValue(Ease ease, float t) noexcept {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InSine:
-      return 1.0f - std::cos(t * PI / 2.0f);
-    case Ease::OutSine:
-      return std::sin(t * PI / 2.0f);
-    case Ease::InOutSine:
-      return -(std::cos(PI * t) - 1.0f) / 2.0f;
-    case Ease::InQuad:
-      return t * t;
-    case Ease::OutQuad:
-      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1.0f - std::cos(t * PI / 2.0f);
+    case Ease::OutSine: return std::sin(t * PI / 2.0f);
+    case Ease::InOutSine: return -(std::cos(PI * t) - 1.0f) / 2.0f;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
     case Ease::InOutQuad: {
       if (t < 0.5f) return 2.0f * t * t;
       const float u = -2.0f * t + 2.0f;
       return 1.0f - u * u / 2.0f;
     }
-    case Ease::InCubic:
-      return t * t * t;
+    case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: {
       const float u = 1.0f - t;
       return 1.0f - u * u * u;
@@ -69,8 +62,7 @@ float EaseValue(Ease ease, float t) noexcept {
       const float u = -2.0f * t + 2.0f;
       return 1.0f - u * u * u / 2.0f;
     }
-    case Ease::InBack:
-      return (BACK + 1.0f) * t * t * t - BACK * t * t;
+    case Ease::InBack: return (BACK + 1.0f) * t * t * t - BACK * t * t;
     case Ease::OutBack: {
       const float u = t - 1.0f;
       return 1.0f + (BACK + 1.0f) * u * u * u + BACK * u * u;
@@ -83,19 +75,15 @@ float EaseValue(Ease ease, float t) noexcept {
       const float u = 2.0f * t - 2.0f;
       return (u * u * ((BACK_IN_OUT + 1.0f) * u + BACK_IN_OUT) + 2.0f) / 2.0f;
     }
-    case Ease::InElastic:
-      return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * ELASTIC_PERIOD);
-    case Ease::OutElastic:
-      return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * ELASTIC_PERIOD) + 1.0f;
+    case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * ELASTIC_PERIOD);
+    case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * ELASTIC_PERIOD) + 1.0f;
     case Ease::InOutElastic: {
       const float wave = std::sin((20.0f * t - 11.125f) * ELASTIC_IN_OUT_PERIOD);
       if (t < 0.5f) return -(std::exp2(20.0f * t - 10.0f) * wave) / 2.0f;
       return std::exp2(-20.0f * t + 10.0f) * wave / 2.0f + 1.0f;
     }
-    case Ease::InBounce:
-      return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce:
-      return OutBounce(t);
+    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:
       if (t < 0.5f) return (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f;
       return (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;

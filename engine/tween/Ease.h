@@ -50,23 +50,14 @@ template <>
 struct Orvane::Engine::EnumTraits<Orvane::Engine::Ease> {
   using E = Orvane::Engine::Ease;
   static constexpr std::pair<E, std::string_view> VALUES[] = {
-      {E::Linear, "Linear"},
-      {E::InSine, "InSine"},
-      {E::OutSine, "OutSine"},
-      {E::InOutSine, "InOutSine"},
-      {E::InQuad, "InQuad"},
-      {E::OutQuad, "OutQuad"},
-      {E::InOutQuad, "InOutQuad"},
-      {E::InCubic, "InCubic"},
-      {E::OutCubic, "OutCubic"},
-      {E::InOutCubic, "InOutCubic"},
-      {E::InBack, "InBack"},
-      {E::OutBack, "OutBack"},
-      {E::InOutBack, "InOutBack"},
-      {E::InElastic, "InElastic"},
-      {E::OutElastic, "OutElastic"},
-      {E::InOutElastic, "InOutElastic"},
-      {E::InBounce, "InBounce"},
-      {E::OutBounce, "OutBounce"},
+      {E::Linear, "Linear"},          {E::InSine, "InSine"},
+      {E::OutSine, "OutSine"},        {E::InOutSine, "InOutSine"},
+      {E::InQuad, "InQuad"},          {E::OutQuad, "OutQuad"},
+      {E::InOutQuad, "InOutQuad"},    {E::InCubic, "InCubic"},
+      {E::OutCubic, "OutCubic"},      {E::InOutCubic, "InOutCubic"},
+      {E::InBack, "InBack"},          {E::OutBack, "OutBack"},
+      {E::InOutBack, "InOutBack"},    {E::InElastic, "InElastic"},
+      {E::OutElastic, "OutElastic"},  {E::InOutElastic, "InOutElastic"},
+      {E::InBounce, "InBounce"},      {E::OutBounce, "OutBounce"},
       {E::InOutBounce, "InOutBounce"}};
 };

@@ -78,24 +78,24 @@ Tween TweenRunner::Float(float from, float to, float duration, FloatSetter sette
   return Launch(index, options.applyStartAtOnce);
 }
 
-Tween TweenRunner::Vec2(const glm::vec2& from, const glm::vec2& to, float duration, Vec2Setter setter,
-                        void* context, TweenOptions options) {
+Tween TweenRunner::Vec2(const glm::vec2& from, const glm::vec2& to, float duration, Vec2Setter setter, void* context,
+                        TweenOptions options) {
   const std::uint32_t index = Start(Kind::Vec2, glm::vec3(from, 0), glm::vec3(to, 0), duration, options);
   slots[index].vec2Setter = setter;
   slots[index].context = context;
   return Launch(index, options.applyStartAtOnce);
 }
 
-Tween TweenRunner::Vec3(const glm::vec3& from, const glm::vec3& to, float duration, Vec3Setter setter,
-                        void* context, TweenOptions options) {
+Tween TweenRunner::Vec3(const glm::vec3& from, const glm::vec3& to, float duration, Vec3Setter setter, void* context,
+                        TweenOptions options) {
   const std::uint32_t index = Start(Kind::Vec3, from, to, duration, options);
   slots[index].vec3Setter = setter;
   slots[index].context = context;
   return Launch(index, options.applyStartAtOnce);
 }
 
-Tween TweenRunner::Punch(const glm::vec3& start, const glm::vec3& punch, float duration, int vibrato,
-                         float elasticity, Vec3Setter setter, void* context, TweenOptions options) {
+Tween TweenRunner::Punch(const glm::vec3& start, const glm::vec3& punch, float duration, int vibrato, float elasticity,
+                         Vec3Setter setter, void* context, TweenOptions options) {
   const std::uint32_t index = Start(Kind::Punch, start, punch, duration, options);
   Slot& slot = slots[index];
   slot.vibrato = std::max(1, vibrato);
@@ -252,8 +252,8 @@ bool TweenRunner::Apply(std::uint32_t index, float progress, bool atEnd) {
                         atEnd ? slot.to : slot.from + (slot.to - slot.from) * EaseValue(slot.ease, progress));
         break;
       case Kind::Punch:
-        slot.vec3Setter(slot.context, atEnd ? slot.from
-                                            : slot.from + slot.to * PunchWave(progress, slot.vibrato, slot.elasticity));
+        slot.vec3Setter(slot.context,
+                        atEnd ? slot.from : slot.from + slot.to * PunchWave(progress, slot.vibrato, slot.elasticity));
         break;
     }
     return true;

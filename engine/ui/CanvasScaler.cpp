@@ -6,8 +6,7 @@
 namespace Orvane::Engine::UI {
 
 float CanvasScaler::ScaleFactor(glm::vec2 screenSize) const {
-  if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || referenceResolution.x <= 0.0f ||
-      referenceResolution.y <= 0.0f)
+  if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
     return 1.0f;
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float logWidth = std::log2(screenSize.x / referenceResolution.x);

@@ -18,9 +18,7 @@ glm::vec2 ToScreen(glm::vec2 parentUp, const Rect& parent) {
   return {parent.x + parentUp.x, parent.Bottom() - parentUp.y};
 }
 
-glm::vec2 FromScreen(glm::vec2 screen, const Rect& parent) {
-  return {screen.x - parent.x, parent.Bottom() - screen.y};
-}
+glm::vec2 FromScreen(glm::vec2 screen, const Rect& parent) { return {screen.x - parent.x, parent.Bottom() - screen.y}; }
 
 }  // namespace
 

@@ -51,11 +51,13 @@ class UiCanvas : public Behaviour {
 template <>
 struct Orvane::Engine::EnumTraits<Orvane::Engine::UI::CanvasRenderMode> {
   using E = Orvane::Engine::UI::CanvasRenderMode;
-  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::ScreenSpace, "ScreenSpace"}, {E::WorldSpace, "WorldSpace"}};
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::ScreenSpace, "ScreenSpace"},
+                                                              {E::WorldSpace, "WorldSpace"}};
 };
 
 template <>
 struct Orvane::Engine::EnumTraits<Orvane::Engine::UI::CanvasScaleMode> {
   using E = Orvane::Engine::UI::CanvasScaleMode;
-  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Expand, "Expand"}, {E::MatchWidthOrHeight, "MatchWidthOrHeight"}};
+  static constexpr std::pair<E, std::string_view> VALUES[] = {{E::Expand, "Expand"},
+                                                              {E::MatchWidthOrHeight, "MatchWidthOrHeight"}};
 };

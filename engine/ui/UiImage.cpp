@@ -10,7 +10,9 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiImage, "UiImage") {
   using C = Orvane::Engine::UI::UiImage;
   r.Base<Orvane::Engine::UI::UiGraphic>();
   auto s = r.Settings(&C::imageSettings);
-  s.Field("imagePath", &C::ImageSettings::imagePath).LevelImage().Tooltip("a PNG inside the level folder, relative to it");
+  s.Field("imagePath", &C::ImageSettings::imagePath)
+      .LevelImage()
+      .Tooltip("a PNG inside the level folder, relative to it");
   s.Field("cornerRadius", &C::ImageSettings::cornerRadius).Min(0);
   s.Field("fillMethod", &C::ImageSettings::fillMethod);
   s.Field("fillOrigin", &C::ImageSettings::fillOrigin);

@@ -14,9 +14,7 @@ namespace Orvane::Engine::UI {
 UiPainter::UiPainter(Render::Canvas& canvas, const glm::mat3& toScreen, float alpha, float unitScale)
     : canvas(canvas), toScreen(toScreen), alpha(alpha), unitScale(unitScale) {}
 
-bool UiPainter::AxisAligned() const {
-  return std::abs(toScreen[0][1]) < 1e-6f && std::abs(toScreen[1][0]) < 1e-6f;
-}
+bool UiPainter::AxisAligned() const { return std::abs(toScreen[0][1]) < 1e-6f && std::abs(toScreen[1][0]) < 1e-6f; }
 
 glm::vec2 UiPainter::ToScreen(glm::vec2 p) const {
   const glm::vec3 s = toScreen * glm::vec3(p, 1.0f);

@@ -13,15 +13,20 @@ ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiText, "UiText") {
   s.Field("horizontal", &C::TextSettings::horizontal);
   s.Field("vertical", &C::TextSettings::vertical);
   s.Field("lineSpacing", &C::TextSettings::lineSpacing).Min(0);
-  s.Field("fit", &C::TextSettings::fit).Tooltip("Shrink: text too large for the box is drawn smaller, down to the readable size");
+  s.Field("fit", &C::TextSettings::fit)
+      .Tooltip("Shrink: text too large for the box is drawn smaller, down to the readable size");
 }
 
 namespace Orvane::Engine::UI {
 
 void UiText::Paint(UiPainter& painter, const Rect& rect) {
   const TextSettings& s = textSettings;
-  Render::TextStyle style{.size = s.fontSize, .bold = s.bold, .color = DrawColor(), .horizontal = s.horizontal,
-                          .vertical = s.vertical, .lineSpacing = s.lineSpacing};
+  Render::TextStyle style{.size = s.fontSize,
+                          .bold = s.bold,
+                          .color = DrawColor(),
+                          .horizontal = s.horizontal,
+                          .vertical = s.vertical,
+                          .lineSpacing = s.lineSpacing};
   if (s.fit == TextFit::Shrink) style.size = painter.FittedTextSize(s.text, rect, style);
   drawnBox = painter.ToScreen(rect);
   drawn = painter.DrawText(s.text, rect, style);

@@ -108,7 +108,8 @@ void UiTree::Build(Scene& scene, glm::vec2 screenSize, std::span<Camera* const> 
       layoutToLocal[1][1] = -1.0f;
       layoutToLocal[3] = glm::vec4(-size.x * pivot.x, size.y * (1.0f - pivot.y), 0.0f, 1.0f);
       const Render::OrthographicCamera view = camera->View(screenSize);
-      const glm::mat4 toScreen = view.WorldToScreenMatrix() * object.GetTransform().LocalToWorldMatrix() * layoutToLocal;
+      const glm::mat4 toScreen =
+          view.WorldToScreenMatrix() * object.GetTransform().LocalToWorldMatrix() * layoutToLocal;
       root.toScreen = Affine(toScreen);
       // A camera that draws into part of the screen shows its world canvases only there.
       if (view.viewport.width < screenSize.x || view.viewport.height < screenSize.y) {
@@ -203,7 +204,8 @@ RectLayout UiTree::LayoutOf(const GameObject& object, const RectTransform& rect,
   const float unitsToPixels = parent.unitScale * std::abs(parent.toScreen[1][1]);
   if (!(unitsToPixels > 0.0f)) return layout;
   const glm::ivec2 output = measurer->OutputSize();
-  const float pixels = std::round(std::max(label->FontSize() * unitsToPixels, Render::ReadablePixels(glm::vec2(output))));
+  const float pixels =
+      std::round(std::max(label->FontSize() * unitsToPixels, Render::ReadablePixels(glm::vec2(output))));
   const glm::vec2 measured =
       measurer->MeasureText(label->Text(), pixels, label->textSettings.bold, label->textSettings.lineSpacing);
   layout.sizeDelta = fit->SizeFor(measured / unitsToPixels, layout.sizeDelta);

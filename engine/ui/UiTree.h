@@ -32,16 +32,16 @@ struct UiNode {
   GameObject* object = nullptr;
   RectTransform* rectTransform = nullptr;  // null for an object without one (it passes its parent's rect on)
   UiCanvas* canvas = nullptr;
-  Rect rect;                   // layout space of the canvas: pixels (screen) or local units (world), y down
-  glm::mat3 toScreen{1.0f};    // layout space to screen pixels, the element's scale included
-  float unitScale = 1.0f;      // layout units per reference unit
-  float alpha = 1.0f;          // canvas groups multiplied down
+  Rect rect;                 // layout space of the canvas: pixels (screen) or local units (world), y down
+  glm::mat3 toScreen{1.0f};  // layout space to screen pixels, the element's scale included
+  float unitScale = 1.0f;    // layout units per reference unit
+  float alpha = 1.0f;        // canvas groups multiplied down
   bool interactable = true;
   bool blocksRaycasts = true;
-  bool clipped = false;        // `clip` limits it (a mask above)
-  Rect clip;                   // screen pixels
+  bool clipped = false;  // `clip` limits it (a mask above)
+  Rect clip;             // screen pixels
   bool worldSpace = false;
-  bool insidePanel = false;    // under the scene's input panel
+  bool insidePanel = false;  // under the scene's input panel
 };
 
 class UiTree {

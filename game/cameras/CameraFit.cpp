@@ -59,11 +59,15 @@ Engine::Rect CameraFit::FreeArea(glm::vec2 screen, const std::vector<Engine::Rec
   for (const Engine::Rect& bar : barRects) {
     if (bar.width <= 0.0f || bar.height <= 0.0f) continue;
     if (bar.x <= middle.x && bar.Right() >= middle.x) {
-      if (bar.Center().y < middle.y) top = std::max(top, bar.Bottom());
-      else bottom = std::min(bottom, bar.y);
+      if (bar.Center().y < middle.y)
+        top = std::max(top, bar.Bottom());
+      else
+        bottom = std::min(bottom, bar.y);
     } else if (bar.y <= middle.y && bar.Bottom() >= middle.y) {
-      if (bar.Center().x < middle.x) left = std::max(left, bar.Right());
-      else right = std::min(right, bar.x);
+      if (bar.Center().x < middle.x)
+        left = std::max(left, bar.Right());
+      else
+        right = std::min(right, bar.x);
     }
   }
   // Bars that would leave nothing are not obeyed.
@@ -74,7 +78,8 @@ Engine::Rect CameraFit::FreeArea(glm::vec2 screen, const std::vector<Engine::Rec
 bool CameraFit::FitViewport(Engine::Camera& camera, glm::vec2 screen) {
   barRects.clear();
   for (const auto& handle : settings.bars)
-    if (const Engine::UI::RectTransform* bar = handle.TryGet(); bar && bar->WasShown()) barRects.push_back(bar->ScreenRect());
+    if (const Engine::UI::RectTransform* bar = handle.TryGet(); bar && bar->WasShown())
+      barRects.push_back(bar->ScreenRect());
   const Engine::Rect free = FreeArea(screen, barRects);
   const glm::vec4 viewport{free.x / screen.x, free.y / screen.y, free.width / screen.x, free.height / screen.y};
   if (viewport == fittedViewport) return false;

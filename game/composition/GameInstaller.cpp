@@ -23,7 +23,8 @@ template <class T>
 T& TemplateComponent(const Engine::TemplateRef<T>& ref, const char* setting) {
   T* found = ref.Get();
   if (!found)
-    throw Engine::MissingObjectError(std::string("GameInstaller: ") + setting + ": expected a template whose root has a " +
+    throw Engine::MissingObjectError(std::string("GameInstaller: ") + setting +
+                                     ": expected a template whose root has a " +
                                      std::string(Engine::TypeRegistry::NameOf(typeid(T))) + ", got " +
                                      (ref.Name().empty() ? std::string("none") : "'" + ref.Name() + "'"));
   return *found;

@@ -19,9 +19,9 @@ void CheckInstallers(const Engine::GameObject& root, Engine::LevelCheckReport& r
 }  // namespace
 
 void RegisterGameInstallerChecks() {
-  Engine::LevelChecks::Register(
-      "the game installer names its templates", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-        for (const auto& root : level.roots) CheckInstallers(*root, report);
-      });
+  Engine::LevelChecks::Register("the game installer names its templates",
+                                [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+                                  for (const auto& root : level.roots) CheckInstallers(*root, report);
+                                });
 }
 }  // namespace Orvane::Composition

@@ -42,8 +42,9 @@ void FreshStart::InstallBindings(Engine::Container& container) { container.Bind<
 
 std::int32_t FreshStart::SharesFor(std::int64_t earned) const {
   if (earned <= 0) return 0;
-  const double shares = std::floor(static_cast<double>(settings.sharesFactor) *
-                                   std::sqrt(static_cast<double>(earned) / static_cast<double>(settings.earningsScale)));
+  const double shares =
+      std::floor(static_cast<double>(settings.sharesFactor) *
+                 std::sqrt(static_cast<double>(earned) / static_cast<double>(settings.earningsScale)));
   if (!(shares > 0.0)) return 0;
   constexpr double MAX_SHARES = std::numeric_limits<std::int32_t>::max();
   return shares >= MAX_SHARES ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(shares);

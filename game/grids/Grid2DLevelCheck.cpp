@@ -50,8 +50,9 @@ void CheckPlaces(const Grid2D& grid, const LoadedLevelCells& entry, Engine::Leve
     const Engine::GameObject& object = cell->GetGameObject();
     const glm::ivec2 index = grid.ConvertWorldPositionToCellIndex(cell->GetTransform().Position());
     if (grid.IsIndexOutBorder(index)) {
-      report.Error(object, "position",
-                   "expected a place on the level's grid (" + RangeText(grid) + "), stands in cell " + IndexText(index));
+      report.Error(
+          object, "position",
+          "expected a place on the level's grid (" + RangeText(grid) + "), stands in cell " + IndexText(index));
       continue;
     }
     const auto [it, added] = taken.emplace(std::make_pair(index.x, index.y), cell);
@@ -78,8 +79,8 @@ void CheckHitShapes(const Grid2D& grid, const LoadedLevelCells& entry, Engine::L
     const auto shapes = object.GetComponents<Engine::HitShape2D>();
     const glm::ivec2 index = grid.ConvertWorldPositionToCellIndex(cell->GetTransform().Position());
     const glm::vec3 centre = grid.ConvertCellIndexToCellWorldPosition(index);
-    const std::string where = "the centre " + Navigation::PointText(glm::vec2(centre)) + " of its grid cell " +
-                              IndexText(index);
+    const std::string where =
+        "the centre " + Navigation::PointText(glm::vec2(centre)) + " of its grid cell " + IndexText(index);
     if (shapes.empty()) {
       report.Error(object, "HitShape2D", "expected a HitShape2D covering " + where);
       continue;
@@ -105,14 +106,14 @@ void CheckHitShapes(const Grid2D& grid, const LoadedLevelCells& entry, Engine::L
 }  // namespace
 
 void RegisterGridChecks() {
-  Engine::LevelChecks::Register(
-      "cells lie on the grid", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-        for (const LoadedLevelCells& entry : FindLoadedLevels(level)) {
-          const Grid2D* grid = entry.level->TryGrid();
-          if (!grid || !CheckSizes(*grid, report)) continue;
-          CheckPlaces(*grid, entry, report);
-          CheckHitShapes(*grid, entry, report);
-        }
-      });
+  Engine::LevelChecks::Register("cells lie on the grid",
+                                [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level)) {
+                                    const Grid2D* grid = entry.level->TryGrid();
+                                    if (!grid || !CheckSizes(*grid, report)) continue;
+                                    CheckPlaces(*grid, entry, report);
+                                    CheckHitShapes(*grid, entry, report);
+                                  }
+                                });
 }
 }  // namespace Orvane::Game::Grids

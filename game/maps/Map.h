@@ -38,7 +38,8 @@ class Map {
   glm::vec2 CellSize() const { return grid2D->CellSize(); }
 
   // A new list of the working cells that pass, in WorkingCells order.
-  std::vector<Engine::Handle<WorkingCell>> GetWorkingCellsWhere(const std::function<bool(const WorkingCell&)>& whereFunc) const;
+  std::vector<Engine::Handle<WorkingCell>> GetWorkingCellsWhere(
+      const std::function<bool(const WorkingCell&)>& whereFunc) const;
 
   // The T on the object standing on the cell; false and null when there is none.
   template <class T>

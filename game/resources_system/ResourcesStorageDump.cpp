@@ -28,8 +28,10 @@ ResourcesStorage* FindStorage(Engine::Scene& scene) {
 
 void RegisterResourcesStorageDumpSections() {
   Engine::StateDump::RegisterSection("gold", [](Engine::JsonWriter& json, Engine::Scene& scene) {
-    if (ResourcesStorage* storage = FindStorage(scene)) json.Integer(storage->GetGoldValue());
-    else json.Null();
+    if (ResourcesStorage* storage = FindStorage(scene))
+      json.Integer(storage->GetGoldValue());
+    else
+      json.Null();
   });
   Engine::StateDump::RegisterSection("goldChanges", [](Engine::JsonWriter& json, Engine::Scene& scene) {
     ResourcesStorage* storage = FindStorage(scene);

@@ -46,8 +46,8 @@ std::string_view PlayerReason(std::string_view suffix) {
 std::string GameSaver::FileNameFor(std::string_view levelName) {
   std::string name = "savegame-";
   for (const char c : levelName.substr(0, MAX_LEVEL_NAME_IN_FILE)) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                       c == '-' || c == '_';
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
     name += plain ? c : '_';
   }
   if (levelName.empty() || levelName.starts_with('.')) name += fmt::format("{:08x}", SaveChecksum(levelName) >> 32);
@@ -73,7 +73,8 @@ void GameSaver::NotKept(const std::string& why) {
 
 void GameSaver::TakeOverSharedSave() {
   const std::filesystem::path shared = filePath.parent_path() / SHARED_FILE_NAME;
-  if (TypeOf(shared) != std::filesystem::file_type::regular || TypeOf(filePath) != std::filesystem::file_type::not_found)
+  if (TypeOf(shared) != std::filesystem::file_type::regular ||
+      TypeOf(filePath) != std::filesystem::file_type::not_found)
     return;
   std::string bytes;
   if (Engine::Io::ReadRegularFile(shared, MAX_SAVE_BYTES, bytes)) return;
@@ -96,7 +97,8 @@ std::optional<SavedGame> GameSaver::Load() {
   if (const auto problem = Engine::Io::ReadRegularFile(filePath, MAX_SAVE_BYTES, bytes)) {
     // The reader's line names the file, which the warning names already.
     const std::string prefix = fmt::format("cannot read '{}': ", filePath.string());
-    SetAside("damaged", "cannot be read: " + (problem->starts_with(prefix) ? problem->substr(prefix.size()) : *problem));
+    SetAside("damaged",
+             "cannot be read: " + (problem->starts_with(prefix) ? problem->substr(prefix.size()) : *problem));
     return std::nullopt;
   }
   SaveParseResult parsed = ParseSavedGame(bytes);
@@ -114,9 +116,10 @@ std::optional<SavedGame> GameSaver::Load() {
   }
   // The writer never replaces a link: the game it leads to is played, but nothing of it is kept.
   if (type == std::filesystem::file_type::symlink && !readOnly) {
-    Engine::Log::Warning("saved game '{}' is a symbolic link, which the game never writes through; this run's "
-                         "progress will not be kept",
-                         filePath.string());
+    Engine::Log::Warning(
+        "saved game '{}' is a symbolic link, which the game never writes through; this run's "
+        "progress will not be kept",
+        filePath.string());
     SetReadOnly("the saved game is a link");
   }
   changedLevel = parsed.game.levelHash != level.hash;

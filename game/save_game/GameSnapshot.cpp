@@ -78,7 +78,8 @@ SceneParts FindParts(Engine::Scene& scene) {
   return parts;
 }
 
-WorkingCell* CellAt(const std::map<glm::ivec2, WorkingCell*, IndexLess>& cells, const std::optional<glm::ivec2>& index) {
+WorkingCell* CellAt(const std::map<glm::ivec2, WorkingCell*, IndexLess>& cells,
+                    const std::optional<glm::ivec2>& index) {
   if (!index) return nullptr;
   const auto found = cells.find(*index);
   return found == cells.end() ? nullptr : found->second;
@@ -105,7 +106,8 @@ void CaptureGame(Engine::Scene& scene, SavedGame& out) {
   if (parts.freshStart) out.freshStart = parts.freshStart->Progress();
 
   using Track = WorkCells::StorehouseCell::TransportLevels::Track;
-  const auto* transport = parts.storehouse ? parts.storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>() : nullptr;
+  const auto* transport =
+      parts.storehouse ? parts.storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>() : nullptr;
   out.carryLevel = transport ? transport->Level(Track::Carry) : 1;
   out.walkLevel = transport ? transport->Level(Track::Walk) : 1;
   out.mineLevels.clear();
@@ -184,7 +186,8 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   if (game.workers.size() != static_cast<std::size_t>(game.workersBought))
     return fmt::format("it lists {} workers but {} hired", game.workers.size(), game.workersBought);
   if (!parts.workers.empty()) return std::string("the level already has workers before the save is restored");
-  if (game.workersBought > 0 && !parts.spawner) return std::string("it has workers but the level has no worker spawner");
+  if (game.workersBought > 0 && !parts.spawner)
+    return std::string("it has workers but the level has no worker spawner");
 
   if (report) *report = found;
   if (parts.gold) parts.gold->RestoreGold(game.gold);
@@ -258,8 +261,10 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   if (parts.freshStart) parts.freshStart->RestoreProgress(game.freshStart.value_or(FreshStart::FreshStartProgress{}));
   if (parts.cameras && game.hasCamera) {
     Engine::GameObject& camera = parts.cameras->WorldCamera().GetGameObject();
-    if (auto* drag = camera.GetComponent<Cameras::InputDrag::CameraDragHandler>()) drag->RestorePosition(game.camera);
-    else camera.GetTransform().SetPosition(game.camera);
+    if (auto* drag = camera.GetComponent<Cameras::InputDrag::CameraDragHandler>())
+      drag->RestorePosition(game.camera);
+    else
+      camera.GetTransform().SetPosition(game.camera);
   }
   return std::nullopt;
 }

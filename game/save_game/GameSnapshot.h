@@ -23,9 +23,9 @@ void CaptureGame(Engine::Scene& scene, SavedGame& out);
 // What a restore left out or found new: a save of an earlier version of the level is restored by
 // what the level still has. Its cells are known by their places on the grid.
 struct RestoreReport {
-  int droppedCells = 0;    // cells of the save the level no longer has
-  int newCells = 0;        // cells of the level the save does not know: they start fresh
-  int workersUnplaced = 0; // workers of dropped cells: still hired, in no cell
+  int droppedCells = 0;     // cells of the save the level no longer has
+  int newCells = 0;         // cells of the level the save does not know: they start fresh
+  int workersUnplaced = 0;  // workers of dropped cells: still hired, in no cell
   bool Changed() const { return droppedCells > 0 || newCells > 0; }
   // One line for the player, e.g. "1 mine of your game is gone from the level, 2 are new".
   std::string Summary() const;

@@ -11,17 +11,19 @@ namespace Orvane::Game::SaveGame {
 namespace {
 // A level file larger than this is no level file; it counts by its name.
 constexpr std::size_t MAX_LEVEL_FILE = 64 * 1024 * 1024;
-}
+}  // namespace
 
 LevelIdentity IdentifyLevel(const std::filesystem::path& folder) {
   LevelIdentity identity;
   const std::filesystem::path absolute = std::filesystem::weakly_canonical(folder);
-  identity.name = absolute.filename().empty() ? absolute.parent_path().filename().string() : absolute.filename().string();
+  identity.name =
+      absolute.filename().empty() ? absolute.parent_path().filename().string() : absolute.filename().string();
   std::vector<std::string> files;
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-    if (it->is_regular_file(error)) files.push_back(std::filesystem::relative(it->path(), folder, error).generic_string());
+    if (it->is_regular_file(error))
+      files.push_back(std::filesystem::relative(it->path(), folder, error).generic_string());
   std::sort(files.begin(), files.end());
   std::uint64_t hash = SaveChecksum("orvane-level");
   std::string bytes;

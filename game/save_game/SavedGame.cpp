@@ -82,9 +82,8 @@ bool ReadVec3(const Tokens& tokens, std::size_t first, glm::vec3& value) {
 }
 
 bool IsLowerHex(std::string_view text) {
-  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
+  return text.size() == 16 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // One fact line read into `game`; false when it is not one.
@@ -126,15 +125,14 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
   }
   if (key == "cell" && t.count == 21) {
     SavedCell cell;
-    const bool ok = ReadNumber(t.words[1], cell.index.x) && ReadNumber(t.words[2], cell.index.y) &&
-                    t.words[3] == "stages" && ReadFlags(t.words[4], cell.shown) && t.words[5] == "done" &&
-                    ReadFlags(t.words[6], cell.completed) && t.words[7] == "tunnel" &&
-                    ReadFloat(t.words[8], cell.tunnelSeconds) && ReadBool(t.words[9], cell.tunnelStarted) &&
-                    t.words[10] == "mine" && ReadFloat(t.words[11], cell.mineSeconds) &&
-                    ReadBool(t.words[12], cell.mineStarted) && t.words[13] == "bought" &&
-                    ReadBool(t.words[14], cell.bought) && t.words[15] == "ready" &&
-                    ReadBool(t.words[16], cell.readyTunnel) && t.words[17] == "pile" &&
-                    ReadNumber(t.words[18], cell.pile) && t.words[19] == "mining" && ReadBool(t.words[20], cell.mining);
+    const bool ok =
+        ReadNumber(t.words[1], cell.index.x) && ReadNumber(t.words[2], cell.index.y) && t.words[3] == "stages" &&
+        ReadFlags(t.words[4], cell.shown) && t.words[5] == "done" && ReadFlags(t.words[6], cell.completed) &&
+        t.words[7] == "tunnel" && ReadFloat(t.words[8], cell.tunnelSeconds) &&
+        ReadBool(t.words[9], cell.tunnelStarted) && t.words[10] == "mine" && ReadFloat(t.words[11], cell.mineSeconds) &&
+        ReadBool(t.words[12], cell.mineStarted) && t.words[13] == "bought" && ReadBool(t.words[14], cell.bought) &&
+        t.words[15] == "ready" && ReadBool(t.words[16], cell.readyTunnel) && t.words[17] == "pile" &&
+        ReadNumber(t.words[18], cell.pile) && t.words[19] == "mining" && ReadBool(t.words[20], cell.mining);
     if (ok) game.cells.push_back(cell);
     return ok;
   }
@@ -187,7 +185,9 @@ std::optional<std::string> OutOfBounds(const SavedGame& game) {
   if (game.managerGold < 0) return fmt::format("the manager carries {} gold, below 0", game.managerGold);
   constexpr auto MAX_WORKERS = static_cast<std::size_t>(Workers::WorkersSpawner::MAX_WORKERS);
   if (game.workersBought > Workers::WorkersSpawner::MAX_WORKERS || game.workers.size() > MAX_WORKERS)
-    return fmt::format("{} workers hired, more than the {} a game hires", std::max<std::size_t>(game.workers.size(), static_cast<std::size_t>(game.workersBought)), MAX_WORKERS);
+    return fmt::format("{} workers hired, more than the {} a game hires",
+                       std::max<std::size_t>(game.workers.size(), static_cast<std::size_t>(game.workersBought)),
+                       MAX_WORKERS);
   if (game.cells.size() > SaveBounds::MAX_CELLS) return fmt::format("more than {} cells", SaveBounds::MAX_CELLS);
   for (const SavedCell& cell : game.cells) {
     if (cell.pile < 0) return fmt::format("the cell ({}, {}) holds a pile below 0", cell.index.x, cell.index.y);
@@ -244,10 +244,14 @@ void WriteSavedGame(const SavedGame& game, std::string& out) {
     ++lines;
   }
   for (const SavedWorker& worker : game.workers) {
-    if (worker.cell) fmt::format_to(it, "worker {},{} ", worker.cell->x, worker.cell->y);
-    else out += "worker - ";
-    if (worker.place >= 0) fmt::format_to(it, "{} ", worker.place);
-    else out += "- ";
+    if (worker.cell)
+      fmt::format_to(it, "worker {},{} ", worker.cell->x, worker.cell->y);
+    else
+      out += "worker - ";
+    if (worker.place >= 0)
+      fmt::format_to(it, "{} ", worker.place);
+    else
+      out += "- ";
     fmt::format_to(it, "{} {} {}\n", worker.position.x, worker.position.y, worker.position.z);
     ++lines;
   }
@@ -277,7 +281,8 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
   const std::size_t firstEnd = bytes.find('\n');
   const std::string_view header = bytes.substr(0, firstEnd);
   if (!header.starts_with(HEADER_PREFIX))
-    return fail(SaveProblem::Damaged, fmt::format("line 1 is not the header '{}{}'", HEADER_PREFIX, SAVE_FORMAT_VERSION));
+    return fail(SaveProblem::Damaged,
+                fmt::format("line 1 is not the header '{}{}'", HEADER_PREFIX, SAVE_FORMAT_VERSION));
   int version = 0;
   if (!ReadNumber(header.substr(HEADER_PREFIX.size()), version) || version < 1)
     return fail(SaveProblem::Damaged, "line 1 does not give a format version");
@@ -292,7 +297,8 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
 
   const std::size_t lastStart = bytes.rfind('\n', bytes.size() - 2) + 1;
   const std::string_view endLine = bytes.substr(lastStart, bytes.size() - 1 - lastStart);
-  if (lastStart == 0 || !endLine.starts_with(END_PREFIX)) return fail(SaveProblem::Damaged, "there is no end line (cut short?)");
+  if (lastStart == 0 || !endLine.starts_with(END_PREFIX))
+    return fail(SaveProblem::Damaged, "there is no end line (cut short?)");
   const Tokens end = Split(endLine);
   std::size_t counted = 0;
   std::uint64_t checksum = 0;

@@ -25,11 +25,11 @@
 // sequence), the tunnel's and the mine's worker-seconds and whether each was started,
 // whether the mine was bought, whether the tunnel is ready, the pile and whether it was filling.
 // A worker line gives the index of the cell he was last sent to ("-" for none), his place in
-// that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed in the order they were hired, and
-// within a cell in the cell's own order. A mine-level line gives a levelled mine's grid index and
-// level (a mine without one is at level 1); the transport line the cart's and the boots' levels
-// (1 and 1 without it). The end line counts the lines between the header and it and carries a
-// checksum (FNV-1a, 64 bits) of every byte before it.
+// that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed
+// in the order they were hired, and within a cell in the cell's own order. A mine-level line gives a levelled mine's
+// grid index and level (a mine without one is at level 1); the transport line the cart's and the boots' levels (1 and 1
+// without it). The end line counts the lines between the header and it and carries a checksum (FNV-1a, 64 bits) of
+// every byte before it.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -18,7 +18,8 @@ std::int64_t LevelPrice::PriceOf(std::int32_t level, std::int32_t steps) const {
   // A level past the 32-bit range cannot be reached at any price.
   if (steps > std::numeric_limits<std::int32_t>::max() - level) return GOLD_LIMIT;
   std::int64_t total = 0;
-  for (std::int32_t i = 0; i < steps && total < GOLD_LIMIT; ++i) total = Engine::SaturatingAdd(total, StepPrice(level + i));
+  for (std::int32_t i = 0; i < steps && total < GOLD_LIMIT; ++i)
+    total = Engine::SaturatingAdd(total, StepPrice(level + i));
   return total;
 }
 

@@ -17,12 +17,21 @@ using Orvane::Game::WorkCells::MineLevels;
 ORVANE_REGISTER_COMPONENT(MineLevels, "MineLevels") {
   r.Settings(&MineLevels::settings)
       .Header("Price")
-      .Field("basePrice", &MineLevels::Settings::basePrice).Min(1).Tooltip("gold for the step from level 1 to 2")
-      .Field("priceGrowth", &MineLevels::Settings::priceGrowth).Min(1).Tooltip("each step costs this many times the one before")
+      .Field("basePrice", &MineLevels::Settings::basePrice)
+      .Min(1)
+      .Tooltip("gold for the step from level 1 to 2")
+      .Field("priceGrowth", &MineLevels::Settings::priceGrowth)
+      .Min(1)
+      .Tooltip("each step costs this many times the one before")
       .Header("Income")
-      .Field("incomePerLevel", &MineLevels::Settings::incomePerLevel).Min(0).Tooltip("gold a second a miner gains with each level")
-      .Field("milestones", &MineLevels::Settings::milestones).Min(2).Tooltip("levels that double the income")
-      .Field("maxLevel", &MineLevels::Settings::maxLevel).Min(1);
+      .Field("incomePerLevel", &MineLevels::Settings::incomePerLevel)
+      .Min(0)
+      .Tooltip("gold a second a miner gains with each level")
+      .Field("milestones", &MineLevels::Settings::milestones)
+      .Min(2)
+      .Tooltip("levels that double the income")
+      .Field("maxLevel", &MineLevels::Settings::maxLevel)
+      .Min(1);
 }
 
 namespace Orvane::Game::WorkCells {
@@ -35,9 +44,7 @@ WorkingCell& MineLevels::Cell() const {
   return *cell;
 }
 
-LevelPrice MineLevels::Price() const {
-  return {settings.basePrice, static_cast<double>(settings.priceGrowth)};
-}
+LevelPrice MineLevels::Price() const { return {settings.basePrice, static_cast<double>(settings.priceGrowth)}; }
 
 bool MineLevels::IsMilestone(std::int32_t atLevel) const {
   return std::find(settings.milestones.begin(), settings.milestones.end(), atLevel) != settings.milestones.end();
@@ -52,8 +59,8 @@ std::int32_t MineLevels::NextMilestone() const {
 
 std::int64_t MineLevels::IncomePerMinerAt(std::int32_t atLevel) const {
   atLevel = std::clamp(atLevel, 1, std::max(1, settings.maxLevel));
-  std::int64_t income = Engine::SaturatingAdd(Cell().settings.goldIncomePerSecond,
-                                      Engine::SaturatingMul(settings.incomePerLevel, std::int64_t{atLevel} - 1));
+  std::int64_t income = Engine::SaturatingAdd(
+      Cell().settings.goldIncomePerSecond, Engine::SaturatingMul(settings.incomePerLevel, std::int64_t{atLevel} - 1));
   // A milestone listed twice doubles once.
   std::vector<std::int32_t> reached;
   for (const std::int32_t milestone : settings.milestones)

@@ -26,13 +26,18 @@ ORVANE_REGISTER_COMPONENT(WorkingCell, "WorkingCell") {
   r.Base<BaseWorkCell>();
   r.Settings(&WorkingCell::settings)
       .Header("Price")
-      .Field("priceBuildMine", &WorkingCell::Settings::priceBuildMine).Min(0)
+      .Field("priceBuildMine", &WorkingCell::Settings::priceBuildMine)
+      .Min(0)
       .Header("Mining")
-      .Field("goldIncomePerSecond", &WorkingCell::Settings::goldIncomePerSecond).Min(0)
-      .Field("goldStorageCapacity", &WorkingCell::Settings::goldStorageCapacity).Above(0)
+      .Field("goldIncomePerSecond", &WorkingCell::Settings::goldIncomePerSecond)
+      .Min(0)
+      .Field("goldStorageCapacity", &WorkingCell::Settings::goldStorageCapacity)
+      .Above(0)
       .Header("Time")
-      .Field("secondsOpeningTunnelByOneWorker", &WorkingCell::Settings::secondsOpeningTunnelByOneWorker).Above(0)
-      .Field("secondsOpeningMineByOneWorker", &WorkingCell::Settings::secondsOpeningMineByOneWorker).Above(0)
+      .Field("secondsOpeningTunnelByOneWorker", &WorkingCell::Settings::secondsOpeningTunnelByOneWorker)
+      .Above(0)
+      .Field("secondsOpeningMineByOneWorker", &WorkingCell::Settings::secondsOpeningMineByOneWorker)
+      .Above(0)
       .Header("States")
       .Field("notActivatedState", &WorkingCell::Settings::notActivatedState)
       .Field("elevatorState", &WorkingCell::Settings::elevatorState)
@@ -43,8 +48,10 @@ ORVANE_REGISTER_COMPONENT(WorkingCell, "WorkingCell") {
       .Field("miningState", &WorkingCell::Settings::miningState)
       .Header("UI")
       .Field("uiWidget", &WorkingCell::Settings::uiWidget)
-      .Field("dropAcceptsHint", &WorkingCell::Settings::dropAcceptsHint).Tooltip("shown while a dragged worker would be taken in")
-      .Field("dropRefusesHint", &WorkingCell::Settings::dropRefusesHint).Tooltip("shown while a dragged worker would be refused");
+      .Field("dropAcceptsHint", &WorkingCell::Settings::dropAcceptsHint)
+      .Tooltip("shown while a dragged worker would be taken in")
+      .Field("dropRefusesHint", &WorkingCell::Settings::dropRefusesHint)
+      .Tooltip("shown while a dragged worker would be refused");
 }
 
 namespace Orvane::Game::WorkCells {
@@ -76,7 +83,7 @@ void WorkingCell::Init(Maps::Map& mapValue, ResourcesSystem::ResourcesStorage& s
 }
 
 std::array<WorkingCells::BaseState*, WorkingCell::STATES_COUNT> WorkingCell::States() const {
-  return {&settings.notActivatedState.Get(), &settings.elevatorState.Get(),     &settings.buildTunnelState.Get(),
+  return {&settings.notActivatedState.Get(), &settings.elevatorState.Get(),    &settings.buildTunnelState.Get(),
           &settings.readyTunnelState.Get(),  &settings.rightBridgeState.Get(), &settings.buildingMineState.Get(),
           &settings.miningState.Get()};
 }
@@ -192,7 +199,7 @@ void WorkingCell::ShowMineAffordability() {
 void WorkingCell::OnPointerClick() {
   if (ReadyTunnelState().IsReadyTunnel() && !BuildingMineState().IsBuildingInProgress()) {
     settings.uiWidget->ShowBuildMineButton([this] { BuyMine(); }, settings.priceBuildMine,
-                                         MiningState().IncomePerMinerPerSecond());
+                                           MiningState().IncomePerMinerPerSecond());
     ShowMineAffordability();
   }
   if (MiningState().IsActive()) MiningState().CollectGoldManually();

@@ -34,8 +34,9 @@ constexpr std::array<StageName, WorkingCell::STATES_COUNT> STAGES{{
     {"miningState", "MiningState"},
 }};
 
-void CheckPoints(const Engine::Component& stage, std::string setting, const Utils::PlacingObjects::PlacementPoints* points,
-                 std::string_view purpose, Engine::LevelCheckReport& report) {
+void CheckPoints(const Engine::Component& stage, std::string setting,
+                 const Utils::PlacingObjects::PlacementPoints* points, std::string_view purpose,
+                 Engine::LevelCheckReport& report) {
   if (!points) {
     report.Error(stage.GetGameObject(), std::move(setting), "expected the " + std::string(purpose));
     return;
@@ -95,11 +96,12 @@ void CheckCell(const WorkingCell& cell, Engine::LevelCheckReport& report) {
 }  // namespace
 
 void RegisterWorkingCellChecks() {
-  Engine::LevelChecks::Register(
-      "working cells have their stages and points", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-        for (const LoadedLevelCells& entry : FindLoadedLevels(level))
-          for (const BaseWorkCell* cell : entry.cells)
-            if (const auto* working = dynamic_cast<const WorkingCell*>(cell)) CheckCell(*working, report);
-      });
+  Engine::LevelChecks::Register("working cells have their stages and points",
+                                [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+                                    for (const BaseWorkCell* cell : entry.cells)
+                                      if (const auto* working = dynamic_cast<const WorkingCell*>(cell))
+                                        CheckCell(*working, report);
+                                });
 }
 }  // namespace Orvane::Game::WorkCells

@@ -7,7 +7,8 @@ using Orvane::Game::Workers::WorkerAnimatorSwitcher;
 
 ORVANE_REGISTER_COMPONENT(WorkerAnimatorSwitcher, "WorkerAnimatorSwitcher") {
   r.Settings(&WorkerAnimatorSwitcher::settings)
-      .Field("maxMoveSpeed", &WorkerAnimatorSwitcher::Settings::maxMoveSpeed).Min(0);
+      .Field("maxMoveSpeed", &WorkerAnimatorSwitcher::Settings::maxMoveSpeed)
+      .Min(0);
   r.Button("DebugDoIdle", &WorkerAnimatorSwitcher::DoIdle);
   r.Button("DebugDoMove", &WorkerAnimatorSwitcher::DoMove);
   r.Button("DebugDoMining", &WorkerAnimatorSwitcher::DoMining);

@@ -11,12 +11,15 @@ using Orvane::Game::Workers::WorkerPoseRig;
 
 ORVANE_REGISTER_COMPONENT(WorkerPoseRig, "WorkerPoseRig") {
   r.Settings(&WorkerPoseRig::settings)
-      .Field("animator", &WorkerPoseRig::Settings::animator).Tooltip("empty: the WorkerAnimatorSwitcher on this object")
+      .Field("animator", &WorkerPoseRig::Settings::animator)
+      .Tooltip("empty: the WorkerAnimatorSwitcher on this object")
       .Field("body", &WorkerPoseRig::Settings::body)
-      .Field("arms", &WorkerPoseRig::Settings::arms).Tooltip("turned by the arm angle; list the pickaxe here too")
+      .Field("arms", &WorkerPoseRig::Settings::arms)
+      .Tooltip("turned by the arm angle; list the pickaxe here too")
       .Field("frontLeg", &WorkerPoseRig::Settings::frontLeg)
       .Field("backLeg", &WorkerPoseRig::Settings::backLeg)
-      .Field("flash", &WorkerPoseRig::Settings::flash).Tooltip("its fill alpha follows the upgrade flash");
+      .Field("flash", &WorkerPoseRig::Settings::flash)
+      .Tooltip("its fill alpha follows the upgrade flash");
 }
 
 namespace Orvane::Game::Workers {

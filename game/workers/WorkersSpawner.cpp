@@ -16,11 +16,15 @@ using Orvane::Game::Workers::WorkersSpawner;
 ORVANE_REGISTER_COMPONENT(WorkersSpawner, "WorkersSpawner") {
   r.Settings(&WorkersSpawner::settings)
       .Header("Spawn cost settings")
-      .Field("initialCost", &WorkersSpawner::Settings::initialCost).Min(0)
-      .Field("expPower", &WorkersSpawner::Settings::expPower).Above(0)
-      .Field("predefinedCosts", &WorkersSpawner::Settings::predefinedCosts).Min(0)
+      .Field("initialCost", &WorkersSpawner::Settings::initialCost)
+      .Min(0)
+      .Field("expPower", &WorkersSpawner::Settings::expPower)
+      .Above(0)
+      .Field("predefinedCosts", &WorkersSpawner::Settings::predefinedCosts)
+      .Min(0)
       .Field("workerPrefab", &WorkersSpawner::Settings::workerPrefab)
-      .Field("spawnPoints", &WorkersSpawner::Settings::spawnPoints).NonEmpty();
+      .Field("spawnPoints", &WorkersSpawner::Settings::spawnPoints)
+      .NonEmpty();
   r.Button("Try Spawn Unit", &WorkersSpawner::DebugTrySpawnUnit);
 }
 

@@ -11,8 +11,7 @@ void CheckSpawners(const Engine::GameObject& root, Engine::LevelCheckReport& rep
   for (const WorkersSpawner* spawner : root.GetComponentsInChildren<WorkersSpawner>()) {
     const Engine::GameObject& object = spawner->GetGameObject();
     const auto& points = spawner->SpawnPoints();
-    if (points.empty())
-      report.Error(object, "WorkersSpawner.spawnPoints", "expected at least one spawn point");
+    if (points.empty()) report.Error(object, "WorkersSpawner.spawnPoints", "expected at least one spawn point");
     for (std::size_t i = 0; i < points.size(); ++i)
       if (!points[i]) {
         report.Error(object, "WorkersSpawner.spawnPoints",
@@ -20,17 +19,18 @@ void CheckSpawners(const Engine::GameObject& root, Engine::LevelCheckReport& rep
         break;
       }
     if (!spawner->WorkerPrefab().Get())
-      report.Error(object, "WorkersSpawner.workerPrefab", "expected the worker's template (a template with a Worker at its root)");
+      report.Error(object, "WorkersSpawner.workerPrefab",
+                   "expected the worker's template (a template with a Worker at its root)");
   }
 }
 
 }  // namespace
 
 void RegisterWorkersSpawnerChecks() {
-  Engine::LevelChecks::Register(
-      "spawners have spawn points", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-        for (const auto& root : level.roots) CheckSpawners(*root, report);
-        for (const auto& [name, root] : level.templates) CheckSpawners(*root, report);
-      });
+  Engine::LevelChecks::Register("spawners have spawn points",
+                                [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+                                  for (const auto& root : level.roots) CheckSpawners(*root, report);
+                                  for (const auto& [name, root] : level.templates) CheckSpawners(*root, report);
+                                });
 }
 }  // namespace Orvane::Game::Workers

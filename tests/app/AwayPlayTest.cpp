@@ -45,8 +45,10 @@ std::int64_t EarnedBy(const AwayCase& c, bool away, const std::filesystem::path&
   game.freshStart = Game::FreshStart::FreshStartProgress{c.freshStartShares, 0, 0};
   EXPECT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
   const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());
-  if (away) PlayAwayTime(level.Scene(), c.seconds);
-  else level.Play(c.seconds);
+  if (away)
+    PlayAwayTime(level.Scene(), c.seconds);
+  else
+    level.Play(c.seconds);
   return Game::SaveGame::GoldBalance(level.Scene()) - before;
 }
 
@@ -78,7 +80,8 @@ TEST(FastForward, EarnsWhatNormalSpeedEarnsWithinTwoPercent) {
   const std::int64_t normal = EarnedBy(c, false, folder.Path() / "normal");
   ASSERT_GT(normal, 0);
   for (const float scale : {20.0f, 1000.0f}) {
-    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path() / ("x" + std::to_string(static_cast<int>(scale))));
+    InProcessLevel level(Testing::DefaultLevelFolder(),
+                         folder.Path() / ("x" + std::to_string(static_cast<int>(scale))));
     level.SetUp();
     const Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level, c.openMines, c.workersPerMine, c.managerLevel);
     ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
@@ -108,9 +111,12 @@ struct ObjectLook {
 std::ostream& operator<<(std::ostream& out, const ObjectLook& look) {
   out << look.path << (look.active ? " active" : " inactive");
   if (look.position) out << " at " << look.position->x << ", " << look.position->y << ", " << look.position->z;
-  if (look.rotation) out << " turned " << look.rotation->w << ", " << look.rotation->x << ", " << look.rotation->y << ", " << look.rotation->z;
+  if (look.rotation)
+    out << " turned " << look.rotation->w << ", " << look.rotation->x << ", " << look.rotation->y << ", "
+        << look.rotation->z;
   if (look.scale) out << " scaled " << look.scale->x << ", " << look.scale->y << ", " << look.scale->z;
-  if (look.tint) out << " tint " << look.tint->r << ", " << look.tint->g << ", " << look.tint->b << ", " << look.tint->a;
+  if (look.tint)
+    out << " tint " << look.tint->r << ", " << look.tint->g << ", " << look.tint->b << ", " << look.tint->a;
   if (look.animation) out << " animation " << static_cast<int>(*look.animation);
   return out;
 }
@@ -130,10 +136,12 @@ void Look(Engine::GameObject& object, const std::string& parentPath, bool inDraw
   if (rig && switcher) {
     look.animation = switcher->Animator().State();
     std::vector<glm::mat4> before;
-    for (const auto* transform : object.GetComponentsInChildren<Engine::Transform>()) before.push_back(transform->LocalToWorldMatrix());
+    for (const auto* transform : object.GetComponentsInChildren<Engine::Transform>())
+      before.push_back(transform->LocalToWorldMatrix());
     rig->Apply(switcher->Animator().Pose());
     std::vector<glm::mat4> after;
-    for (const auto* transform : object.GetComponentsInChildren<Engine::Transform>()) after.push_back(transform->LocalToWorldMatrix());
+    for (const auto* transform : object.GetComponentsInChildren<Engine::Transform>())
+      after.push_back(transform->LocalToWorldMatrix());
     EXPECT_EQ(before, after) << look.path << " does not show its controller's pose";
   }
   out.push_back(look);
@@ -150,8 +158,8 @@ struct AfterAway {
 AfterAway PlayAway(const AwayCase& c, AwayPresentation presentation, const std::filesystem::path& data) {
   InProcessLevel level(Testing::DefaultLevelFolder(), data);
   level.SetUp();
-  EXPECT_EQ(Game::SaveGame::RestoreGame(level.Scene(), Testing::OpenMinesGame(level, c.openMines, c.workersPerMine,
-                                                                              c.managerLevel)),
+  EXPECT_EQ(Game::SaveGame::RestoreGame(level.Scene(),
+                                        Testing::OpenMinesGame(level, c.openMines, c.workersPerMine, c.managerLevel)),
             std::nullopt);
   AfterAway after;
   const std::int64_t before = Game::SaveGame::GoldBalance(level.Scene());

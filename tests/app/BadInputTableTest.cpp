@@ -30,15 +30,15 @@ struct BadInput {
   std::function<void(const fs::path& dir)> make;
   std::vector<std::string> arguments;  // DIR stands for the case's folder
   int exitCode;
-  const char* said;  // the whole output, one line, DIR for the case's folder
-  bool setAside = false;  // the damaged settings file is kept beside the new one
+  const char* said;                // the whole output, one line, DIR for the case's folder
+  bool setAside = false;           // the damaged settings file is kept beside the new one
   bool heldByAnotherGame = false;  // another game runs on DIR/data meanwhile; PID is its process id
   // What must hold on disk afterwards (the file that was refused is left as it was).
   std::function<void(const fs::path& dir)> check = {};
 };
 
-const std::vector<std::string> RUN_WITH_DATA{"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir",
-                                             "DIR/data"};
+const std::vector<std::string> RUN_WITH_DATA{"--headless",  "--frames",   "3",       "--level",
+                                             "levels/tiny", "--data-dir", "DIR/data"};
 
 std::vector<std::string> Level(const char* folder) { return {"--headless", "--frames", "3", "--level", folder}; }
 
@@ -62,8 +62,9 @@ std::function<void(const fs::path&)> SavedGameFile(std::string bytes) {
 }
 
 // A whole save, with its checksum, of a level called `level`, shaped by `shape` first.
-std::string SaveOfLevel(const char* level,
-                        const std::function<void(Game::SaveGame::SavedGame&)>& shape = [](Game::SaveGame::SavedGame&) {}) {
+std::string SaveOfLevel(
+    const char* level,
+    const std::function<void(Game::SaveGame::SavedGame&)>& shape = [](Game::SaveGame::SavedGame&) {}) {
   Game::SaveGame::SavedGame game;
   game.levelName = level;
   game.gold = 500;
@@ -80,7 +81,8 @@ std::function<void(const fs::path&)> ForgedSave(const std::function<void(Game::S
 
 // A whole save of the tiny level as it is now.
 std::string TinySave() {
-  return SaveOfLevel("tiny", [](Game::SaveGame::SavedGame& g) { g.levelHash = Game::SaveGame::IdentifyLevel("levels/tiny").hash; });
+  return SaveOfLevel(
+      "tiny", [](Game::SaveGame::SavedGame& g) { g.levelHash = Game::SaveGame::IdentifyLevel("levels/tiny").hash; });
 }
 
 // The file of the case's folder holds what it held before the run.
@@ -118,22 +120,28 @@ std::vector<BadInput> Cases() {
   changed.replace(changed.find("=1"), 2, "=7");
   return {
       {"settings.txt", "cut short in the middle of a line", Settings(saved.substr(0, saved.size() - 4)), RUN_WITH_DATA,
-       0, "[warning] settings file 'DIR/data/settings.txt' is damaged: the file ends in the middle of a line (cut short?)"
-       "; it was set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+       0,
+       "[warning] settings file 'DIR/data/settings.txt' is damaged: the file ends in the middle of a line (cut short?)"
+       "; it was set aside as 'settings.txt.damaged-1' and the settings start empty",
+       true},
       {"settings.txt", "empty", Settings(""), RUN_WITH_DATA, 0,
        "[warning] settings file 'DIR/data/settings.txt' is damaged: the file is empty; it was set aside as "
-       "'settings.txt.damaged-1' and the settings start empty", true},
+       "'settings.txt.damaged-1' and the settings start empty",
+       true},
       {"settings.txt", "a value changed by hand", Settings(changed), RUN_WITH_DATA, 0,
        "[warning] settings file 'DIR/data/settings.txt' is damaged: the checksum does not match the contents; it was "
-       "set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+       "set aside as 'settings.txt.damaged-1' and the settings start empty",
+       true},
       {"settings.txt", "written by another version", Settings("orvane-settings 2\nend 0 0000000000000000\n"),
        RUN_WITH_DATA, 0,
        "[warning] settings file 'DIR/data/settings.txt' is damaged: version '2' is not supported (expected "
-       "'orvane-settings 1'); it was set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+       "'orvane-settings 1'); it was set aside as 'settings.txt.damaged-1' and the settings start empty",
+       true},
       {"settings.txt", "a folder", [](const fs::path& dir) { fs::create_directories(dir / "data" / "settings.txt"); },
        RUN_WITH_DATA, 0,
        "[warning] settings file 'DIR/data/settings.txt' cannot be read (it is a folder, not a regular file); it was "
-       "set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+       "set aside as 'settings.txt.damaged-1' and the settings start empty",
+       true},
       {"settings.txt", "a named pipe",
        [](const fs::path& dir) {
          fs::create_directories(dir / "data");
@@ -141,7 +149,8 @@ std::vector<BadInput> Cases() {
        },
        RUN_WITH_DATA, 0,
        "[warning] settings file 'DIR/data/settings.txt' cannot be read (it is a named pipe, not a regular file); it "
-       "was set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+       "was set aside as 'settings.txt.damaged-1' and the settings start empty",
+       true},
       {"settings.txt", "a link to itself",
        [](const fs::path& dir) {
          fs::create_directories(dir / "data");
@@ -149,37 +158,43 @@ std::vector<BadInput> Cases() {
        },
        RUN_WITH_DATA, 0,
        "[warning] settings file 'DIR/data/settings.txt' cannot be read (Too many levels of symbolic links); it was "
-       "set aside as 'settings.txt.damaged-1' and the settings start empty", true},
+       "set aside as 'settings.txt.damaged-1' and the settings start empty",
+       true},
       {"savegame-tiny.txt", "empty", SavedGameFile(""), RUN_WITH_DATA, 0,
        "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the file is empty; it was set aside as "
        "'savegame-tiny.txt.damaged-1' and a new game starts"},
-      {"savegame-tiny.txt", "cut short in the middle of a line", SavedGameFile("orvane-save 1\nlevel 00"), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the file ends in the middle of a line (cut short?); "
+      {"savegame-tiny.txt", "cut short in the middle of a line", SavedGameFile("orvane-save 1\nlevel 00"),
+       RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the file ends in the middle of a line (cut "
+       "short?); "
        "it was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
-      {"savegame-tiny.txt", "written by a newer version", SavedGameFile("orvane-save 5\nwhatever comes\n"), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame-tiny.txt' was written in format 5, newer than this game's 4; it was set "
+      {"savegame-tiny.txt", "written by a newer version", SavedGameFile("orvane-save 5\nwhatever comes\n"),
+       RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' was written in format 5, newer than this game's 4; it was "
+       "set "
        "aside as 'savegame-tiny.txt.newer-1' and a new game starts"},
       {"savegame-tiny.txt", "of another level", SavedGameFile(SaveOfLevel("other")), RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame-tiny.txt' belongs to the level 'other', not 'tiny'; it was set aside as "
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' belongs to the level 'other', not 'tiny'; it was set aside "
+       "as "
        "'savegame-tiny.txt.other-level-1' and a new game starts"},
-      {"savegame-tiny.txt", "a folder", [](const fs::path& dir) { fs::create_directories(dir / "data" / "savegame-tiny.txt"); },
-       RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame-tiny.txt' cannot be read: it is a folder, not a regular file; it was set "
+      {"savegame-tiny.txt", "a folder",
+       [](const fs::path& dir) { fs::create_directories(dir / "data" / "savegame-tiny.txt"); }, RUN_WITH_DATA, 0,
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' cannot be read: it is a folder, not a regular file; it was "
+       "set "
        "aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
       {"savegame-tiny.txt", "saved before any clock (forged, its checksum right)",
        ForgedSave([](Game::SaveGame::SavedGame& g) { g.savedAt = INT64_MIN; }), RUN_WITH_DATA, 0,
        "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: saved-at -9223372036854775808 is not a time "
-       "this game writes (0 to 1099511627776); it was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
-      {"savegame-tiny.txt", "a camera far outside the world (forged)",
-       ForgedSave([](Game::SaveGame::SavedGame& g) {
+       "this game writes (0 to 1099511627776); it was set aside as 'savegame-tiny.txt.damaged-1' and a new game "
+       "starts"},
+      {"savegame-tiny.txt", "a camera far outside the world (forged)", ForgedSave([](Game::SaveGame::SavedGame& g) {
          g.hasCamera = true;
          g.camera = {3e38f, 0.0f, -10.0f};
        }),
        RUN_WITH_DATA, 0,
        "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the camera stands beyond 1000000 on an axis; it "
        "was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
-      {"savegame-tiny.txt", "10,000 workers (forged)",
-       ForgedSave([](Game::SaveGame::SavedGame& g) {
+      {"savegame-tiny.txt", "10,000 workers (forged)", ForgedSave([](Game::SaveGame::SavedGame& g) {
          g.workersBought = 10'000;
          g.workers.resize(10'000);
        }),
@@ -200,8 +215,7 @@ std::vector<BadInput> Cases() {
        "[warning] settings folder 'DIR/data' cannot be locked for this game (cannot use the lock file "
        "'DIR/data/orvane.lock': it is a folder, not a regular file); settings are kept in memory only and will not be "
        "kept"},
-      {"--new-game", "beside a running game", SavedGameFile(TinySave()), With(RUN_WITH_DATA, {"--new-game"}),
-       0,
+      {"--new-game", "beside a running game", SavedGameFile(TinySave()), With(RUN_WITH_DATA, {"--new-game"}), 0,
        "[warning] data folder 'DIR/data' is in use by another running game (process PID); settings are kept in "
        "memory only and will not be kept",
        false, true, Holds("data/savegame-tiny.txt", TinySave())},
@@ -210,26 +224,29 @@ std::vector<BadInput> Cases() {
       {"--away", "in a run that keeps no game", NOTHING, With(HEADLESS_TINY, {"--away", "600"}), 0,
        "[warning] --away: this run keeps no saved game (a headless run keeps one only with --data-dir, the editor "
        "never), so there is no time away to play"},
-      {"--data-dir", "inside a plain file", [](const fs::path& dir) { WriteFile(dir / "plain", "x"); },
-       {"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir", "DIR/plain/data"}, 0,
+      {"--data-dir",
+       "inside a plain file",
+       [](const fs::path& dir) { WriteFile(dir / "plain", "x"); },
+       {"--headless", "--frames", "3", "--level", "levels/tiny", "--data-dir", "DIR/plain/data"},
+       0,
        "[warning] settings folder 'DIR/plain/data' cannot be created (Not a directory); settings are kept in memory "
        "only and will not be kept"},
-      {"--data-dir", "in use by another running game", [](const fs::path& dir) { fs::create_directories(dir / "data"); },
-       RUN_WITH_DATA, 0,
+      {"--data-dir", "in use by another running game",
+       [](const fs::path& dir) { fs::create_directories(dir / "data"); }, RUN_WITH_DATA, 0,
        "[warning] data folder 'DIR/data' is in use by another running game (process PID); settings are kept in "
        "memory only and will not be kept",
        false, true},
       {"--level", "no such folder", NOTHING, Level("DIR/level"), 1, "DIR/level: no such level folder"},
-      {"--level", "a plain file", [](const fs::path& dir) { WriteFile(dir / "level", "objects: []\n"); }, Level("DIR/level"), 1,
-       "DIR/level: expected a level folder, it is a regular file"},
+      {"--level", "a plain file", [](const fs::path& dir) { WriteFile(dir / "level", "objects: []\n"); },
+       Level("DIR/level"), 1, "DIR/level: expected a level folder, it is a regular file"},
       {"scene.yaml", "missing", [](const fs::path& dir) { fs::create_directories(dir / "level"); }, Level("DIR/level"),
        1, "DIR/level/scene.yaml: the level folder has no scene file"},
-      {"scene.yaml", "a brace left open", Scene("objects:\n  - Camera: {position: [0, 0, -10]\n"), Level("DIR/level"), 1,
-       "DIR/level/scene.yaml:3:1: syntax error: end of map flow not found"},
+      {"scene.yaml", "a brace left open", Scene("objects:\n  - Camera: {position: [0, 0, -10]\n"), Level("DIR/level"),
+       1, "DIR/level/scene.yaml:3:1: syntax error: end of map flow not found"},
       {"scene.yaml", "a misspelt template", Scene("objects:\n  - Cell: {template: cel}\n"), Level("DIR/level"), 1,
        "DIR/level/scene.yaml:2:22: Cell: template: unknown template 'cel'; did you mean 'cell'?"},
-      {"scene.yaml", "a word for a number", Scene("objects:\n  - Camera: {position: [0, x, -10]}\n"), Level("DIR/level"),
-       1, "DIR/level/scene.yaml:2:28: Camera: position: expected a number, got x"},
+      {"scene.yaml", "a word for a number", Scene("objects:\n  - Camera: {position: [0, x, -10]}\n"),
+       Level("DIR/level"), 1, "DIR/level/scene.yaml:2:28: Camera: position: expected a number, got x"},
       {"scene.yaml", "a misspelt component", Scene("objects:\n  - Camera: {components: {Camra: {}}}\n"),
        Level("DIR/level"), 1, "DIR/level/scene.yaml:2:27: Camera: unknown component 'Camra'; did you mean 'Camera'?"},
       {"scene.yaml", "a setting out of its bounds",
@@ -239,14 +256,17 @@ std::vector<BadInput> Cases() {
        Scene("objects:\n  - Level: {children: [{Tool: {editorOnly: true}}]}\n"), Level("DIR/level"), 1,
        "DIR/level/scene.yaml:2:32: Level/Tool: editorOnly: 'editorOnly' marks an object of the scene file's own list; "
        "this object is inside another"},
-      {"templates/manager.yaml", "a manager level given twice",
+      {"templates/manager.yaml",
+       "a manager level given twice",
        [](const fs::path& dir) {
          fs::copy("tests/levels/shaft", dir / "level", fs::copy_options::recursive);
          const fs::path manager = dir / "level" / "templates" / "manager.yaml";
-         const std::string entry = "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n";
+         const std::string entry =
+             "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n";
          WriteFile(manager, Replace(ReadFile(manager), entry, entry + entry));
        },
-       {"--headless", "--frames", "3", "--level", "DIR/level", "--data-dir", "DIR/data"}, 0,
+       {"--headless", "--frames", "3", "--level", "DIR/level", "--data-dir", "DIR/data"},
+       0,
        "[warning] DIR/level/templates/manager.yaml:11:19: ManagerUnit: ManagerUnit.levelsInfo: level 1 is given again "
        "by entry 2; the first entry of a level is used"},
       {"templates/cell.yaml", "two roots",
@@ -256,24 +276,47 @@ std::vector<BadInput> Cases() {
        },
        Level("DIR/level"), 1,
        "DIR/level/templates/cell.yaml:1:1: expected an object written as 'Name: {...}', got a map"},
-      {"--script", "no such file", NOTHING,
-       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
+      {"--script",
+       "no such file",
+       NOTHING,
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"},
+       2,
        "orvane: --script: cannot read 'DIR/script.txt': there is no such file"},
-      {"--script", "a folder", Folder("script"), {"--headless", "--level", "levels/tiny", "--script", "DIR/script"}, 2,
+      {"--script",
+       "a folder",
+       Folder("script"),
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script"},
+       2,
        "orvane: --script: cannot read 'DIR/script': it is a folder, not a regular file"},
-      {"--script", "a named pipe", Pipe("script"), {"--headless", "--level", "levels/tiny", "--script", "DIR/script"},
-       2, "orvane: --script: cannot read 'DIR/script': it is a named pipe, not a regular file"},
-      {"--script", "a step without its position", Script("wait 1\ndrag abc\n"),
-       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
+      {"--script",
+       "a named pipe",
+       Pipe("script"),
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script"},
+       2,
+       "orvane: --script: cannot read 'DIR/script': it is a named pipe, not a regular file"},
+      {"--script",
+       "a step without its position",
+       Script("wait 1\ndrag abc\n"),
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"},
+       2,
        "DIR/script.txt:2: drag: expected a position (X Y or @PATH), got 'abc'"},
-      {"--script", "a wait of more than a day", Script("wait 100000\n"),
-       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 2,
+      {"--script",
+       "a wait of more than a day",
+       Script("wait 100000\n"),
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"},
+       2,
        "DIR/script.txt:1: wait: expected a number of seconds from 0 to 86400, got '100000'"},
-      {"--script", "a path to no object", Script("tap @Nowhere\n"),
-       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 1,
+      {"--script",
+       "a path to no object",
+       Script("tap @Nowhere\n"),
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"},
+       1,
        "DIR/script.txt:1: tap: no scene object at @Nowhere"},
-      {"--dump", "in a folder that does not exist", NOTHING,
-       {"--headless", "--frames", "3", "--level", "levels/tiny", "--dump", "DIR/none/dump.json"}, 1,
+      {"--dump",
+       "in a folder that does not exist",
+       NOTHING,
+       {"--headless", "--frames", "3", "--level", "levels/tiny", "--dump", "DIR/none/dump.json"},
+       1,
        "orvane: cannot write 'DIR/none/dump.json': opening its folder 'DIR/none' failed (No such file or directory)"},
       {"--dump", "a named pipe", Pipe("dump.json"), With(HEADLESS_TINY, {"--dump", "DIR/dump.json"}), 1,
        "orvane: cannot write 'DIR/dump.json': it is a named pipe, not a regular file; nothing was replaced", false,
@@ -289,32 +332,56 @@ std::vector<BadInput> Cases() {
        With(HEADLESS_TINY, {"--dump", "DIR/dump.json"}), 1,
        "orvane: cannot write 'DIR/dump.json': it is a symbolic link, not a regular file; nothing was replaced", false,
        false, [](const fs::path& dir) { EXPECT_EQ(ReadFile(dir / "elsewhere.txt"), "kept\n"); }},
-      {"--script", "a `dump` step onto a named pipe", [](const fs::path& dir) {
+      {"--script",
+       "a `dump` step onto a named pipe",
+       [](const fs::path& dir) {
          ::mkfifo((dir / "dump.json").c_str(), 0644);
          WriteFile(dir / "script.txt", "dump " + (dir / "dump.json").string() + "\n");
        },
-       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 1,
-       "orvane: cannot write 'DIR/dump.json': it is a named pipe, not a regular file; nothing was replaced", false,
-       false, StillAPipe("dump.json")},
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"},
+       1,
+       "orvane: cannot write 'DIR/dump.json': it is a named pipe, not a regular file; nothing was replaced",
+       false,
+       false,
+       StillAPipe("dump.json")},
       {"--screenshot", "in a folder that does not exist", NOTHING,
        With(HEADLESS_TINY, {"--screenshot", "DIR/none/shot.png"}), 1,
        "[error] Could not write the screenshot: cannot write 'DIR/none/shot.png': opening its folder 'DIR/none' "
        "failed (No such file or directory)"},
       {"--screenshot", "a named pipe", Pipe("shot.png"), With(HEADLESS_TINY, {"--screenshot", "DIR/shot.png"}), 1,
        "[error] Could not write the screenshot: cannot write 'DIR/shot.png': it is a named pipe, not a regular file; "
-       "nothing was replaced", false, false, StillAPipe("shot.png")},
-      {"--script", "a `screenshot` step onto a folder", [](const fs::path& dir) {
+       "nothing was replaced",
+       false, false, StillAPipe("shot.png")},
+      {"--script",
+       "a `screenshot` step onto a folder",
+       [](const fs::path& dir) {
          fs::create_directories(dir / "shot.png" / "kept");
          WriteFile(dir / "script.txt", "screenshot " + (dir / "shot.png").string() + "\n");
        },
-       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"}, 1,
+       {"--headless", "--level", "levels/tiny", "--script", "DIR/script.txt"},
+       1,
        "[error] Could not write the screenshot: cannot write 'DIR/shot.png': it is a folder, not a regular file; "
-       "nothing was replaced", false, false, StillAFolder("shot.png")},
-      {"--frames", "not a number", NOTHING, {"--frames", "abc"}, 2,
+       "nothing was replaced",
+       false,
+       false,
+       StillAFolder("shot.png")},
+      {"--frames",
+       "not a number",
+       NOTHING,
+       {"--frames", "abc"},
+       2,
        "orvane: --frames: expected a whole number above 0, got 'abc'"},
-      {"--frames", "given twice", NOTHING, {"--frames", "5", "--frames", "7"}, 2,
+      {"--frames",
+       "given twice",
+       NOTHING,
+       {"--frames", "5", "--frames", "7"},
+       2,
        "orvane: --frames: given twice, expected each option at most once"},
-      {"--time-scale", "too fast", NOTHING, {"--time-scale", "5000"}, 2,
+      {"--time-scale",
+       "too fast",
+       NOTHING,
+       {"--time-scale", "5000"},
+       2,
        "orvane: --time-scale: expected a number above 0 and at most 1000, got '5000'"},
   };
 }

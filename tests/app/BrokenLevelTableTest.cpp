@@ -43,7 +43,8 @@ std::function<void(const fs::path&)> Change(std::string file, std::string from, 
 // A polygon of `count` points, as an object of the scene.
 std::string Outline(std::size_t count) {
   std::string points;
-  for (std::size_t i = 0; i < count; ++i) points += (i ? ", [" : "[") + std::to_string(i % 3) + ", " + std::to_string(i % 2) + "]";
+  for (std::size_t i = 0; i < count; ++i)
+    points += (i ? ", [" : "[") + std::to_string(i % 3) + ", " + std::to_string(i % 2) + "]";
   return "  - Outline: {components: {ShapeRenderer: {shape: Polygon, points: [" + points + "]}}}\n";
 }
 
@@ -70,21 +71,26 @@ std::vector<BrokenLevel> Cases() {
        Change("templates/level.yaml", "position: [0, -1, 0]", "position: [0, 1, 0]"),
        "DIR/level/templates/level.yaml:12:13: Level/Cells/Cell_0_0: position: expected a grid cell of its own, "
        "shares cell (0, 1) with Level/Cells/Cell_0_1"},
-      {"templates/level.yaml", "a grid size of 0", Change("templates/level.yaml", "gridSize: [3, 3]", "gridSize: [0, 3]"),
+      {"templates/level.yaml", "a grid size of 0",
+       Change("templates/level.yaml", "gridSize: [3, 3]", "gridSize: [0, 3]"),
        "DIR/level/templates/level.yaml:3:1: Level: Grid2D.gridSize: expected at least one column and one row, got "
        "[0, 3]"},
       {"templates/level.yaml", "a negative cell size",
        Change("templates/level.yaml", "cellSize: [4, 2, 1]", "cellSize: [-4, 2, 1]"),
        "DIR/level/templates/level.yaml:3:1: Level: Grid2D.cellSize: expected a width and a height above 0, got "
        "[-4, 2]"},
-      {"templates/level.yaml", "a level scale of 0", Change("templates/level.yaml", "Level:\n  components", "Level:\n  scale: 0\n  components"),
+      {"templates/level.yaml", "a level scale of 0",
+       Change("templates/level.yaml", "Level:\n  components", "Level:\n  scale: 0\n  components"),
        "DIR/level/templates/level.yaml:4:10: Level: scale: expected a scale with no part 0, got 0"},
       {"templates/working_cell.yaml", "a pile text the game cannot write",
-       Change("templates/working_cell.yaml", "WorkingCellUi:\n", "WorkingCellUi:\n            storageCapacityTextFormat: \"{0}/{2}\"\n"),
-       "DIR/level/templates/working_cell.yaml:115:40: WorkingCell/Widget: WorkingCellUi.storageCapacityTextFormat: expected a text "
+       Change("templates/working_cell.yaml", "WorkingCellUi:\n",
+              "WorkingCellUi:\n            storageCapacityTextFormat: \"{0}/{2}\"\n"),
+       "DIR/level/templates/working_cell.yaml:115:40: WorkingCell/Widget: WorkingCellUi.storageCapacityTextFormat: "
+       "expected a text "
        "format of 2 value(s) that the game can write: composite format '{0}/{2}': placeholder {2} at position 4 has no "
        "argument (given 2)"},
-      {"scene.yaml", "a shape of 1,025 points", Change("scene.yaml", "  - Spawner:\n", Outline(1025) + "  - Spawner:\n"),
+      {"scene.yaml", "a shape of 1,025 points",
+       Change("scene.yaml", "  - Spawner:\n", Outline(1025) + "  - Spawner:\n"),
        "DIR/level/scene.yaml:26:68: Outline: ShapeRenderer.points: expected a list of at most 1024 entries, got 1025"},
       {"scene.yaml", "an image outside the level folder",
        Image("../secret.png", [](const fs::path& level) { WriteFile(level / ".." / "secret.png", PngHeader(8)); }),
@@ -109,40 +115,50 @@ std::vector<BrokenLevel> Cases() {
        },
        "DIR/level/templates/worker.yaml: expected a file inside the level folder; it is a link that leads outside it"},
       {"templates/level.yaml", "a storehouse without its manager's template",
-       Change("templates/level.yaml", "position: [0, 3, 0]}", "position: [0, 3, 0], set: {StorehouseCell.managerPrefab: ~}}"),
+       Change("templates/level.yaml", "position: [0, 3, 0]}",
+              "position: [0, 3, 0], set: {StorehouseCell.managerPrefab: ~}}"),
        "DIR/level/templates/level.yaml:10:13: Level/Cells/Storehouse: StorehouseCell.managerPrefab: expected the "
        "manager's template (a template with a ManagerUnit at its root), got none"},
       // Settings out of the bounds their registration gives, one row a kind of bound.
       {"templates/working_cell.yaml", "a tunnel time of 0",
-       Change("templates/working_cell.yaml", "secondsOpeningTunnelByOneWorker: 2", "secondsOpeningTunnelByOneWorker: 0"),
+       Change("templates/working_cell.yaml", "secondsOpeningTunnelByOneWorker: 2",
+              "secondsOpeningTunnelByOneWorker: 0"),
        "DIR/level/templates/working_cell.yaml:9:40: WorkingCell: "
        "WorkingCell.secondsOpeningTunnelByOneWorker: expected an integer above 0, got 0"},
       {"templates/working_cell.yaml", "a pile capacity of 0",
-       Change("templates/working_cell.yaml", "goldStorageCapacity: 20", "goldStorageCapacity: 0"), "DIR/level/templates/working_cell.yaml:8:28: WorkingCell: "
+       Change("templates/working_cell.yaml", "goldStorageCapacity: 20", "goldStorageCapacity: 0"),
+       "DIR/level/templates/working_cell.yaml:8:28: WorkingCell: "
        "WorkingCell.goldStorageCapacity: expected an integer above 0, got 0"},
       {"templates/working_cell.yaml", "a negative gold income",
-       Change("templates/working_cell.yaml", "goldIncomePerSecond: 5", "goldIncomePerSecond: -5"), "DIR/level/templates/working_cell.yaml:7:28: WorkingCell: "
+       Change("templates/working_cell.yaml", "goldIncomePerSecond: 5", "goldIncomePerSecond: -5"),
+       "DIR/level/templates/working_cell.yaml:7:28: WorkingCell: "
        "WorkingCell.goldIncomePerSecond: expected an integer of at least 0, got -5"},
       {"templates/working_cell.yaml", "a negative pause before mining",
-       Change("templates/working_cell.yaml", "delayBeforeStartMining: 1", "delayBeforeStartMining: -1"), "DIR/level/templates/working_cell.yaml:134:37: WorkingCell/MiningState: "
+       Change("templates/working_cell.yaml", "delayBeforeStartMining: 1", "delayBeforeStartMining: -1"),
+       "DIR/level/templates/working_cell.yaml:134:37: WorkingCell/MiningState: "
        "MiningState.delayBeforeStartMining: expected a number of at least 0, got -1"},
-      {"scene.yaml", "a negative worker price", Change("scene.yaml", "predefinedCosts: [10, 20]", "predefinedCosts: [10, -20]"),
+      {"scene.yaml", "a negative worker price",
+       Change("scene.yaml", "predefinedCosts: [10, 20]", "predefinedCosts: [10, -20]"),
        "DIR/level/scene.yaml:31:33: Spawner: "
        "WorkersSpawner.predefinedCosts: expected an integer of at least 0, got -20"},
-      {"scene.yaml", "a worker price exponent of 0", Change("scene.yaml", "expPower: 1.5", "expPower: 0"), "DIR/level/scene.yaml:30:21: Spawner: "
+      {"scene.yaml", "a worker price exponent of 0", Change("scene.yaml", "expPower: 1.5", "expPower: 0"),
+       "DIR/level/scene.yaml:30:21: Spawner: "
        "WorkersSpawner.expPower: expected a number above 0, got 0"},
       {"templates/manager.yaml", "a manager without levels",
-       Change("templates/manager.yaml",
-              "levelsInfo:\n        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n",
-              "levelsInfo: []\n"),
+       Change(
+           "templates/manager.yaml",
+           "levelsInfo:\n        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n",
+           "levelsInfo: []\n"),
        "DIR/level/templates/manager.yaml:9:19: ManagerUnit: "
        "ManagerUnit.levelsInfo: expected at least one entry, got none"},
       {"templates/manager.yaml", "a gap in the manager's levels",
-       Change("templates/manager.yaml", "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n",
+       Change("templates/manager.yaml",
+              "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n",
               "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n"
               "        - {level: 3, movementSpeed: 2, goldStorageCapacity: 60, model: \"@Models/Level1\"}\n"),
        "DIR/level/templates/manager.yaml:11:19: ManagerUnit: "
-       "ManagerUnit.levelsInfo: expected an entry for every level from 1 to 3 (the upgrades reach each one), level 2 has none"},
+       "ManagerUnit.levelsInfo: expected an entry for every level from 1 to 3 (the upgrades reach each one), level 2 "
+       "has none"},
       {"templates/manager.yaml", "a manager level without its capacity",
        Change("templates/manager.yaml", "movementSpeed: 1, goldStorageCapacity: 30,", "movementSpeed: 1,"),
        "DIR/level/templates/manager.yaml:10:11: ManagerUnit: "
@@ -183,7 +199,8 @@ TEST_F(BrokenLevelTable, EveryBrokenLevelIsRefusedByValidateAndByAStartWithTheSa
     c.make(dir / "level");
     const std::string level = (dir / "level").string();
     const GameRun validate = RunGame({"validate", level});
-    const GameRun start = RunGame({"--headless", "--frames", "3", "--level", level, "--data-dir", (dir / "data").string()});
+    const GameRun start =
+        RunGame({"--headless", "--frames", "3", "--level", level, "--data-dir", (dir / "data").string()});
     EXPECT_EQ(validate.exitCode, 1) << validate.output;
     EXPECT_EQ(start.exitCode, 1) << start.output;
     EXPECT_EQ(Replace(validate.output, dir.string(), "DIR"), std::string(c.said) + "\n");
@@ -194,7 +211,8 @@ TEST_F(BrokenLevelTable, EveryBrokenLevelIsRefusedByValidateAndByAStartWithTheSa
 TEST_F(BrokenLevelTable, TheUnbrokenLevelPassesBothRuns) {
   const std::string level = (fs::path(ORVANE_SOURCE_DIR) / "tests/levels/shaft").string();
   EXPECT_EQ(RunGame({"validate", level}).exitCode, 0);
-  const GameRun start = RunGame({"--headless", "--frames", "3", "--level", level, "--data-dir", (root / "data").string()});
+  const GameRun start =
+      RunGame({"--headless", "--frames", "3", "--level", level, "--data-dir", (root / "data").string()});
   EXPECT_EQ(start.exitCode, 0) << start.output;
 }
 

@@ -23,44 +23,37 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
       {{}, Options{}},
       {{"--level", "levels/stress"}, With([](Options& o) { o.level = "levels/stress"; })},
       {{"--level=levels/a b"}, With([](Options& o) { o.level = "levels/a b"; })},
-      {{"validate", "levels/x"},
-       With([](Options& o) {
+      {{"validate", "levels/x"}, With([](Options& o) {
          o.command = Command::Validate;
          o.level = "levels/x";
        })},
-      {{"balance", "--level", "levels/tiny", "--minutes", "30", "--out=out/b"},
-       With([](Options& o) {
+      {{"balance", "--level", "levels/tiny", "--minutes", "30", "--out=out/b"}, With([](Options& o) {
          o.command = Command::Balance;
          o.level = "levels/tiny";
          o.minutes = 30.0f;
          o.out = "out/b";
        })},
       {{"balance"}, With([](Options& o) { o.command = Command::Balance; })},
-      {{"balance", "--strategy", "idle,greedy,idle", "--days=2.5"},
-       With([](Options& o) {
+      {{"balance", "--strategy", "idle,greedy,idle", "--days=2.5"}, With([](Options& o) {
          o.command = Command::Balance;
          o.strategies = {"idle", "greedy"};
          o.days = 2.5f;
        })},
-      {{"balance", "--strategy", "returning", "--keep", "out/k"},
-       With([](Options& o) {
+      {{"balance", "--strategy", "returning", "--keep", "out/k"}, With([](Options& o) {
          o.command = Command::Balance;
          o.strategies = {"returning"};
          o.keep = "out/k";
        })},
-      {{"balance", "--check", "--level", "levels/tiny"},
-       With([](Options& o) {
+      {{"balance", "--check", "--level", "levels/tiny"}, With([](Options& o) {
          o.command = Command::Balance;
          o.check = true;
          o.level = "levels/tiny";
        })},
-      {{"--headless", "--seconds", "2.5"},
-       With([](Options& o) {
+      {{"--headless", "--seconds", "2.5"}, With([](Options& o) {
          o.headless = true;
          o.seconds = 2.5f;
        })},
-      {{"--frames=120", "--time-scale", "1000"},
-       With([](Options& o) {
+      {{"--frames=120", "--time-scale", "1000"}, With([](Options& o) {
          o.frames = 120;
          o.timeScale = 1000.0f;
        })},
@@ -72,9 +65,10 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
          o.screenshot = "last.png";
          o.dataDir = "/tmp/d";
        })},
-      {{"--size", "100x8192"}, With([](Options& o) { o.size = {100, 8192}; })},
-      {{"--size=1080X1920", "--editor"},
-       With([](Options& o) {
+      {{"--size", "100x8192"}, With([](Options& o) {
+         o.size = {100, 8192};
+       })},
+      {{"--size=1080X1920", "--editor"}, With([](Options& o) {
          o.size = {1080, 1920};
          o.editor = true;
        })},
@@ -104,7 +98,8 @@ TEST(CommandLine, RejectsABadLineWithExitCodeTwoAndOneLineNamingTheOptionAndWhat
       {{"balance", "--strategy", "returning", "--strategy=greedy"},
        "orvane: --strategy: given twice, expected each option at most once"},
       {{"--headless", "--mute", "--headless"}, "orvane: --headless: given twice, expected each option at most once"},
-      {{"balance", "--minutes", "0"}, "orvane: --minutes: expected a number of minutes above 0 and at most 1440, got '0'"},
+      {{"balance", "--minutes", "0"},
+       "orvane: --minutes: expected a number of minutes above 0 and at most 1440, got '0'"},
       {{"balance", "--out="}, "orvane: --out: expected an output folder, got ''"},
       {{"balance", "--strategy", "lazy"},
        "orvane: --strategy: expected one or more of greedy, idle, guide, returning, joined by commas, got 'lazy'"},
@@ -159,7 +154,8 @@ TEST(CommandLine, RejectsABadLineWithExitCodeTwoAndOneLineNamingTheOptionAndWhat
       {{"--level", "a", "validate", "b"},
        "orvane: validate: expected the level folder as its argument, not with --level"},
       {{"validate", "--level", "a"}, "orvane: validate: expected the level folder as its argument, not with --level"},
-      {{"--minutes", "5"}, "orvane: --minutes: expected only with 'balance', which plays the level for a table of gold"},
+      {{"--minutes", "5"},
+       "orvane: --minutes: expected only with 'balance', which plays the level for a table of gold"},
       {{"validate", "a", "--out", "o"},
        "orvane: --out: expected only with 'balance', which plays the level for a table of gold"},
       {{"--seconds", "1", "--frames", "2"}, "orvane: --frames: expected either --seconds or --frames, not both"},

@@ -38,7 +38,8 @@ struct Box {
   }
   // Within half a pixel.
   bool Contains(const Box& other) const {
-    return other.x >= x - 0.5 && other.y >= y - 0.5 && other.Right() <= Right() + 0.5 && other.Bottom() <= Bottom() + 0.5;
+    return other.x >= x - 0.5 && other.y >= y - 0.5 && other.Right() <= Right() + 0.5 &&
+           other.Bottom() <= Bottom() + 0.5;
   }
 };
 
@@ -58,21 +59,41 @@ const WindowSize LANDSCAPE{"1280x720", 1280, 720};
 // crowd the screen; then two of the miners dig the next cell together. The same script runs at
 // every size: it names objects, not pixels.
 std::vector<std::string> Road() {
-  std::vector<std::string> road{
-      "wait 0.2", "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton", "wait 0.5",
-      "tap " + HIRE, "wait 1", "drag @UiRoot/Worker[last] " + CELL + " 0.3", "wait 4", "dump digging.json",
-      "wait 8", "tap " + CELL, "wait 0.5", "dump offer.json",
-      "tap " + CELL + "/Widget/TunnelStateView/BuyMineButton", "wait 10", "tap " + MINE,
-      "wait 40", "tap " + MINE, "wait 40", "tap " + MINE,
-      "tap " + HIRE, "wait 1", "drag @UiRoot/Worker[last] " + CELL + " 0.3",
-      "tap " + HIRE, "wait 1", "drag @UiRoot/Worker[last] " + CELL + " 0.3", "wait 3", "dump mining.json"};
+  std::vector<std::string> road{"wait 0.2",
+                                "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton",
+                                "wait 0.5",
+                                "tap " + HIRE,
+                                "wait 1",
+                                "drag @UiRoot/Worker[last] " + CELL + " 0.3",
+                                "wait 4",
+                                "dump digging.json",
+                                "wait 8",
+                                "tap " + CELL,
+                                "wait 0.5",
+                                "dump offer.json",
+                                "tap " + CELL + "/Widget/TunnelStateView/BuyMineButton",
+                                "wait 10",
+                                "tap " + MINE,
+                                "wait 40",
+                                "tap " + MINE,
+                                "wait 40",
+                                "tap " + MINE,
+                                "tap " + HIRE,
+                                "wait 1",
+                                "drag @UiRoot/Worker[last] " + CELL + " 0.3",
+                                "tap " + HIRE,
+                                "wait 1",
+                                "drag @UiRoot/Worker[last] " + CELL + " 0.3",
+                                "wait 3",
+                                "dump mining.json"};
   // The manager's rounds between the storehouse and the mine: the lift rides the shaft.
   for (int i = 0; i < RIDE_DUMPS; ++i) {
     road.push_back("wait 0.5");
     road.push_back("dump ride_" + std::to_string(i) + ".json");
   }
-  road.insert(road.end(), {"drag @UiRoot/Worker @Level/Cells/Cell_0_3 0.3", "wait 0.5",
-                           "drag @UiRoot/Worker[last] @Level/Cells/Cell_0_3 0.3", "wait 3", "dump digging_together.json"});
+  road.insert(road.end(),
+              {"drag @UiRoot/Worker @Level/Cells/Cell_0_3 0.3", "wait 0.5",
+               "drag @UiRoot/Worker[last] @Level/Cells/Cell_0_3 0.3", "wait 3", "dump digging_together.json"});
   return road;
 }
 
@@ -207,9 +228,11 @@ TEST(DefaultLevelLayout, PanningToTheBottomShowsEveryCellClearOfTheHireButtonAnd
     const std::string x = std::to_string(size.width / 2);
     std::vector<std::string> script{"wait 0.2", "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton",
                                     "wait 1"};
-    for (int i = 0; i < 4; ++i) script.insert(script.end(), {"drag " + x + " " + low + " " + x + " " + high + " 0.3", "wait 0.2"});
+    for (int i = 0; i < 4; ++i)
+      script.insert(script.end(), {"drag " + x + " " + low + " " + x + " " + high + " 0.3", "wait 0.2"});
     script.insert(script.end(), {"wait 1.5", "dump bottom.json"});
-    for (int i = 0; i < 4; ++i) script.insert(script.end(), {"drag " + x + " " + high + " " + x + " " + low + " 0.3", "wait 0.2"});
+    for (int i = 0; i < 4; ++i)
+      script.insert(script.end(), {"drag " + x + " " + high + " " + x + " " + low + " 0.3", "wait 0.2"});
     script.insert(script.end(), {"wait 1.5", "dump top.json"});
     ShaftRun run("levels/default");
     GameRun game = RunAt(run, size, script, "pan.txt");
@@ -280,15 +303,16 @@ void CheckScreen(const Testing::Json& dump, const WindowSize& size, const std::s
     }
     EXPECT_GE(text.at("height").get<double>(), readable - 0.01) << what << ": " << text;
     if (!text.at("box").is_null())
-      EXPECT_TRUE(Inside(BoxOf(text.at("rect")), BoxOf(text.at("box")))) << what << ": " << text << " spills out of its box";
+      EXPECT_TRUE(Inside(BoxOf(text.at("rect")), BoxOf(text.at("box"))))
+          << what << ": " << text << " spills out of its box";
     // The manager's tag travels with him along the shaft, past the labels of the cells he visits.
     if (path != "UiRoot/Canvas/Guide/Arrow" && !Under(path, "Level/ManagerUnit")) shown.push_back({path, line, rect});
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
       const Box a{shown[i].rect.x + 0.5, shown[i].rect.y + 0.5, shown[i].rect.width - 1, shown[i].rect.height - 1};
-      EXPECT_FALSE(a.Overlaps(shown[j].rect)) << what << ": \"" << shown[i].text << "\" (" << shown[i].path << ") and \""
-                                              << shown[j].text << "\" (" << shown[j].path << ") overlap";
+      EXPECT_FALSE(a.Overlaps(shown[j].rect)) << what << ": \"" << shown[i].text << "\" (" << shown[i].path
+                                              << ") and \"" << shown[j].text << "\" (" << shown[j].path << ") overlap";
     }
   for (const auto& button : dump.at("buttons")) {
     const std::string path = button.at("path").get<std::string>();
@@ -315,7 +339,8 @@ TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWin
       const std::string x = std::to_string(size.width / 2);
       const std::string low = std::to_string(size.height * 7 / 10), high = std::to_string(size.height * 35 / 100);
       std::vector<std::string> script{"wait 1.5", "dump rest.json"};
-      for (int i = 0; i < 8; ++i) script.insert(script.end(), {"drag " + x + " " + low + " " + x + " " + high + " 0.3", "wait 0.2"});
+      for (int i = 0; i < 8; ++i)
+        script.insert(script.end(), {"drag " + x + " " + low + " " + x + " " + high + " 0.3", "wait 0.2"});
       script.insert(script.end(), {"wait 1.5", "dump panned.json"});
       std::vector<std::string> arguments = run.HeadlessArguments(run.WriteScript(script, "look.txt"));
       arguments.insert(arguments.end(), {"--size", size.name, "--away", "0"});
@@ -327,7 +352,8 @@ TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWin
       const Box view = BoxOf(panned.at("camera").at("view"));
       for (const auto& cell : panned.at("cells"))
         if (cell.at("index").at(1).get<int>() == 0)
-          EXPECT_TRUE(view.Contains(BoxOf(cell.at("rect")))) << what << ": " << cell.at("path") << " is in the world's view";
+          EXPECT_TRUE(view.Contains(BoxOf(cell.at("rect"))))
+              << what << ": " << cell.at("path") << " is in the world's view";
     }
   }
 }

@@ -88,10 +88,12 @@ bool ButtonVisible(const Testing::Json& dump, const std::string& path) {
 // The centre of the first visible button of `kind` whose path ends with `tail`.
 std::string ButtonCentre(const Testing::Json& dump, const std::string& kind, const std::string& tail) {
   for (const auto& button : dump.at("buttons")) {
-    if (button.at("kind").get<std::string>() != kind || !button.at("visible").get<bool>() || !button.at("path").get<std::string>().ends_with(tail))
+    if (button.at("kind").get<std::string>() != kind || !button.at("visible").get<bool>() ||
+        !button.at("path").get<std::string>().ends_with(tail))
       continue;
     const Testing::Json& rect = button.at("rect");
-    return fmt::format("{} {}", rect.at(0).get<double>() + rect.at(2).get<double>() / 2, rect.at(1).get<double>() + rect.at(3).get<double>() / 2);
+    return fmt::format("{} {}", rect.at(0).get<double>() + rect.at(2).get<double>() / 2,
+                       rect.at(1).get<double>() + rect.at(3).get<double>() / 2);
   }
   throw std::runtime_error("no visible " + kind + " button ending with '" + tail + "'");
 }
@@ -106,8 +108,8 @@ std::int64_t Events(const Testing::Json& dump) { return Testing::WholeNumber(dum
 
 // Accepts the notice and buys the first worker, dumping before and after the purchase.
 std::vector<std::string> OpeningSteps() {
-  return {"wait 0.2", "tap " + CONSENT_ACCEPT, "wait 2", "dump ready.json", "tap @" + SPAWN_BUTTON, "wait 1",
-          "dump bought.json"};
+  return {"wait 0.2", "tap " + CONSENT_ACCEPT, "wait 2", "dump ready.json", "tap @" + SPAWN_BUTTON,
+          "wait 1",   "dump bought.json"};
 }
 
 // The arguments of a headless run of `script` in `run`'s folder, at `timeScale`, on the small screen.
@@ -127,7 +129,8 @@ Testing::Json ProbeDump(const std::vector<std::string>& script, const std::strin
   return probe.Dump(name);
 }
 
-TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFillsAHandTapCollectsAndTheManagerBringsGoldHome) {
+TEST(DefaultLevelScript,
+     ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFillsAHandTapCollectsAndTheManagerBringsGoldHome) {
   const CellSettings settings = ReadCellSettings(LEVEL, CELL);
   constexpr int DELIVERY_DUMPS = 60;  // one a second while the manager works alone
 
@@ -138,14 +141,23 @@ TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFills
 
   std::vector<std::string> script = OpeningSteps();
   script.insert(script.end(), {
-      "drag @" + worker + " @" + CELL + " 2", "wait 1", "dump placed.json",
-      Wait(2 * settings.secondsTunnel + MARGIN_SECONDS), "dump tunnel.json",
-      "tap @" + CELL, "wait 0.5", "dump offered.json",
-      "tap @" + BUY_MINE_BUTTON, "wait 0.5", "dump bought_mine.json",
-      Wait(2 * settings.secondsMine + MARGIN_SECONDS), "dump full.json",
-      // The release of the tap collects; the dump is written at the end of that same frame.
-      "tap @" + CELL, "dump collected.json",
-  });
+                                  "drag @" + worker + " @" + CELL + " 2",
+                                  "wait 1",
+                                  "dump placed.json",
+                                  Wait(2 * settings.secondsTunnel + MARGIN_SECONDS),
+                                  "dump tunnel.json",
+                                  "tap @" + CELL,
+                                  "wait 0.5",
+                                  "dump offered.json",
+                                  "tap @" + BUY_MINE_BUTTON,
+                                  "wait 0.5",
+                                  "dump bought_mine.json",
+                                  Wait(2 * settings.secondsMine + MARGIN_SECONDS),
+                                  "dump full.json",
+                                  // The release of the tap collects; the dump is written at the end of that same frame.
+                                  "tap @" + CELL,
+                                  "dump collected.json",
+                              });
   for (int i = 0; i < DELIVERY_DUMPS; ++i) script.insert(script.end(), {"wait 1", fmt::format("dump m{:02}.json", i)});
 
   ShaftRun run(LEVEL);
@@ -157,7 +169,9 @@ TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFills
   EXPECT_EQ(Screens(ready), GAME_ONLY);
   ASSERT_TRUE(ButtonVisible(ready, SPAWN_BUTTON));
   ASSERT_TRUE(ready.at("spawner").at("canSpawn").get<bool>());
-  EXPECT_EQ(Testing::WholeNumber(ready.at("goldChanges").at("initial")) + Testing::WholeNumber(ready.at("goldChanges").at("sum")), Gold(ready));
+  EXPECT_EQ(Testing::WholeNumber(ready.at("goldChanges").at("initial")) +
+                Testing::WholeNumber(ready.at("goldChanges").at("sum")),
+            Gold(ready));
   const Testing::Json bought = run.Dump("bought.json");
   EXPECT_EQ(Gold(bought), Gold(ready) - Testing::WholeNumber(ready.at("spawner").at("cost")));
   EXPECT_EQ(Events(bought), Events(ready) + 1);
@@ -231,7 +245,9 @@ TEST(DefaultLevelScript, ABoughtWorkerOpensTheCellUnderTheStorehouseItsMineFills
     before = std::move(now);
   }
   EXPECT_GE(deliveries, 1);
-  EXPECT_EQ(Testing::WholeNumber(before.at("goldChanges").at("initial")) + Testing::WholeNumber(before.at("goldChanges").at("sum")), Gold(before));
+  EXPECT_EQ(Testing::WholeNumber(before.at("goldChanges").at("initial")) +
+                Testing::WholeNumber(before.at("goldChanges").at("sum")),
+            Gold(before));
 }
 
 TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsChangeEventsAddUpTo) {
@@ -249,12 +265,14 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
   // shaft: the play taps its close button, whose place a probe run shows.
   std::vector<std::string> unitScript = OpeningSteps();
   unitScript.insert(unitScript.end(), {"tap " + worker, "wait 1", "dump unit.json"});
-  const std::string closeUnitScreen = "tap " + ButtonCentre(ProbeDump(unitScript, "unit.json"), "UnitScreen", "/CloseButton");
+  const std::string closeUnitScreen =
+      "tap " + ButtonCentre(ProbeDump(unitScript, "unit.json"), "UnitScreen", "/CloseButton");
 
   // The cells on the row of the one under the storehouse: those a worker reaches first.
   std::vector<std::string> cells;
   for (const auto& cell : bought.at("cells"))
-    if (cell.at("kind").get<std::string>() == "working" && Testing::WholeNumber(cell.at("index").at(1)) == CellIndexRow(bought, CELL))
+    if (cell.at("kind").get<std::string>() == "working" &&
+        Testing::WholeNumber(cell.at("index").at(1)) == CellIndexRow(bought, CELL))
       cells.push_back(cell.at("path").get<std::string>());
   ASSERT_FALSE(cells.empty());
 
@@ -269,16 +287,24 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
   std::vector<std::string> script{"wait 0.2", "tap " + CONSENT_ACCEPT, Wait(2 * FRAME)};
   for (int round = 0; round < rounds; ++round) {
     const std::string& cell = cells[static_cast<std::size_t>(round) % cells.size()];
-    script.insert(script.end(), {
-        "tap @" + SPAWN_BUTTON, Wait(2 * FRAME),
-        fmt::format("drag {} @{} {}", newestWorker, cell, 3 * FRAME), waitFrame,
-        // The ready tunnel's badge, clear of the miners: the tap opens the offer and no screen.
-        "tap @" + cell + "/ReadyTunnelState/TapBadge", waitFrame,
-        "tap @" + cell + "/Widget/TunnelStateView/BuyMineButton", waitFrame,
-        closeUnitScreen, waitFrame,
-        "tap @" + CELL, waitFrame,  // collects the first mine's pile
-        closeUnitScreen, waitFrame,
-    });
+    script.insert(script.end(),
+                  {
+                      "tap @" + SPAWN_BUTTON,
+                      Wait(2 * FRAME),
+                      fmt::format("drag {} @{} {}", newestWorker, cell, 3 * FRAME),
+                      waitFrame,
+                      // The ready tunnel's badge, clear of the miners: the tap opens the offer and no screen.
+                      "tap @" + cell + "/ReadyTunnelState/TapBadge",
+                      waitFrame,
+                      "tap @" + cell + "/Widget/TunnelStateView/BuyMineButton",
+                      waitFrame,
+                      closeUnitScreen,
+                      waitFrame,
+                      "tap @" + CELL,
+                      waitFrame,  // collects the first mine's pile
+                      closeUnitScreen,
+                      waitFrame,
+                  });
     if (round % (rounds / CHECKS) == 0) script.push_back(fmt::format("dump r{:03}.json", round));
   }
 
@@ -290,7 +316,9 @@ TEST(DefaultLevelScript, TheLevelValidatesAndTenMinutesOfPlayEndWithTheGoldItsCh
   ASSERT_EQ(game.exitCode, 0) << game.output;
 
   const auto addsUp = [](const Testing::Json& dump) {
-    return Testing::WholeNumber(dump.at("goldChanges").at("initial")) + Testing::WholeNumber(dump.at("goldChanges").at("sum")) == Gold(dump);
+    return Testing::WholeNumber(dump.at("goldChanges").at("initial")) +
+               Testing::WholeNumber(dump.at("goldChanges").at("sum")) ==
+           Gold(dump);
   };
   for (int round = 0; round < rounds; round += rounds / CHECKS) {
     const std::string name = fmt::format("r{:03}.json", round);

@@ -39,9 +39,7 @@ class EditorWindowRun : public ::testing::Test {
     // The clicks are pushed as SDL events, read by the frame as a player's.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
   }
-  void TearDown() override {
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
   // Runs the shipped level in the editor, headless, for a few frames and returns the dump.
   // `click`, when given, is a window point clicked on the last frame but one.
@@ -79,7 +77,8 @@ class EditorWindowRun : public ::testing::Test {
       if (button.at("kind").get<std::string>() != "SpawnUnitButton") continue;
       const Testing::Json& rect = button.at("rect");
       EXPECT_TRUE(button.at("visible").get<bool>()) << "the hire button is not shown";
-      return {rect.at(0).get<float>() + rect.at(2).get<float>() / 2, rect.at(1).get<float>() + rect.at(3).get<float>() / 2};
+      return {rect.at(0).get<float>() + rect.at(2).get<float>() / 2,
+              rect.at(1).get<float>() + rect.at(3).get<float>() / 2};
     }
     ADD_FAILURE() << "no hire button in the dump";
     return {};
@@ -157,13 +156,22 @@ TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack
   app.beforeInput = [&](std::uint64_t frame) {
     switch (frame) {
       case 3: EXPECT_TRUE(app.EditorPanels()->Select("UiRoot/Spawner")); break;
-      case 6: before = costs(); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(list)); break;
+      case 6:
+        before = costs();
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(list));
+        break;
       case 7: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(list)); break;
       case 10: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(list + "/Add entry")); break;
       case 11: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(list + "/Add entry")); break;
-      case 14: drag = centre(list + "/[0]"); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 14:
+        drag = centre(list + "/[0]");
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag);
+        break;
       case 26: Testing::PushPointer(SDL_MOUSEBUTTONUP, drag); break;
-      case 30: live = costs(); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Save level")); break;
+      case 30:
+        live = costs();
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Save level"));
+        break;
       case 31: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre("Save level")); break;
       default:
         if (frame > 14 && frame < 26) Testing::PushPointer(SDL_MOUSEMOTION, drag += glm::vec2(6.0f, 0.0f));
@@ -174,7 +182,8 @@ TEST_F(EditorWindowRun, AListEntryEditedAndAddedInTheInspectorIsSavedAndReadBack
   ASSERT_EQ(before.size(), 3u);
   ASSERT_EQ(live.size(), before.size() + 1) << "no entry was added";
   EXPECT_GT(live[0], before[0]) << "the drag did not raise the first price";
-  EXPECT_EQ(std::vector<std::int64_t>(live.begin() + 1, live.end() - 1), std::vector<std::int64_t>(before.begin() + 1, before.end()));
+  EXPECT_EQ(std::vector<std::int64_t>(live.begin() + 1, live.end() - 1),
+            std::vector<std::int64_t>(before.begin() + 1, before.end()));
   EXPECT_EQ(live.back(), before.back()) << "a new entry copies the last";
 
   Engine::LevelLoadResult saved = Engine::LoadLevel(level);
@@ -205,9 +214,15 @@ TEST_F(EditorWindowRun, ARecordListIsEditedFieldByFieldAndAnAddedLevelTakesTheNe
       case 7: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(list)); break;
       case 10: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(list + "/Add entry")); break;
       case 11: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(list + "/Add entry")); break;
-      case 14: drag = centre(list + "/[0]/goldStorageCapacity"); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 14:
+        drag = centre(list + "/[0]/goldStorageCapacity");
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag);
+        break;
       case 26: Testing::PushPointer(SDL_MOUSEBUTTONUP, drag); break;
-      case 30: live = table(); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Save level")); break;
+      case 30:
+        live = table();
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Save level"));
+        break;
       case 31: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre("Save level")); break;
       default:
         if (frame > 14 && frame < 26) Testing::PushPointer(SDL_MOUSEMOTION, drag += glm::vec2(6.0f, 0.0f));
@@ -246,18 +261,25 @@ TEST_F(EditorWindowRun, TheEconomyTableIsEditedInItsTabAndSavedLikeTheInspector)
     switch (frame) {
       case 3: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Economy")); break;
       case 4: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre("Economy")); break;
-      case 7: drag = centre(price); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 7:
+        drag = centre(price);
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag);
+        break;
       case 17: Testing::PushPointer(SDL_MOUSEBUTTONUP, drag); break;
       case 19: Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre(levels)); break;
       case 20: Testing::PushPointer(SDL_MOUSEBUTTONUP, centre(levels)); break;
-      case 23: drag = centre(levels + "/[0]/movementSpeed"); Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag); break;
+      case 23:
+        drag = centre(levels + "/[0]/movementSpeed");
+        Testing::PushPointer(SDL_MOUSEBUTTONDOWN, drag);
+        break;
       case 33: Testing::PushPointer(SDL_MOUSEBUTTONUP, drag); break;
       case 36: {
         Engine::Editor& panels = *app.EditorPanels();
         Engine::GameObject* cell = panels.Select("Level/Cells/Cell_0_4") ? panels.Selected() : nullptr;
         Engine::GameObject* manager = panels.Select("Level/ManagerUnit") ? panels.Selected() : nullptr;
         if (cell) livePrice = cell->GetComponent<Game::WorkCells::WorkingCell>()->PriceBuildMine();
-        if (manager) liveSpeed = manager->GetComponent<Game::Workers::Manager::ManagerUnit>()->LevelsInfo()[0].movementSpeed;
+        if (manager)
+          liveSpeed = manager->GetComponent<Game::Workers::Manager::ManagerUnit>()->LevelsInfo()[0].movementSpeed;
         notesShown = Engine::InspectorPlaces::Find("Economy notes/Reload").has_value();
         Testing::PushPointer(SDL_MOUSEBUTTONDOWN, centre("Save level"));
         break;
@@ -284,14 +306,16 @@ TEST_F(EditorWindowRun, TheEconomyTableIsEditedInItsTabAndSavedLikeTheInspector)
   EXPECT_EQ(cell->GetComponent<Game::WorkCells::WorkingCell>()->PriceBuildMine(), livePrice);
   Engine::GameObject* manager = saved.level->FindTemplate("manager");
   ASSERT_NE(manager, nullptr);
-  EXPECT_FLOAT_EQ(manager->GetComponent<Game::Workers::Manager::ManagerUnit>()->LevelsInfo()[0].movementSpeed, liveSpeed);
+  EXPECT_FLOAT_EQ(manager->GetComponent<Game::Workers::Manager::ManagerUnit>()->LevelsInfo()[0].movementSpeed,
+                  liveSpeed);
 }
 
 #endif
 
 TEST(EditorLayout, PutsTheGameViewBetweenTheColumnsAndMapsOnlyPointsOverIt) {
   const Engine::EditorLayout layout{{540, 960}};
-  EXPECT_EQ(layout.WindowSize(), glm::ivec2(Engine::EditorLayout::TREE_WIDTH + 540 + Engine::EditorLayout::INSPECTOR_WIDTH, 960));
+  EXPECT_EQ(layout.WindowSize(),
+            glm::ivec2(Engine::EditorLayout::TREE_WIDTH + 540 + Engine::EditorLayout::INSPECTOR_WIDTH, 960));
   EXPECT_EQ(layout.GameView().Right(), layout.Inspector().Left());
   EXPECT_EQ(layout.Tree().Right(), layout.GameView().Left());
   struct Case {

@@ -34,15 +34,29 @@ bool SettingsHold(const std::string& settingsFile, const std::string& line) {
 
 TEST(FirstRunGuideRuns, ThePlayerIsWalkedFromHiringToTheSecondMineAndTheUpgradeOnceAndThenShownNextGoalsWhenIdle) {
   ShaftRun run("levels/default");
-  GameRun first = run.Run({
-      "wait 0.2", "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton", "wait 0.3", "dump hire.json",
-      "tap @" + SPAWN_BUTTON, "wait 1", "dump drag.json",
-      "drag @UiRoot/Worker[last] @" + CELL + " 1", "wait 1", "dump dig.json",
-      "wait 12", "dump tap.json",
-      "tap @" + CELL, "wait 0.3", "dump buy.json",
-      "tap @" + CELL + "/Widget/TunnelStateView/BuyMineButton", "wait 0.3", "dump build.json",
-      "wait 12", "dump collect.json",
-      "tap @" + CELL, "wait 0.3", "dump done.json"});
+  GameRun first = run.Run({"wait 0.2",
+                           "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton",
+                           "wait 0.3",
+                           "dump hire.json",
+                           "tap @" + SPAWN_BUTTON,
+                           "wait 1",
+                           "dump drag.json",
+                           "drag @UiRoot/Worker[last] @" + CELL + " 1",
+                           "wait 1",
+                           "dump dig.json",
+                           "wait 12",
+                           "dump tap.json",
+                           "tap @" + CELL,
+                           "wait 0.3",
+                           "dump buy.json",
+                           "tap @" + CELL + "/Widget/TunnelStateView/BuyMineButton",
+                           "wait 0.3",
+                           "dump build.json",
+                           "wait 12",
+                           "dump collect.json",
+                           "tap @" + CELL,
+                           "wait 0.3",
+                           "dump done.json"});
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> road{
       {"hire.json", {"Hire a miner", SPAWN_BUTTON}},
@@ -62,17 +76,41 @@ TEST(FirstRunGuideRuns, ThePlayerIsWalkedFromHiringToTheSecondMineAndTheUpgradeO
   // manager; then, left alone, the player is shown a next goal.
   const std::string NEXT_CELL = "Level/Cells/Cell_1_4";
   const std::string HOUSE = "Level/Cells/Storehouse";
-  GameRun second = run.Run({
-      "wait 14", "dump wait.json", "tap @" + CELL, "wait 14", "tap @" + CELL, "wait 0.5", "dump hire2.json",
-      "tap @" + SPAWN_BUTTON, "wait 1", "dump place.json",
-      "drag @UiRoot/Worker[last] @" + NEXT_CELL + " 1", "wait 1", "dump dig2.json",
-      "wait 50", "dump ready.json",
-      "tap @" + NEXT_CELL, "wait 0.3", "dump buy2.json",
-      "tap @" + NEXT_CELL + "/Widget/TunnelStateView/BuyMineButton", "wait 0.3", "dump house.json",
-      "tap @" + HOUSE, "wait 0.3", "dump upgrade.json",
-      "tap @" + HOUSE + "/Widget/UpgradeButton", "wait 0.3", "dump manager.json",
-      "wait 7", "dump after.json", "wait 13", "dump idle.json", "wait 0.1", "tap 20 500", "wait 0.3",
-      "dump touched.json"});
+  GameRun second = run.Run({"wait 14",
+                            "dump wait.json",
+                            "tap @" + CELL,
+                            "wait 14",
+                            "tap @" + CELL,
+                            "wait 0.5",
+                            "dump hire2.json",
+                            "tap @" + SPAWN_BUTTON,
+                            "wait 1",
+                            "dump place.json",
+                            "drag @UiRoot/Worker[last] @" + NEXT_CELL + " 1",
+                            "wait 1",
+                            "dump dig2.json",
+                            "wait 50",
+                            "dump ready.json",
+                            "tap @" + NEXT_CELL,
+                            "wait 0.3",
+                            "dump buy2.json",
+                            "tap @" + NEXT_CELL + "/Widget/TunnelStateView/BuyMineButton",
+                            "wait 0.3",
+                            "dump house.json",
+                            "tap @" + HOUSE,
+                            "wait 0.3",
+                            "dump upgrade.json",
+                            "tap @" + HOUSE + "/Widget/UpgradeButton",
+                            "wait 0.3",
+                            "dump manager.json",
+                            "wait 7",
+                            "dump after.json",
+                            "wait 13",
+                            "dump idle.json",
+                            "wait 0.1",
+                            "tap 20 500",
+                            "wait 0.3",
+                            "dump touched.json"});
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> steps{
       {"hire2.json", {"Hire a second miner", SPAWN_BUTTON}},
@@ -91,7 +129,8 @@ TEST(FirstRunGuideRuns, ThePlayerIsWalkedFromHiringToTheSecondMineAndTheUpgradeO
   const Testing::Json waiting = run.Dump("wait.json");
   ASSERT_LT(waiting.at("gold").get<std::int64_t>(), waiting.at("spawner").at("cost").get<std::int64_t>());
   const auto waitHint = Hint(waiting);
-  EXPECT_TRUE(waitHint.first.empty() || waitHint == (std::pair<std::string, std::string>{"Tap the mine to collect its gold", CELL}))
+  EXPECT_TRUE(waitHint.first.empty() ||
+              waitHint == (std::pair<std::string, std::string>{"Tap the mine to collect its gold", CELL}))
       << waitHint.first;
 
   // Asked to drag, the player is given a miner who has no cell: never the miner of a mine.
@@ -103,9 +142,9 @@ TEST(FirstRunGuideRuns, ThePlayerIsWalkedFromHiringToTheSecondMineAndTheUpgradeO
   EXPECT_TRUE(freeMiner) << place.at("workers");
 
   const auto idle = Hint(run.Dump("idle.json"));
-  const std::vector<std::string> nextGoals{"A mine is full: tap it to collect", "Hire another miner",
-                                           "Send your new miner to the glowing cell", "Tap the storehouse to upgrade it",
-                                           "Raise this mine's level: it mines more"};
+  const std::vector<std::string> nextGoals{
+      "A mine is full: tap it to collect", "Hire another miner", "Send your new miner to the glowing cell",
+      "Tap the storehouse to upgrade it", "Raise this mine's level: it mines more"};
   EXPECT_NE(std::find(nextGoals.begin(), nextGoals.end(), idle.first), nextGoals.end()) << idle.first;
   EXPECT_FALSE(idle.second.empty());
   EXPECT_EQ(Hint(run.Dump("touched.json")), (std::pair<std::string, std::string>{"", ""}))

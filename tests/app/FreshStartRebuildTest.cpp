@@ -78,7 +78,8 @@ TEST(AFreshStart, KeepsAndLosesExactlyWhatIsListed) {
   std::vector<Engine::Handle<Engine::GameObject>> oldObjects;
   for (const auto& root : level.Scene().Roots()) oldObjects.emplace_back(*root);
   for (const auto& root : level.Scene().Roots())
-    for (auto* worker : root->GetComponentsInChildren<Game::Workers::Worker>()) oldObjects.emplace_back(worker->GetGameObject());
+    for (auto* worker : root->GetComponentsInChildren<Game::Workers::Worker>())
+      oldObjects.emplace_back(worker->GetGameObject());
 
   old->Request();
   ASSERT_TRUE(FreshStartRequested(level.Session()));
@@ -112,7 +113,8 @@ TEST(AFreshStart, KeepsAndLosesExactlyWhatIsListed) {
   for (const Row& row : rows) EXPECT_TRUE(row.holds()) << (row.kept ? "not kept: " : "not lost: ") << row.what;
 
   // Nothing of the old run is left: its objects are gone and it left no waiting task behind.
-  for (const auto& object : oldObjects) EXPECT_EQ(object.TryGet(), nullptr) << "an object of the old run is still there";
+  for (const auto& object : oldObjects)
+    EXPECT_EQ(object.TryGet(), nullptr) << "an object of the old run is still there";
   EXPECT_EQ(level.Scene().Tasks().WaitingCount(), untouchedTasks);
   // And the new run plays: its mines earn at the new multiplier once they open.
   EXPECT_EQ(now->IncomePercent(), 100 + 2 * promised.shares);

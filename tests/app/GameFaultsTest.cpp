@@ -60,14 +60,16 @@ TEST_F(GameFaultsTest, ASaveOntoAFullDiskIsRefusedWithOneWarningWhileTheGameRuns
   const fs::path script = root / "accept.txt";
   const fs::path dump = root / "after.json";
   WriteFile(script, "wait 0.2\ntap 270 666\nwait 1\ntap 270 860\nwait 0.5\ndump " + dump.string() + "\n");
-  const GameRun run = RunGame({"--headless", "--level", "tests/levels/shaft", "--data-dir", data.string(), "--script",
-                               script.string()});
+  const GameRun run = RunGame(
+      {"--headless", "--level", "tests/levels/shaft", "--data-dir", data.string(), "--script", script.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   // The saved game, written as the run ends, is refused the same way: one warning each.
-  EXPECT_EQ(run.output, "[warning] settings could not be saved: cannot write '" + (data / "settings.txt").string() +
-                            "': writing failed (No space left on device)\n"
-                            "[warning] the game could not be saved: cannot write '" + (data / "savegame-shaft.txt").string() +
-                            "': writing failed (No space left on device); the game runs on and the last save is kept\n");
+  EXPECT_EQ(run.output,
+            "[warning] settings could not be saved: cannot write '" + (data / "settings.txt").string() +
+                "': writing failed (No space left on device)\n"
+                "[warning] the game could not be saved: cannot write '" +
+                (data / "savegame-shaft.txt").string() +
+                "': writing failed (No space left on device); the game runs on and the last save is kept\n");
   EXPECT_EQ(ReadFile(data / "settings.txt"), earlier);
   EXPECT_FALSE(fs::exists(data / "savegame-shaft.txt"));
   EXPECT_EQ(WriterTemporaries(data), std::vector<std::string>());
@@ -135,7 +137,8 @@ TEST_F(GameFaultsTest, AMissingImageIsWarnedAboutOnceAndTheGameRunsOn) {
 // Accepts the consent notice, buys a worker and picks it up, then holds it over the shaft.
 std::string HoldAWorker(const fs::path& dump) {
   return "wait 0.2\ntap 270 666\nwait 1\ntap 270 860\nwait 0.5\npress @Worker\nmove 250 300\nmove 270 480\n"
-         "wait 0.2\ndump " + dump.string() + "\n";
+         "wait 0.2\ndump " +
+         dump.string() + "\n";
 }
 
 TEST_F(GameFaultsTest, AWorkerStillHeldWhenTheRunEndsEndsTheSceneCleanly) {

@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Moment{"Digging", &Digging, 3.0}, Moment{"Building", &Building, 3.0},
                       Moment{"MiningWithAFullPile", [](SavedGame&) {}, 0.5},
                       Moment{"AfterFreshStarts",
-                             [](SavedGame& game) { game.freshStart = Game::FreshStart::FreshStartProgress{12, 5'400'000, 380'000}; },
+                             [](SavedGame& game) {
+                               game.freshStart = Game::FreshStart::FreshStartProgress{12, 5'400'000, 380'000};
+                             },
                              3.0},
                       // Piles full: two seconds on the manager looks for them and walks.
                       Moment{"ManagerWalking", [](SavedGame&) {}, 4.0}),
@@ -132,7 +134,8 @@ TEST(GameSaving, TheManagerIsOnHisWayAtTheMomentOfTheWalkingSave) {
   level.SetUp();
   ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), Testing::OpenMinesGame(level, 3, 2, 2)), std::nullopt);
   level.Play(4.0);
-  EXPECT_TRUE(Testing::Json::parse(Engine::StateDump::Write(level.Scene())).at("manager").at("movingByPath").get<bool>());
+  EXPECT_TRUE(
+      Testing::Json::parse(Engine::StateDump::Write(level.Scene())).at("manager").at("movingByPath").get<bool>());
 }
 
 // A save written a while ago, for the runs of the executable below.
@@ -186,8 +189,9 @@ std::string Forged(std::string good, int version, const std::string& gold) {
 }
 
 TEST(GameSaving, ASaveOfAnEarlierFormatRestoresItsGoldWithTheMultiplierAtOne) {
-  for (const auto& [version, gold] : {std::pair{1, std::int64_t{2'147'483'647}}, std::pair{2, std::int64_t{1'234'567'890'123}},
-                                      std::pair{3, std::int64_t{1'234'567'890'123}}}) {
+  for (const auto& [version, gold] :
+       {std::pair{1, std::int64_t{2'147'483'647}}, std::pair{2, std::int64_t{1'234'567'890'123}},
+        std::pair{3, std::int64_t{1'234'567'890'123}}}) {
     SCOPED_TRACE(version);
     Testing::ScratchFolder folder;
     const std::int64_t now = WallClockSeconds();
@@ -203,7 +207,8 @@ TEST(GameSaving, ASaveOfAnEarlierFormatRestoresItsGoldWithTheMultiplierAtOne) {
     EXPECT_EQ(Game::SaveGame::GoldBalance(level.Scene()), gold);
     const Testing::Json freshStart = Testing::Json::parse(Engine::StateDump::Write(level.Scene())).at("freshStart");
     EXPECT_EQ(Testing::WholeNumber(freshStart.at("incomePercent")), 100);
-    EXPECT_EQ(Testing::WholeNumber(freshStart.at("lifetimeEarnings")), Testing::WholeNumber(freshStart.at("earnedSinceFreshStart")));
+    EXPECT_EQ(Testing::WholeNumber(freshStart.at("lifetimeEarnings")),
+              Testing::WholeNumber(freshStart.at("earnedSinceFreshStart")));
   }
 }
 
@@ -278,7 +283,8 @@ TEST(GameSaving, TheIncomeCountsFromTheReturnNotTheRestoredGoldOrTheTimeAway) {
   const auto displays = [&] {
     std::vector<UI::Widgets::IncomeRateDisplay*> found;
     for (const auto& root : level.Scene().Roots())
-      for (auto* display : root->GetComponentsInChildren<UI::Widgets::IncomeRateDisplay>(false)) found.push_back(display);
+      for (auto* display : root->GetComponentsInChildren<UI::Widgets::IncomeRateDisplay>(false))
+        found.push_back(display);
     return found;
   }();
   ASSERT_EQ(displays.size(), 1u);
@@ -322,8 +328,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   const std::vector<std::string> notices = Notices(shown);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_TRUE(notices[0].starts_with("Your saved game ")) << notices[0];
-  EXPECT_TRUE(notices[0].ends_with("; it is kept as " + (data / bad.asideName).string()))
-      << notices[0];
+  EXPECT_TRUE(notices[0].ends_with("; it is kept as " + (data / bad.asideName).string())) << notices[0];
   // The new game is saved in its place.
   EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 4\n"));
 }
@@ -333,9 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadSave{"Empty", [](const fs::path& f, const std::string&) { Testing::WriteFile(f, ""); },
                 "savegame-default.txt.damaged-1", "is damaged: the file is empty"},
-        BadSave{"CutShort",
-                [](const fs::path& f, const std::string& good) { Testing::WriteFile(f, good.substr(0, good.size() / 2)); },
-                "savegame-default.txt.damaged-1", "is damaged: the file ends in the middle of a line (cut short?)"},
+        BadSave{
+            "CutShort",
+            [](const fs::path& f, const std::string& good) { Testing::WriteFile(f, good.substr(0, good.size() / 2)); },
+            "savegame-default.txt.damaged-1", "is damaged: the file ends in the middle of a line (cut short?)"},
         BadSave{"ChangedByHand",
                 [](const fs::path& f, std::string good) {
                   good.replace(good.find("gold 1000"), 9, "gold 9999");
@@ -433,7 +439,8 @@ TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {
     // The kill comes at a different moment of each round after the game's first save, however
     // long its start takes (far longer under the sanitizers).
     const fs::path file = data / "savegame-default.txt";
-    for (int wait = 0; wait < 600 && !fs::exists(file); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int wait = 0; wait < 600 && !fs::exists(file); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(37 + 97 * round));
     ::kill(child, SIGKILL);
     Testing::WaitProgram(child);
@@ -467,14 +474,16 @@ TEST(GameSaving, TerminationSavesTheGameBeforeItEnds) {
   for (const int signal : {SIGTERM, SIGINT}) {
     fs::remove(data / "savegame-default.txt");
     fs::remove(running);
-    const pid_t child = Testing::StartProgram(
-        Testing::GameBinary(),
-        {"--headless", "--data-dir", data.string(), "--script", script.string(), "--seconds", "60", "--time-scale", "1"},
-        {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
+    const pid_t child = Testing::StartProgram(Testing::GameBinary(),
+                                              {"--headless", "--data-dir", data.string(), "--script", script.string(),
+                                               "--seconds", "60", "--time-scale", "1"},
+                                              {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}},
+                                              (folder.Path() / "log.txt").string());
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
     while (!fs::exists(running) && std::chrono::steady_clock::now() < giveUp)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(fs::exists(running)) << "the game played no frame in 50 s: " << Testing::ReadFile(folder.Path() / "log.txt");
+    EXPECT_TRUE(fs::exists(running)) << "the game played no frame in 50 s: "
+                                     << Testing::ReadFile(folder.Path() / "log.txt");
     ::kill(child, signal);
     EXPECT_EQ(Testing::WaitProgram(child), 0);
     EXPECT_TRUE(Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame-default.txt")).Ok()) << signal;
@@ -495,7 +504,6 @@ TEST(GameSaving, AReadOnlyDataFolderStillRestoresTheSaveAndKeepsItUntouched) {
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 1000);
   EXPECT_EQ(Testing::ReadFile(data / "savegame-default.txt"), saved);
 }
-
 
 std::int64_t GoldOf(const fs::path& dump) {
   return Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold"));
@@ -562,7 +570,8 @@ TEST(GameSaving, ASaveOfAnEarlierVersionOfTheLevelIsRestoredByWhatTheLevelStillH
   EXPECT_GE(Testing::WholeNumber(shown.at("gold")), 1000);
   EXPECT_EQ(shown.at("workers").size(), 12u);
   EXPECT_EQ(Notices(shown),
-            std::vector<std::string>{"The level has changed since your last game: 1 cell of your game is gone from the level."});
+            std::vector<std::string>{
+                "The level has changed since your last game: 1 cell of your game is gone from the level."});
   // Kept as this version's save: the next start restores it without a word.
   const Testing::GameRun again = Testing::RunGame(
       {"--headless", "--level", level.string(), "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()});
@@ -592,7 +601,8 @@ TEST_P(AGameThatCannotBeKept, TellsThePlayerAndCreditsNoTimeAway) {
   const fs::path file = data / c.kept;
   const std::string before = Testing::ReadFile(file);
   const fs::path dump = folder.Path() / "dump.json";
-  std::vector<std::string> arguments{"--headless", "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()};
+  std::vector<std::string> arguments{"--headless", "--data-dir", data.string(), "--frames",
+                                     "2",          "--dump",     dump.string()};
   const Testing::GameRun run = Testing::RunGame(arguments);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const Testing::Json shown = Testing::Json::parse(Testing::ReadFile(dump));
@@ -609,17 +619,18 @@ TEST_P(AGameThatCannotBeKept, TellsThePlayerAndCreditsNoTimeAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, AGameThatCannotBeKept,
-    ::testing::Values(
-        Unkept{"ALockThatIsAFolder",
-               [](const fs::path& data) { fs::create_directory(data / Engine::Io::DataFolderLock::FILE_NAME); },
-               "This run's progress will not be kept: the data folder's lock file cannot be used.",
-               "savegame-default.txt"},
-        Unkept{"ASaveThatIsALink",
-               [](const fs::path& data) {
-                 fs::rename(data / "savegame-default.txt", data / "kept-elsewhere.txt");
-                 fs::create_symlink("kept-elsewhere.txt", data / "savegame-default.txt");
-               },
-               "This run's progress will not be kept: the saved game is a link.", "kept-elsewhere.txt"}),
+    ::testing::Values(Unkept{"ALockThatIsAFolder",
+                             [](const fs::path& data) {
+                               fs::create_directory(data / Engine::Io::DataFolderLock::FILE_NAME);
+                             },
+                             "This run's progress will not be kept: the data folder's lock file cannot be used.",
+                             "savegame-default.txt"},
+                      Unkept{"ASaveThatIsALink",
+                             [](const fs::path& data) {
+                               fs::rename(data / "savegame-default.txt", data / "kept-elsewhere.txt");
+                               fs::create_symlink("kept-elsewhere.txt", data / "savegame-default.txt");
+                             },
+                             "This run's progress will not be kept: the saved game is a link.", "kept-elsewhere.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameSaving, ASecondGameOnAHeldFolderKeepsNothingAndStartingOverThereMovesNoSave) {
@@ -630,14 +641,15 @@ TEST(GameSaving, ASecondGameOnAHeldFolderKeepsNothingAndStartingOverThereMovesNo
   ASSERT_TRUE(running.Owns());
   const fs::path dump = folder.Path() / "dump.json";
   for (const bool newGame : {false, true}) {
-    std::vector<std::string> arguments{"--headless", "--data-dir", data.string(), "--frames", "2", "--dump", dump.string()};
+    std::vector<std::string> arguments{"--headless", "--data-dir", data.string(), "--frames",
+                                       "2",          "--dump",     dump.string()};
     if (newGame) arguments.push_back("--new-game");
     const Testing::GameRun run = Testing::RunGame(arguments);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const Testing::Json shown = Testing::Json::parse(Testing::ReadFile(dump));
     EXPECT_EQ(Testing::WholeNumber(shown.at("gold")), newGame ? 30 : 1000);
-    EXPECT_EQ(Notices(shown),
-              std::vector<std::string>{"This run's progress will not be kept: another running game uses the data folder."});
+    EXPECT_EQ(Notices(shown), std::vector<std::string>{
+                                  "This run's progress will not be kept: another running game uses the data folder."});
     EXPECT_EQ(Testing::ReadFile(data / "savegame-default.txt"), saved);
     EXPECT_FALSE(fs::exists(data / "savegame-default.txt.old-1"));
   }

@@ -98,10 +98,12 @@ TEST(InputScript, ABadLineGivesItsLineNumberAndWhatWasExpected) {
   const std::vector<BadScript> cases = {
       {"tap 1 2\n\n# c\nwait 1\n\n\ndrag abc 1 2 3",
        "script.txt:7: drag: expected a position (X Y or @PATH), got 'abc'"},
-      {"jump 1 2", "script.txt:1: unknown step 'jump', expected one of wait, tap, drag, press, move, release, "
-                   "screenshot, dump"},
-      {"Tap 1 2", "script.txt:1: unknown step 'Tap', expected one of wait, tap, drag, press, move, release, "
-                  "screenshot, dump"},
+      {"jump 1 2",
+       "script.txt:1: unknown step 'jump', expected one of wait, tap, drag, press, move, release, "
+       "screenshot, dump"},
+      {"Tap 1 2",
+       "script.txt:1: unknown step 'Tap', expected one of wait, tap, drag, press, move, release, "
+       "screenshot, dump"},
       {"wait", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got nothing"},
       {"wait soon", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got 'soon'"},
       {"wait -1", "script.txt:1: wait: expected a number of seconds from 0 to 86400, got '-1'"},
@@ -146,7 +148,8 @@ TEST(InputScript, StopsAtTheFirstBadLine) {
 }
 
 TEST(InputScript, ScrambledBytesGiveEitherStepsOrOneErrorNamingTheScript) {
-  const std::string script = "wait 1.5\ntap 270 480 # c\ndrag @Workers/Worker_1 @Level/Cells/Cell_0_-1 0.5\ndump d.json\n";
+  const std::string script =
+      "wait 1.5\ntap 270 480 # c\ndrag @Workers/Worker_1 @Level/Cells/Cell_0_-1 0.5\ndump d.json\n";
   std::uint32_t state = 99;
   for (int round = 0; round < 2000; ++round) {
     std::string scrambled = script;

@@ -20,13 +20,20 @@ std::string Number(double value) { return fmt::format("{}", value); }
 // for a setting without bounds.
 std::string BoundsOf(const Engine::FieldInfo& field) {
   std::vector<std::string> parts;
-  if (field.above && field.max) parts.push_back("above " + Number(*field.above) + " and at most " + Number(*field.max));
-  else if (field.above) parts.push_back("above " + Number(*field.above));
-  else if (field.min && field.max) parts.push_back("from " + Number(*field.min) + " to " + Number(*field.max));
-  else if (field.min) parts.push_back("at least " + Number(*field.min));
-  else if (field.max) parts.push_back("at most " + Number(*field.max));
-  if (field.minCount == 1) parts.push_back("at least one entry");
-  else if (field.minCount > 1) parts.push_back(fmt::format("at least {} entries", field.minCount));
+  if (field.above && field.max)
+    parts.push_back("above " + Number(*field.above) + " and at most " + Number(*field.max));
+  else if (field.above)
+    parts.push_back("above " + Number(*field.above));
+  else if (field.min && field.max)
+    parts.push_back("from " + Number(*field.min) + " to " + Number(*field.max));
+  else if (field.min)
+    parts.push_back("at least " + Number(*field.min));
+  else if (field.max)
+    parts.push_back("at most " + Number(*field.max));
+  if (field.minCount == 1)
+    parts.push_back("at least one entry");
+  else if (field.minCount > 1)
+    parts.push_back(fmt::format("at least {} entries", field.minCount));
   if (field.maxItems) parts.push_back(fmt::format("at most {} entries", *field.maxItems));
   if (!field.ruleText.empty()) parts.push_back(field.ruleText);
   return fmt::format("{}", fmt::join(parts, "; "));

@@ -19,8 +19,8 @@ namespace {
 
 struct ShaftCase {
   const char* name;
-  int rows;     // the storehouse's row on top, a working cell on each row below
-  float x;      // the level's place in the world
+  int rows;  // the storehouse's row on top, a working cell on each row below
+  float x;   // the level's place in the world
   float y;
   bool goldInEveryMine;  // else only in the deepest
 };

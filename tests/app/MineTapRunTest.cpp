@@ -21,12 +21,26 @@ std::int64_t Gold(const Testing::Json& dump) { return dump.at("gold").get<std::i
 
 TEST(MineTapRuns, ATapOnThePileCollectsItAloneAndATapOnAMinerInFrontOfTheMineCollectsItAndOpensHisScreen) {
   ShaftRun run("levels/default");
-  GameRun game = run.Run({
-      "wait 0.2", "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton", "wait 0.3",
-      "tap @UiRoot/Canvas/SpawnButton", "wait 1", "drag @UiRoot/Worker[last] @" + CELL + " 1", "wait 13",
-      "tap @" + CELL, "wait 0.3", "tap @" + CELL + "/Widget/TunnelStateView/BuyMineButton", "wait 24",
-      "dump pile-before.json", "tap @" + CELL + "/MiningState/PileOfGold", "wait 0.05", "dump pile-after.json",
-      "wait 8", "dump miner-before.json", "tap @UiRoot/Worker", "wait 0.05", "dump miner-after.json"});
+  GameRun game = run.Run({"wait 0.2",
+                          "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton",
+                          "wait 0.3",
+                          "tap @UiRoot/Canvas/SpawnButton",
+                          "wait 1",
+                          "drag @UiRoot/Worker[last] @" + CELL + " 1",
+                          "wait 13",
+                          "tap @" + CELL,
+                          "wait 0.3",
+                          "tap @" + CELL + "/Widget/TunnelStateView/BuyMineButton",
+                          "wait 24",
+                          "dump pile-before.json",
+                          "tap @" + CELL + "/MiningState/PileOfGold",
+                          "wait 0.05",
+                          "dump pile-after.json",
+                          "wait 8",
+                          "dump miner-before.json",
+                          "tap @UiRoot/Worker",
+                          "wait 0.05",
+                          "dump miner-after.json"});
   ASSERT_EQ(game.exitCode, 0) << game.output;
 
   struct Case {

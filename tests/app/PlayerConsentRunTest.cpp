@@ -27,8 +27,8 @@ bool HoldsConsent(const std::string& settingsFile) {
 
 TEST(PlayerConsentRuns, TheFirstRunAsksAcceptingStoresTheAnswerAndTheNextRunDoesNotAsk) {
   ShaftRun run;
-  GameRun first = run.Run({"wait 0.2", "dump asked.json", std::string("tap ") + ShaftPoints::CONSENT_ACCEPT,
-                           "wait 0.5", "dump accepted.json"});
+  GameRun first = run.Run({"wait 0.2", "dump asked.json", std::string("tap ") + ShaftPoints::CONSENT_ACCEPT, "wait 0.5",
+                           "dump accepted.json"});
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_EQ(Screens(run.Dump("asked.json")), SHOWING_CONSENT);
   EXPECT_EQ(Screens(run.Dump("accepted.json")), GAME_ONLY);
@@ -57,8 +57,9 @@ TEST(PlayerConsentRuns, AnAnswerSavedJustBeforeTheGameIsKilledIsNotAskedForAgain
   // The run would go on for a day of game time; it is killed as soon as the answer is on disk.
   const std::string script =
       run.WriteScript({"wait 0.2", std::string("tap ") + ShaftPoints::CONSENT_ACCEPT, "wait 86400"});
-  const pid_t child = StartProgram(GameBinary(), run.HeadlessArguments(script),
-                                   {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, run.Path("killed.log"));
+  const pid_t child =
+      StartProgram(GameBinary(), run.HeadlessArguments(script),
+                   {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, run.Path("killed.log"));
   // Polls without a deadline of its own: ctest's timeout ends a run that never saves.
   int status = 0;
   while (!HoldsConsent(run.SettingsFile())) {

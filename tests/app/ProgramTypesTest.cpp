@@ -88,19 +88,20 @@ TEST_P(EverythingTheSourcesRegisterIsRegisteredAtStart, ByItsLayersList) {
   EXPECT_GE(inSources.size(), c.atLeast) << "the sources' " << c.what << " were not found";
   const std::set<std::string> registered = c.registered();
   for (const auto& [name, file] : inSources)
-    EXPECT_TRUE(registered.contains(name)) << file << " registers " << c.what << " '" << name
-                                           << "', which its layer's list does not register";
+    EXPECT_TRUE(registered.contains(name))
+        << file << " registers " << c.what << " '" << name << "', which its layer's list does not register";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EverythingTheSourcesRegisterIsRegisteredAtStart,
-    ::testing::Values(
-        SourceRegistrationCase{"ComponentClasses", "the component class", R"re(ORVANE_REGISTER_COMPONENT\(\s*[^,]+?\s*,\s*"([^"]+)"\s*\))re",
-                               RegisteredClassNames, 80},
-        SourceRegistrationCase{"LevelChecks", "the level check", R"re(LevelChecks::Register\(\s*"([^"]+)")re",
-                               RegisteredLevelChecks, 8},
-        SourceRegistrationCase{"DumpSections", "the dump section", R"re(StateDump::RegisterSection\(\s*"([^"]+)")re",
-                               RegisteredDumpSections, 12}),
+    ::testing::Values(SourceRegistrationCase{"ComponentClasses", "the component class",
+                                             R"re(ORVANE_REGISTER_COMPONENT\(\s*[^,]+?\s*,\s*"([^"]+)"\s*\))re",
+                                             RegisteredClassNames, 80},
+                      SourceRegistrationCase{"LevelChecks", "the level check",
+                                             R"re(LevelChecks::Register\(\s*"([^"]+)")re", RegisteredLevelChecks, 8},
+                      SourceRegistrationCase{"DumpSections", "the dump section",
+                                             R"re(StateDump::RegisterSection\(\s*"([^"]+)")re", RegisteredDumpSections,
+                                             12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramTypes, RegisteringAgainChangesNothing) {
@@ -116,10 +117,11 @@ TEST(ProgramTypes, RegisteringAgainChangesNothing) {
 
 TEST(ProgramTypes, TheDumpWritesItsSectionsInTheGamesOrder) {
   RegisterProgramTypes();
-  const std::vector<std::string> expected = {"hint",    "screens", "buttons", "camera",  "gold",  "goldChanges", "cells",
-                                             "workers", "spawner", "manager", "tasks",   "tweens"};
+  const std::vector<std::string> expected = {"hint",  "screens", "buttons", "camera",  "gold",  "goldChanges",
+                                             "cells", "workers", "spawner", "manager", "tasks", "tweens"};
   std::vector<std::string> keys = Engine::StateDump::SectionKeys();
-  std::erase_if(keys, [&](const std::string& key) { return std::find(expected.begin(), expected.end(), key) == expected.end(); });
+  std::erase_if(
+      keys, [&](const std::string& key) { return std::find(expected.begin(), expected.end(), key) == expected.end(); });
   EXPECT_EQ(keys, expected);
 }
 

@@ -117,10 +117,14 @@ TEST_F(QuickTapRun, APressAndReleaseInOneFrameActsAsAPressHeldForSeveralFrames) 
   };
   const std::vector<Case> cases{
       {"hire", {HIRE_BUTTON}, [](const Testing::Json& dump) { return dump.at("spawner").at("cost").get<double>(); }},
-      {"storehouse", {"Level/Cells/Storehouse/Models/Level_1/Walls"},
-       [](const Testing::Json& dump) { return Visible(dump, "Level/Cells/Storehouse/Widget/UpgradeButton") ? 1.0 : 0.0; }},
+      {"storehouse",
+       {"Level/Cells/Storehouse/Models/Level_1/Walls"},
+       [](const Testing::Json& dump) {
+         return Visible(dump, "Level/Cells/Storehouse/Widget/UpgradeButton") ? 1.0 : 0.0;
+       }},
       {"pan", {"Level/Cells/Cell_0_2", "", glm::vec2(0.0f, -160.0f)}, CameraY},
-      {"miner onto a tunnel", {"UiRoot/Worker[last]", "Level/Cells/Cell_0_4", glm::vec2(0.0f), true},
+      {"miner onto a tunnel",
+       {"UiRoot/Worker[last]", "Level/Cells/Cell_0_4", glm::vec2(0.0f), true},
        [](const Testing::Json& dump) { return MinersIn(dump, "Level/Cells/Cell_0_4"); }},
   };
   const Testing::Json untouched = Play(Gesture{}, 0);

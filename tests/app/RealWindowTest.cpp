@@ -139,7 +139,8 @@ TEST(RealWindow, DraggingTheMousePansTheCameraAndClickingAcceptClosesTheConsent)
   // The first frames are drawn with the consent up: its button is laid out where the click goes.
   ASSERT_TRUE(game.WaitUntil([](const Testing::Json& dump) {
     return Screens(dump) == std::vector<std::string>{"GameScreen", "PlayerConsentPopup"};
-  })) << "no frame with the consent was drawn" << said();
+  })) << "no frame with the consent was drawn"
+      << said();
   // No window manager runs on the display: the window is given the focus, so that no focus
   // change arrives in the middle of the drag and cancels it.
   ASSERT_TRUE(game.Send({"windowfocus", "--sync", id})) << said();
@@ -151,7 +152,8 @@ TEST(RealWindow, DraggingTheMousePansTheCameraAndClickingAcceptClosesTheConsent)
   Input(display, {"click", "1"});
   ASSERT_TRUE(game.WaitUntil([](const Testing::Json& dump) {
     return Screens(dump) == std::vector<std::string>{"GameScreen"};
-  })) << "the click on Accept did not close the consent" << said();
+  })) << "the click on Accept did not close the consent"
+      << said();
   // Each step of the drag is its own frame's input, as a hand's would be.
   ASSERT_TRUE(moveTo(400, 700)) << said();
   ASSERT_TRUE(game.Send({"mousedown", "1"})) << said();

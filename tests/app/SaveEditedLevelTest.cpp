@@ -202,10 +202,13 @@ TEST(SaveEditedLevel, ABoughtWorkersEditIsNamedAndNotSaved) {
   const std::string worker = ReadFile(shaft.folder / "templates" / "worker.yaml");
   shaft.Edit("Worker", "ShapeRenderer", "fillColor", "\"#FF0000\"");
   shaft.Move("Worker", {2.0f, 4.3f, 0.0f});
-  const std::string reason = " (its template worker is copied while the game runs; edit templates/worker.yaml, which "
-                             "changes every copy)";
-  EXPECT_EQ(shaft.Save(), "nothing to save: the level's files already hold every setting; not saved: Worker: "
-                          "ShapeRenderer.fillColor" + reason + "; not saved: Worker: transform" + reason);
+  const std::string reason =
+      " (its template worker is copied while the game runs; edit templates/worker.yaml, which "
+      "changes every copy)";
+  EXPECT_EQ(shaft.Save(),
+            "nothing to save: the level's files already hold every setting; not saved: Worker: "
+            "ShapeRenderer.fillColor" +
+                reason + "; not saved: Worker: transform" + reason);
   ASSERT_TRUE(spawner->TrySpawnUnit());
   EXPECT_NE(shaft.Save().find("not saved: Worker: ShapeRenderer.fillColor (its template worker has 2 copies; edit "
                               "templates/worker.yaml, which changes every copy)"),
@@ -222,7 +225,8 @@ TEST(SaveEditedLevel, DebugSettingsAreWrittenOnlyWhenTheDesignerChangedThem) {
   const auto files = [&shaft] {
     std::map<std::string, std::string> texts;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(shaft.folder))
-      if (entry.is_regular_file() && entry.path().extension() == ".yaml") texts[entry.path().string()] = ReadFile(entry.path());
+      if (entry.is_regular_file() && entry.path().extension() == ".yaml")
+        texts[entry.path().string()] = ReadFile(entry.path());
     return texts;
   };
   const auto before = files();

@@ -29,7 +29,9 @@ class RecordingTarget : public IScriptTarget {
   void Fail(const std::string& message) override { calls.push_back(fmt::format("{} fail {}", frame, message)); }
 
  private:
-  void Record(std::string_view what, glm::vec2 p) { calls.push_back(fmt::format("{} {} {:g},{:g}", frame, what, p.x, p.y)); }
+  void Record(std::string_view what, glm::vec2 p) {
+    calls.push_back(fmt::format("{} {} {:g},{:g}", frame, what, p.x, p.y));
+  }
 };
 
 std::vector<ScriptStep> Steps(std::string_view text) {
@@ -63,7 +65,8 @@ TEST(ScriptPlayer, WaitsAddUpOnTheGameClockSoFrameOvershootIsNotLost) {
 }
 
 TEST(ScriptPlayer, SixtyFramesOfASixtiethReachOneSecondWhicheverWayTheWaitsAreSplit) {
-  for (std::string_view script : {"wait 1\ndump d", "wait 0.5\nwait 0.25\nwait 0.25\ndump d", "wait 0.999999\ndump d"}) {
+  for (std::string_view script :
+       {"wait 1\ndump d", "wait 0.5\nwait 0.25\nwait 0.25\ndump d", "wait 0.999999\ndump d"}) {
     RecordingTarget target;
     EXPECT_EQ(Play(target, script, 1.0f / 60.0f), (Calls{"60 dump d"})) << script;
   }
@@ -100,8 +103,8 @@ TEST(ScriptPlayer, PathsResolveWhenTheirStepRunsAndADragLooksUpBothEndsAtItsPres
   for (target.frame = 1; target.frame < 10 && !player.IsFinished(); ++target.frame) player.Advance(0.25f);
   EXPECT_TRUE(player.IsFinished());
   EXPECT_FALSE(player.HasFailed());
-  EXPECT_EQ(target.calls,
-            (Calls{"0 press 10,20", "1 move 20,20", "2 move 30,20", "2 release 30,20", "2 press 50,60", "3 release 50,60"}));
+  EXPECT_EQ(target.calls, (Calls{"0 press 10,20", "1 move 20,20", "2 move 30,20", "2 release 30,20", "2 press 50,60",
+                                 "3 release 50,60"}));
 }
 
 TEST(ScriptPlayer, AnUnresolvablePathFailsTheRunOnceWithItsLineAndPathAndPlaysNothingMore) {
@@ -111,7 +114,8 @@ TEST(ScriptPlayer, AnUnresolvablePathFailsTheRunOnceWithItsLineAndPathAndPlaysNo
   for (target.frame = 0; target.frame < 5; ++target.frame) player.Advance(0.25f);
   EXPECT_TRUE(player.IsFinished());
   EXPECT_TRUE(player.HasFailed());
-  EXPECT_EQ(target.calls, (Calls{"0 press 1,1", "1 release 1,1", "1 fail s.txt:4: drag: no scene object at @Level/Nope"}));
+  EXPECT_EQ(target.calls,
+            (Calls{"0 press 1,1", "1 release 1,1", "1 fail s.txt:4: drag: no scene object at @Level/Nope"}));
 }
 
 TEST(ScriptPlayer, FramesWithoutGameTimeStillReleaseATapButDoNotEndAWait) {

@@ -73,17 +73,29 @@ TEST(ShaftScript, AWorkerBoughtAndDraggedOntoTheUpperCellDigsTheTunnelBuildsTheB
   ShaftRun run;
   const std::string CELL = "Level/Cells/Cell_0_1";
   const GameRun game = run.Run({
-      "wait 0.2", Tap(CONSENT_ACCEPT), "wait 0.3", Tap(SPAWN_BUTTON), "wait 0.5",
+      "wait 0.2",
+      Tap(CONSENT_ACCEPT),
+      "wait 0.3",
+      Tap(SPAWN_BUTTON),
+      "wait 0.5",
       "dump bought.json",
-      Drag(FIRST_SPAWN_POINT, UPPER_CELL), "wait 0.5",
+      Drag(FIRST_SPAWN_POINT, UPPER_CELL),
+      "wait 0.5",
       "dump placed.json",
       // One worker digs the tunnel in the cell's two seconds after walking to it.
-      "wait 6", "dump tunnel.json",
-      "tap @" + CELL, "wait 0.2", Tap(BUILD_MINE_BUTTON), "wait 0.2",
+      "wait 6",
+      "dump tunnel.json",
+      "tap @" + CELL,
+      "wait 0.2",
+      Tap(BUILD_MINE_BUTTON),
+      "wait 0.2",
       "dump bought_mine.json",
       // The mine takes two seconds of digging, then fills its pile of 20 at 5 a second.
-      "wait 8", "dump full.json",
-      "tap @" + CELL, "wait 0.2", "dump collected.json",
+      "wait 8",
+      "dump full.json",
+      "tap @" + CELL,
+      "wait 0.2",
+      "dump collected.json",
   });
   ASSERT_EQ(game.exitCode, 0) << game.output;
 
@@ -96,7 +108,14 @@ TEST(ShaftScript, AWorkerBoughtAndDraggedOntoTheUpperCellDigsTheTunnelBuildsTheB
       {"bought.json", 90, NOT_ACTIVATED, {}, false, false, false, 0},
       {"placed.json", 90, {"ElevatorState", "BuildTunnelState"}, NOT_ACTIVATED, false, false, false, 0},
       {"tunnel.json", 90, {"ElevatorState", "ReadyTunnelState"}, TUNNEL_DONE, true, false, false, 0},
-      {"bought_mine.json", 40, {"ElevatorState", "ReadyTunnelState", "BuildingMineState"}, TUNNEL_DONE, true, true, false, 0},
+      {"bought_mine.json",
+       40,
+       {"ElevatorState", "ReadyTunnelState", "BuildingMineState"},
+       TUNNEL_DONE,
+       true,
+       true,
+       false,
+       0},
       {"full.json", 40, {"ElevatorState", "MiningState"}, MINE_DONE, true, true, false, 20},
       {"collected.json", 60, {"ElevatorState", "MiningState"}, MINE_DONE, true, true, true, 0},
   };

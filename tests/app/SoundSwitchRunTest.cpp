@@ -32,8 +32,8 @@ TEST(SoundSwitchRuns, ATapMutesTheNextRunStartsMutedAndATapThereUnmutes) {
   EXPECT_EQ(MutedEntry(run.SettingsFile()), "SoundMuted=0");
 
   // --mute mutes a run without touching the stored switch.
-  GameRun third = RunGame({"--headless", "--level", "levels/default", "--data-dir", run.DataDir(), "--mute",
-                           "--frames", "5"});
+  GameRun third =
+      RunGame({"--headless", "--level", "levels/default", "--data-dir", run.DataDir(), "--mute", "--frames", "5"});
   ASSERT_EQ(third.exitCode, 0) << third.output;
   EXPECT_EQ(MutedEntry(run.SettingsFile()), "SoundMuted=0");
 }

@@ -56,14 +56,16 @@ TEST(ValidateCommand, AcceptsTheLevelsOfTheSourceTree) {
 
 TEST(ValidateCommand, AcceptsAManagerLevelGivenTwiceWithOneLineOfWarning) {
   LevelCopy copy("tests/levels/shaft", "repeated");
-  const std::string entry = "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n";
+  const std::string entry =
+      "        - {level: 1, movementSpeed: 1, goldStorageCapacity: 30, model: \"@Models/Level1\"}\n";
   copy.Break("templates/manager.yaml", entry, entry + entry);
   const GameRun run = RunGame({"validate", copy.Path()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(run.output, "warning: " + copy.Path() +
-                            "/templates/manager.yaml:11:19: ManagerUnit: ManagerUnit.levelsInfo: level 1 is given again "
-                            "by entry 2; the first entry of a level is used\n" +
-                            copy.Path() + ": ok\n");
+  EXPECT_EQ(run.output,
+            "warning: " + copy.Path() +
+                "/templates/manager.yaml:11:19: ManagerUnit: ManagerUnit.levelsInfo: level 1 is given again "
+                "by entry 2; the first entry of a level is used\n" +
+                copy.Path() + ": ok\n");
 }
 
 TEST(ValidateCommand, AcceptsAMineThatEarnsNothingWithOneLineOfWarning) {
@@ -84,7 +86,9 @@ TEST(ValidateCommand, RefusesALevelWithABrokenValueNamingItsFileAndLine) {
   copy.Break("scene.yaml", "position: [0, -2.5, 0]}", "position: [0, -2.5]}");
   const GameRun run = RunGame({"validate", copy.Path()});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, copy.Path() + "/scene.yaml:9:55: Level/Cells/Cell_0_-1: position: expected 3 numbers [x, y, z], got a list\n");
+  EXPECT_EQ(
+      run.output,
+      copy.Path() + "/scene.yaml:9:55: Level/Cells/Cell_0_-1: position: expected 3 numbers [x, y, z], got a list\n");
 }
 
 TEST(ValidateCommand, RefusesALevelWhoseCellStandsOffTheGridNamingItsFileAndLine) {
@@ -94,13 +98,16 @@ TEST(ValidateCommand, RefusesALevelWhoseCellStandsOffTheGridNamingItsFileAndLine
   EXPECT_EQ(run.exitCode, 1);
   // The cell off the grid is also off the manager's walk: every fault is listed.
   const std::string at = copy.Path() + "/templates/level.yaml:12:13: Level/Cells/Cell_0_0";
-  EXPECT_EQ(run.output, at + ": position: expected a place on the level's grid (columns -1..1, rows 0..2), stands in "
-                             "cell (0, -1)\n" +
-                        at + "/ElevatorState: ElevatorState.elevatorPoint: expected a chain of elevator points on one "
-                             "row or column at most 4.40 x 2.20 apart to the storehouse's at (-1.60, 2.30), (-1.60, "
-                             "-3.70) stays apart\n" +
-                        at + "/MiningState: MiningState.collectPoint: expected an elevator point on one row or column "
-                             "at most 4.40 x 2.20 apart joined to the storehouse's, (-1.20, -3.70) stays apart\n");
+  EXPECT_EQ(run.output, at +
+                            ": position: expected a place on the level's grid (columns -1..1, rows 0..2), stands in "
+                            "cell (0, -1)\n" +
+                            at +
+                            "/ElevatorState: ElevatorState.elevatorPoint: expected a chain of elevator points on one "
+                            "row or column at most 4.40 x 2.20 apart to the storehouse's at (-1.60, 2.30), (-1.60, "
+                            "-3.70) stays apart\n" +
+                            at +
+                            "/MiningState: MiningState.collectPoint: expected an elevator point on one row or column "
+                            "at most 4.40 x 2.20 apart joined to the storehouse's, (-1.20, -3.70) stays apart\n");
 }
 
 }  // namespace

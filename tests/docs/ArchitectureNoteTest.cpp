@@ -31,7 +31,8 @@ TEST(ArchitectureNote, NamesOnlyPathsThatExist) {
     if (!std::filesystem::exists(ROOT / path)) missing.insert(path);
   }
   EXPECT_GT(named, 20) << "the note names its files in `back quotes`";
-  for (const std::string& path : missing) ADD_FAILURE() << "docs/ARCHITECTURE.md names '" << path << "', which does not exist";
+  for (const std::string& path : missing)
+    ADD_FAILURE() << "docs/ARCHITECTURE.md names '" << path << "', which does not exist";
 }
 
 }  // namespace

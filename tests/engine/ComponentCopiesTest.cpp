@@ -56,10 +56,11 @@ TEST(ComponentCopies, ACopyOfATemplateTakesEveryLevelSettingOfEachEngineComponen
 
   std::set<std::string> classes;
   ExpectCopied(original, original, *copy, *copy, classes);
-  EXPECT_EQ(classes, (std::set<std::string>{"AnimatorComponent", "BoxHitShape3D", "Camera", "CanvasGroup",
-                                            "ContainerBinding", "FitToText", "HitShape2D", "LandscapeLayout", "RectTransform", "SceneAssetInstallers",
-                                            "ShapeRenderer", "SpriteMask", "SpriteRenderer", "TextRenderer",
-                                            "UiButton", "UiCanvas", "UiImage", "UiSlider", "UiText"}));
+  EXPECT_EQ(classes,
+            (std::set<std::string>{"AnimatorComponent", "BoxHitShape3D", "Camera", "CanvasGroup", "ContainerBinding",
+                                   "FitToText", "HitShape2D", "LandscapeLayout", "RectTransform",
+                                   "SceneAssetInstallers", "ShapeRenderer", "SpriteMask", "SpriteRenderer",
+                                   "TextRenderer", "UiButton", "UiCanvas", "UiImage", "UiSlider", "UiText"}));
 }
 
 }  // namespace

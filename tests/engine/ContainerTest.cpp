@@ -194,8 +194,7 @@ TEST_F(ContainerTest, ABindingForOneClassIsSuppliedOnlyWhenInjectingThatClass) {
     container.Instantiate<AlsoWantsNamed>();
     FAIL() << "resolved a binding meant for another class";
   } catch (const ResolveError& error) {
-    EXPECT_STREQ(error.what(),
-                 "missing binding: AlsoWantsNamed asked for Named, which nothing binds");
+    EXPECT_STREQ(error.what(), "missing binding: AlsoWantsNamed asked for Named, which nothing binds");
   }
 }
 
@@ -205,8 +204,7 @@ TEST_F(ContainerTest, AMissingBindingNamesTheClassThatAskedAndTheTypeItAskedFor)
     container.Instantiate<Needy>();
     FAIL() << "no error";
   } catch (const ResolveError& error) {
-    EXPECT_STREQ(error.what(),
-                 "missing binding: Needy asked for Absent, which nothing binds");
+    EXPECT_STREQ(error.what(), "missing binding: Needy asked for Absent, which nothing binds");
   }
   try {
     container.Resolve<Absent>();

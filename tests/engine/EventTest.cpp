@@ -59,7 +59,10 @@ TEST(Event, SubscriptionsMadeDuringNestedRaisesJoinInOrderOnceTheOutermostEnds) 
     calls.push_back("outer " + std::to_string(depth));
     if (depth == 0) {
       event.Raise(1);
-      for (int i = 0; i < 64; ++i) event.Subscribe([&calls, i](int) { if (i == 63) calls.push_back("added"); });
+      for (int i = 0; i < 64; ++i)
+        event.Subscribe([&calls, i](int) {
+          if (i == 63) calls.push_back("added");
+        });
       calls.push_back("count " + std::to_string(event.SubscriberCount()));
     }
   });

@@ -71,9 +71,7 @@ Recorder& AddRecorder(GameObject& object, std::string label) {
 
 class FrameOrder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    journal.clear();
-  }
+  void SetUp() override { journal.clear(); }
 };
 
 TEST_F(FrameOrder, CallbacksAndTasksRunInThePhaseOrderOfTheFrame) {
@@ -107,10 +105,10 @@ TEST_F(FrameOrder, CallbacksAndTasksRunInThePhaseOrderOfTheFrame) {
   journal.clear();
 
   scene.RunFrame(FRAME);
-  EXPECT_EQ(journal, (std::vector<std::string>{
-                         "a.Start", "hidden.Awake", "hidden.OnEnable", "doomed.Start", "hidden.Start",
-                         "a.Update",  // destroys doomed: its Update this frame never runs
-                         "hidden.Update", "doomed.OnDisable", "doomed.OnDestroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a.Start", "hidden.Awake", "hidden.OnEnable", "doomed.Start", "hidden.Start",
+                                      "a.Update",  // destroys doomed: its Update this frame never runs
+                                      "hidden.Update", "doomed.OnDisable", "doomed.OnDestroy"}));
   journal.clear();
 
   scene.RunFrame(FRAME);
@@ -133,7 +131,8 @@ TEST_F(FrameOrder, DelaysCountScaledGameTime) {
     rec.DelayAndLog(c.seconds).Forget();
     for (int i = 0; i < 20; ++i) scene.RunFrame(FRAME);
     const std::string expected = "d.delay " + std::to_string(c.seconds) + " at frame " + std::to_string(c.frame);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), expected), 1) << "time scale " << c.timeScale << ": " << ::testing::PrintToString(journal);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), expected), 1)
+        << "time scale " << c.timeScale << ": " << ::testing::PrintToString(journal);
   }
 }
 

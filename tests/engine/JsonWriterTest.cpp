@@ -24,7 +24,8 @@ struct WriteCase {
 
 TEST(JsonWriter, WritesEachKindOfValueCompactAndPretty) {
   const std::vector<WriteCase> cases = {
-      {"nested", [](JsonWriter& w) {
+      {"nested",
+       [](JsonWriter& w) {
          w.BeginObject().Key("a").Integer(1).Key("b").BeginArray().Bool(true).Null().EndArray();
          w.Key("c").BeginObject().EndObject().Key("d").BeginArray().EndArray();
          w.Key("e").BeginArray().BeginObject().Key("f").String("g").EndObject().EndArray().EndObject();
@@ -46,19 +47,23 @@ TEST(JsonWriter, WritesEachKindOfValueCompactAndPretty) {
        "}"},
       {"escapes", [](JsonWriter& w) { w.String("q\"b\\c/\n\r\t\b\f\x01\x1f\x7f é 漢 😀"); },
        "\"q\\\"b\\\\c/\\n\\r\\t\\b\\f\\u0001\\u001f\x7f é 漢 😀\"", ""},
-      {"bytes that are not UTF-8 become U+FFFD", [](JsonWriter& w) {
+      {"bytes that are not UTF-8 become U+FFFD",
+       [](JsonWriter& w) {
          w.BeginArray().String("a\xff").String("\xC3").String("\xC0\xAF").String("\xED\xA0\x80").EndArray();
        },
-       "[\"a\xEF\xBF\xBD\",\"\xEF\xBF\xBD\",\"\xEF\xBF\xBD\xEF\xBF\xBD\",\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"]", ""},
-      {"key escapes", [](JsonWriter& w) { w.BeginObject().Key("a\"b").Null().EndObject(); },
-       R"({"a\"b":null})", "{\n  \"a\\\"b\": null\n}"},
-      {"numbers", [](JsonWriter& w) {
+       "[\"a\xEF\xBF\xBD\",\"\xEF\xBF\xBD\",\"\xEF\xBF\xBD\xEF\xBF\xBD\",\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"]",
+       ""},
+      {"key escapes", [](JsonWriter& w) { w.BeginObject().Key("a\"b").Null().EndObject(); }, R"({"a\"b":null})",
+       "{\n  \"a\\\"b\": null\n}"},
+      {"numbers",
+       [](JsonWriter& w) {
          w.BeginArray().Number(0.1f).Number(0.1).Number(1.0 / 3.0).Number(-0.0).Number(1e300).Number(100.0f);
          w.Number(1e-7f).Number(16777216.0f).Integer(std::numeric_limits<std::int64_t>::min()).Integer(0);
          w.EndArray();
        },
        "[0.1,0.1,0.3333333333333333,-0,1e+300,100,1e-07,16777216,-9223372036854775808,0]", ""},
-      {"not-a-number and infinities as null", [](JsonWriter& w) {
+      {"not-a-number and infinities as null",
+       [](JsonWriter& w) {
          w.BeginArray().Number(std::nan("")).Number(std::numeric_limits<float>::infinity());
          w.Number(-std::numeric_limits<double>::infinity()).EndArray();
        },
@@ -80,16 +85,19 @@ TEST(JsonWriter, WritesEachKindOfValueCompactAndPretty) {
 
 TEST(JsonWriter, RefusesMisuseWithAMessageSayingWhatWasExpected) {
   const std::vector<std::pair<std::function<void(JsonWriter&)>, std::string_view>> cases = {
-      {[](JsonWriter& w) { w.BeginObject().Integer(1); }, "JSON writer: expected a key before a value inside an object"},
+      {[](JsonWriter& w) { w.BeginObject().Integer(1); },
+       "JSON writer: expected a key before a value inside an object"},
       {[](JsonWriter& w) { w.BeginArray().Key("a"); }, "JSON writer: expected a key only inside an object"},
       {[](JsonWriter& w) { w.Key("a"); }, "JSON writer: expected a key only inside an object"},
-      {[](JsonWriter& w) { w.BeginObject().Key("a").Key("b"); }, "JSON writer: expected a value after the key, got another key"},
+      {[](JsonWriter& w) { w.BeginObject().Key("a").Key("b"); },
+       "JSON writer: expected a value after the key, got another key"},
       {[](JsonWriter& w) { w.BeginObject().Key("a").EndObject(); },
        "JSON writer: expected a value after the key, got the object's end"},
       {[](JsonWriter& w) { w.BeginArray().EndObject(); }, "JSON writer: expected an open object to end"},
       {[](JsonWriter& w) { w.EndArray(); }, "JSON writer: expected an open array to end"},
       {[](JsonWriter& w) { w.Null().Null(); }, "JSON writer: expected a single top-level value, got a second one"},
-      {[](JsonWriter& w) { (void)w.BeginArray().Text(); }, "JSON writer: expected a whole value, got an unfinished one"},
+      {[](JsonWriter& w) { (void)w.BeginArray().Text(); },
+       "JSON writer: expected a whole value, got an unfinished one"},
       {[](JsonWriter& w) { (void)w.Text(); }, "JSON writer: expected a whole value, got an unfinished one"},
   };
   for (const auto& [write, message] : cases) {
@@ -163,9 +171,9 @@ TEST(JsonWriter, RefusesATreeDeeperThanItsLimit) {
 TEST(ReplaceInvalidUtf8, ReplacesEachByteOutsideAWellFormedSequence) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"plain \xC3\xA9 \xE6\xBC\xA2 \xF0\x9F\x98\x80", "plain \xC3\xA9 \xE6\xBC\xA2 \xF0\x9F\x98\x80"},
-      {"\xE2\x82x", "\xEF\xBF\xBD\xEF\xBF\xBDx"},  // a cut sequence: one per byte
+      {"\xE2\x82x", "\xEF\xBF\xBD\xEF\xBF\xBDx"},                                // a cut sequence: one per byte
       {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
-      {"\xE0\x80\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
+      {"\xE0\x80\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
       {"end\xF0\x9F", "end\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const auto& [bytes, expected] : cases) {

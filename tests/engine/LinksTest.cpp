@@ -33,30 +33,41 @@ TEST_F(LinksTest, RefusesAnythingButAWebLinkWithAProperHost) {
       {"example.com", "refusing to open link 'example.com': only http and https links are opened"},
       {"https://", "refusing to open link 'https://': it names no host"},
       {"http:///path", "refusing to open link 'http:///path': it names no host"},
-      {"https://user:secret@example.com", "refusing to open link 'https://user:secret@example.com': it carries a user "
-                                          "name before its host"},
-      {"https://exa_mple.com", "refusing to open link 'https://exa_mple.com': its host is not a valid host name or "
-                               "address"},
-      {"https://-example.com", "refusing to open link 'https://-example.com': its host is not a valid host name or "
-                               "address"},
-      {"https://example..com", "refusing to open link 'https://example..com': its host is not a valid host name or "
-                               "address"},
+      {"https://user:secret@example.com",
+       "refusing to open link 'https://user:secret@example.com': it carries a user "
+       "name before its host"},
+      {"https://exa_mple.com",
+       "refusing to open link 'https://exa_mple.com': its host is not a valid host name or "
+       "address"},
+      {"https://-example.com",
+       "refusing to open link 'https://-example.com': its host is not a valid host name or "
+       "address"},
+      {"https://example..com",
+       "refusing to open link 'https://example..com': its host is not a valid host name or "
+       "address"},
       {"https://[zz::1]/", "refusing to open link 'https://[zz::1]/': its host is not a valid host name or address"},
-      {"https://example.com:0/", "refusing to open link 'https://example.com:0/': its port is not a number from 1 to "
-                                 "65535"},
-      {"https://example.com:99999", "refusing to open link 'https://example.com:99999': its port is not a number from "
-                                    "1 to 65535"},
-      {"https://example.com:/", "refusing to open link 'https://example.com:/': its port is not a number from 1 to "
-                                "65535"},
-      {"https://example.com/a b", "refusing to open link 'https://example.com/a b': it contains blanks, control "
-                                  "characters or non-ASCII bytes, which a link must percent-encode"},
-      {"https://example.com/\n;rm", "refusing to open link 'https://example.com/\\x0A;rm': it contains blanks, "
-                                    "control characters or non-ASCII bytes, which a link must percent-encode"},
-      {"https://ex\xc3\xa4mple.com", "refusing to open link 'https://ex\\xC3\\xA4mple.com': it contains blanks, "
-                                     "control characters or non-ASCII bytes, which a link must percent-encode"},
-      {"https://example.com/" + std::string(3000, 'a'),
-       "refusing to open link 'https://example.com/" + std::string(180, 'a') + "...': it is longer than 2048 "
-                                                                               "characters"},
+      {"https://example.com:0/",
+       "refusing to open link 'https://example.com:0/': its port is not a number from 1 to "
+       "65535"},
+      {"https://example.com:99999",
+       "refusing to open link 'https://example.com:99999': its port is not a number from "
+       "1 to 65535"},
+      {"https://example.com:/",
+       "refusing to open link 'https://example.com:/': its port is not a number from 1 to "
+       "65535"},
+      {"https://example.com/a b",
+       "refusing to open link 'https://example.com/a b': it contains blanks, control "
+       "characters or non-ASCII bytes, which a link must percent-encode"},
+      {"https://example.com/\n;rm",
+       "refusing to open link 'https://example.com/\\x0A;rm': it contains blanks, "
+       "control characters or non-ASCII bytes, which a link must percent-encode"},
+      {"https://ex\xc3\xa4mple.com",
+       "refusing to open link 'https://ex\\xC3\\xA4mple.com': it contains blanks, "
+       "control characters or non-ASCII bytes, which a link must percent-encode"},
+      {"https://example.com/" + std::string(3000, 'a'), "refusing to open link 'https://example.com/" +
+                                                            std::string(180, 'a') +
+                                                            "...': it is longer than 2048 "
+                                                            "characters"},
   };
   for (const auto& c : cases) {
     Testing::LogCapture log;

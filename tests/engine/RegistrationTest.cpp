@@ -39,7 +39,7 @@ class RecordProbe : public RecordBase {
 class PlainProbe : public Behaviour {
  public:
   int count = 1;
-  int visits = 0;  // runtime state
+  int visits = 0;            // runtime state
   Handle<Transform> target;  // runtime state: set at run time, not registered
 };
 
@@ -64,11 +64,11 @@ class GroupProbe : public Behaviour {
 }  // namespace
 }  // namespace Orvane::Engine
 
-using Orvane::Engine::RecordBase;
-using Orvane::Engine::RecordProbe;
-using Orvane::Engine::PlainProbe;
 using Orvane::Engine::BareProbe;
 using Orvane::Engine::GroupProbe;
+using Orvane::Engine::PlainProbe;
+using Orvane::Engine::RecordBase;
+using Orvane::Engine::RecordProbe;
 
 ORVANE_REGISTER_COMPONENT(GroupProbe, "GroupProbe") {
   r.Field("byIndex", &GroupProbe::byIndex);
@@ -166,12 +166,13 @@ TEST(Registration, GroupsGapsConditionsAndDebugGroupsGoToTheSettingsTheyAreWritt
 }
 
 TEST(Registration, LevelDataSetARecordsFieldsFlatAmongTheComponentsSettingsAndKeepItsBounds) {
-  const auto loaded = LoadLevel(SourcesOf("objects:\n"
-                                          "  - Cell:\n"
-                                          "      components:\n"
-                                          "        RecordProbe: {layer: 3, price: 25, collectPoint: \"@Cell/Point\"}\n"
-                                          "      children:\n"
-                                          "        - Point: {}\n"));
+  const auto loaded =
+      LoadLevel(SourcesOf("objects:\n"
+                          "  - Cell:\n"
+                          "      components:\n"
+                          "        RecordProbe: {layer: 3, price: 25, collectPoint: \"@Cell/Point\"}\n"
+                          "      children:\n"
+                          "        - Point: {}\n"));
   ASSERT_TRUE(loaded.Ok()) << testing::PrintToString(loaded.ErrorLines());
   const GameObject& cell = *loaded.level->roots.front();
   const auto* probe = cell.GetComponent<RecordProbe>();
@@ -181,7 +182,8 @@ TEST(Registration, LevelDataSetARecordsFieldsFlatAmongTheComponentsSettingsAndKe
   EXPECT_EQ(probe->settings.collectPoint.TryGet(), &cell.FindChild("Point")->GetTransform());
 
   EXPECT_EQ(LoadLevel(SourcesOf("objects:\n  - Cell: {components: {RecordProbe: {price: 0}}}\n")).ErrorLines(),
-            std::vector<std::string>{"levels/x/scene.yaml:2:46: Cell: RecordProbe.price: expected an integer above 0, got 0"});
+            std::vector<std::string>{
+                "levels/x/scene.yaml:2:46: Cell: RecordProbe.price: expected an integer above 0, got 0"});
 }
 
 // A copy of a template takes its settings and nothing of what the original did at run time.

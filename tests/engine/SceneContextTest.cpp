@@ -30,8 +30,7 @@ class Recording : public MonoInstaller {
   bool bindsClockwork = false;
   void InstallBindings(Container& container) override {
     journal.push_back("install " + label);
-    if (bindsClockwork)
-      container.BindInterfacesTo<Clockwork, IInitializable, ITickable>().AsSingle().NonLazy();
+    if (bindsClockwork) container.BindInterfacesTo<Clockwork, IInitializable, ITickable>().AsSingle().NonLazy();
   }
 };
 

@@ -24,7 +24,8 @@ TEST(SchedulingDump, CountsWaitingTasksAndPlayingTweensAndDropsThemWhenTheyEnd) 
   scene.Tasks().MakeCurrent();
   const auto counts = [&] {
     const Testing::Json dump = Testing::Json::parse(StateDump::Write(scene));
-    return std::pair(Testing::WholeNumber(dump.at("tasks").at("waiting")), Testing::WholeNumber(dump.at("tweens").at("active")));
+    return std::pair(Testing::WholeNumber(dump.at("tasks").at("waiting")),
+                     Testing::WholeNumber(dump.at("tweens").at("active")));
   };
   EXPECT_EQ(counts(), Counts(0, 0));
 

@@ -88,10 +88,16 @@ TEST_F(SettingsStoreTest, SetsADamagedFileAsideWithOneWarningAndStartsEmpty) {
        "is damaged: the file ends in the middle of a line (cut short?)"},
       {"cut after a line", [&](const fs::path& file) { WriteFile(file, valid.substr(0, valid.find("end"))); },
        "is damaged: there is no end line (cut short?)"},
-      {"garbage", [](const fs::path& file) { WriteFile(file, std::string("\x7f" "ELF\x02\x01\x00\xff\n", 9)); },
+      {"garbage",
+       [](const fs::path& file) {
+         WriteFile(file, std::string("\x7f"
+                                     "ELF\x02\x01\x00\xff\n",
+                                     9));
+       },
        "is damaged: line 1 is not the header 'orvane-settings 1'"},
       {"empty", [](const fs::path& file) { WriteFile(file, ""); }, "is damaged: the file is empty"},
-      {"changed value", [&](const fs::path& file) { WriteFile(file, std::string(valid).replace(valid.find("=1"), 2, "=7")); },
+      {"changed value",
+       [&](const fs::path& file) { WriteFile(file, std::string(valid).replace(valid.find("=1"), 2, "=7")); },
        "is damaged: the checksum does not match the contents"},
       {"a folder", [](const fs::path& file) { fs::create_directory(file); },
        "cannot be read (it is a folder, not a regular file)"},
@@ -164,7 +170,8 @@ TEST_F(SettingsStoreTest, WorksInMemoryWithoutAFolder) {
 
 TEST_F(SettingsStoreTest, RefusesKeysThatTheFileCannotHold) {
   SettingsStore store(folder);
-  for (const char* key : {"", "two words", "a=b", "line\nbreak"}) EXPECT_THROW(store.SetInt(key, 1), std::invalid_argument) << key;
+  for (const char* key : {"", "two words", "a=b", "line\nbreak"})
+    EXPECT_THROW(store.SetInt(key, 1), std::invalid_argument) << key;
   EXPECT_FALSE(store.HasKey("a=b"));
 }
 
@@ -212,8 +219,7 @@ TEST_F(SettingsStoreTest, ASecondGameOnTheFolderSaysSoOnceReadsTheValuesAndWrite
   // The first game keeps saving as before.
   first.SetInt("Volume", 3);
   EXPECT_TRUE(first.Save());
-  EXPECT_EQ(ParseSettings(ReadFile(File())).values,
-            (SettingsValues{{"PlayerConsent", 1}, {"Volume", 3}}));
+  EXPECT_EQ(ParseSettings(ReadFile(File())).values, (SettingsValues{{"PlayerConsent", 1}, {"Volume", 3}}));
 }
 
 TEST_F(SettingsStoreTest, ASecondGameLeavesTheFirstGamesDamagedFileWhereItIs) {
@@ -347,7 +353,8 @@ TEST(ParseSettings, NamesWhatIsWrongWithADamagedFile) {
        "line 2: expected a whole number from -2147483648 to 2147483647 after '='"},
       {Sealed("orvane-settings 1\nA=+1\n", 1),
        "line 2: expected a whole number from -2147483648 to 2147483647 after '='"},
-      {Sealed("orvane-settings 1\nA=\n", 1), "line 2: expected a whole number from -2147483648 to 2147483647 after '='"},
+      {Sealed("orvane-settings 1\nA=\n", 1),
+       "line 2: expected a whole number from -2147483648 to 2147483647 after '='"},
       {Sealed("orvane-settings 1\nA=1\nA=2\n", 2), "line 3: the key 'A' appears a second time"},
       {std::string(70000, '\n'), "the file is larger than 65536 bytes"},
   };

@@ -16,8 +16,11 @@ namespace {
 
 // Root / Parent / Child, and a Stranger beside them; the stamp is taken of Child.
 struct Tree {
-  Tree() : root(scene.CreateObject("Root")), parent(root.CreateChild("Parent")), child(parent.CreateChild("Child")),
-           stranger(scene.CreateObject("Stranger")) {
+  Tree()
+      : root(scene.CreateObject("Root")),
+        parent(root.CreateChild("Parent")),
+        child(parent.CreateChild("Child")),
+        stranger(scene.CreateObject("Stranger")) {
     child.GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
   }
   World world;
@@ -41,11 +44,24 @@ TEST(TransformStamp, StaysCurrentWhileNothingItDependsOnMoves) {
 
 TEST(TransformStamp, TurnsStaleOnceTheTransformAnAncestorOrItsPlaceInTheTreeChanges) {
   const std::vector<std::pair<std::string, std::function<void(Tree&)>>> changes{
-      {"own position", [](Tree& t) { t.child.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f}); }},
-      {"own rotation", [](Tree& t) { t.child.GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f}); }},
-      {"own scale", [](Tree& t) { t.child.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f}); }},
-      {"grandparent moved", [](Tree& t) { t.root.GetTransform().SetLocalPosition({0.0f, 9.0f, 0.0f}); }},
-      {"parent moved twice", [](Tree& t) {
+      {"own position",
+       [](Tree& t) {
+         t.child.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+       }},
+      {"own rotation",
+       [](Tree& t) {
+         t.child.GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+       }},
+      {"own scale",
+       [](Tree& t) {
+         t.child.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+       }},
+      {"grandparent moved",
+       [](Tree& t) {
+         t.root.GetTransform().SetLocalPosition({0.0f, 9.0f, 0.0f});
+       }},
+      {"parent moved twice",
+       [](Tree& t) {
          t.parent.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
          t.parent.GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
        }},

@@ -49,7 +49,7 @@ TEST(UpdateDispatch, WhileThePresentationIsPausedOnlyBehavioursThatPresentAreLef
   struct Step {
     bool paused;
     int frames;
-    int countingUpdates;    // after the step
+    int countingUpdates;  // after the step
     int presentingUpdates;
   };
   // A presenting behaviour created while paused still starts with the first frame.

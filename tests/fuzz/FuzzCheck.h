@@ -16,7 +16,6 @@ namespace FuzzCheck {
 
 }  // namespace FuzzCheck
 
-#define FUZZ_CHECK(condition) \
-  ((condition) ? static_cast<void>(0) : FuzzCheck::Fail(__FILE__, __LINE__, #condition))
+#define FUZZ_CHECK(condition) ((condition) ? static_cast<void>(0) : FuzzCheck::Fail(__FILE__, __LINE__, #condition))
 #define FUZZ_CHECK_SHOWING(condition, shown) \
   ((condition) ? static_cast<void>(0) : FuzzCheck::Fail(__FILE__, __LINE__, #condition, shown))

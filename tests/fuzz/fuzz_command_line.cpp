@@ -24,9 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace Orvane::App;
   const ParseResult result = ParseCommandLine(arguments);
   switch (result.outcome) {
-    case ParseOutcome::Help:
-      FUZZ_CHECK(result.exitCode == 0);
-      break;
+    case ParseOutcome::Help: FUZZ_CHECK(result.exitCode == 0); break;
     case ParseOutcome::Error:
       FUZZ_CHECK(result.exitCode == USAGE_ERROR_EXIT_CODE);
       FUZZ_CHECK(result.error.starts_with("orvane: "));

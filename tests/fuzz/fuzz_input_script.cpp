@@ -43,15 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case Kind::Tap:
       case Kind::Press:
       case Kind::Move:
-      case Kind::Release:
-        FUZZ_CHECK(PositionIsSound(step.at));
-        break;
+      case Kind::Release: FUZZ_CHECK(PositionIsSound(step.at)); break;
       case Kind::Screenshot:
-      case Kind::Dump:
-        FUZZ_CHECK(!step.file.empty());
-        break;
-      case Kind::Wait:
-        break;
+      case Kind::Dump: FUZZ_CHECK(!step.file.empty()); break;
+      case Kind::Wait: break;
     }
   }
   return 0;

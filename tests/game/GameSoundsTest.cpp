@@ -26,7 +26,7 @@ TEST(GameSounds, EveryCueHasASoundOfItsOwn) {
   for (const Game::Sounds::CueSound& sound : Game::Sounds::SoundSet()) cues.push_back(sound.cue);
   std::sort(cues.begin(), cues.end());
   EXPECT_EQ(cues, (std::vector<std::string_view>{Game::Sounds::COIN, Game::Sounds::MINE_DONE, Game::Sounds::PURCHASE,
-                                                  Game::Sounds::REFUSAL, Game::Sounds::STAGE_DONE, Game::Sounds::TAP}));
+                                                 Game::Sounds::REFUSAL, Game::Sounds::STAGE_DONE, Game::Sounds::TAP}));
 }
 
 // Each moment of a mine's road sounds once, when it happens.

@@ -72,7 +72,8 @@ TEST_P(LevelTemplates, ACopyCarriesEverySettingAndItsReferencesPointIntoTheCopy)
 INSTANTIATE_TEST_SUITE_P(
     EveryGameTemplate, LevelTemplates,
     ::testing::Values(TemplateCase{"level", R"(Original Level.workingCellsRoot: "@Cells")"},
-                      TemplateCase{"working_cell", R"(Original WorkingCell.readyTunnelState: "@ReadyTunnelState:ReadyTunnelState")"},
+                      TemplateCase{"working_cell",
+                                   R"(Original WorkingCell.readyTunnelState: "@ReadyTunnelState:ReadyTunnelState")"},
                       TemplateCase{"storehouse", R"(Original StorehouseCell.collectPoint: "@CollectPoint")"},
                       // The unit's own record, under the worker's.
                       TemplateCase{"worker", R"(Original Worker.upgradeVfx: "@UpgradeVFX")"},

@@ -89,61 +89,97 @@ std::string CellWith(const std::string& set) {
 }
 
 const std::vector<BrokenLevel> BROKEN_LEVELS = {
-    {"LevelWithoutGrid", "grid2D: \"@Level\"", "grid2D: ~",
+    {"LevelWithoutGrid",
+     "grid2D: \"@Level\"",
+     "grid2D: ~",
      {"levels/x/scene.yaml:2:5: Level: Level.grid2D: expected the level's Grid2D"}},
-    {"NoStorehouseAmongTheCells", "workingCellsRoot: \"@Level/Cells\"", "workingCellsRoot: \"@Level/Cells/Cell_0_0\"",
+    {"NoStorehouseAmongTheCells",
+     "workingCellsRoot: \"@Level/Cells\"",
+     "workingCellsRoot: \"@Level/Cells/Cell_0_0\"",
      {"levels/x/scene.yaml:2:5: Level: Level.workingCellsRoot: expected a StorehouseCell among the level's cells"}},
-    {"GridWithoutRowsAndFlatCells", "gridSize: [3, 2], cellSize: [2, 2, 1]", "gridSize: [3, 0], cellSize: [2, 0, 1]",
+    {"GridWithoutRowsAndFlatCells",
+     "gridSize: [3, 2], cellSize: [2, 2, 1]",
+     "gridSize: [3, 0], cellSize: [2, 0, 1]",
      {"levels/x/scene.yaml:2:5: Level: Grid2D.gridSize: expected at least one column and one row, got [3, 0]",
       "levels/x/scene.yaml:2:5: Level: Grid2D.cellSize: expected a width and a height above 0, got [2, 0]"}},
-    {"StorehouseAboveTheGrid", "gridSize: [3, 2]", "gridSize: [3, 1]",
+    {"StorehouseAboveTheGrid",
+     "gridSize: [3, 2]",
+     "gridSize: [3, 1]",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: position: expected a place on the level's grid "
       "(columns -1..1, rows 0..0), stands in cell (0, 1)"}},
-    {"TwoCellsOnOneGridCell", CELL_LINE, CELL_LINE + "\n              - Cell_b: {template: cell, position: [0.5, -1, 0]}",
+    {"TwoCellsOnOneGridCell",
+     CELL_LINE,
+     CELL_LINE + "\n              - Cell_b: {template: cell, position: [0.5, -1, 0]}",
      {"levels/x/scene.yaml:22:17: Level/Cells/Cell_b: position: expected a grid cell of its own, shares cell (0, 0) "
       "with Level/Cells/Cell_0_0"}},
-    {"StorehouseWithoutHitShape", "HitShape2D: {size: [2, 2]}", "",
+    {"StorehouseWithoutHitShape",
+     "HitShape2D: {size: [2, 2]}",
+     "",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: HitShape2D: expected a HitShape2D covering the centre "
       "(0.00, 1.00) of its grid cell (0, 1)"}},
-    {"HitShapeBesideItsCellCentre", "HitShape2D: {size: [2, 2]}", "HitShape2D: {size: [2, 2], offset: [1.5, 0]}",
+    {"HitShapeBesideItsCellCentre",
+     "HitShape2D: {size: [2, 2]}",
+     "HitShape2D: {size: [2, 2], offset: [1.5, 0]}",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: HitShape2D: expected to cover the centre (0.00, 1.00) "
       "of its grid cell (0, 1)"}},
-    {"HitShapeOnALayerTheGridDoesNotSee", "position: [0, 1, 0]", "position: [0, 1, 0]\n                  layer: 3",
+    {"HitShapeOnALayerTheGridDoesNotSee",
+     "position: [0, 1, 0]",
+     "position: [0, 1, 0]\n                  layer: 3",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: HitShape2D.layer: expected a layer that the grid's "
       "objectLayerMask sees, got layer 3"}},
-    {"CellWithoutAStage", CELL_LINE, CellWith("{WorkingCell.readyTunnelState: ~}"),
+    {"CellWithoutAStage",
+     CELL_LINE,
+     CellWith("{WorkingCell.readyTunnelState: ~}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0: WorkingCell.readyTunnelState: expected the cell's "
       "ReadyTunnelState"}},
-    {"CellWithoutElevatorPoint", CELL_LINE, CellWith("{Stages: {ElevatorState.elevatorPoint: ~}}"),
+    {"CellWithoutElevatorPoint",
+     CELL_LINE,
+     CellWith("{Stages: {ElevatorState.elevatorPoint: ~}}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: ElevatorState.elevatorPoint: expected the point "
       "where the manager unit stops at this cell",
       "levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: MiningState.collectPoint: expected an elevator "
       "point on one row or column at most 2.20 x 2.20 apart joined to the storehouse's, (1.00, -1.00) stays apart"}},
-    {"TunnelWithoutWorkPoints", CELL_LINE, CellWith("{Points/Dig: {HorizontalPlacementPointsWithPercent.transformsPoints: []}}"),
+    {"TunnelWithoutWorkPoints",
+     CELL_LINE,
+     CellWith("{Points/Dig: {HorizontalPlacementPointsWithPercent.transformsPoints: []}}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: BuildTunnelState.workersPositions: expected at "
       "least one of the diggers' work points, got none"}},
-    {"TunnelWithoutBufferPoints", CELL_LINE, CellWith("{Stages: {BuildTunnelState.bufferPoints: ~}}"),
+    {"TunnelWithoutBufferPoints",
+     CELL_LINE,
+     CellWith("{Stages: {BuildTunnelState.bufferPoints: ~}}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: BuildTunnelState.bufferPoints: expected the "
       "waiting workers' buffer points"}},
-    {"MineWithoutWorkPoints", CELL_LINE, CellWith("{Stages: {BuildingMineState.workersPositions: ~}}"),
+    {"MineWithoutWorkPoints",
+     CELL_LINE,
+     CellWith("{Stages: {BuildingMineState.workersPositions: ~}}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: BuildingMineState.workersPositions: expected the "
       "builders' work points"}},
-    {"MiningWithoutCollectPoint", CELL_LINE, CellWith("{Stages: {MiningState.collectPoint: ~}}"),
+    {"MiningWithoutCollectPoint",
+     CELL_LINE,
+     CellWith("{Stages: {MiningState.collectPoint: ~}}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: MiningState.collectPoint: expected the point "
       "where the manager unit collects the pile"}},
-    {"MiningPointNamingNothing", CELL_LINE, CellWith("{Points/Mine: {PlacementPoints.transformsPoints: [\"@Points/Mine\", ~]}}"),
+    {"MiningPointNamingNothing",
+     CELL_LINE,
+     CellWith("{Points/Mine: {PlacementPoints.transformsPoints: [\"@Points/Mine\", ~]}}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: MiningState.workersPoints: expected every one of "
       "the miners' points to name a point, entry 1 names none"}},
-    {"StorehouseWithoutCollectPoint", "collectPoint: \"@Level/Cells/Storehouse/Storage\"", "collectPoint: ~",
+    {"StorehouseWithoutCollectPoint",
+     "collectPoint: \"@Level/Cells/Storehouse/Storage\"",
+     "collectPoint: ~",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: StorehouseCell.collectPoint: expected the point where "
       "the manager unit starts"}},
-    {"ElevatorPointsTooFarApart", CELL_LINE, CellWith("{Points/Elevator: {position: [0, -0.5, 0]}}"),
+    {"ElevatorPointsTooFarApart",
+     CELL_LINE,
+     CellWith("{Points/Elevator: {position: [0, -0.5, 0]}}"),
      {"levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: ElevatorState.elevatorPoint: expected a chain of "
       "elevator points on one row or column at most 2.20 x 2.20 apart to the storehouse's at (0.00, 1.00), "
       "(0.00, -1.50) stays apart",
       "levels/x/scene.yaml:21:17: Level/Cells/Cell_0_0/Stages: MiningState.collectPoint: expected an elevator "
       "point on one row or column at most 2.20 x 2.20 apart joined to the storehouse's, (1.00, -1.00) stays apart"}},
-    {"StoragePointOffTheGraph", "- Storage: {position: [1, 0, 0]}", "- Storage: {position: [1, 0.5, 0]}",
+    {"StoragePointOffTheGraph",
+     "- Storage: {position: [1, 0, 0]}",
+     "- Storage: {position: [1, 0.5, 0]}",
      {"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: StorehouseCell.collectPoint: expected an elevator point "
       "on one row or column at most 2.20 x 2.20 apart joined to the storehouse's, (1.00, 1.50) stays apart"}},
 };
@@ -156,8 +192,9 @@ TEST(LevelValidation, AStorehouseWithoutAManagerTemplateIsRefused) {
   std::string scene = SCENE;
   scene.replace(scene.find("managerPrefab: manager"), 22, "managerPrefab: ~");
   EXPECT_EQ(Engine::ValidateLevel(Sources(scene)),
-            std::vector<std::string>{"levels/x/scene.yaml:9:17: Level/Cells/Storehouse: StorehouseCell.managerPrefab: "
-                                     "expected the manager's template (a template with a ManagerUnit at its root), got none"});
+            std::vector<std::string>{
+                "levels/x/scene.yaml:9:17: Level/Cells/Storehouse: StorehouseCell.managerPrefab: "
+                "expected the manager's template (a template with a ManagerUnit at its root), got none"});
 }
 
 class BrokenLevelTest : public testing::TestWithParam<BrokenLevel> {};
@@ -202,17 +239,23 @@ TEST(LevelValidation, LevelTablesTakeAnyOrderAndRepeatsAndRefuseOnlyALevelLeftWi
       {"[{level: 1, SPEED}, {level: 2, SPEED}]", "[{level: 1}]", {}, {}},
       {"[{level: 3, SPEED}, {level: 1, SPEED}, {level: 2, SPEED}]", "[{level: 2}, {level: 1}]", {}, {}},
       {"[{SPEED}, {level: 2, SPEED}]", "[{}]", {}, {}},
-      {"[{level: 1, SPEED}, {level: 2, SPEED}, {level: 1, SPEED}]", "[{level: 1}, {level: 1}]", {},
+      {"[{level: 1, SPEED}, {level: 2, SPEED}, {level: 1, SPEED}]",
+       "[{level: 1}, {level: 1}]",
+       {},
        {"levels/x/templates/manager.yaml:3:148: Manager: ManagerUnit.levelsInfo: level 1 is given again by entry 3; "
         "the first entry of a level is used"}},
-      {"[{level: 2, SPEED}, {level: 2, SPEED}, {level: 1, SPEED}, {level: 1, SPEED}]", "[{level: 1}]", {},
+      {"[{level: 2, SPEED}, {level: 2, SPEED}, {level: 1, SPEED}, {level: 1, SPEED}]",
+       "[{level: 1}]",
+       {},
        {"levels/x/templates/manager.yaml:3:94: Manager: ManagerUnit.levelsInfo: level 2 is given again by entry 2; "
         "the first entry of a level is used (1 more entries repeat a level)"}},
-      {"[{level: 1, SPEED}, {level: 3, SPEED}]", "[{level: 1}]",
+      {"[{level: 1, SPEED}, {level: 3, SPEED}]",
+       "[{level: 1}]",
        {"levels/x/templates/manager.yaml:3:94: Manager: ManagerUnit.levelsInfo: expected an entry for every level "
         "from 1 to 3 (the upgrades reach each one), level 2 has none"},
        {}},
-      {"[{level: 2, SPEED}]", "[{level: 1}]",
+      {"[{level: 2, SPEED}]",
+       "[{level: 1}]",
        {"levels/x/templates/manager.yaml:3:40: Manager: ManagerUnit.levelsInfo: expected an entry for every level "
         "from 1 to 2 (the upgrades reach each one), level 1 has none"},
        {}},
@@ -234,11 +277,12 @@ TEST(LevelValidation, LevelTablesTakeAnyOrderAndRepeatsAndRefuseOnlyALevelLeftWi
 }
 
 TEST(LevelValidation, AGameInstallerNamesBothItsTemplates) {
-  EXPECT_EQ(Engine::ValidateLevel(Sources("objects:\n  - Game: {components: {GameInstaller: {}}}\n")),
-            (std::vector<std::string>{
-                "levels/x/scene.yaml:2:5: Game: GameInstaller.levelPrefab: expected the level template",
-                "levels/x/scene.yaml:2:5: Game: GameInstaller.resourcesStoragePrefab: expected the gold storage's template",
-            }));
+  EXPECT_EQ(
+      Engine::ValidateLevel(Sources("objects:\n  - Game: {components: {GameInstaller: {}}}\n")),
+      (std::vector<std::string>{
+          "levels/x/scene.yaml:2:5: Game: GameInstaller.levelPrefab: expected the level template",
+          "levels/x/scene.yaml:2:5: Game: GameInstaller.resourcesStoragePrefab: expected the gold storage's template",
+      }));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::pair<int, float>> EdgesOf(const GraphNode& node) {
   std::vector<std::pair<int, float>> edges;
-  for (const GraphConnection& connection : node.Connections()) edges.emplace_back(connection.NodeIndex(), connection.Weight());
+  for (const GraphConnection& connection : node.Connections())
+    edges.emplace_back(connection.NodeIndex(), connection.Weight());
   return edges;
 }
 
@@ -37,7 +38,8 @@ TEST(GraphNode, AFullNodeRefusesANewEdgeWithAnErrorLineButNotARepeatedOne) {
   EXPECT_TRUE(log.Errors().empty());
 
   node.AddConnection({2, 1.0f});
-  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Max edges count reached for node! Index: 3, position: (1.50, -3.00)"}));
+  EXPECT_EQ(log.Errors(),
+            (std::vector<std::string>{"Max edges count reached for node! Index: 3, position: (1.50, -3.00)"}));
   EXPECT_EQ(EdgesOf(node), (std::vector<std::pair<int, float>>{{0, 1.0f}, {1, 1.0f}}));
 }
 

@@ -16,7 +16,8 @@ using Edges = std::vector<std::pair<int, float>>;
 
 Edges EdgesOf(const GraphNode& node) {
   Edges edges;
-  for (const GraphConnection& connection : node.Connections()) edges.emplace_back(connection.NodeIndex(), connection.Weight());
+  for (const GraphConnection& connection : node.Connections())
+    edges.emplace_back(connection.NodeIndex(), connection.Weight());
   return edges;
 }
 
@@ -33,7 +34,6 @@ struct JoiningCase {
   bool joined;
 };
 void PrintTo(const JoiningCase& value, std::ostream* out) { *out << value.name; }
-
 
 class NavigationGraphJoining : public testing::TestWithParam<JoiningCase> {};
 
@@ -58,21 +58,20 @@ const float JUST_OVER_ONE = std::nextafter(1.0f, 2.0f);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavigationGraphJoining,
-    testing::Values(
-        JoiningCase{"OneCellAlongARowWithinTheRowTolerance", {1.5f, 1.5f}, {1.0f, 0.04f}, true},
-        JoiningCase{"OffBothRowAndColumnHoweverClose", {1.5f, 1.5f}, {0.06f, 0.06f}, false},
-        JoiningCase{"AtTheRowToleranceExactly", {1.0f, 1.0f}, {0.5f, 0.05f}, true},
-        JoiningCase{"AtTheColumnToleranceExactly", {1.0f, 1.0f}, {-0.05f, 0.5f}, true},
-        JoiningCase{"ExactlyOneCellToTheRight", {1.0f, 1.0f}, {1.0f, 0.0f}, true},
-        JoiningCase{"ExactlyOneCellToTheLeft", {1.0f, 1.0f}, {-1.0f, 0.0f}, true},
-        JoiningCase{"SlightlyMoreThanOneCellToTheRight", {1.0f, 1.0f}, {JUST_OVER_ONE, 0.0f}, false},
-        JoiningCase{"ExactlyOneCellUp", {1.0f, 1.0f}, {0.0f, 1.0f}, true},
-        JoiningCase{"ExactlyOneCellDown", {1.0f, 1.0f}, {0.0f, -1.0f}, true},
-        JoiningCase{"SlightlyMoreThanOneCellDown", {1.0f, 1.0f}, {0.0f, -JUST_OVER_ONE}, false},
-        JoiningCase{"DiagonalWithinOneCell", {1.0f, 1.0f}, {1.0f, 1.0f}, false},
-        JoiningCase{"WideCellAlongARow", {2.0f, 0.5f}, {2.0f, 0.0f}, true},
-        JoiningCase{"WideCellIsNotTallerAlongAColumn", {2.0f, 0.5f}, {0.0f, 0.6f}, false},
-        JoiningCase{"OnARowButBeyondTheCellHeightIsImpossible", {2.0f, 0.01f}, {1.0f, 0.04f}, false}),
+    testing::Values(JoiningCase{"OneCellAlongARowWithinTheRowTolerance", {1.5f, 1.5f}, {1.0f, 0.04f}, true},
+                    JoiningCase{"OffBothRowAndColumnHoweverClose", {1.5f, 1.5f}, {0.06f, 0.06f}, false},
+                    JoiningCase{"AtTheRowToleranceExactly", {1.0f, 1.0f}, {0.5f, 0.05f}, true},
+                    JoiningCase{"AtTheColumnToleranceExactly", {1.0f, 1.0f}, {-0.05f, 0.5f}, true},
+                    JoiningCase{"ExactlyOneCellToTheRight", {1.0f, 1.0f}, {1.0f, 0.0f}, true},
+                    JoiningCase{"ExactlyOneCellToTheLeft", {1.0f, 1.0f}, {-1.0f, 0.0f}, true},
+                    JoiningCase{"SlightlyMoreThanOneCellToTheRight", {1.0f, 1.0f}, {JUST_OVER_ONE, 0.0f}, false},
+                    JoiningCase{"ExactlyOneCellUp", {1.0f, 1.0f}, {0.0f, 1.0f}, true},
+                    JoiningCase{"ExactlyOneCellDown", {1.0f, 1.0f}, {0.0f, -1.0f}, true},
+                    JoiningCase{"SlightlyMoreThanOneCellDown", {1.0f, 1.0f}, {0.0f, -JUST_OVER_ONE}, false},
+                    JoiningCase{"DiagonalWithinOneCell", {1.0f, 1.0f}, {1.0f, 1.0f}, false},
+                    JoiningCase{"WideCellAlongARow", {2.0f, 0.5f}, {2.0f, 0.0f}, true},
+                    JoiningCase{"WideCellIsNotTallerAlongAColumn", {2.0f, 0.5f}, {0.0f, 0.6f}, false},
+                    JoiningCase{"OnARowButBeyondTheCellHeightIsImpossible", {2.0f, 0.01f}, {1.0f, 0.04f}, false}),
     [](const testing::TestParamInfo<JoiningCase>& info) { return info.param.name; });
 
 TEST(NavigationGraph, MakesOneNodeOfRepeatedPoints) {

@@ -42,7 +42,8 @@ std::vector<Edges> EdgesOfAll(const NavigationGraph& graph) {
   std::vector<Edges> all;
   for (const GraphNode& node : graph.GraphNodes()) {
     all.emplace_back();
-    for (const GraphConnection& connection : node.Connections()) all.back().emplace_back(connection.NodeIndex(), connection.Weight());
+    for (const GraphConnection& connection : node.Connections())
+      all.back().emplace_back(connection.NodeIndex(), connection.Weight());
   }
   return all;
 }
@@ -189,7 +190,6 @@ struct FailingQuery {
 };
 void PrintTo(const FailingQuery& value, std::ostream* out) { *out << value.name; }
 
-
 class NavigationGraphFailingQuery : public testing::TestWithParam<FailingQuery> {};
 
 TEST_P(NavigationGraphFailingQuery, LogsEachMissingPointAndReturnsThePathsItCan) {
@@ -207,21 +207,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NavigationGraphFailingQuery,
     testing::Values(
         FailingQuery{"NoPoints", {}, A, {B}, {"Node graph is empty!"}, {}},
-        FailingQuery{"OnlyALonelyPoint",
-                     {LONELY},
-                     LONELY,
-                     {LONELY},
-                     {"Node(index: 0, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
-                      "Node graph is empty!"},
-                     {}},
-        FailingQuery{"StartNotInTheGraph", SHAFT, {9, 9}, {E, F}, {"Start point (9.00, 9.00) is not in the graph!"}, {}},
-        FailingQuery{"StartDeletedForHavingNoNeighbour",
-                     {A, B, LONELY},
-                     LONELY,
-                     {B},
-                     {"Node(index: 2, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
-                      "Start point (5.00, 5.00) is not in the graph!"},
-                     {}},
+        FailingQuery{
+            "OnlyALonelyPoint",
+            {LONELY},
+            LONELY,
+            {LONELY},
+            {"Node(index: 0, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
+             "Node graph is empty!"},
+            {}},
+        FailingQuery{
+            "StartNotInTheGraph", SHAFT, {9, 9}, {E, F}, {"Start point (9.00, 9.00) is not in the graph!"}, {}},
+        FailingQuery{
+            "StartDeletedForHavingNoNeighbour",
+            {A, B, LONELY},
+            LONELY,
+            {B},
+            {"Node(index: 2, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
+             "Start point (5.00, 5.00) is not in the graph!"},
+            {}},
         FailingQuery{"OneOfThreeEndsNotInTheGraph",
                      SHAFT,
                      B,
@@ -244,10 +247,12 @@ TEST(NavigationGraph, DeletesPointsWithoutNeighboursAndKeepsTheRestIntact) {
   const std::vector<glm::vec2> ends{G, F};
   const std::vector<GraphPath> paths = withLonely.GetShortestPaths(points, B, ends);
 
-  EXPECT_EQ(log.Errors(),
-            (std::vector<std::string>{
-                "Node(index: 0, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
-                "Node(index: 3, position: (-7.00, 3.00)) do not have any neighbours, invalid node, deleting it from graph!"}));
+  EXPECT_EQ(
+      log.Errors(),
+      (std::vector<std::string>{
+          "Node(index: 0, position: (5.00, 5.00)) do not have any neighbours, invalid node, deleting it from graph!",
+          "Node(index: 3, position: (-7.00, 3.00)) do not have any neighbours, invalid node, deleting it from "
+          "graph!"}));
   ExpectConsistentNumbering(withLonely);
   int lonely = 0;
   EXPECT_FALSE(withLonely.TryGetNodeIndex(LONELY, lonely));

@@ -21,7 +21,6 @@ struct GraphCase {
 };
 void PrintTo(const GraphCase& value, std::ostream* out) { *out << value.name; }
 
-
 std::vector<glm::vec2> Grid(int columns, int rows, float spacing) {
   std::vector<glm::vec2> points;
   for (int row = 0; row < rows; ++row)
@@ -81,7 +80,8 @@ void ExpectWalkable(const NavigationGraph& graph, const GraphPath& path, glm::ve
     ASSERT_TRUE(graph.TryGetNodeIndex(path.GetPoint(step - 1), from));
     ASSERT_TRUE(graph.TryGetNodeIndex(path.GetPoint(step), to));
     const auto edges = graph.GraphNodes()[static_cast<std::size_t>(from)].Connections();
-    const auto edge = std::find_if(edges.begin(), edges.end(), [&](const GraphConnection& c) { return c.NodeIndex() == to; });
+    const auto edge =
+        std::find_if(edges.begin(), edges.end(), [&](const GraphConnection& c) { return c.NodeIndex() == to; });
     ASSERT_NE(edge, edges.end()) << "no edge from node " << from << " to node " << to;
     length += edge->Weight();
   }

@@ -18,9 +18,7 @@ class LogCapture::Sink : public spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 
-LogCapture::LogCapture() : sink(std::make_shared<Sink>()) {
-  Engine::Log::Logger().sinks().push_back(sink);
-}
+LogCapture::LogCapture() : sink(std::make_shared<Sink>()) { Engine::Log::Logger().sinks().push_back(sink); }
 
 LogCapture::~LogCapture() {
   auto& sinks = Engine::Log::Logger().sinks();

@@ -95,7 +95,8 @@ TEST(PileOfGoldSlider, DrawsItsEndsAndProgressWhileSelectedAndFollowsAnEditAtOnc
   const Engine::ComponentType* type = Engine::TypeRegistry::Instance().Find(typeid(PileOfGoldSlider));
   ASSERT_NE(type, nullptr);
   // As the inspector changes it: through the setting's registered access.
-  const auto* progress = dynamic_cast<const Engine::ValueFieldAccess<float>*>(type->FindField("sliderProgress")->access.get());
+  const auto* progress =
+      dynamic_cast<const Engine::ValueFieldAccess<float>*>(type->FindField("sliderProgress")->access.get());
   ASSERT_NE(progress, nullptr);
   progress->Get(slider) = 0.75f;
   EXPECT_EQ(fill.GetTransform().LocalPosition(), glm::vec3(0.0f, 0.25f, 0.0f)) << "moved before the edit is told";

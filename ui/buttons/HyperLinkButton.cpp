@@ -14,11 +14,13 @@ ORVANE_REGISTER_COMPONENT(HyperLinkButton, "HyperLinkButton") {
 namespace Orvane::UI::Buttons {
 
 void HyperLinkButton::OnEnable() {
-  if (auto* target = settings.button.TryGet()) clickSubscription = target->OnClick.Subscribe([this] { ButtonOnClicked(); });
+  if (auto* target = settings.button.TryGet())
+    clickSubscription = target->OnClick.Subscribe([this] { ButtonOnClicked(); });
 }
 
 void HyperLinkButton::OnDisable() {
-  if (auto* target = settings.button.TryGet(); target && clickSubscription) target->OnClick.Unsubscribe(clickSubscription);
+  if (auto* target = settings.button.TryGet(); target && clickSubscription)
+    target->OnClick.Unsubscribe(clickSubscription);
   clickSubscription = 0;
 }
 

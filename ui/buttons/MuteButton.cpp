@@ -23,7 +23,8 @@ void MuteButton::OnEnable() {
 }
 
 void MuteButton::OnDisable() {
-  if (auto* target = settings.button.TryGet(); target && clickSubscription) target->OnClick.Unsubscribe(clickSubscription);
+  if (auto* target = settings.button.TryGet(); target && clickSubscription)
+    target->OnClick.Unsubscribe(clickSubscription);
   clickSubscription = 0;
 }
 
@@ -38,7 +39,8 @@ void MuteButton::Toggle() {
 }
 
 void MuteButton::RefreshLabel() {
-  if (auto* text = settings.label.TryGet()) text->SetText(Engine::Audio::IsMuted() ? settings.soundOffText : settings.soundOnText);
+  if (auto* text = settings.label.TryGet())
+    text->SetText(Engine::Audio::IsMuted() ? settings.soundOffText : settings.soundOnText);
 }
 
 }  // namespace Orvane::UI::Buttons

@@ -19,7 +19,8 @@ ORVANE_REGISTER_COMPONENT(SpawnUnitButton, "SpawnUnitButton") {
   s.Field("disabledOverlay", &SpawnUnitButton::Settings::disabledOverlay);
   s.Field("successAnimation", &SpawnUnitButton::Settings::successAnimation);
   s.Field("failAnimation", &SpawnUnitButton::Settings::failAnimation);
-  s.Field("animationDelay", &SpawnUnitButton::Settings::animationDelay).Tooltip("seconds between a purchase and its punch");
+  s.Field("animationDelay", &SpawnUnitButton::Settings::animationDelay)
+      .Tooltip("seconds between a purchase and its punch");
 }
 
 namespace Orvane::UI::Buttons {
@@ -33,7 +34,8 @@ std::int32_t SpawnUnitButton::DelayMilliseconds(float seconds) {
 }
 
 void SpawnUnitButton::OnEnable() {
-  availabilitySubscription = settings.spawner->SpawnAvailabilityChanged.Subscribe([this] { UpdateSpawnAvailability(); });
+  availabilitySubscription =
+      settings.spawner->SpawnAvailabilityChanged.Subscribe([this] { UpdateSpawnAvailability(); });
   clickSubscription = settings.button->OnClick.Subscribe([this] { ButtonOnClicked(); });
   UpdateSpawnAvailability();
 }
@@ -61,7 +63,8 @@ Engine::Task<> SpawnUnitButton::ButtonOnClickedAsync() {
   }
   const Engine::Handle<SpawnUnitButton> self(this);
   if (settings.animationDelay > 0.0f) {
-    co_await Engine::Delay(static_cast<float>(DelayMilliseconds(settings.animationDelay)) / 1000.0f, Engine::Timing::Early);
+    co_await Engine::Delay(static_cast<float>(DelayMilliseconds(settings.animationDelay)) / 1000.0f,
+                           Engine::Timing::Early);
   }
   // Reached through the handle: a button destroyed meanwhile raises a missing-object error here
   // instead of touching freed memory.

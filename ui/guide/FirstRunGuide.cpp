@@ -68,7 +68,8 @@ void FirstRunGuide::Init(Engine::SettingsStore* settingsStore, Engine::Input::Po
   store = settingsStore;
   pointer = pointerInput;
   roadDone = store && store->HasKey(GUIDE_DONE_KEY);
-  stepsDone = store && store->HasKey(GUIDE_STEPS_KEY) ? std::clamp(store->GetInt(GUIDE_STEPS_KEY, 0), 0, STEP_COUNT) : 0;
+  stepsDone =
+      store && store->HasKey(GUIDE_STEPS_KEY) ? std::clamp(store->GetInt(GUIDE_STEPS_KEY, 0), 0, STEP_COUNT) : 0;
 }
 
 void FirstRunGuide::Update() {
@@ -93,8 +94,9 @@ void FirstRunGuide::Update() {
     }
     if (secondsIdle >= settings.idleSeconds) hint = NextGoalHint();
   }
-  GlowCell(hint.action == Action::Drag ? dynamic_cast<WorkingCell*>(hint.target ? hint.target->GetComponent<WorkingCell>() : nullptr)
-                                       : nullptr);
+  GlowCell(hint.action == Action::Drag
+               ? dynamic_cast<WorkingCell*>(hint.target ? hint.target->GetComponent<WorkingCell>() : nullptr)
+               : nullptr);
   Show(hint);
 }
 
@@ -153,7 +155,8 @@ FirstRunGuide::Hint FirstRunGuide::RoadHint() {
     return {};
   }
   if (mining.IsActive())
-    return mining.CurrentGoldAmount() > 0 ? Hint{&settings.collectText, cellObject} : Hint{&settings.fillText, cellObject, false, Action::Watch};
+    return mining.CurrentGoldAmount() > 0 ? Hint{&settings.collectText, cellObject}
+                                          : Hint{&settings.fillText, cellObject, false, Action::Watch};
   if (cell->IsBuyMine()) return {&settings.buildText, cellObject, false, Action::Watch};
   if (cell->ReadyTunnelState().IsReadyTunnel()) {
     // An offer the gold cannot pay for waits for the gold: no arrow at a press it would refuse.
@@ -270,9 +273,12 @@ FirstRunGuide::Hint FirstRunGuide::StepHint() {
       for (const auto& handle : level->Cells()) {
         auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet());
         if (!cell) continue;
-        if (cell->IsBuyMine()) ++bought;
-        else if (cell->ReadyTunnelState().IsReadyTunnel() && !ready) ready = cell;
-        else if (!cell->Workers().empty() && !digging) digging = cell;
+        if (cell->IsBuyMine())
+          ++bought;
+        else if (cell->ReadyTunnelState().IsReadyTunnel() && !ready)
+          ready = cell;
+        else if (!cell->Workers().empty() && !digging)
+          digging = cell;
       }
       if (bought >= 2) {
         FinishStep();
@@ -311,8 +317,7 @@ FirstRunGuide::Hint FirstRunGuide::StepHint() {
       }
       return {&settings.managerText, &manager->GetGameObject(), true, Action::Watch};
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -321,7 +326,8 @@ FirstRunGuide::Hint FirstRunGuide::TunnelHint(WorkingCell& cell) {
   const auto* widget = dynamic_cast<const Widgets::WorkingCellUi*>(&cell.UiWidget());
   if (widget && widget->IsBuildMineButtonShown()) {
     Engine::UI::UiButton* button = widget->BuildMineButton();
-    return {&settings.buyText, button ? &button->GetGameObject() : cellObject, true, button ? Action::Press : Action::Tap};
+    return {&settings.buyText, button ? &button->GetGameObject() : cellObject, true,
+            button ? Action::Press : Action::Tap};
   }
   return {&settings.tapCellText, cellObject};
 }
@@ -366,7 +372,8 @@ FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
     if (cheapest.text && price >= cheapestPrice) continue;
     auto* widget = cell->UiWidget().GetComponent<Widgets::MineUpgradeUi>();
     if (!widget) continue;
-    Engine::UI::UiButton* button = widget->IsViewOpen() ? widget->settings.buyButton.TryGet() : widget->settings.badgeButton.TryGet();
+    Engine::UI::UiButton* button =
+        widget->IsViewOpen() ? widget->settings.buyButton.TryGet() : widget->settings.badgeButton.TryGet();
     if (!button) continue;
     cheapest = {&settings.mineLevelText, &button->GetGameObject(), true, Action::Press};
     cheapestPrice = price;
@@ -410,9 +417,11 @@ FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
 
 void FirstRunGuide::Show(const Hint& hint) {
   const bool showing = hint.text != nullptr;
-  if (Engine::GameObject* root = settings.panel.TryGet(); root && root->ActiveSelf() != showing) root->SetActive(showing);
+  if (Engine::GameObject* root = settings.panel.TryGet(); root && root->ActiveSelf() != showing)
+    root->SetActive(showing);
   hintTarget = hint.target ? Engine::Handle<Engine::GameObject>(hint.target) : Engine::Handle<Engine::GameObject>();
-  hintWorker = hint.worker ? Engine::Handle<Game::Workers::Worker>(hint.worker) : Engine::Handle<Game::Workers::Worker>();
+  hintWorker =
+      hint.worker ? Engine::Handle<Game::Workers::Worker>(hint.worker) : Engine::Handle<Game::Workers::Worker>();
   hintAction = showing ? hint.action : Action::Watch;
   if (!showing) {
     hintText.clear();

@@ -49,8 +49,6 @@ void WriteHint(Engine::JsonWriter& out, Engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterGuideDumpSections() {
-  Engine::StateDump::RegisterSection("hint", &WriteHint);
-}
+void RegisterGuideDumpSections() { Engine::StateDump::RegisterSection("hint", &WriteHint); }
 
 }  // namespace Orvane::UI::Guide

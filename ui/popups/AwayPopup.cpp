@@ -37,7 +37,8 @@ void AwayPopup::SetData(const AwayPopupData& value) {
 
 void AwayPopup::Show() {
   Detach();
-  if (auto* button = settings.closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
+  if (auto* button = settings.closeButton.TryGet())
+    closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
   BaseScreen::Show();
 }
 

@@ -124,13 +124,15 @@ void BasePopup::PlayHideAnimation(std::function<void()> onHidden) {
 void BasePopup::AttachCloseHandlers() {
   DetachCloseHandlers();
   state = State::Shown;
-  if (auto* button = settings.closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
+  if (auto* button = settings.closeButton.TryGet())
+    closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
   if (auto* button = settings.backgroundCloseButton.TryGet())
     backgroundSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 
 void BasePopup::DetachCloseHandlers() {
-  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
+  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription)
+    button->OnClick.Unsubscribe(closeSubscription);
   if (auto* button = settings.backgroundCloseButton.TryGet(); button && backgroundSubscription)
     button->OnClick.Unsubscribe(backgroundSubscription);
   closeSubscription = 0;

@@ -12,7 +12,8 @@ namespace Orvane::UI::Popups {
 
 void PlayerConsentPopup::Show() {
   Detach();
-  if (auto* button = settings.acceptButton.TryGet()) acceptSubscription = button->OnClick.Subscribe([this] { OnAcceptButtonClicked(); });
+  if (auto* button = settings.acceptButton.TryGet())
+    acceptSubscription = button->OnClick.Subscribe([this] { OnAcceptButtonClicked(); });
   BaseScreen::Show();
 }
 

@@ -42,7 +42,8 @@ void WorkerUpgradePopup::SetData(const WorkerUpgradePopupData& data) {
 void WorkerUpgradePopup::OnEnable() {
   if (auto* button = settings.upgradeButton.TryGet())
     upgradeSubscription = button->OnClick.Subscribe([this] { OnUpgradeButtonClicked(); });
-  if (auto* button = settings.closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
+  if (auto* button = settings.closeButton.TryGet())
+    closeSubscription = button->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 
 void WorkerUpgradePopup::Start() {
@@ -51,8 +52,10 @@ void WorkerUpgradePopup::Start() {
 }
 
 void WorkerUpgradePopup::OnDisable() {
-  if (auto* button = settings.upgradeButton.TryGet(); button && upgradeSubscription) button->OnClick.Unsubscribe(upgradeSubscription);
-  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
+  if (auto* button = settings.upgradeButton.TryGet(); button && upgradeSubscription)
+    button->OnClick.Unsubscribe(upgradeSubscription);
+  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription)
+    button->OnClick.Unsubscribe(closeSubscription);
   upgradeSubscription = 0;
   closeSubscription = 0;
   UnsubscribeGold();
@@ -66,7 +69,8 @@ void WorkerUpgradePopup::UnsubscribeGold() {
 
 void WorkerUpgradePopup::UpdateUpgradeCost() {
   // nearbyint: to the nearest, ties to even (2.5 -> 2, 3.5 -> 4); clamped into the price range.
-  const double rounded = std::nearbyint(static_cast<double>(settings.upgradesCostCurve.Evaluate(static_cast<float>(upgradesCount))));
+  const double rounded =
+      std::nearbyint(static_cast<double>(settings.upgradesCostCurve.Evaluate(static_cast<float>(upgradesCount))));
   currentUpgradeCost = std::isnan(rounded) ? 0 : Engine::SaturatingRound(rounded);
   if (auto* label = settings.upgradeCostText.TryGet()) label->SetText(Engine::Text::FormatAmount(currentUpgradeCost));
   UpdateUpgradeButtonState();
@@ -82,7 +86,8 @@ void WorkerUpgradePopup::UpdateUpgradeButtonState() {
 void WorkerUpgradePopup::OnGoldValueChanged(const ResourceChangeInfo&) { UpdateUpgradeButtonState(); }
 
 void WorkerUpgradePopup::UpdateParamsList() {
-  for (const auto& row : settings.paramsList) row.UpdateParamValue(upgradesCount, settings.positiveDiffColor, settings.negativeDiffColor);
+  for (const auto& row : settings.paramsList)
+    row.UpdateParamValue(upgradesCount, settings.positiveDiffColor, settings.negativeDiffColor);
 }
 
 void WorkerUpgradePopup::OnUpgradeButtonClicked() {

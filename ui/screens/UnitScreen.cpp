@@ -34,13 +34,17 @@ void Write(const Engine::Handle<Engine::UI::UiText>& label, std::string text) {
 }  // namespace
 
 void UnitScreen::OnEnable() {
-  if (auto* button = settings.upgradeButton.TryGet()) upgradeSubscription = button->OnClick.Subscribe([this] { OnUpgradeButton(); });
-  if (auto* button = settings.closeButton.TryGet()) closeSubscription = button->OnClick.Subscribe([this] { OnCloseButton(); });
+  if (auto* button = settings.upgradeButton.TryGet())
+    upgradeSubscription = button->OnClick.Subscribe([this] { OnUpgradeButton(); });
+  if (auto* button = settings.closeButton.TryGet())
+    closeSubscription = button->OnClick.Subscribe([this] { OnCloseButton(); });
 }
 
 void UnitScreen::OnDisable() {
-  if (auto* button = settings.upgradeButton.TryGet(); button && upgradeSubscription) button->OnClick.Unsubscribe(upgradeSubscription);
-  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription) button->OnClick.Unsubscribe(closeSubscription);
+  if (auto* button = settings.upgradeButton.TryGet(); button && upgradeSubscription)
+    button->OnClick.Unsubscribe(upgradeSubscription);
+  if (auto* button = settings.closeButton.TryGet(); button && closeSubscription)
+    button->OnClick.Unsubscribe(closeSubscription);
   upgradeSubscription = 0;
   closeSubscription = 0;
 }
@@ -63,7 +67,9 @@ void UnitScreen::Refresh() {
   const float a = std::pow(settings.upgradePow, static_cast<float>(level)) * static_cast<float>(settings.baseValue);
   // SaturatingRound rounds to nearest with ties to even, and keeps a value beyond the range (or
   // not a number) within it.
-  const auto param = [a](float factor) { return "+" + Text::FormatAmount(Engine::SaturatingRound(static_cast<double>(a * factor))); };
+  const auto param = [a](float factor) {
+    return "+" + Text::FormatAmount(Engine::SaturatingRound(static_cast<double>(a * factor)));
+  };
   Write(settings.valueParam1Text, param(20.0f));
   Write(settings.valueParam2Text, param(5.0f));
   Write(settings.valueParam3Text, param(50.0f));

@@ -109,8 +109,8 @@ bool ScreenSwitcher::TryGetScreen(std::type_index type, BaseScreen<>*& screen) {
 
 void ScreenSwitcher::OnScreenHidden(BaseScreen<>& screen) {
   const std::type_index type(typeid(screen));
-  const auto entry = std::find_if(activeScreens.begin(), activeScreens.end(),
-                                  [&](const ActiveScreen& e) { return e.type == type; });
+  const auto entry =
+      std::find_if(activeScreens.begin(), activeScreens.end(), [&](const ActiveScreen& e) { return e.type == type; });
   if (entry != activeScreens.end()) {
     screen.OnHidden.Unsubscribe(entry->hiddenSubscription);
     activeScreens.erase(entry);

@@ -38,8 +38,8 @@ void CellBuildingProgressUi::Update() {
 }
 
 void CellBuildingProgressUi::UpdateSecondsValue(std::int32_t secondsToBuildByOneWorker, float currentPercent) {
-  const float left = (1.0f - currentPercent) *
-                     (static_cast<float>(secondsToBuildByOneWorker) / static_cast<float>(workersCount));
+  const float left =
+      (1.0f - currentPercent) * (static_cast<float>(secondsToBuildByOneWorker) / static_cast<float>(workersCount));
   UpdateTimerText(static_cast<std::int32_t>(std::ceil(left)));
   settings.progressStateView->SetActive(true);
 }

@@ -37,7 +37,8 @@ void FreshStartOffer::Start() {
 void FreshStartOffer::Update() { Refresh(); }
 
 void FreshStartOffer::OnDestroy() {
-  if (auto* button = settings.button.TryGet(); button && clickSubscription) button->OnClick.Unsubscribe(clickSubscription);
+  if (auto* button = settings.button.TryGet(); button && clickSubscription)
+    button->OnClick.Unsubscribe(clickSubscription);
   clickSubscription = 0;
 }
 

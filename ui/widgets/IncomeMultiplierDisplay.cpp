@@ -8,7 +8,9 @@ ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::IncomeMultiplierDisplay, "IncomeM
   auto s = r.Settings(&IncomeMultiplierDisplay::settings);
   s.Field("panel", &IncomeMultiplierDisplay::Settings::panel).Tooltip("shown while the multiplier is above 1");
   s.Field("text", &IncomeMultiplierDisplay::Settings::text);
-  s.Field("textFormat", &IncomeMultiplierDisplay::Settings::textFormat).TextFormat(1).Tooltip("{0} the income multiplier");
+  s.Field("textFormat", &IncomeMultiplierDisplay::Settings::textFormat)
+      .TextFormat(1)
+      .Tooltip("{0} the income multiplier");
 }
 
 namespace Orvane::UI::Widgets {

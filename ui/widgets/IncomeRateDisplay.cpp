@@ -10,7 +10,9 @@ ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::IncomeRateDisplay, "IncomeRateDis
   using Orvane::UI::Widgets::IncomeRateDisplay;
   auto s = r.Settings(&IncomeRateDisplay::settings);
   s.Field("rateText", &IncomeRateDisplay::Settings::rateText).Tooltip("empty: the rate is not drawn");
-  s.Field("rateTextFormat", &IncomeRateDisplay::Settings::rateTextFormat).TextFormat(1).Tooltip("{0} the gold a second, to a tenth, written as the screen writes amounts");
+  s.Field("rateTextFormat", &IncomeRateDisplay::Settings::rateTextFormat)
+      .TextFormat(1)
+      .Tooltip("{0} the gold a second, to a tenth, written as the screen writes amounts");
 }
 
 namespace Orvane::UI::Widgets {

@@ -19,7 +19,9 @@ ORVANE_REGISTER_COMPONENT(MineUpgradeUi, "MineUpgradeUi") {
   s.Field("levelTextFormat", &MineUpgradeUi::Settings::levelTextFormat).TextFormat(1).Tooltip("{0} the level");
   s.Header("Upgrade view").Field("viewRoot", &MineUpgradeUi::Settings::viewRoot);
   s.Field("titleText", &MineUpgradeUi::Settings::titleText);
-  s.Field("titleTextFormat", &MineUpgradeUi::Settings::titleTextFormat).TextFormat(2).Tooltip("{0} the level now, {1} after the purchase");
+  s.Field("titleTextFormat", &MineUpgradeUi::Settings::titleTextFormat)
+      .TextFormat(2)
+      .Tooltip("{0} the level now, {1} after the purchase");
   s.Field("maxLevelText", &MineUpgradeUi::Settings::maxLevelText).Tooltip("the title at the highest level");
   s.Field("oneButton", &MineUpgradeUi::Settings::oneButton).Tooltip("offers one level");
   s.Field("tenButton", &MineUpgradeUi::Settings::tenButton).Tooltip("offers ten levels");
@@ -29,14 +31,19 @@ ORVANE_REGISTER_COMPONENT(MineUpgradeUi, "MineUpgradeUi") {
   s.Field("buyButton", &MineUpgradeUi::Settings::buyButton);
   s.Field("priceText", &MineUpgradeUi::Settings::priceText);
   s.Field("gainText", &MineUpgradeUi::Settings::gainText);
-  s.Field("gainTextFormat", &MineUpgradeUi::Settings::gainTextFormat).TextFormat(1).Tooltip("{0} the gold a second the levels add for the cell's miners");
-  s.Field("gainPerMinerTextFormat", &MineUpgradeUi::Settings::gainPerMinerTextFormat).TextFormat(1).Tooltip("the same, for a mine without miners: {0} for each miner");
+  s.Field("gainTextFormat", &MineUpgradeUi::Settings::gainTextFormat)
+      .TextFormat(1)
+      .Tooltip("{0} the gold a second the levels add for the cell's miners");
+  s.Field("gainPerMinerTextFormat", &MineUpgradeUi::Settings::gainPerMinerTextFormat)
+      .TextFormat(1)
+      .Tooltip("the same, for a mine without miners: {0} for each miner");
 }
 
 namespace Orvane::UI::Widgets {
 
 namespace {
-void Subscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id, std::function<void()> onClick) {
+void Subscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id,
+               std::function<void()> onClick) {
   if (Engine::UI::UiButton* found = button.TryGet()) id = found->OnClick.Subscribe(std::move(onClick));
 }
 void Unsubscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id) {
@@ -136,7 +143,8 @@ void MineUpgradeUi::Refresh() {
     case Mode::Most: stepsOffered = std::min(std::max(1, levels->AffordableSteps(gold)), left); break;
   }
   priceOffered = stepsOffered > 0 ? levels->PriceOf(stepsOffered) : Game::WorkCells::GOLD_LIMIT;
-  canBuy = stepsOffered > 0 && levels->CanLevelUp() && priceOffered < Game::WorkCells::GOLD_LIMIT && priceOffered <= gold;
+  canBuy =
+      stepsOffered > 0 && levels->CanLevelUp() && priceOffered < Game::WorkCells::GOLD_LIMIT && priceOffered <= gold;
 
   levelValue = Engine::Text::FormatComposite(settings.levelTextFormat, level);
   titleValue = stepsOffered > 0 ? Engine::Text::FormatComposite(settings.titleTextFormat, level, level + stepsOffered)
@@ -145,8 +153,10 @@ void MineUpgradeUi::Refresh() {
   const std::int64_t perMiner = levels->IncomePerMinerAt(level + stepsOffered) - levels->IncomePerMiner();
   const Game::WorkCells::WorkingCell* cell = levels->GetComponent<Game::WorkCells::WorkingCell>();
   const std::size_t miners = cell ? cell->Workers().size() : 0;
-  if (stepsOffered == 0) gainValue.clear();
-  else if (miners == 0) gainValue = Engine::Text::FormatComposite(settings.gainPerMinerTextFormat, Engine::Text::FormatAmount(perMiner));
+  if (stepsOffered == 0)
+    gainValue.clear();
+  else if (miners == 0)
+    gainValue = Engine::Text::FormatComposite(settings.gainPerMinerTextFormat, Engine::Text::FormatAmount(perMiner));
   else
     gainValue = Engine::Text::FormatComposite(
         settings.gainTextFormat,
@@ -158,7 +168,8 @@ void MineUpgradeUi::Refresh() {
   SetText(settings.gainText, gainValue);
   if (Engine::UI::UiButton* buy = settings.buyButton.TryGet()) buy->SetInteractable(canBuy);
   const auto paint = [this](Engine::Handle<Engine::UI::UiButton>& button, Mode shown) {
-    if (Engine::UI::UiButton* found = button.TryGet()) found->settings.normalColor = mode == shown ? settings.selectedModeColor : settings.modeColor;
+    if (Engine::UI::UiButton* found = button.TryGet())
+      found->settings.normalColor = mode == shown ? settings.selectedModeColor : settings.modeColor;
   };
   paint(settings.oneButton, Mode::One);
   paint(settings.tenButton, Mode::Ten);

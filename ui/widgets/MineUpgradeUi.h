@@ -20,7 +20,6 @@
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/MineLevels.h"
 
-
 namespace Orvane::UI::Widgets {
 
 class MineUpgradeUi : public Engine::Behaviour {

@@ -19,10 +19,14 @@ ORVANE_REGISTER_COMPONENT(NextGoalDisplay, "NextGoalDisplay") {
   s.Field("goalText", &NextGoalDisplay::Settings::goalText);
   s.Field("incomeRate", &NextGoalDisplay::Settings::incomeRate).Tooltip("the income the wait is counted from");
   s.Field("mineText", &NextGoalDisplay::Settings::mineText).TextFormat(2).Tooltip("{0} the mine's number");
-  s.Field("mineLevelText", &NextGoalDisplay::Settings::mineLevelText).TextFormat(2).Tooltip("{0} the mine's number, {1} the level");
+  s.Field("mineLevelText", &NextGoalDisplay::Settings::mineLevelText)
+      .TextFormat(2)
+      .Tooltip("{0} the mine's number, {1} the level");
   s.Field("cartText", &NextGoalDisplay::Settings::cartText).TextFormat(2).Tooltip("{1} the cart's level");
   s.Field("bootsText", &NextGoalDisplay::Settings::bootsText).TextFormat(2).Tooltip("{1} the boots' level");
-  s.Field("goalTextFormat", &NextGoalDisplay::Settings::goalTextFormat).TextFormat(2).Tooltip("{0} the goal, {1} the wait");
+  s.Field("goalTextFormat", &NextGoalDisplay::Settings::goalTextFormat)
+      .TextFormat(2)
+      .Tooltip("{0} the goal, {1} the wait");
 }
 
 namespace Orvane::UI::Widgets {
@@ -66,9 +70,8 @@ void NextGoalDisplay::Update() {
     const IncomeRateDisplay* rate = settings.incomeRate.TryGet();
     const double perSecond = rate ? rate->Window().PerSecond() : 0.0;
     const double wait = perSecond > 0.0 ? static_cast<double>(next->price - gold) / perSecond : -1.0;
-    text = Engine::Text::FormatComposite(settings.goalTextFormat,
-                                         Engine::Text::FormatComposite(pattern, next->mineNumber, next->level),
-                                         WaitText(wait));
+    text = Engine::Text::FormatComposite(
+        settings.goalTextFormat, Engine::Text::FormatComposite(pattern, next->mineNumber, next->level), WaitText(wait));
   }
   if (Engine::GameObject* root = settings.root.TryGet()) root->SetActive(next.has_value());
   if (text == goalValue) return;

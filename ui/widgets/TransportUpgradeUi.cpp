@@ -16,20 +16,26 @@ ORVANE_REGISTER_COMPONENT(TransportUpgradeUi, "TransportUpgradeUi") {
   s.Field("badgeButton", &TransportUpgradeUi::Settings::badgeButton).Tooltip("opens and closes the view");
   s.Field("viewRoot", &TransportUpgradeUi::Settings::viewRoot);
   s.Header("Cart").Field("carryLevelText", &TransportUpgradeUi::Settings::carryLevelText);
-  s.Field("carryLevelTextFormat", &TransportUpgradeUi::Settings::carryLevelTextFormat).TextFormat(2).Tooltip("{0} the level, {1} what it multiplies the load by");
+  s.Field("carryLevelTextFormat", &TransportUpgradeUi::Settings::carryLevelTextFormat)
+      .TextFormat(2)
+      .Tooltip("{0} the level, {1} what it multiplies the load by");
   s.Field("carryBuyButton", &TransportUpgradeUi::Settings::carryBuyButton);
   s.Field("carryPriceText", &TransportUpgradeUi::Settings::carryPriceText);
   s.Header("Boots").Field("walkLevelText", &TransportUpgradeUi::Settings::walkLevelText);
-  s.Field("walkLevelTextFormat", &TransportUpgradeUi::Settings::walkLevelTextFormat).TextFormat(2).Tooltip("{0} the level, {1} what it multiplies the speed by");
+  s.Field("walkLevelTextFormat", &TransportUpgradeUi::Settings::walkLevelTextFormat)
+      .TextFormat(2)
+      .Tooltip("{0} the level, {1} what it multiplies the speed by");
   s.Field("walkBuyButton", &TransportUpgradeUi::Settings::walkBuyButton);
   s.Field("walkPriceText", &TransportUpgradeUi::Settings::walkPriceText);
-  s.Field("maxLevelPriceText", &TransportUpgradeUi::Settings::maxLevelPriceText).Tooltip("the price's place at the highest level");
+  s.Field("maxLevelPriceText", &TransportUpgradeUi::Settings::maxLevelPriceText)
+      .Tooltip("the price's place at the highest level");
 }
 
 namespace Orvane::UI::Widgets {
 
 namespace {
-void Subscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id, std::function<void()> onClick) {
+void Subscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id,
+               std::function<void()> onClick) {
   if (Engine::UI::UiButton* found = button.TryGet()) id = found->OnClick.Subscribe(std::move(onClick));
 }
 void Unsubscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id) {
@@ -57,7 +63,8 @@ void TransportUpgradeUi::Awake() {
   Subscribe(settings.badgeButton, badgeSubscription, [this] { ToggleView(); });
   Subscribe(settings.carryBuyButton, carrySubscription, [this] { Buy(Track::Carry); });
   Subscribe(settings.walkBuyButton, walkSubscription, [this] { Buy(Track::Walk); });
-  if (auto* levels = settings.transportLevels.TryGet()) levelSubscription = levels->LevelChanged.Subscribe([this] { Refresh(); });
+  if (auto* levels = settings.transportLevels.TryGet())
+    levelSubscription = levels->LevelChanged.Subscribe([this] { Refresh(); });
   if (Engine::GameObject* view = settings.viewRoot.TryGet()) view->SetActive(false);
 }
 
@@ -106,8 +113,8 @@ void TransportUpgradeUi::Refresh() {
     if (auto* label = priceLabel.TryGet()) label->SetText(priceValue);
     if (auto* found = button.TryGet()) found->SetInteractable(canBuy);
   };
-  show(Track::Carry, settings.carryLevelTextFormat, levels->CapacityFactor(), carryLevelValue, carryPriceValue, canBuyCarry,
-       settings.carryLevelText, settings.carryPriceText, settings.carryBuyButton);
+  show(Track::Carry, settings.carryLevelTextFormat, levels->CapacityFactor(), carryLevelValue, carryPriceValue,
+       canBuyCarry, settings.carryLevelText, settings.carryPriceText, settings.carryBuyButton);
   show(Track::Walk, settings.walkLevelTextFormat, levels->SpeedFactor(), walkLevelValue, walkPriceValue, canBuyWalk,
        settings.walkLevelText, settings.walkPriceText, settings.walkBuyButton);
 }

@@ -13,20 +13,24 @@ ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   r.Base<Orvane::Game::WorkCells::WorkingCellView>();
   auto s = r.Settings(&WorkingCellUi::settings);
   s.Header("Mining state view").Field("miningStateViewRoot", &WorkingCellUi::Settings::miningStateViewRoot);
-  s.Field("storageCapacityText", &WorkingCellUi::Settings::storageCapacityText).Tooltip("empty: the amount is not drawn");
+  s.Field("storageCapacityText", &WorkingCellUi::Settings::storageCapacityText)
+      .Tooltip("empty: the amount is not drawn");
   s.Field("storageCapacityTextFormat", &WorkingCellUi::Settings::storageCapacityTextFormat)
       .TextFormat(2)
       .Tooltip("{0} the pile, {1} its capacity, each written as the screen writes amounts");
   s.Field("storageFill", &WorkingCellUi::Settings::storageFill).Tooltip("empty: the fill is not drawn");
-  s.Field("fullPileBadge", &WorkingCellUi::Settings::fullPileBadge).Tooltip("shown while the pile is full; empty: none");
+  s.Field("fullPileBadge", &WorkingCellUi::Settings::fullPileBadge)
+      .Tooltip("shown while the pile is full; empty: none");
   s.Field("fullFillColor", &WorkingCellUi::Settings::fullFillColor).Tooltip("the fill's colour while the pile is full");
   s.Header("Tunnel state view").Field("tunnelStateViewRoot", &WorkingCellUi::Settings::tunnelStateViewRoot);
-  s.Field("labelPriceBuildMine", &WorkingCellUi::Settings::labelPriceBuildMine).Tooltip("empty: the price is not drawn");
+  s.Field("labelPriceBuildMine", &WorkingCellUi::Settings::labelPriceBuildMine)
+      .Tooltip("empty: the price is not drawn");
   s.Field("labelRateBuildMine", &WorkingCellUi::Settings::labelRateBuildMine).Tooltip("empty: the rate is not drawn");
   s.Field("rateBuildMineTextFormat", &WorkingCellUi::Settings::rateBuildMineTextFormat)
       .TextFormat(1)
       .Tooltip("{0} the gold a second for each miner, written as the screen writes amounts");
-  s.Field("buildMineButton", &WorkingCellUi::Settings::buildMineButton).Tooltip("empty: the button is pressed only from code");
+  s.Field("buildMineButton", &WorkingCellUi::Settings::buildMineButton)
+      .Tooltip("empty: the button is pressed only from code");
   s.Field("buildMineShortOverlay", &WorkingCellUi::Settings::buildMineShortOverlay)
       .Tooltip("shown over the offer while the gold cannot pay for it; empty: none");
   s.Field("buildMineFailAnimation", &WorkingCellUi::Settings::buildMineFailAnimation)
@@ -42,7 +46,8 @@ void WorkingCellUi::Awake() {
 }
 
 void WorkingCellUi::OnDestroy() {
-  if (Engine::UI::UiButton* button = settings.buildMineButton.TryGet()) button->OnClick.Unsubscribe(buildMineButtonSubscription);
+  if (Engine::UI::UiButton* button = settings.buildMineButton.TryGet())
+    button->OnClick.Unsubscribe(buildMineButtonSubscription);
 }
 
 void WorkingCellUi::ResetStateView() {
@@ -54,9 +59,9 @@ void WorkingCellUi::ResetStateView() {
 void WorkingCellUi::UpdateStorageCapacityView(std::int64_t currentAmount, std::int64_t maxCapacity) {
   settings.miningStateViewRoot->SetActive(true);
   // The loader has checked the format against two arguments.
-  storageCapacityValue = Engine::Text::FormatComposite(settings.storageCapacityTextFormat,
-                                                       Engine::Text::FormatAmount(currentAmount),
-                                                       Engine::Text::FormatAmount(maxCapacity));
+  storageCapacityValue =
+      Engine::Text::FormatComposite(settings.storageCapacityTextFormat, Engine::Text::FormatAmount(currentAmount),
+                                    Engine::Text::FormatAmount(maxCapacity));
   storageFillValue = static_cast<float>(static_cast<double>(currentAmount) / static_cast<double>(maxCapacity));
   if (Engine::UI::UiText* label = settings.storageCapacityText.TryGet()) label->SetText(storageCapacityValue);
   pileFull = currentAmount >= maxCapacity;
@@ -71,7 +76,8 @@ bool WorkingCellUi::IsBuildMineButtonShown() const { return settings.tunnelState
 
 void WorkingCellUi::SetBuildMineAffordable(bool affordable) {
   buildMineAffordable = affordable;
-  if (Engine::GameObject* overlay = settings.buildMineShortOverlay.TryGet(); overlay && overlay->ActiveSelf() != !affordable)
+  if (Engine::GameObject* overlay = settings.buildMineShortOverlay.TryGet();
+      overlay && overlay->ActiveSelf() != !affordable)
     overlay->SetActive(!affordable);
 }
 
@@ -87,8 +93,7 @@ void WorkingCellUi::ShowBuildMineButton(std::function<void()> onClickCallback, s
   auto id = std::make_shared<Engine::SubscriptionId>(0);
   *id = buildMineButtonClicked.Subscribe([this, id, callback = std::move(onClickCallback)] {
     if (!buildMineAffordable) {
-      Engine::Transform& punched =
-          settings.buildMineButton ? settings.buildMineButton->GetTransform() : GetTransform();
+      Engine::Transform& punched = settings.buildMineButton ? settings.buildMineButton->GetTransform() : GetTransform();
       settings.buildMineFailAnimation.Play(punched);
       return;
     }

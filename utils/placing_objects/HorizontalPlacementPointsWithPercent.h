@@ -20,7 +20,6 @@ class HorizontalPlacementPointsWithPercent : public PlacementPoints {
   void DrawDebug() override;
 
  public:
-
   struct BorderSettings {
     float leftOffsetBorderX = -0.5f;
     float rightOffsetBorderX = 0.5f;

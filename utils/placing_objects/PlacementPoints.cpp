@@ -27,7 +27,8 @@ std::shared_ptr<const PlacePointList> PlacementPoints::SharedPoints() {
 PlacePointList PlacementPoints::GenerateAllPoints() const {
   PlacePointList points;
   points.reserve(settings.transformsPoints.size());
-  for (const auto& transform : settings.transformsPoints) points.push_back(std::make_shared<PlacePoint>(transform.Get()));
+  for (const auto& transform : settings.transformsPoints)
+    points.push_back(std::make_shared<PlacePoint>(transform.Get()));
   return points;
 }
 

@@ -66,7 +66,8 @@ float StretchPlacementPoints::PointPercent(const PlacePoint& point) {
 void StretchPlacementPoints::SetPercentStretch(float percentStretch) {
   EnsureCorners();
   for (const auto& point : Points())
-    point->SetOffset(glm::vec3(pointsWithPercent[point.get()] * percentStretch * stretchSettings.maxRightStretch, 0.0f, 0.0f));
+    point->SetOffset(
+        glm::vec3(pointsWithPercent[point.get()] * percentStretch * stretchSettings.maxRightStretch, 0.0f, 0.0f));
 }
 
 }  // namespace Orvane::Utils::PlacingObjects

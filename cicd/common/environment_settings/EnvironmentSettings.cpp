@@ -6,12 +6,9 @@ namespace Orvane::CICD::Common::EnvironmentSettings {
 
 bool EnvironmentSettings::Sandbox() const {
   switch (sandboxMode) {
-    case SandboxMode::Forced:
-      return true;
-    case SandboxMode::EditorOnly:
-      return Engine::Application::IsEditor();
-    case SandboxMode::None:
-      break;
+    case SandboxMode::Forced: return true;
+    case SandboxMode::EditorOnly: return Engine::Application::IsEditor();
+    case SandboxMode::None: break;
   }
   return false;
 }

@@ -11,9 +11,12 @@
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::InputDrag::CameraDragHandler, "CameraDragHandler") {
   using C = Orvane::Game::Cameras::InputDrag::CameraDragHandler;
   r.Settings(&C::settings)
-      .Field("dragCamera", &C::Settings::dragCamera).Tooltip("empty: the camera on the same object")
-      .Field("dragSpeed", &C::Settings::dragSpeed).Min(0)
-      .Field("dragSmoothTime", &C::Settings::dragSmoothTime).Min(0);
+      .Field("dragCamera", &C::Settings::dragCamera)
+      .Tooltip("empty: the camera on the same object")
+      .Field("dragSpeed", &C::Settings::dragSpeed)
+      .Min(0)
+      .Field("dragSmoothTime", &C::Settings::dragSmoothTime)
+      .Min(0);
 }
 
 namespace Orvane::Game::Cameras::InputDrag {

@@ -9,7 +9,8 @@ using Orvane::Game::WorkCells::Common::OpenerBackground;
 ORVANE_REGISTER_COMPONENT(OpenerBackground, "OpenerBackground") {
   r.Settings(&OpenerBackground::settings)
       .Field("spriteSlider", &OpenerBackground::Settings::spriteSlider)
-      .Field("startPercentOpen", &OpenerBackground::Settings::startPercentOpen).Range(0.0, 1.0)
+      .Field("startPercentOpen", &OpenerBackground::Settings::startPercentOpen)
+      .Range(0.0, 1.0)
       .Field("groundMaskPoint", &OpenerBackground::Settings::groundMaskPoint)
       .Field("groundMaskOffset", &OpenerBackground::Settings::groundMaskOffset)
       .Field("minerOffset", &OpenerBackground::Settings::minerOffset);

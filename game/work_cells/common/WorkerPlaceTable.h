@@ -30,7 +30,8 @@ class WorkerPlaceTable {
     std::uint32_t offsetChanges = 0;
 
     bool IsCurrent() const noexcept {
-      return worker.IsCurrent() && point.IsCurrent() && offsetChanges == Utils::PlacingObjects::PlacePoint::OffsetChanges();
+      return worker.IsCurrent() && point.IsCurrent() &&
+             offsetChanges == Utils::PlacingObjects::PlacePoint::OffsetChanges();
     }
   };
   // An entry as found by a handle: the point held (null for none) and the entry's stamp (null

@@ -58,8 +58,7 @@ void WorkerStands::Stand(Worker& worker, const PlacePoint& point, WorkerPlaceTab
   transform.SetPosition(point.Position());
   transform.SetRotation(point.Rotate());
   if (stamp)
-    *stamp = {Engine::TransformStamp(transform), Engine::TransformStamp(point.Point()),
-              PlacePoint::OffsetChanges()};
+    *stamp = {Engine::TransformStamp(transform), Engine::TransformStamp(point.Point()), PlacePoint::OffsetChanges()};
 }
 
 void WorkerStands::StandOnBuffer(Worker& worker) {

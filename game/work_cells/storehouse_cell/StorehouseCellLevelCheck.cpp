@@ -38,19 +38,18 @@ void CheckStorehouses(const Engine::GameObject& root, Engine::LevelCheckReport& 
 }  // namespace
 
 void RegisterStorehouseCellChecks() {
-  Engine::LevelChecks::Register(
-      "storehouses have levels, points and a manager",
-      [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-        for (const auto& root : level.roots) CheckStorehouses(*root, report);
-        for (const auto& [name, root] : level.templates) CheckStorehouses(*root, report);
-      });
+  Engine::LevelChecks::Register("storehouses have levels, points and a manager",
+                                [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+                                  for (const auto& root : level.roots) CheckStorehouses(*root, report);
+                                  for (const auto& [name, root] : level.templates) CheckStorehouses(*root, report);
+                                });
 
-  Engine::LevelChecks::Register(
-      "levels have a storehouse", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-        for (const LoadedLevelCells& entry : FindLoadedLevels(level))
-          if (entry.level->WorkingCellsRoot() && !entry.Storehouse())
-            report.Error(entry.level->GetGameObject(), "Level.workingCellsRoot",
-                         "expected a StorehouseCell among the level's cells");
-      });
+  Engine::LevelChecks::Register("levels have a storehouse",
+                                [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+                                    if (entry.level->WorkingCellsRoot() && !entry.Storehouse())
+                                      report.Error(entry.level->GetGameObject(), "Level.workingCellsRoot",
+                                                   "expected a StorehouseCell among the level's cells");
+                                });
 }
 }  // namespace Orvane::Game::WorkCells::StorehouseCell

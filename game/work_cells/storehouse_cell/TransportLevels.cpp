@@ -14,15 +14,27 @@ using Orvane::Game::WorkCells::StorehouseCell::TransportLevels;
 ORVANE_REGISTER_COMPONENT(TransportLevels, "TransportLevels") {
   r.Settings(&TransportLevels::settings)
       .Header("Cart")
-      .Field("carryBasePrice", &TransportLevels::Settings::carryBasePrice).Min(1).Tooltip("gold for the step from level 1 to 2")
-      .Field("carryPriceGrowth", &TransportLevels::Settings::carryPriceGrowth).Min(1)
-      .Field("carryGrowthPerLevel", &TransportLevels::Settings::carryGrowthPerLevel).Min(1).Tooltip("each level multiplies the manager's capacity by this")
-      .Field("carryMaxLevel", &TransportLevels::Settings::carryMaxLevel).Min(1)
+      .Field("carryBasePrice", &TransportLevels::Settings::carryBasePrice)
+      .Min(1)
+      .Tooltip("gold for the step from level 1 to 2")
+      .Field("carryPriceGrowth", &TransportLevels::Settings::carryPriceGrowth)
+      .Min(1)
+      .Field("carryGrowthPerLevel", &TransportLevels::Settings::carryGrowthPerLevel)
+      .Min(1)
+      .Tooltip("each level multiplies the manager's capacity by this")
+      .Field("carryMaxLevel", &TransportLevels::Settings::carryMaxLevel)
+      .Min(1)
       .Header("Boots")
-      .Field("walkBasePrice", &TransportLevels::Settings::walkBasePrice).Min(1).Tooltip("gold for the step from level 1 to 2")
-      .Field("walkPriceGrowth", &TransportLevels::Settings::walkPriceGrowth).Min(1)
-      .Field("walkSpeedPerLevel", &TransportLevels::Settings::walkSpeedPerLevel).Min(0).Tooltip("each level adds this share of the manager's speed")
-      .Field("walkMaxLevel", &TransportLevels::Settings::walkMaxLevel).Min(1);
+      .Field("walkBasePrice", &TransportLevels::Settings::walkBasePrice)
+      .Min(1)
+      .Tooltip("gold for the step from level 1 to 2")
+      .Field("walkPriceGrowth", &TransportLevels::Settings::walkPriceGrowth)
+      .Min(1)
+      .Field("walkSpeedPerLevel", &TransportLevels::Settings::walkSpeedPerLevel)
+      .Min(0)
+      .Tooltip("each level adds this share of the manager's speed")
+      .Field("walkMaxLevel", &TransportLevels::Settings::walkMaxLevel)
+      .Min(1);
 }
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
@@ -71,7 +83,8 @@ void TransportLevels::Attach(Workers::Manager::ManagerUnit& unit) {
 }
 
 void TransportLevels::Apply() {
-  if (Workers::Manager::ManagerUnit* unit = manager.TryGet()) unit->SetTransportFactors(CapacityFactor(), SpeedFactor());
+  if (Workers::Manager::ManagerUnit* unit = manager.TryGet())
+    unit->SetTransportFactors(CapacityFactor(), SpeedFactor());
 }
 
 void TransportLevels::RestoreLevels(std::int32_t carry, std::int32_t walk) {

@@ -67,7 +67,7 @@ void BuildTunnelState::Update() {
 
 void BuildTunnelState::MoveBufferPoints() {
   settings.bufferPoints->GetTransform().SetPosition(bufferPointsStartPosition +
-                                           glm::vec3(Background().MinerXOffset(), 0.0f, 0.0f));
+                                                    glm::vec3(Background().MinerXOffset(), 0.0f, 0.0f));
 }
 
 }  // namespace Orvane::Game::WorkCells::WorkingCells

@@ -17,7 +17,8 @@ using Orvane::Game::WorkCells::WorkingCells::MiningState;
 ORVANE_REGISTER_COMPONENT(MiningState, "MiningState") {
   r.Base<BaseState>();
   r.Settings(&MiningState::settings)
-      .Field("delayBeforeStartMining", &MiningState::Settings::delayBeforeStartMining).Min(0)
+      .Field("delayBeforeStartMining", &MiningState::Settings::delayBeforeStartMining)
+      .Min(0)
       .Space()
       .Field("collectPoint", &MiningState::Settings::collectPoint)
       .Field("manualCollectGoldVfx", &MiningState::Settings::manualCollectGoldVfx)
@@ -112,8 +113,8 @@ Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::Cancell
     const std::int32_t capacity = PileAmount(cell.PileCapacity());
     const std::int32_t before = currentGoldAmount;
     const std::int64_t percent = freshStart ? freshStart->IncomePercent() : FreshStart::FreshStart::BASE_PERCENT;
-    currentGoldAmount = NextPileAmount(currentGoldAmount, PileAmount(cell.MinerIncomePerSecond()), cell.Workers().size(),
-                                       capacity, percent, incomeRemainder);
+    currentGoldAmount = NextPileAmount(currentGoldAmount, PileAmount(cell.MinerIncomePerSecond()),
+                                       cell.Workers().size(), capacity, percent, incomeRemainder);
     if (freshStart) freshStart->RecordEarned(std::int64_t{currentGoldAmount} - before);
     if (currentGoldAmount >= capacity) TryStopMiningProcess();
     UpdateProgressVisualFeedBack();

@@ -23,7 +23,8 @@ void OpeningState::PlaceFirstWorker(Workers::Worker& worker, std::optional<float
   if (worker.IsWalkingBack()) return;  // placed once his walk back ends
   // The worker's own update asks for the working pose in the same frame.
   worker.DoMove();
-  const float x = std::min(front.openerBackground->MinerXPosition(), GetTransform().Position().x + front.firstWorkerMaxXOffset);
+  const float x =
+      std::min(front.openerBackground->MinerXPosition(), GetTransform().Position().x + front.firstWorkerMaxXOffset);
   const float y = WorkingCell().GetTransform().Position().y + front.firstWorkerYOffset;
   Engine::Transform& transform = worker.GetTransform();
   const float z = depth ? *depth : transform.Position().z;

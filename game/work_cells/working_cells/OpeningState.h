@@ -36,7 +36,9 @@ class OpeningState : public BaseState {
     isBuildingInProgress = started;
   }
   // The level data as loaded, for validation: null where the level names nothing.
-  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent* WorkersPositions() const { return front.workersPositions.TryGet(); }
+  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent* WorkersPositions() const {
+    return front.workersPositions.TryGet();
+  }
 
   // The level data both stages share; a copy of a stage takes these, and its progress and
   // points start afresh.
@@ -69,7 +71,9 @@ class OpeningState : public BaseState {
   }
   template <class Stage>
   static void DescribeEffects(Engine::ComponentRegistration<Stage>& r, std::string header) {
-    r.Settings(&OpeningState::front).Header(std::move(header)).Field("rootOpeningTunnelVFX", &FrontSettings::rootOpeningTunnelVFX);
+    r.Settings(&OpeningState::front)
+        .Header(std::move(header))
+        .Field("rootOpeningTunnelVFX", &FrontSettings::rootOpeningTunnelVFX);
   }
 
  protected:
@@ -88,7 +92,9 @@ class OpeningState : public BaseState {
   void ShowEffects(bool shown) { front.rootOpeningTunnelVFX->SetActive(shown); }
 
   Common::OpenerBackground& Background() const { return front.openerBackground.Get(); }
-  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent& Positions() const { return front.workersPositions.Get(); }
+  Utils::PlacingObjects::HorizontalPlacementPointsWithPercent& Positions() const {
+    return front.workersPositions.Get();
+  }
 
   Common::WorkerStands stands;
 

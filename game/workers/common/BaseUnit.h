@@ -19,9 +19,7 @@ class BaseUnit : public Engine::Behaviour, public Engine::Input::IPointerClickHa
   // The player tapped the unit. A tap that ends a drag is ignored, so dragging a worker never
   // opens the unit screen.
   void OnPointerClick(bool isDragging);
-  void OnPointerClick(const Engine::Input::PointerEventData& eventData) override {
-    OnPointerClick(eventData.dragging);
-  }
+  void OnPointerClick(const Engine::Input::PointerEventData& eventData) override { OnPointerClick(eventData.dragging); }
 
   // Without a unit screen opener (levels built for tests), taps open nothing.
   void Init(IUnitScreenOpener* unitScreenOpener);

@@ -44,9 +44,9 @@ bool CheckManagerLevelTable(const std::vector<ManagerLevelInfo>& table, const YA
     ++expected;
   }
   if (expected <= top) {
-    reader.Error(PlaceOfLevel(node, highest),
-                 "expected an entry for every level from 1 to " + std::to_string(top) +
-                     " (the upgrades reach each one), level " + std::to_string(expected) + " has none");
+    reader.Error(PlaceOfLevel(node, highest), "expected an entry for every level from 1 to " + std::to_string(top) +
+                                                  " (the upgrades reach each one), level " + std::to_string(expected) +
+                                                  " has none");
     return false;
   }
   if (repeats > 0) {
@@ -87,7 +87,8 @@ void ManagerLevelInfo::ChangeWalkingState(bool isMoving, bool isMovingHorizontal
   Engine::GameObject* object = model.TryGet();
   if (!isMoving || !object) return;
   if (isMovingHorizontally)
-    object->GetTransform().SetRotation(glm::quatLookAtLH(glm::normalize(movementDirection), glm::vec3(0.0f, 1.0f, 0.0f)));
+    object->GetTransform().SetRotation(
+        glm::quatLookAtLH(glm::normalize(movementDirection), glm::vec3(0.0f, 1.0f, 0.0f)));
   else
     object->GetTransform().SetRotation(defaultRotation);
 }

@@ -13,7 +13,8 @@ using Orvane::Game::Workers::Manager::ManagerLoadDisplay;
 ORVANE_REGISTER_COMPONENT(ManagerLoadDisplay, "ManagerLoadDisplay") {
   r.Settings(&ManagerLoadDisplay::settings)
       .Field("manager", &ManagerLoadDisplay::Settings::manager)
-      .Field("text", &ManagerLoadDisplay::Settings::text).Tooltip("shows \"amount/capacity\"")
+      .Field("text", &ManagerLoadDisplay::Settings::text)
+      .Tooltip("shows \"amount/capacity\"")
       .Field("fill", &ManagerLoadDisplay::Settings::fill)
       .Tooltip("Y scale follows the share carried; hidden while empty");
 }
@@ -37,7 +38,8 @@ void ManagerLoadDisplay::Show(std::int32_t amount, std::int32_t capacity) {
   if (Engine::TextRenderer* label = settings.text.TryGet())
     label->SetText(std::to_string(amount) + "/" + std::to_string(capacity));
   if (Engine::Transform* part = settings.fill.TryGet()) {
-    const float share = capacity > 0 ? std::clamp(static_cast<float>(amount) / static_cast<float>(capacity), 0.0f, 1.0f) : 0.0f;
+    const float share =
+        capacity > 0 ? std::clamp(static_cast<float>(amount) / static_cast<float>(capacity), 0.0f, 1.0f) : 0.0f;
     part->SetLocalScale({fillRestScale.x, fillRestScale.y * share, fillRestScale.z});
     part->GetGameObject().SetActive(amount > 0);
   }

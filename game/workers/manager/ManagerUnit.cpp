@@ -21,13 +21,18 @@ using Orvane::Game::Workers::Manager::ManagerUnit;
 ORVANE_REGISTER_COMPONENT(ManagerUnit, "ManagerUnit") {
   r.Base<BaseUnit>();
   r.Field("currentGoldAmount", &ManagerUnit::currentGoldAmount).Min(0).Tooltip("carried now; set while the game runs");
-  r.Field("currentGoldCapacity", &ManagerUnit::currentGoldCapacity).Min(0).Tooltip("capacity of the current level; set while the game runs");
+  r.Field("currentGoldCapacity", &ManagerUnit::currentGoldCapacity)
+      .Min(0)
+      .Tooltip("capacity of the current level; set while the game runs");
   r.Settings(&ManagerUnit::managerSettings)
-      .Field("levelsInfo", &ManagerUnit::ManagerSettings::levelsInfo).NonEmpty()
+      .Field("levelsInfo", &ManagerUnit::ManagerSettings::levelsInfo)
+      .NonEmpty()
       .Rule("every level from 1 to the highest, in any order", &Orvane::Game::Workers::Manager::CheckManagerLevelTable)
       .Field("elevatorState", &ManagerUnit::ManagerSettings::elevatorState)
-      .Field("checkCellsToVisitSecondsDelay", &ManagerUnit::ManagerSettings::checkCellsToVisitSecondsDelay).Min(0)
-      .Field("cellSizeErrorFactor", &ManagerUnit::ManagerSettings::cellSizeErrorFactor).Range(0.0, 1.0);
+      .Field("checkCellsToVisitSecondsDelay", &ManagerUnit::ManagerSettings::checkCellsToVisitSecondsDelay)
+      .Min(0)
+      .Field("cellSizeErrorFactor", &ManagerUnit::ManagerSettings::cellSizeErrorFactor)
+      .Range(0.0, 1.0);
   r.Button("Upgrade To Next Level", &ManagerUnit::UpgradeToNextLevel);
 }
 

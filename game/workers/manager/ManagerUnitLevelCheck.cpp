@@ -88,8 +88,8 @@ void CheckLevel(const LoadedLevelCells& entry, Engine::LevelCheckReport& report)
 
   if (const Engine::Transform* storage = storehouse->CollectPoint(); storage && !joinsGraph(PointOf(*storage)))
     report.Error(storehouse->GetGameObject(), "StorehouseCell.collectPoint",
-                 "expected an elevator point " + rule + " joined to the storehouse's, " +
-                     PointText(PointOf(*storage)) + " stays apart");
+                 "expected an elevator point " + rule + " joined to the storehouse's, " + PointText(PointOf(*storage)) +
+                     " stays apart");
 
   for (const WorkCells::WorkingCell* mine : mines) {
     const Engine::Transform* collect = mine->MiningState().CollectPointTransform();
@@ -103,9 +103,10 @@ void CheckLevel(const LoadedLevelCells& entry, Engine::LevelCheckReport& report)
 }  // namespace
 
 void RegisterManagerUnitChecks() {
-  Engine::LevelChecks::Register(
-      "the manager's graph is connected", [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-        for (const LoadedLevelCells& entry : FindLoadedLevels(level)) CheckLevel(entry, report);
-      });
+  Engine::LevelChecks::Register("the manager's graph is connected",
+                                [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+                                    CheckLevel(entry, report);
+                                });
 }
 }  // namespace Orvane::Game::Workers::Manager

@@ -38,9 +38,9 @@ bool ManagerUnitNavigation::PointLess(const glm::vec2& a, const glm::vec2& b) {
   return a.x < b.x || (a.x == b.x && a.y < b.y);
 }
 
-ManagerUnitNavigation::ManagerUnitNavigation(Engine::Transform& ownerTransform, std::shared_ptr<PathFollower2D> follower,
-                                             const Maps::Map& map, float cellSizeErrorFactor,
-                                             float checkCellsToVisitSecondsDelay)
+ManagerUnitNavigation::ManagerUnitNavigation(Engine::Transform& ownerTransform,
+                                             std::shared_ptr<PathFollower2D> follower, const Maps::Map& map,
+                                             float cellSizeErrorFactor, float checkCellsToVisitSecondsDelay)
     : transform(ownerTransform),
       startingStoragePoint(ownerTransform.Position().x, ownerTransform.Position().y),
       checkCellsToVisitDelay(checkCellsToVisitSecondsDelay),
@@ -122,8 +122,8 @@ void ManagerUnitNavigation::ModifyPathToIncludeMineCollectPoint(Navigation::Grap
                                                                 glm::vec2& mineCollectPoint) const {
   const int count = path.PointsCount();
   elevatorPoint = path.GetPoint(count - 1);
-  mineCollectPoint = isStoreHouseCell ? startingStoragePoint
-                                      : elevatorPointsToVisit.at(elevatorPoint)->MiningState().CollectPoint();
+  mineCollectPoint =
+      isStoreHouseCell ? startingStoragePoint : elevatorPointsToVisit.at(elevatorPoint)->MiningState().CollectPoint();
   // A mine (or the storage) reached along its own row is walked to directly.
   if (count >= 2 && std::abs(path.GetPoint(count - 2).y - elevatorPoint.y) < std::numeric_limits<float>::denorm_min())
     path.RemovePoint(count - 1, path.Distance());
@@ -152,7 +152,8 @@ void ManagerUnitNavigation::ElevatorPointVisited(glm::vec2 elevatorPoint) {
 Navigation::GraphPath ManagerUnitNavigation::GetPathToStartingStorage(const std::vector<glm::vec2>& movementPoints) {
   const glm::vec2 start = CurrentPoint();
   const glm::vec2 storehouse[] = {StorehouseElevatorPoint()};
-  std::optional<Navigation::GraphPath> found = navigationGraph.GetShortestPathToNearest(movementPoints, start, storehouse);
+  std::optional<Navigation::GraphPath> found =
+      navigationGraph.GetShortestPathToNearest(movementPoints, start, storehouse);
   if (!found || found->PointsCount() == 0)
     throw LegError("Manager cannot walk home from " + Navigation::PointText(start) + " to the storehouse at " +
                    Navigation::PointText(storehouse[0]));
@@ -185,7 +186,7 @@ void ManagerUnitNavigation::DrawCurrentPath() const {
   if (count == 0) return;
   GraphDebugDrawing::DrawPathLines(debugDrawPath, GraphDebugDrawing::MAGENTA);
   for (int i = 0; i < count; ++i) {
-    const glm::vec4 color = i == 0 ? GraphDebugDrawing::BLUE
+    const glm::vec4 color = i == 0           ? GraphDebugDrawing::BLUE
                             : i == count - 1 ? GraphDebugDrawing::MAGENTA
                                              : GraphDebugDrawing::BLACK;
     GraphDebugDrawing::DrawPoint(debugDrawPath.GetPoint(i), PATH_POINT_RADIUS, color);

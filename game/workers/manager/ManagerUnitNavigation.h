@@ -90,8 +90,8 @@ class ManagerUnitNavigation : public std::enable_shared_from_this<ManagerUnitNav
   Navigation::GraphPath GetShortestPathToTargetCell(const std::vector<glm::vec2>& movementPoints);
   void ModifyPathToIncludeMineCollectPoint(Navigation::GraphPath& path, bool isStoreHouseCell, glm::vec2& elevatorPoint,
                                            glm::vec2& mineCollectPoint) const;
-  static void UpdateMovementPointsWithMineCollectPoint(std::vector<glm::vec2>& movementPoints, glm::vec2 mineCollectPoint,
-                                                       std::size_t mineCollectPointIndex);
+  static void UpdateMovementPointsWithMineCollectPoint(std::vector<glm::vec2>& movementPoints,
+                                                       glm::vec2 mineCollectPoint, std::size_t mineCollectPointIndex);
   void ElevatorPointVisited(glm::vec2 elevatorPoint);
   Navigation::GraphPath GetPathToStartingStorage(const std::vector<glm::vec2>& movementPoints);
   glm::vec2 CurrentPoint() const;

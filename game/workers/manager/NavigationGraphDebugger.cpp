@@ -94,7 +94,8 @@ void NavigationGraphDebugger::DrawBasicPoints() {
 
 void NavigationGraphDebugger::DrawStartEndPoints() {
   GraphDebugDrawing::DrawPoint(pathStartPoint, POINT_RADIUS, GraphDebugDrawing::BLUE);
-  for (const glm::vec2 point : pathEndPoints) GraphDebugDrawing::DrawPoint(point, POINT_RADIUS, GraphDebugDrawing::MAGENTA);
+  for (const glm::vec2 point : pathEndPoints)
+    GraphDebugDrawing::DrawPoint(point, POINT_RADIUS, GraphDebugDrawing::MAGENTA);
 }
 
 void NavigationGraphDebugger::DrawDesiredPathPoints() {
@@ -111,7 +112,8 @@ void NavigationGraphDebugger::DrawShortestPaths() {
   DrawStartEndPoints();
   for (std::size_t i = 0; i < shortestPaths->size(); ++i) {
     const bool walked = static_cast<std::int32_t>(i) == unitPathIndex;
-    GraphDebugDrawing::DrawPathLines((*shortestPaths)[i], walked ? GraphDebugDrawing::WHITE : GraphDebugDrawing::MAGENTA);
+    GraphDebugDrawing::DrawPathLines((*shortestPaths)[i],
+                                     walked ? GraphDebugDrawing::WHITE : GraphDebugDrawing::MAGENTA);
   }
 }
 

@@ -14,7 +14,9 @@ namespace Orvane::Game::Workers::Manager {
 
 namespace {
 
-void WritePosition(void* context, const glm::vec3& value) { static_cast<Engine::Transform*>(context)->SetPosition(value); }
+void WritePosition(void* context, const glm::vec3& value) {
+  static_cast<Engine::Transform*>(context)->SetPosition(value);
+}
 
 // Resumes the awaiting coroutine from the tween's end (inside the runner's Advance). A killed
 // tween (its target gone, or stopped by the owner) ends the wait as cancelled. The waiter lives
@@ -67,7 +69,8 @@ void PathFollower2D::Stop() {
 Engine::TweenRunner& PathFollower2D::Tweens() const {
   Engine::Scene* scene = transform->GetGameObject().GetScene();
   if (!scene) scene = Engine::Scene::Current();
-  if (!scene) throw std::logic_error("PathFollower2D of " + transform->Describe() + " needs a running scene to move in");
+  if (!scene)
+    throw std::logic_error("PathFollower2D of " + transform->Describe() + " needs a running scene to move in");
   return scene->Tweens();
 }
 

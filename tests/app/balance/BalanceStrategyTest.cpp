@@ -29,8 +29,11 @@ TEST(BalanceStrategy, GreedyAndIdleBuyTheFreeUpgradeAndTheWorkersTheyCanPayForTh
   // The spawner's prices are 10, 20, then 10 × 1.5^k; the first mine costs 50 and its tunnel is
   // dug in two worker-seconds, by the first miner (placed at once) and the second. In one second
   // the mine on offer comes before the next miner.
-  const std::vector<Purchase> expected = {
-      {0, "storehouse level 2", 0}, {0, "worker 1", 10}, {1, "worker 2", 20}, {2, "mine Cell_0_1", 50}, {2, "worker 3", 10}};
+  const std::vector<Purchase> expected = {{0, "storehouse level 2", 0},
+                                          {0, "worker 1", 10},
+                                          {1, "worker 2", 20},
+                                          {2, "mine Cell_0_1", 50},
+                                          {2, "worker 3", 10}};
   for (const std::string strategy : {"greedy", "idle"}) {
     SCOPED_TRACE(strategy);
     const StrategyReport report = Played(strategy, 2.0f);
@@ -93,7 +96,8 @@ TEST(BalanceStrategy, TheReturningPlayerPlaysFiveMinutesThenIsAwayFourHoursAndBu
     EXPECT_GT(back.purchases, 0) << "the gold of four hours buys something";
   }
   // Away are exactly the minutes of the two stretches of four hours.
-  const auto away = std::count_if(report.minutes.begin(), report.minutes.end(), [](const MinuteRow& r) { return r.away; });
+  const auto away =
+      std::count_if(report.minutes.begin(), report.minutes.end(), [](const MinuteRow& r) { return r.away; });
   EXPECT_EQ(away, 2 * 4 * 60);
   // Away at the end of the run is no return: nothing could be bought after it.
   const StrategyReport endingAway = Played("returning", 0.0f, 0.34375f + 600.0f / 86400.0f);

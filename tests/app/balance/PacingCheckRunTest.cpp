@@ -28,8 +28,9 @@ std::filesystem::path LevelWithTargets(const std::filesystem::path& folder, cons
 
 TEST(PacingCheckRun, ATargetNoPlayCanMeetIsReportedWithWhatWasExpectedAndMeasuredAndTheCheckExitsOne) {
   Testing::ScratchFolder folder;
-  const auto level = LevelWithTargets(folder.Path(), "[{measure: FirstGoldSeconds, atMost: 1}, "
-                                                     "{measure: EveryMineProducingMinutes, atMost: 3, withinMinutes: 3}]");
+  const auto level = LevelWithTargets(folder.Path(),
+                                      "[{measure: FirstGoldSeconds, atMost: 1}, "
+                                      "{measure: EveryMineProducingMinutes, atMost: 3, withinMinutes: 3}]");
   const Testing::GameRun run =
       Testing::RunGame({"balance", "--check", "--level", level.string(), "--out", (folder.Path() / "out").string()});
   EXPECT_EQ(run.exitCode, 1) << run.output;

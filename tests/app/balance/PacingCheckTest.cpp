@@ -28,8 +28,10 @@ TEST(PacingCheck, AFreshStartIsWorthTakingFromTheFirstSecondItIsOfferedAtTheTarg
     std::string measured;
     bool met;
   };
-  const std::vector<Case> cases{
-      {1.5f, "36.23 min", true}, {1.2f, "28.93 min", false}, {1.7f, "43.33 min", true}, {2.0f, "not in 120 minutes", false}};
+  const std::vector<Case> cases{{1.5f, "36.23 min", true},
+                                {1.2f, "28.93 min", false},
+                                {1.7f, "43.33 min", true},
+                                {2.0f, "not in 120 minutes", false}};
   for (const Case& c : cases) {
     PacingTarget at = target;
     at.multiplier = c.multiplier;

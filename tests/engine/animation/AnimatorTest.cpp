@@ -35,9 +35,9 @@ TEST(Animator, KeepsFloatsAndBoolsAndWarnsAboutUnknownOrMistypedIds) {
   animator.SetFloat(Animator::StringToHash("a"), 3.0f);
   animator.SetTrigger(Animator::MOVE_SPEED);
   EXPECT_EQ(animator.GetFloat(Animator::MOVE_SPEED), 2.5f);
-  EXPECT_EQ(log.Warnings(),
-            (std::vector<std::string>{"Animator has no float parameter with id 0xe40c292c (SetFloat ignored)",
-                                      "Animator parameter 'MoveSpeed' is a float, not a trigger (SetTrigger ignored)"}));
+  EXPECT_EQ(log.Warnings(), (std::vector<std::string>{
+                                "Animator has no float parameter with id 0xe40c292c (SetFloat ignored)",
+                                "Animator parameter 'MoveSpeed' is a float, not a trigger (SetTrigger ignored)"}));
 }
 
 struct TriggerCase {
@@ -132,7 +132,8 @@ TEST(Animator, RaisesThePickaxeThenStrikesAndATriggerEachFrameKeepsTheSwingGoing
   EXPECT_LT(angles[0], 10.0f);
   EXPECT_GT(angles[lastRaising], 0.98f * Animator::PICKAXE_RAISED);
   for (std::size_t i = 1; i <= lastRaising; ++i) EXPECT_GT(angles[i], angles[i - 1]) << "raising, frame " << i;
-  for (std::size_t i = lastRaising + 1; i < swingEnd; ++i) EXPECT_LT(angles[i], angles[i - 1]) << "striking, frame " << i;
+  for (std::size_t i = lastRaising + 1; i < swingEnd; ++i)
+    EXPECT_LT(angles[i], angles[i - 1]) << "striking, frame " << i;
   EXPECT_LT(angles[swingEnd], 1.0f);
 }
 

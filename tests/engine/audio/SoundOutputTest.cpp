@@ -43,16 +43,16 @@ TEST(MixerOutput, StartsTheSoundsItHasAndIgnoresCuesItHasNone) {
   Testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
   MixerOutput output;
   ASSERT_TRUE(output.IsOpen());
-  output.AddSound("coin", SynthesizeTone(Tone{Waveform::Triangle, {{988.0f, 988.0f, 0.05f, 0.4f}}},
-                                         MixerOutput::SAMPLE_RATE));
+  output.AddSound("coin",
+                  SynthesizeTone(Tone{Waveform::Triangle, {{988.0f, 988.0f, 0.05f, 0.4f}}}, MixerOutput::SAMPLE_RATE));
   output.AddSound("empty", {});
   output.Play("coin");
   output.Play("unknown");
   output.Play("empty");
   EXPECT_EQ(output.StartedCount(), 1u);
   // A replaced sound keeps its cue.
-  output.AddSound("coin", SynthesizeTone(Tone{Waveform::Sine, {{440.0f, 440.0f, 0.05f, 0.4f}}},
-                                         MixerOutput::SAMPLE_RATE));
+  output.AddSound("coin",
+                  SynthesizeTone(Tone{Waveform::Sine, {{440.0f, 440.0f, 0.05f, 0.4f}}}, MixerOutput::SAMPLE_RATE));
   output.Play("coin");
   EXPECT_EQ(output.StartedCount(), 2u);
 }

@@ -24,8 +24,8 @@ TEST(RowLayout, GivesTheColumnToTheWidestNameThatFitsAndAWiderOneALineOfItsOwn) 
   };
   const std::vector<Case> cases = {
       {{40, 120, 80}, 400, 120, {false, false, false}},
-      {{40, 230, 80}, 400, 80, {false, true, false}},   // 230 > 55 % of 400
-      {{220, 221}, 400, 220, {false, true}},            // 220 is exactly 55 %
+      {{40, 230, 80}, 400, 80, {false, true, false}},  // 230 > 55 % of 400
+      {{220, 221}, 400, 220, {false, true}},           // 220 is exactly 55 %
       {{300}, 400, 0, {true}},
       {{}, 400, 0, {}},
   };

@@ -11,7 +11,9 @@
 namespace Orvane::Engine {
 namespace {
 
-float SignedArea(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return 0.5f * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)); }
+float SignedArea(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  return 0.5f * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+}
 
 float SignedArea(const std::vector<glm::vec2>& outline) {
   float area = 0.0f;
@@ -53,9 +55,14 @@ TEST(Triangulate, AnOutlineIsCutIntoNMinusTwoTrianglesThatCoverItOnceAndTurnItsW
     std::vector<glm::vec2> outline;
   };
   const std::vector<Case> cases{
-      {"square", square},       {"L", l},                     {"L, clockwise", Reversed(l)},
-      {"collinear corners", collinear}, {"star of 64", Star(64)}, {"star of 1024", Star(1024)},
-      {"star of 1024, clockwise", Reversed(Star(1024))},      {"comb of 40 teeth", Comb(40)},
+      {"square", square},
+      {"L", l},
+      {"L, clockwise", Reversed(l)},
+      {"collinear corners", collinear},
+      {"star of 64", Star(64)},
+      {"star of 1024", Star(1024)},
+      {"star of 1024, clockwise", Reversed(Star(1024))},
+      {"comb of 40 teeth", Comb(40)},
   };
   std::vector<int> triangles, scratch;
   for (const Case& each : cases) {
@@ -66,7 +73,8 @@ TEST(Triangulate, AnOutlineIsCutIntoNMinusTwoTrianglesThatCoverItOnceAndTurnItsW
     float covered = 0.0f;
     for (std::size_t t = 0; t < triangles.size(); t += 3) {
       for (std::size_t k = 0; k < 3; ++k) ASSERT_TRUE(triangles[t + k] >= 0 && triangles[t + k] < n) << each.name;
-      const float part = SignedArea(each.outline[triangles[t]], each.outline[triangles[t + 1]], each.outline[triangles[t + 2]]);
+      const float part =
+          SignedArea(each.outline[triangles[t]], each.outline[triangles[t + 1]], each.outline[triangles[t + 2]]);
       EXPECT_GE(part * area, 0.0f) << each.name << ": triangle " << t / 3 << " turns against the outline";
       covered += part;
     }

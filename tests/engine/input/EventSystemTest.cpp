@@ -39,7 +39,9 @@ class PointerLog : public Behaviour,
  public:
   PointerLog(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(&log) {}
   void OnPointerDown(const PointerEventData&) override { log->push_back(name + " down"); }
-  void OnPointerClick(const PointerEventData& e) override { log->push_back(name + (e.dragging ? " tap dragging" : " tap")); }
+  void OnPointerClick(const PointerEventData& e) override {
+    log->push_back(name + (e.dragging ? " tap dragging" : " tap"));
+  }
   void OnBeginDrag(const PointerEventData&) override { log->push_back(name + " begin"); }
   void OnDrag(const PointerEventData&) override { log->push_back(name + " drag"); }
   void OnEndDrag(const PointerEventData&) override { log->push_back(name + " end"); }
@@ -51,9 +53,9 @@ class PointerLog : public Behaviour,
 
 // Screen 540 x 960, a camera of orthographic size 5 at the origin looking along +Z: 96 pixels
 // per world unit, world (0, 0) at the screen's centre.
-constexpr glm::vec2 UNIT_SCREEN{270.0f, 288.0f};    // world (0, 2)
-constexpr glm::vec2 BUTTON_SCREEN{70.0f, 50.0f};    // the button's centre
-constexpr glm::vec2 EMPTY_SCREEN{270.0f, 800.0f};   // nothing but the panel
+constexpr glm::vec2 UNIT_SCREEN{270.0f, 288.0f};   // world (0, 2)
+constexpr glm::vec2 BUTTON_SCREEN{70.0f, 50.0f};   // the button's centre
+constexpr glm::vec2 EMPTY_SCREEN{270.0f, 800.0f};  // nothing but the panel
 
 class EventSystemTest : public testing::Test {
  protected:
@@ -178,8 +180,8 @@ TEST_F(EventSystemTest, ThePointerPositionIsThatOfTheEventBeingDispatched) {
   scene.Find("Panel")->GetComponent<PointerLog>()->SetEnabled(false);
   Probe& probe = scene.Find("Panel")->AddComponent<Probe>();
   Run({EMPTY_SCREEN, EMPTY_SCREEN + glm::vec2(20.0f, 0.0f), EMPTY_SCREEN + glm::vec2(40.0f, 0.0f)});
-  EXPECT_EQ(probe.seen, (std::vector<glm::vec2>{EMPTY_SCREEN + glm::vec2(20.0f, 0.0f),
-                                                EMPTY_SCREEN + glm::vec2(40.0f, 0.0f)}));
+  EXPECT_EQ(probe.seen,
+            (std::vector<glm::vec2>{EMPTY_SCREEN + glm::vec2(20.0f, 0.0f), EMPTY_SCREEN + glm::vec2(40.0f, 0.0f)}));
 }
 
 }  // namespace

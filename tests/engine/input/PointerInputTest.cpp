@@ -40,9 +40,7 @@ std::vector<std::string> Play(const std::vector<Step>& steps, float threshold = 
 
 class PointerSequence : public testing::TestWithParam<PointerCase> {};
 
-TEST_P(PointerSequence, EmitsTheLogicalEventsOfARawSequence) {
-  EXPECT_EQ(Play(GetParam().steps), GetParam().expected);
-}
+TEST_P(PointerSequence, EmitsTheLogicalEventsOfARawSequence) { EXPECT_EQ(Play(GetParam().steps), GetParam().expected); }
 
 constexpr auto TOUCH = PointerSource::Touch;
 constexpr auto MOUSE = PointerSource::Mouse;
@@ -57,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Step::Press, 10, 20}, {Step::Move, 14, 24}, {Step::Release, 15, 25}},
                     {"PointerDown (10, 20)", "Tap (15, 25)"}},
         PointerCase{"MovingPastTheThresholdDragsAndTheReleaseTapIsMarkedDragging",
-                    {{Step::Press, 10, 20}, {Step::Move, 13, 20}, {Step::Move, 30, 20}, {Step::Move, 40, 25},
+                    {{Step::Press, 10, 20},
+                     {Step::Move, 13, 20},
+                     {Step::Move, 30, 20},
+                     {Step::Move, 40, 25},
                      {Step::Release, 40, 25}},
                     {"PointerDown (10, 20)", "BeginDrag (10, 20) -> (10, 20)", "Drag (30, 20) by (20, 0)",
                      "Drag (40, 25) by (10, 5)", "EndDrag (40, 25)", "Tap (40, 25) dragging"}},
@@ -69,17 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Step::Press, 100, 100}, {Step::Release, 100, 200}},
                     {"PointerDown (100, 100)", "BeginDrag (100, 100) -> (100, 100)", "Drag (100, 200) by (0, 100)",
                      "EndDrag (100, 200)", "Tap (100, 200) dragging"}},
-        PointerCase{"MovingWithoutAPressEmitsNothing",
-                    {{Step::Move, 5, 5}, {Step::Move, 50, 50}, {Step::Release, 50, 50}},
-                    {}},
+        PointerCase{
+            "MovingWithoutAPressEmitsNothing", {{Step::Move, 5, 5}, {Step::Move, 50, 50}, {Step::Release, 50, 50}}, {}},
         PointerCase{"MouseEventsDuringATouchAreIgnored",
-                    {{Step::Press, 10, 10, TOUCH}, {Step::Press, 10, 10, MOUSE}, {Step::Move, 90, 90, MOUSE},
-                     {Step::Release, 10, 10, MOUSE}, {Step::Release, 11, 11, TOUCH}},
+                    {{Step::Press, 10, 10, TOUCH},
+                     {Step::Press, 10, 10, MOUSE},
+                     {Step::Move, 90, 90, MOUSE},
+                     {Step::Release, 10, 10, MOUSE},
+                     {Step::Release, 11, 11, TOUCH}},
                     {"PointerDown (10, 10)", "Tap (11, 11)"}},
         PointerCase{"CancellingADragEndsItWithoutATap",
                     {{Step::Press, 0, 0}, {Step::Move, 20, 0}, {Step::Cancel}, {Step::Release, 20, 0}},
-                    {"PointerDown (0, 0)", "BeginDrag (0, 0) -> (0, 0)", "Drag (20, 0) by (20, 0)",
-                     "EndDrag (20, 0)"}},
+                    {"PointerDown (0, 0)", "BeginDrag (0, 0) -> (0, 0)", "Drag (20, 0) by (20, 0)", "EndDrag (20, 0)"}},
         PointerCase{"CancellingAPressWithoutDragEmitsNothingMore",
                     {{Step::Press, 5, 5}, {Step::Cancel}, {Step::Release, 5, 5}},
                     {"PointerDown (5, 5)"}},

@@ -110,9 +110,8 @@ std::string Expected(const std::string& pattern, const fs::path& target) {
 
 std::vector<WriterFault> WriterFaults() {
   return {
-      {"nothing at the target: the file is made",
-       [](const fs::path&, auto&) { return std::optional<std::string>(); }, "",
-       [](const fs::path& folder) { EXPECT_EQ(Testing::ReadFile(folder / "out.txt"), NEW); }},
+      {"nothing at the target: the file is made", [](const fs::path&, auto&) { return std::optional<std::string>(); },
+       "", [](const fs::path& folder) { EXPECT_EQ(Testing::ReadFile(folder / "out.txt"), NEW); }},
       {"a regular file at the target: it is replaced whole",
        [](const fs::path& folder, auto&) {
          Testing::WriteFile(folder / "out.txt", OLD);
@@ -176,8 +175,8 @@ std::vector<WriterFault> WriterFaults() {
          if (::geteuid() == 0) {
            // Permission bits do not stop root; a read-only file system does.
            disk = std::make_unique<Testing::ScopedTmpfs>(folder, 64 * 1024);
-           if (!disk->Mounted()) return "as root only a read-only mount stops a write, and mounting was refused: " +
-                                        disk->Refusal();
+           if (!disk->Mounted())
+             return "as root only a read-only mount stops a write, and mounting was refused: " + disk->Refusal();
            Testing::WriteFile(folder / "out.txt", OLD);
            if (!disk->MakeReadOnly()) return std::string("remounting read-only was refused");
            return std::nullopt;
@@ -259,8 +258,10 @@ TEST(FileIoTest, TheWriterReplacesOnlyARegularFileAndReportsEveryFaultWithThePat
     EXPECT_FALSE(blocked) << "the writer blocked";
     std::string expected = Expected(row.expected, target);
     if (const auto at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, folder.string());
-    if (row.expected.empty()) EXPECT_EQ(answer, std::nullopt);
-    else EXPECT_EQ(answer.value_or("(it succeeded)"), expected);
+    if (row.expected.empty())
+      EXPECT_EQ(answer, std::nullopt);
+    else
+      EXPECT_EQ(answer.value_or("(it succeeded)"), expected);
     row.check(folder);
     EXPECT_EQ(Testing::WriterTemporaries(folder), std::vector<std::string>());
   }
@@ -269,9 +270,9 @@ TEST(FileIoTest, TheWriterReplacesOnlyARegularFileAndReportsEveryFaultWithThePat
 TEST(FileIoTest, TheWriterRefusesATargetThatNamesNoFileOrLiesInAMissingFolder) {
   TemporaryFolder temporary;
   const fs::path missing = temporary.Root() / "no-such-folder" / "out.txt";
-  EXPECT_EQ(WriteFileAtomic(missing, NEW).value_or(""),
-            "cannot write '" + missing.string() + "': opening its folder '" + missing.parent_path().string() +
-                "' failed (No such file or directory)");
+  EXPECT_EQ(WriteFileAtomic(missing, NEW).value_or(""), "cannot write '" + missing.string() +
+                                                            "': opening its folder '" + missing.parent_path().string() +
+                                                            "' failed (No such file or directory)");
   EXPECT_EQ(WriteFileAtomic(temporary.Root() / "..", NEW).value_or(""),
             "cannot write '" + (temporary.Root() / "..").string() + "': it does not name a file");
 }

@@ -55,8 +55,9 @@ TEST(LevelChecks, ValidationRunsEveryRegisteredCheckOnACleanLevel) {
 TEST(LevelChecks, ChecksRunOnlyWhenTheLevelLoads) {
   bool ran = false;
   ScopedCheck probe("records a run", [&](const LoadedLevel&, LevelCheckReport&) { ran = true; });
-  EXPECT_EQ(ValidateLevel(MakeSources("objects:\n  - A: {components: {ProbeCell: {price: 0}}}\n")),
-            std::vector<std::string>{"levels/x/scene.yaml:2:41: A: ProbeCell.price: expected an integer above 0, got 0"});
+  EXPECT_EQ(
+      ValidateLevel(MakeSources("objects:\n  - A: {components: {ProbeCell: {price: 0}}}\n")),
+      std::vector<std::string>{"levels/x/scene.yaml:2:41: A: ProbeCell.price: expected an integer above 0, got 0"});
   EXPECT_FALSE(ran);
 }
 

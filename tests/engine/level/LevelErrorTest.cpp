@@ -8,7 +8,8 @@ namespace Orvane::Engine::Testing {
 namespace {
 
 TEST(LevelError, ControlBytesInAnyPartAreShownEscapedSoTheFaultStaysOneLine) {
-  const LevelError error{"levels/x\r/scene.yaml", 3, 7, "Level/A\tB", "Probe\x1b.capacity", "expected a number, got 'a\nb\x7f'"};
+  const LevelError error{
+      "levels/x\r/scene.yaml", 3, 7, "Level/A\tB", "Probe\x1b.capacity", "expected a number, got 'a\nb\x7f'"};
   EXPECT_EQ(error.ToString(),
             "levels/x\\x0D/scene.yaml:3:7: Level/A\\x09B: Probe\\x1B.capacity: expected a number, got 'a\\x0Ab\\x7F'");
 }

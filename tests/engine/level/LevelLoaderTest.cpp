@@ -91,7 +91,8 @@ TEST(LevelLoader, EachBrokenLevelGivesItsExactError) {
        "objects:\n"
        "  - Level: {components: {ProbeCell: {tint: \"#12345\"}}}\n",
        {},
-       {"levels/x/scene.yaml:2:44: Level: ProbeCell.tint: expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], "
+       {"levels/x/scene.yaml:2:44: Level: ProbeCell.tint: expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, "
+        "a], "
         "got #12345"}},
       {"a vector of the wrong length",
        "objects:\n"
@@ -273,8 +274,7 @@ TEST(LevelLoader, NestedTemplatesTakeOverridesAtAnyDepth) {
   auto level = LoadOrFail(MakeSources(R"(objects:
   - Shaft: {template: shaft, set: {Upper/Stages/Mining: {ProbeMiningState.income: 7}}}
 )",
-                                      {{"cell", CELL_TEMPLATE},
-                                       {"shaft", R"(Shaft:
+                                      {{"cell", CELL_TEMPLATE}, {"shaft", R"(Shaft:
   children:
     - Upper: {template: cell, set: {ProbeCell.price: 300}}
     - Lower: {template: cell, position: [0, -1, 0]}
@@ -333,8 +333,9 @@ TEST(LevelLoader, AMissingFolderOrSceneIsAnError) {
   std::filesystem::create_directories(root / "empty");
   EXPECT_EQ(LoadLevel(root / "nowhere").ErrorLines(),
             std::vector<std::string>{(root / "nowhere").generic_string() + ": no such level folder"});
-  EXPECT_EQ(LoadLevel(root / "empty").ErrorLines(),
-            std::vector<std::string>{(root / "empty").generic_string() + "/scene.yaml: the level folder has no scene file"});
+  EXPECT_EQ(
+      LoadLevel(root / "empty").ErrorLines(),
+      std::vector<std::string>{(root / "empty").generic_string() + "/scene.yaml: the level folder has no scene file"});
   std::filesystem::remove_all(root);
 }
 
@@ -362,8 +363,10 @@ TEST(LevelLoader, LoadsAFolderAndMovesItsRootsIntoAScene) {
 TEST(LevelLoader, AnEditorOnlyObjectJoinsTheSceneOnlyInTheEditor) {
   for (const bool editor : {false, true}) {
     SCOPED_TRACE(editor ? "editor" : "play");
-    const LevelSources sources = MakeSources("objects:\n  - A: {}\n  - Tools: {editorOnly: true, children: [{T: {}}]}\n"
-                                             "  - B: {editorOnly: false}\n", {});
+    const LevelSources sources = MakeSources(
+        "objects:\n  - A: {}\n  - Tools: {editorOnly: true, children: [{T: {}}]}\n"
+        "  - B: {editorOnly: false}\n",
+        {});
     LevelLoadResult loaded = LoadLevel(sources);
     ASSERT_TRUE(loaded.Ok()) << ::testing::PrintToString(loaded.ErrorLines());
     Application::SetEditor(editor);
@@ -415,8 +418,9 @@ TEST(LevelLoader, AChainOfThousandsOfTemplatesEachHoldingTheNextStopsAtTheNestin
   }
   const std::vector<std::string> lines = ErrorsOf(MakeSources("objects:\n  - A: {template: t0000}\n", templates));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "levels/x/templates/t0200.yaml:1:1: templates and objects are nested deeper than 200 levels "
-                           "(templates in use: t0000 -> t0001 -> t0002 -> ... -> t0198 -> t0199 -> t0200)");
+  EXPECT_EQ(lines.front(),
+            "levels/x/templates/t0200.yaml:1:1: templates and objects are nested deeper than 200 levels "
+            "(templates in use: t0000 -> t0001 -> t0002 -> ... -> t0198 -> t0199 -> t0200)");
   for (const std::string& line : lines)
     EXPECT_TRUE(line.find("nested deeper than 200 levels") != std::string::npos || line.starts_with("... and "))
         << line;

@@ -123,16 +123,20 @@ TEST_F(LevelSaver, WritesEachEditedSettingWhereTheFileHoldsItAndKeepsEverythingE
     std::string path, className, field, value, lineAfter;
   };
   const std::vector<Case> cases = {
-      {"Level/Bank", "ProbeCell", "price", "250", "              ProbeCell: {price: 250, capacity: 5}  # price of the bank\n"},
-      {"Level/Bank", "ProbeCell", "open", "true", "              ProbeCell: {price: 100, capacity: 5, open: true}  # price of the bank\n"},
+      {"Level/Bank", "ProbeCell", "price", "250",
+       "              ProbeCell: {price: 250, capacity: 5}  # price of the bank\n"},
+      {"Level/Bank", "ProbeCell", "open", "true",
+       "              ProbeCell: {price: 100, capacity: 5, open: true}  # price of the bank\n"},
       {"Level/Vault", "ProbeCell", "price", "8", "                price: 8   # seven\n"},
       {"Level/Vault", "ProbeCell", "label", "new one", "                label: \"new one\"\n"},
-      {"Level/Vault", "ProbeCell", "capacity", "3", "                capacity: 3\n                price: 7   # seven\n"},
+      {"Level/Vault", "ProbeCell", "capacity", "3",
+       "                capacity: 3\n                price: 7   # seven\n"},
       {"Level/Cells/Cell_0_-1", "ProbeCell", "price", "400", "                    ProbeCell.price: 400   # dearer\n"},
       {"Level/Cells/Cell_0_0", "ProbeCell", "price", "120",
        "              - Cell_0_0: {template: cell, position: [0, 0, 0], set: {ProbeCell.price: 120}}\n"},
       {"Level/Cells/Cell_1_-1/Stages/Mining", "ProbeMiningState", "delay", "3.5",
-       "              - Cell_1_-1: {template: cell, set: {active: false, Stages/Mining: {ProbeMiningState.delay: 3.5}}}\n"},
+       "              - Cell_1_-1: {template: cell, set: {active: false, Stages/Mining: {ProbeMiningState.delay: "
+       "3.5}}}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " " + c.field);
@@ -144,7 +148,10 @@ TEST_F(LevelSaver, WritesEachEditedSettingWhereTheFileHoldsItAndKeepsEverythingE
     Load();
     Component& reloaded = ComponentAt(c.path, c.className);
     YAML::Emitter written;
-    TypeRegistry::Instance().Find(typeid(reloaded))->FindField(c.field)->access->Write(reloaded, written, ValueWriter());
+    TypeRegistry::Instance()
+        .Find(typeid(reloaded))
+        ->FindField(c.field)
+        ->access->Write(reloaded, written, ValueWriter());
     EXPECT_EQ(YAML::Load(written.c_str()).as<std::string>(), c.value);
   }
 }
@@ -172,9 +179,8 @@ TEST_F(LevelSaver, SavesSeveralEditsAtOnceAndASecondSaveFindsNothingLeft) {
 TEST_F(LevelSaver, AFilterKeepsChangesTheDesignerDidNotMakeOutOfTheFile) {
   Edit("Level/Bank", "ProbeCell", "price", "21");
   Edit("Level/Bank", "ProbeCell", "capacity", "22");
-  const LevelSaveResult saved = SaveLevel(folder.string(), scene, [](const Component&, const std::string& field) {
-    return field == "price";
-  });
+  const LevelSaveResult saved =
+      SaveLevel(folder.string(), scene, [](const Component&, const std::string& field) { return field == "price"; });
   EXPECT_TRUE(saved.ok) << saved.message;
   EXPECT_EQ(saved.changes, std::vector<std::string>{"Level/Bank: ProbeCell.price: 21"});
   EXPECT_NE(Text().find("ProbeCell: {price: 21, capacity: 5}"), std::string::npos) << Text();
@@ -182,7 +188,8 @@ TEST_F(LevelSaver, AFilterKeepsChangesTheDesignerDidNotMakeOutOfTheFile) {
 
 TEST_F(LevelSaver, AnObjectWithNoSettingsWrittenGetsAComponentsEntry) {
   // A component written with no settings gains its first one in its own map.
-  std::ofstream(folder / "scene.yaml") << "objects:\n  - Box:\n      position: [1, 2, 3]\n      components: {ProbeStorage: {}}\n";
+  std::ofstream(folder / "scene.yaml")
+      << "objects:\n  - Box:\n      position: [1, 2, 3]\n      components: {ProbeStorage: {}}\n";
   Load();
   Edit("Box", "ProbeStorage", "gold", "9");
   const LevelSaveResult saved = SaveLevel(folder.string(), scene);
@@ -195,9 +202,12 @@ GameObject& Move(Scene& scene, const std::string& path, const std::string& key, 
   GameObject* object = scene.Find(path);
   if (!object) throw std::runtime_error("no object " + path);
   Transform& transform = object->GetTransform();
-  if (key == "position") transform.SetLocalPosition(value);
-  else if (key == "rotation") transform.SetLocalEulerAngles(value);
-  else transform.SetLocalScale(value);
+  if (key == "position")
+    transform.SetLocalPosition(value);
+  else if (key == "rotation")
+    transform.SetLocalEulerAngles(value);
+  else
+    transform.SetLocalScale(value);
   return *object;
 }
 
@@ -211,12 +221,18 @@ TEST_F(LevelSaver, WritesTheTransformOfAMovedObjectWhereTheFileHoldsItAndKeepsEv
       {"Camera", "position", {0.10000234f, -2.5f, -10.0f}, "  - Camera: {position: [0.1, -2.5, -10], scale: 0.5}\n"},
       {"Camera", "scale", glm::vec3(2.0f), "  - Camera: {position: [0, 0, -10], scale: 2}\n"},
       {"Camera", "scale", {1.0f, 2.0f, 1.0f}, "  - Camera: {position: [0, 0, -10], scale: [1, 2, 1]}\n"},
-      {"Level/Bank", "position", {1.0f, 2.0f, 0.0f},
+      {"Level/Bank",
+       "position",
+       {1.0f, 2.0f, 0.0f},
        "        - Bank:  # the bank keeps its gold\n            position: [1, 2, 0]\n            components:\n"},
       {"Level/Cells/Cell_0_-1", "position", {0.0f, -5.0f, 0.0f}, "                  position: [0, -5, 0]\n"},
-      {"Level/Cells/Cell_0_0", "rotation", {0.0f, 0.0f, 90.0f},
+      {"Level/Cells/Cell_0_0",
+       "rotation",
+       {0.0f, 0.0f, 90.0f},
        "              - Cell_0_0: {template: cell, position: [0, 0, 0], rotation: [0, 0, 90]}\n"},
-      {"Level/Cells/Cell_1_-1/Points/Collect", "position", {1.0f, 0.5f, 0.0f},
+      {"Level/Cells/Cell_1_-1/Points/Collect",
+       "position",
+       {1.0f, 0.5f, 0.0f},
        "              - Cell_1_-1: {template: cell, set: {active: false, Points/Collect: {position: [1, 0.5, 0]}}}\n"},
   };
   for (const Case& c : cases) {
@@ -260,17 +276,19 @@ TEST_F(LevelSaver, AMovedObjectTheSceneFileCannotHoldIsNamedAndTheFileKept) {
   twin.GetTransform().SetLocalPosition({1.0f, 1.0f, 0.0f});
   const LevelSaveResult saved = SaveLevel(folder.string(), scene, {}, {&made, &twin});
   EXPECT_FALSE(saved.ok);
-  EXPECT_EQ(saved.message, "nothing to save: " + folder.string() +
-                               "/scene.yaml already holds every setting; not saved: Cell/Worker: transform (made while the "
-                               "game runs; the level's files do not have it); not saved: Twin: transform (another object "
-                               "has the same path)");
+  EXPECT_EQ(saved.message,
+            "nothing to save: " + folder.string() +
+                "/scene.yaml already holds every setting; not saved: Cell/Worker: transform (made while the "
+                "game runs; the level's files do not have it); not saved: Twin: transform (another object "
+                "has the same path)");
 
   // A new `Points/Collect` entry in a block map comes before the nested one, which would win.
   const GameObject& collect = Move(scene, "Cell/Points/Collect", "position", {3.0f, 0.0f, 0.0f});
   const LevelSaveResult refused = SaveLevel(folder.string(), scene, {}, {&collect});
   EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.message, "not saved: the edited file would not hold Cell/Points/Collect: position: [3, 0, 0] "
-                             "(another entry of the file sets it too)");
+  EXPECT_EQ(refused.message,
+            "not saved: the edited file would not hold Cell/Points/Collect: position: [3, 0, 0] "
+            "(another entry of the file sets it too)");
   EXPECT_EQ(Text(), before);
 }
 
@@ -282,7 +300,9 @@ TEST_F(LevelSaver, AChildNamedLikeAnObjectKeyOrWithADotIsWrittenFromDotSlash) {
   const GameObject& dotted = Move(scene, "Odd/v1.2", "position", {2.0f, 0.0f, 0.0f});
   const LevelSaveResult saved = SaveLevel(folder.string(), scene, {}, {&named, &dotted});
   EXPECT_TRUE(saved.ok) << saved.message;
-  EXPECT_EQ(Text(), "objects:\n  - Odd: {template: odd, set: {./scale: {position: [1, 0, 0]}, ./v1.2: {position: [2, 0, 0]}}}\n");
+  EXPECT_EQ(
+      Text(),
+      "objects:\n  - Odd: {template: odd, set: {./scale: {position: [1, 0, 0]}, ./v1.2: {position: [2, 0, 0]}}}\n");
   Load();
   EXPECT_EQ(scene.Find("Odd/v1.2")->GetTransform().LocalPosition(), glm::vec3(2.0f, 0.0f, 0.0f));
 }
@@ -298,7 +318,8 @@ TEST_F(LevelSaver, ASaveStepsAroundALinkPlantedWhereTheOldSaverPutItsTemporaryFi
   EXPECT_NE(Text().find("ProbeCell: {price: 250, capacity: 5}"), std::string::npos) << Text();
   EXPECT_EQ(ReadFile(outside), "not the level's\n");
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"scene.yaml", "scene.yaml.saving", "templates"}));
   std::filesystem::remove(outside);

@@ -100,7 +100,8 @@ TEST(ValueKinds, EachKindIsWrittenAsLevelDataAndJson) {
       {"steps", "[1, 2, 3]", "[1,2,3]"},
       {"weights", R"({"a": 0.5, "b c": 2})", R"({"a":0.5,"b c":2})"},
       {"curve", "[[0, 0, 0, 1], [1, 1, 1, .inf]]", "[[0,0,0,1],[1,1,1,null]]"},
-      {"upgrades", R"([{level: 2, model: "@Points"}, {level: 3, model: ~}])", R"([{"level":2,"model":"@Points"},{"level":3,"model":null}])"},
+      {"upgrades", R"([{level: 2, model: "@Points"}, {level: 3, model: ~}])",
+       R"([{"level":2,"model":"@Points"},{"level":3,"model":null}])"},
       {"states", R"(["@Stages/Mining:ProbeMiningState"])", R"(["@Stages/Mining:ProbeMiningState"])"},
   };
   for (const Case& c : cases) {
@@ -119,9 +120,8 @@ TEST(ValueKinds, EachKindReadsBackWhatItWrote) {
   LevelErrors errors;
   ValueReader reader(errors, "round-trip");
   reader.SetScope({nullptr, &tree.root});
-  reader.SetTemplateLookup([&](std::string_view name, std::string&) {
-    return name == "storage" ? &tree.storageTemplate : nullptr;
-  });
+  reader.SetTemplateLookup(
+      [&](std::string_view name, std::string&) { return name == "storage" ? &tree.storageTemplate : nullptr; });
   for (const FieldInfo* field : type.AllFields()) {
     if (field->runtimeOnly) continue;
     const YAML::Node node = YAML::Load(YamlOf(*field, tree.Original(), writer));
@@ -172,7 +172,8 @@ TEST(ValueKinds, OtherSpellingsReadAsTheSameValues) {
       {"open", "yes", [](const ProbeCell& c) { return c.open; }},
       {"tint", "[1, 0, 0]", [](const ProbeCell& c) { return c.tint == Color(1, 0, 0, 1); }},
       {"tint", "'#00FF0080'", [](const ProbeCell& c) { return c.tint == Color::FromBytes(0, 255, 0, 128); }},
-      {"curve", "[{time: 1, value: 2}]", [](const ProbeCell& c) { return c.curve.KeyCount() == 1 && c.curve.Evaluate(5) == 2.0f; }},
+      {"curve", "[{time: 1, value: 2}]",
+       [](const ProbeCell& c) { return c.curve.KeyCount() == 1 && c.curve.Evaluate(5) == 2.0f; }},
       {"label", "~", [](const ProbeCell& c) { return c.label.empty(); }},
       {"collectPoint", "~", [](const ProbeCell& c) { return !c.collectPoint.IsSet(); }},
   };

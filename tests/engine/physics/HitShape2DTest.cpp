@@ -39,11 +39,23 @@ TEST(HitShape2D, EveryChangeBetweenTwoQueriesShowsInTheNextAnswer) {
   const Step steps[] = {
       {"nothing", [](GameObject&, GameObject&, HitShape2D&) {}, true, false},
       {"asked again", [](GameObject&, GameObject&, HitShape2D&) {}, true, false},
-      {"moved", [](GameObject&, GameObject& o, HitShape2D&) { o.GetTransform().SetLocalPosition({3, 0, 0}); }, false, true},
-      {"parent moved", [](GameObject& p, GameObject&, HitShape2D&) { p.GetTransform().SetLocalPosition({-3, 0, 0}); }, true, false},
+      {"moved",
+       [](GameObject&, GameObject& o, HitShape2D&) {
+         o.GetTransform().SetLocalPosition({3, 0, 0});
+       },
+       false, true},
+      {"parent moved",
+       [](GameObject& p, GameObject&, HitShape2D&) {
+         p.GetTransform().SetLocalPosition({-3, 0, 0});
+       },
+       true, false},
       {"disabled", [](GameObject&, GameObject&, HitShape2D& s) { s.SetEnabled(false); }, false, false},
       {"enabled", [](GameObject&, GameObject&, HitShape2D& s) { s.SetEnabled(true); }, true, false},
-      {"made wider", [](GameObject&, GameObject&, HitShape2D& s) { s.SetBox({7.0f, 1.0f}); }, true, true},
+      {"made wider",
+       [](GameObject&, GameObject&, HitShape2D& s) {
+         s.SetBox({7.0f, 1.0f});
+       },
+       true, true},
       {"object hidden", [](GameObject&, GameObject& o, HitShape2D&) { o.SetActive(false); }, false, false},
       {"object shown", [](GameObject&, GameObject& o, HitShape2D&) { o.SetActive(true); }, true, true},
   };

@@ -77,9 +77,9 @@ TEST(Raycast3D, BoxesBehindTheOriginAreMissedAndAnOriginInsideHitsAtZero) {
 }
 
 TEST(Raycast3D, ABoxFromAWorldMatrixTakesItsScaleRotationAndPlace) {
-  const glm::mat4 world = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(3, 0, 0)), PI / 2.0f,
-                                                 glm::vec3(0, 0, 1)),
-                                     glm::vec3(2, -1, 1));
+  const glm::mat4 world =
+      glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(3, 0, 0)), PI / 2.0f, glm::vec3(0, 0, 1)),
+                 glm::vec3(2, -1, 1));
   const OrientedBox box = OrientedBox::FromMatrix(world, {1, 0, 0}, {1, 1, 1});
   // Local (1, 0, 0) scaled to (2, 0, 0), turned to (0, 2, 0), moved to (3, 2, 0).
   EXPECT_NEAR(box.center.x, 3.0f, 1e-5f);

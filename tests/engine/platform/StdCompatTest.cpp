@@ -33,9 +33,8 @@ void ExpectSameAsStandard(const std::string& text) {
 
 TEST(StdCompat, ReadsFloatingPointNumbersAsTheStandardFromCharsDoes) {
   const char* texts[] = {
-      "0",      "1.5",     "-2.25",   "3e2",    "1e",     "1.5x",   ".5",     "-0.125",
-      "+1",     " 1",      "\t2",     "",       "-",      "abc",    "0x10",   "-0x1p3",
-      "1e400",  "-1e400",  "inf",     "-inf",   "12.5e-1", "7.",    "1,5",    "2e+3junk",
+      "0", "1.5", "-2.25", "3e2",    "1e",    "1.5x",   ".5",  "-0.125", "+1",      " 1", "\t2", "",
+      "-", "abc", "0x10",  "-0x1p3", "1e400", "-1e400", "inf", "-inf",   "12.5e-1", "7.", "1,5", "2e+3junk",
   };
   for (const char* text : texts) {
     ExpectSameAsStandard<double>(text);

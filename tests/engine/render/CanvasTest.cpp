@@ -40,7 +40,8 @@ class CanvasTest : public testing::TestWithParam<bool> {
     const PixelBuffer frame = window.ReadPixels();
     int count = 0;
     for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Bottom()); ++y)
-      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Right()); ++x) count += predicate(frame.At(x, y));
+      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Right()); ++x)
+        count += predicate(frame.At(x, y));
     return count;
   }
   std::filesystem::path TempFile(const std::string& name) {
@@ -53,8 +54,9 @@ class CanvasTest : public testing::TestWithParam<bool> {
   Canvas& canvas;
 };
 
-INSTANTIATE_TEST_SUITE_P(Canvas, CanvasTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "DirectFills" : "SdlRenderer"; });
+INSTANTIATE_TEST_SUITE_P(Canvas, CanvasTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "DirectFills" : "SdlRenderer";
+});
 
 TEST_P(CanvasTest, DrawsKnownShapesAndTextWhereTheyBelong) {
   canvas.FillRect({50, 50, 100, 80}, RED);
@@ -87,8 +89,9 @@ TEST_P(CanvasTest, AScreenshotThatCannotBeWrittenIsAnErrorNamingTheFile) {
   Testing::LogCapture log;
   EXPECT_FALSE(window.SaveScreenshot("/nonexistent-folder/frame.png"));
   ASSERT_EQ(log.Errors().size(), 1u);
-  EXPECT_EQ(log.Errors()[0], "Could not write the screenshot: cannot write '/nonexistent-folder/frame.png': opening "
-                             "its folder '/nonexistent-folder' failed (No such file or directory)");
+  EXPECT_EQ(log.Errors()[0],
+            "Could not write the screenshot: cannot write '/nonexistent-folder/frame.png': opening "
+            "its folder '/nonexistent-folder' failed (No such file or directory)");
 }
 
 TEST_P(CanvasTest, TranslucentColoursBlendWithWhatIsBelow) {
@@ -151,8 +154,9 @@ TEST_P(CanvasTest, ColourMarkupDrawsEachRunInItsColour) {
 
 TEST_P(CanvasTest, AlignmentPlacesTextInsideItsBox) {
   const Rect box{0, 0, 540, 300};
-  canvas.DrawText("Ore", box,
-                  TextStyle{.size = 40, .horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Bottom});
+  canvas.DrawText(
+      "Ore", box,
+      TextStyle{.size = 40, .horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Bottom});
   const auto lit = [](Color c) { return c != BACKGROUND; };
   const glm::vec2 size = canvas.MeasureText("Ore", 40);
   EXPECT_GT(Count({540 - size.x, 300 - size.y, size.x, size.y}, lit), 50);
@@ -234,7 +238,7 @@ TEST_P(CanvasTest, WorldTextFollowsItsModelsRotation) {
   list.AddText("IIIIIIII", TextStyle{.size = 0.5f, .bold = true, .vertical = VerticalAlignment::Middle}, model);
   list.Draw(canvas, OrthographicCamera{});
   const auto lit = [](Color c) { return c != BACKGROUND; };
-  EXPECT_GT(Count({250, 380, 40, 95}, lit), 50);  // above the centre
+  EXPECT_GT(Count({250, 380, 40, 95}, lit), 50);   // above the centre
   EXPECT_EQ(Count({300, 300, 240, 360}, lit), 0);  // nothing to the right
 }
 

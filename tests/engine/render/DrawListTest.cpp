@@ -42,9 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
     DrawList, ProjectedTriangle,
     testing::Values(
         TransformCase{"Identity", IDENTITY, {{270, 480}, {366, 480}, {270, 384}}},
-        TransformCase{"MovedAndScaled", glm::scale(At({1, -1, 0}), glm::vec3(2, 0.5f, 1)),
-                      {{366, 576}, {558, 576}, {366, 528}}},
-        TransformCase{"RotatedAQuarterTurnAboutZ", glm::rotate(IDENTITY, glm::radians(90.0f), glm::vec3(0, 0, 1)),
+        TransformCase{
+            "MovedAndScaled", glm::scale(At({1, -1, 0}), glm::vec3(2, 0.5f, 1)), {{366, 576}, {558, 576}, {366, 528}}},
+        TransformCase{"RotatedAQuarterTurnAboutZ",
+                      glm::rotate(IDENTITY, glm::radians(90.0f), glm::vec3(0, 0, 1)),
                       {{270, 480}, {270, 384}, {174, 480}}},
         TransformCase{"MirroredInX", glm::scale(IDENTITY, glm::vec3(-1, 1, 1)), {{270, 480}, {174, 480}, {270, 384}}},
         TransformCase{"TurnedHalfwayAboutYShowsItsMirrorImage",
@@ -88,10 +89,10 @@ TEST(DrawList, PaintsOnlyWhatReachesTheCanvasAndAllOfWhatDoes) {
   canvas.Clear(Color::BLACK);
   const Color red = Color::Parse("#FF0000");
   DrawList list;
-  list.AddRect({0, 0}, {1, 1}, At({0, 20, 0}), red);                 // far above the top
-  list.AddCircle({0, 0}, 0.5f, At({-9, 0, 0}), red);                 // far to the left
-  list.AddRect({0, 0}, {1, 1}, At({3.0f, 0, 0}), red);               // straddles the right edge
-  const glm::vec2 sliver[3] = {{-40, 0}, {0, 0.2f}, {0, -0.2f}};     // its origin far away, its tip on screen
+  list.AddRect({0, 0}, {1, 1}, At({0, 20, 0}), red);              // far above the top
+  list.AddCircle({0, 0}, 0.5f, At({-9, 0, 0}), red);              // far to the left
+  list.AddRect({0, 0}, {1, 1}, At({3.0f, 0, 0}), red);            // straddles the right edge
+  const glm::vec2 sliver[3] = {{-40, 0}, {0, 0.2f}, {0, -0.2f}};  // its origin far away, its tip on screen
   list.AddPolygon(sliver, At({-2.0f, -3, 0}), red);
   list.Draw(canvas, OrthographicCamera{});
   EXPECT_EQ(list.LastPaintedCount(), 2u);

@@ -62,10 +62,10 @@ std::vector<Input::PointerEvent> Drive(SdlEventTranslator& translator, const std
 TEST(SdlEventTranslator, ATouchWithItsSynthesizedMouseEventsIsOneTapAtTheFingersPixel) {
   SdlEventTranslator translator;
   translator.SetSizes({540, 960}, {540, 960});
-  const auto events = Drive(translator, {Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f),
-                                         MouseButton(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID),
-                                         Finger(SDL_FINGERUP, 3, 0.5f, 0.25f),
-                                         MouseButton(SDL_MOUSEBUTTONUP, 270, 240, SDL_TOUCH_MOUSEID)});
+  const auto events =
+      Drive(translator,
+            {Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f), MouseButton(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID),
+             Finger(SDL_FINGERUP, 3, 0.5f, 0.25f), MouseButton(SDL_MOUSEBUTTONUP, 270, 240, SDL_TOUCH_MOUSEID)});
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].type, Input::PointerEventType::PointerDown);
   EXPECT_EQ(events[1].type, Input::PointerEventType::Tap);

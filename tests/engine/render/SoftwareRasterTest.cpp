@@ -78,48 +78,60 @@ const Color TRANSLUCENT_WHITE = Color::WHITE.WithAlpha(0.6f);
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, DirectFillsMatchSdl,
-    testing::Values(
-        ShapeCase{"ConvexPolygon",
-                  [](Canvas& c) {
-                    const glm::vec2 points[5] = {{100.3f, 50.7f}, {400.2f, 90.1f}, {430.9f, 300.5f}, {250.5f, 420.2f},
-                                                 {60.1f, 280.8f}};
-                    c.FillPolygon(points, OPAQUE_GOLD);
-                  },
-                  EXACT},
-        ShapeCase{"ConcavePolygon",
-                  [](Canvas& c) {
-                    const glm::vec2 points[6] = {{100, 100}, {400, 100.5f}, {400, 240}, {240.5f, 240},
-                                                 {240, 600}, {100.2f, 600}};
-                    c.FillPolygon(points, TRANSLUCENT_WHITE);
-                  },
-                  TRANSLUCENT_ROUNDING},
-        ShapeCase{"ThickSlantedLine",
-                  [](Canvas& c) { c.DrawLine({30.5f, 700.2f}, {510.7f, 240.9f}, TRANSLUCENT_WHITE, 9.0f); },
-                  TRANSLUCENT_ROUNDING},
-        ShapeCase{"CircleOutline", [](Canvas& c) { c.DrawCircle({270.4f, 480.6f}, 150.0f, OPAQUE_GOLD, 6.0f); }, EXACT},
-        ShapeCase{"RoundedOutline",
-                  [](Canvas& c) { c.DrawRoundedRect({50.5f, 300.5f, 440.0f, 200.0f}, 30.0f, TRANSLUCENT_WHITE, 5.0f); },
-                  TRANSLUCENT_ROUNDING},
-        ShapeCase{"TriangleFan",
-                  [](Canvas& c) {
-                    std::vector<glm::vec2> triangles;
-                    for (int i = 0; i < 12; ++i) {
-                      const float a = 0.5236f * static_cast<float>(i), b = 0.5236f * static_cast<float>(i + 1);
-                      triangles.insert(triangles.end(), {{270.0f, 480.0f},
-                                                         {270.0f + 200.0f * std::cos(a), 480.0f + 200.0f * std::sin(a)},
-                                                         {270.0f + 200.0f * std::cos(b), 480.0f + 200.0f * std::sin(b)}});
-                    }
-                    c.FillTriangles(triangles, TRANSLUCENT_WHITE);
-                  },
-                  TRANSLUCENT_ROUNDING},
-        ShapeCase{"TintedLabels",
-                  [](Canvas& c) {
-                    c.DrawText("Gold <color=#FFD24A80>1,250</color> per hour", glm::vec2{20.0f, 100.0f},
-                               TextStyle{.size = 30.0f, .color = Color::Parse("#40C0FF")});
-                    c.DrawText("Hire miner", glm::vec2{20.0f, 400.0f},
-                               TextStyle{.size = 44.0f, .bold = true, .color = Color::Parse("#202020B0")});
-                  },
-                  EXACT}),
+    testing::Values(ShapeCase{"ConvexPolygon",
+                              [](Canvas& c) {
+                                const glm::vec2 points[5] = {{100.3f, 50.7f},
+                                                             {400.2f, 90.1f},
+                                                             {430.9f, 300.5f},
+                                                             {250.5f, 420.2f},
+                                                             {60.1f, 280.8f}};
+                                c.FillPolygon(points, OPAQUE_GOLD);
+                              },
+                              EXACT},
+                    ShapeCase{"ConcavePolygon",
+                              [](Canvas& c) {
+                                const glm::vec2 points[6] = {{100, 100},    {400, 100.5f}, {400, 240},
+                                                             {240.5f, 240}, {240, 600},    {100.2f, 600}};
+                                c.FillPolygon(points, TRANSLUCENT_WHITE);
+                              },
+                              TRANSLUCENT_ROUNDING},
+                    ShapeCase{"ThickSlantedLine",
+                              [](Canvas& c) {
+                                c.DrawLine({30.5f, 700.2f}, {510.7f, 240.9f}, TRANSLUCENT_WHITE, 9.0f);
+                              },
+                              TRANSLUCENT_ROUNDING},
+                    ShapeCase{"CircleOutline",
+                              [](Canvas& c) {
+                                c.DrawCircle({270.4f, 480.6f}, 150.0f, OPAQUE_GOLD, 6.0f);
+                              },
+                              EXACT},
+                    ShapeCase{"RoundedOutline",
+                              [](Canvas& c) {
+                                c.DrawRoundedRect({50.5f, 300.5f, 440.0f, 200.0f}, 30.0f, TRANSLUCENT_WHITE, 5.0f);
+                              },
+                              TRANSLUCENT_ROUNDING},
+                    ShapeCase{"TriangleFan",
+                              [](Canvas& c) {
+                                std::vector<glm::vec2> triangles;
+                                for (int i = 0; i < 12; ++i) {
+                                  const float a = 0.5236f * static_cast<float>(i),
+                                              b = 0.5236f * static_cast<float>(i + 1);
+                                  triangles.insert(triangles.end(),
+                                                   {{270.0f, 480.0f},
+                                                    {270.0f + 200.0f * std::cos(a), 480.0f + 200.0f * std::sin(a)},
+                                                    {270.0f + 200.0f * std::cos(b), 480.0f + 200.0f * std::sin(b)}});
+                                }
+                                c.FillTriangles(triangles, TRANSLUCENT_WHITE);
+                              },
+                              TRANSLUCENT_ROUNDING},
+                    ShapeCase{"TintedLabels",
+                              [](Canvas& c) {
+                                c.DrawText("Gold <color=#FFD24A80>1,250</color> per hour", glm::vec2{20.0f, 100.0f},
+                                           TextStyle{.size = 30.0f, .color = Color::Parse("#40C0FF")});
+                                c.DrawText("Hire miner", glm::vec2{20.0f, 400.0f},
+                                           TextStyle{.size = 44.0f, .bold = true, .color = Color::Parse("#202020B0")});
+                              },
+                              EXACT}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST_F(DirectAndSdlFrames, WhiteLabelsMatchSdlWithinOneShadeOfEachChannel) {
@@ -191,7 +203,8 @@ TEST_F(SoftwareRasterTest, TranslucentSpansBlendEveryPixelToTheNearestShade) {
 TEST_F(SoftwareRasterTest, TrianglesSharingAnEdgeBlendEachPixelOnce) {
   // A square as two translucent triangles: a seam would show along the diagonal as pixels
   // blended twice or not at all.
-  const glm::vec2 square[6] = {{4.0f, 4.0f}, {60.0f, 4.0f}, {60.0f, 60.0f}, {4.0f, 4.0f}, {60.0f, 60.0f}, {4.0f, 60.0f}};
+  const glm::vec2 square[6] = {{4.0f, 4.0f}, {60.0f, 4.0f},  {60.0f, 60.0f},
+                               {4.0f, 4.0f}, {60.0f, 60.0f}, {4.0f, 60.0f}};
   raster.FillTriangles(square, Color::WHITE.WithAlpha(0.5f));
   const Uint32 inside = Pixel(10, 50);
   EXPECT_NE(inside, 0xFF000000u);

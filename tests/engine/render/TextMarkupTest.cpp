@@ -18,12 +18,12 @@ TEST(TextMarkup, ColourTagsSplitTheTextIntoColouredRunsAndNest) {
             (std::vector<MarkupRun>{{"Gold ", std::nullopt}, {"120", GOLD}, {" left", std::nullopt}}));
   EXPECT_EQ(ParseColorMarkup("<color=#FFD700>a<color=#FF0000>b</color>c</color>d"),
             (std::vector<MarkupRun>{{"a", GOLD}, {"b", RED}, {"c", GOLD}, {"d", std::nullopt}}));
-  EXPECT_EQ(ParseColorMarkup("<color=#FFD70080>x</color>"),
-            (std::vector<MarkupRun>{{"x", Color::Parse("#FFD70080")}}));
+  EXPECT_EQ(ParseColorMarkup("<color=#FFD70080>x</color>"), (std::vector<MarkupRun>{{"x", Color::Parse("#FFD70080")}}));
 }
 
 TEST(TextMarkup, MalformedOrUnmatchedTagsStayInTheText) {
-  EXPECT_EQ(ParseColorMarkup("<color=gold>x</color>"), (std::vector<MarkupRun>{{"<color=gold>x</color>", std::nullopt}}));
+  EXPECT_EQ(ParseColorMarkup("<color=gold>x</color>"),
+            (std::vector<MarkupRun>{{"<color=gold>x</color>", std::nullopt}}));
   EXPECT_EQ(ParseColorMarkup("a < b </color>"), (std::vector<MarkupRun>{{"a < b </color>", std::nullopt}}));
   EXPECT_EQ(ParseColorMarkup("<color=#FF0000>open"), (std::vector<MarkupRun>{{"open", RED}}));
 }

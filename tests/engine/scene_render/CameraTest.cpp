@@ -42,7 +42,8 @@ TEST(Camera, CollectsActiveCamerasByDepthThenInSceneOrderWhateverOrderTheyWereEn
     cameras.push_back(&p.object->AddComponent<Camera>());
     cameras.back()->SetDepth(p.depth);
   }
-  EXPECT_EQ(Collected(scene), (std::vector<std::string>{"Behind", "First", "Child", "Grandchild", "Sibling", "Second"}));
+  EXPECT_EQ(Collected(scene),
+            (std::vector<std::string>{"Behind", "First", "Child", "Grandchild", "Sibling", "Second"}));
 
   // Switched off and on again, a camera keeps its place in the scene's order.
   cameras[1]->SetEnabled(false);
@@ -50,7 +51,8 @@ TEST(Camera, CollectsActiveCamerasByDepthThenInSceneOrderWhateverOrderTheyWereEn
   EXPECT_EQ(Collected(scene), (std::vector<std::string>{"Behind", "First", "Second"}));
   child.SetActive(true);
   cameras[1]->SetEnabled(true);
-  EXPECT_EQ(Collected(scene), (std::vector<std::string>{"Behind", "First", "Child", "Grandchild", "Sibling", "Second"}));
+  EXPECT_EQ(Collected(scene),
+            (std::vector<std::string>{"Behind", "First", "Child", "Grandchild", "Sibling", "Second"}));
 
   // A changed depth moves it; a destroyed one is gone at the end of the frame.
   cameras[0]->SetDepth(-2);

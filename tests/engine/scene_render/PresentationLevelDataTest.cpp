@@ -63,7 +63,8 @@ namespace {
 
 std::string ShapeOf(std::size_t points) {
   std::string list;
-  for (std::size_t i = 0; i < points; ++i) list += (i ? ", [" : "[") + std::to_string(i % 7) + ", " + std::to_string(i % 5) + "]";
+  for (std::size_t i = 0; i < points; ++i)
+    list += (i ? ", [" : "[") + std::to_string(i % 7) + ", " + std::to_string(i % 5) + "]";
   return "objects:\n  - Outline: {components: {ShapeRenderer: {shape: Polygon, points: [" + list + "]}}}\n";
 }
 
@@ -76,9 +77,10 @@ TEST(PresentationLevelData, AShapeOfMorePointsThanTheLimitIsRefusedAtItsPlace) {
   EXPECT_EQ(atLimit.level->Find("Outline")->GetComponent<ShapeRenderer>()->Points().size(), ShapeRenderer::MAX_POINTS);
 
   sources.scene.text = ShapeOf(ShapeRenderer::MAX_POINTS + 1);
-  EXPECT_EQ(LoadLevel(sources).ErrorLines(),
-            std::vector<std::string>{"levels/test/scene.yaml:2:68: Outline: ShapeRenderer.points: expected a list of at "
-                                     "most 1024 entries, got 1025"});
+  EXPECT_EQ(
+      LoadLevel(sources).ErrorLines(),
+      std::vector<std::string>{"levels/test/scene.yaml:2:68: Outline: ShapeRenderer.points: expected a list of at "
+                               "most 1024 entries, got 1025"});
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(ShapeRenderer, APolygonWhosePointsChangeIsDrawnInItsNewOutline) {
     Color atTopRight;
     Color atTopLeft;
   };
-  for (const Step& step : {Step{&l, BACKGROUND, GOLD}, Step{&notchedLeft, GOLD, BACKGROUND}, Step{&l, BACKGROUND, GOLD}}) {
+  for (const Step& step :
+       {Step{&l, BACKGROUND, GOLD}, Step{&notchedLeft, GOLD, BACKGROUND}, Step{&l, BACKGROUND, GOLD}}) {
     shape.shapeSettings.points = *step.points;
     for (int frame = 0; frame < 2; ++frame) {
       const Render::PixelBuffer pixels = draw();

@@ -114,8 +114,9 @@ TEST(FormatNumber, RefusesStandardFormatsItDoesNotKnow) {
     FormatNumber(1, "C", Invariant());
     FAIL() << "expected a format error";
   } catch (const FormatError& error) {
-    EXPECT_STREQ(error.what(),
-                 "number format 'C' is not supported: expected N, F or D with up to two digits, or a pattern of 0 # . ,");
+    EXPECT_STREQ(
+        error.what(),
+        "number format 'C' is not supported: expected N, F or D with up to two digits, or a pattern of 0 # . ,");
   }
 }
 
@@ -124,8 +125,9 @@ TEST(FormatComposite, FillsPlaceholdersWithNumbersAndTexts) {
   EXPECT_EQ(FormatComposite(Invariant(), "{0}/{1}", 12000, 150000), "12000/150000");
   EXPECT_EQ(FormatComposite(Invariant(), "{0:0.##} <color=#{1}>{2:+0.##;-#.##}", 3.0f, "FF2040", 2.5f - 3.0f),
             "3 <color=#FF2040>-.5");
-  EXPECT_EQ(FormatComposite(DotsAndCommas(), "{0:0.##} <color=#{1}>{2:+0.##;-#.##}", 1.5f, std::string("00FF00"), 0.25f),
-            "1,5 <color=#00FF00>+0,25");
+  EXPECT_EQ(
+      FormatComposite(DotsAndCommas(), "{0:0.##} <color=#{1}>{2:+0.##;-#.##}", 1.5f, std::string("00FF00"), 0.25f),
+      "1,5 <color=#00FF00>+0,25");
   EXPECT_EQ(FormatComposite(Invariant(), "+{0:n0}", 16000.0f), "+16,000");
   EXPECT_EQ(FormatComposite(Invariant(), "{1}{0}{1}", "a", "b"), "bab");
   EXPECT_EQ(FormatComposite(Invariant(), "{{{0}}}", 5), "{5}");
@@ -163,8 +165,8 @@ TEST(FormatComposite, ReportsAMalformedPatternByNameAndPosition) {
     }
   }
   EXPECT_EQ(CheckComposite("{0:X1}", 1), std::optional<std::string>("number format 'X1' is not supported: expected "
-                                                                     "N, F or D with up to two digits, or a pattern "
-                                                                     "of 0 # . ,"));
+                                                                    "N, F or D with up to two digits, or a pattern "
+                                                                    "of 0 # . ,"));
   EXPECT_EQ(CheckComposite("{1}/{0:n0}", 2), std::nullopt);
 }
 

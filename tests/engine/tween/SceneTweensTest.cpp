@@ -66,9 +66,8 @@ class SceneTweensTest : public testing::Test {
 
 TEST_F(SceneTweensTest, EachTweenHasItsValueAtTheChosenTimes) {
   const std::vector<Sample> table = {
-      {"move", 0.25f, 102.5f},       {"move", 1.0f, 110.0f},         {"local move", 0.5f, 5.0f},
-      {"local move", 1.0f, 20.0f},   {"anchored move", 0.75f, 30.0f}, {"fade", 0.5f, 0.5f},
-      {"fade", 2.0f, 0.0f},          {"punch", 1.0f, 1.0f},
+      {"move", 0.25f, 102.5f},         {"move", 1.0f, 110.0f}, {"local move", 0.5f, 5.0f}, {"local move", 1.0f, 20.0f},
+      {"anchored move", 0.75f, 30.0f}, {"fade", 0.5f, 0.5f},   {"fade", 2.0f, 0.0f},       {"punch", 1.0f, 1.0f},
   };
   for (const Sample& sample : table) {
     object->GetTransform().SetLocalPosition(glm::vec3(0.0f));

@@ -191,8 +191,8 @@ TEST(TweenRunner, ATweenOnADestroyedTargetDiesSilentlyWithoutWritingIt) {
   int completions = 0;
   TweenEnd heard = TweenEnd::Completed;
   TweenWaiter waiter([](void* context, TweenEnd end) { *static_cast<TweenEnd*>(context) = end; }, &heard);
-  const Tween tween = runner.Vec3(glm::vec3(0.0f), glm::vec3(4.0f), 1.0f, &WriteTarget, target.get(),
-                                  {.target = target->Record()});
+  const Tween tween =
+      runner.Vec3(glm::vec3(0.0f), glm::vec3(4.0f), 1.0f, &WriteTarget, target.get(), {.target = target->Record()});
   runner.OnComplete(tween, [&] { ++completions; });
   ASSERT_TRUE(runner.AddWaiter(tween, waiter));
   runner.Advance(0.25f);
@@ -204,8 +204,8 @@ TEST(TweenRunner, ATweenOnADestroyedTargetDiesSilentlyWithoutWritingIt) {
   EXPECT_EQ(heard, TweenEnd::Killed);
 
   // Freed memory behind the context is never touched either.
-  const Tween second = runner.Vec3(glm::vec3(0.0f), glm::vec3(4.0f), 1.0f, &WriteTarget, target.get(),
-                                   {.target = target->Record()});
+  const Tween second =
+      runner.Vec3(glm::vec3(0.0f), glm::vec3(4.0f), 1.0f, &WriteTarget, target.get(), {.target = target->Record()});
   runner.OnComplete(second, [&] { ++completions; });
   target.reset();
   runner.Advance(0.5f);
@@ -285,8 +285,9 @@ TEST(TweenRunner, AFailingSetterKillsItsTweenAndAFailingCallbackIsLogged) {
   EXPECT_FALSE(runner.IsActive(failing));
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(value, 1.0f);
-  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"A tween's setter failed and the tween was killed: no scale to write",
-                                                    "A tween's completion callback failed: callback broke"}));
+  EXPECT_EQ(log.Errors(),
+            (std::vector<std::string>{"A tween's setter failed and the tween was killed: no scale to write",
+                                      "A tween's completion callback failed: callback broke"}));
 }
 
 TEST(TweenRunner, StartingTweensOnAWarmPoolDoesNotGrowIt) {

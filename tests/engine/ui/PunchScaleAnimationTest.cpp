@@ -27,13 +27,15 @@ class PunchScaleAnimationTest : public testing::Test {
 };
 
 TEST_F(PunchScaleAnimationTest, PositionZeroCallsBackInsideTheCallThatStartsThePunch) {
-  punch.Play(root, [this] { calls.push_back(1); }, 0.0f);
+  punch.Play(
+      root, [this] { calls.push_back(1); }, 0.0f);
   EXPECT_EQ(calls, std::vector<int>{1});
   EXPECT_TRUE(punch.IsPlaying());
 }
 
 TEST_F(PunchScaleAnimationTest, TheCallbackWaitsForItsShareOfTheDuration) {
-  punch.Play(root, [this] { calls.push_back(1); }, 0.5f);
+  punch.Play(
+      root, [this] { calls.push_back(1); }, 0.5f);
   for (int i = 0; i < 14; ++i) scene.RunFrame(FRAME);  // 0.233 s played, checked next frame
   EXPECT_TRUE(calls.empty());
   scene.RunFrame(FRAME);
@@ -42,9 +44,11 @@ TEST_F(PunchScaleAnimationTest, TheCallbackWaitsForItsShareOfTheDuration) {
 }
 
 TEST_F(PunchScaleAnimationTest, ANewPunchCompletesTheRunningOneWhosePendingCallbackFiresOnTheNextCheck) {
-  punch.Play(root, [this] { calls.push_back(1); }, 1.0f);
+  punch.Play(
+      root, [this] { calls.push_back(1); }, 1.0f);
   scene.RunFrame(FRAME);
-  punch.Play(root, [this] { calls.push_back(2); }, 1.0f);
+  punch.Play(
+      root, [this] { calls.push_back(2); }, 1.0f);
   EXPECT_EQ(root.LocalScale(), glm::vec3(1.0f)) << "the first punch jumped back to its start";
   scene.RunFrame(FRAME);
   EXPECT_EQ(calls, std::vector<int>{1});

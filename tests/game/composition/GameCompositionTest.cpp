@@ -118,7 +118,8 @@ class GameComposition : public ::testing::Test {
     GameObject& installers = scene.CreateObject("Installers");
     installers.AddComponent<BootstrapInstaller>();
     auto& game = installers.AddComponent<GameInstaller>();
-    Setting<Engine::TemplateRef<Game::Level>>(game, "levelPrefab") = Engine::TemplateRef<Game::Level>("level", *levelTemplate);
+    Setting<Engine::TemplateRef<Game::Level>>(game, "levelPrefab") =
+        Engine::TemplateRef<Game::Level>("level", *levelTemplate);
     Setting<Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage>>(game, "resourcesStoragePrefab") =
         Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage>("resources_storage", *storageTemplate);
     installers.AddComponent<Engine::SceneAssetInstallers>().SetInstallers({GameConfigInstaller::FILE_NAME});
@@ -138,8 +139,9 @@ class GameComposition : public ::testing::Test {
 
 TEST_F(GameComposition, TheLevelIsCreatedAndInjectedBeforeTheGameScreenIsRequestedAndLaterStartersRunAfter) {
   context.Start();
-  EXPECT_EQ(journal, (std::vector<std::string>{"inject Cell_0_0", "inject Cell_0_1", "inject Cell_1_0", "inject Outside",
-                                               "game screen requested, level exists", "later starter initialised"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"inject Cell_0_0", "inject Cell_0_1", "inject Cell_1_0", "inject Outside",
+                                      "game screen requested, level exists", "later starter initialised"}));
   auto& storage = context.GetContainer().Resolve<Game::ResourcesSystem::ResourcesStorage>();
   EXPECT_EQ(screen.shownWith, &storage);
   EXPECT_EQ(storage.GetGoldValue(), 150);
@@ -171,15 +173,16 @@ TEST_F(GameComposition, TheLevelsCellsAreEveryCellUnderItsCellsRootInTreeOrderIn
   context.Start();
   std::vector<std::string> paths;
   for (const auto& cell : CreatedLevel().Cells()) paths.push_back(cell->GetGameObject().Path());
-  EXPECT_EQ(paths, (std::vector<std::string>{"Level/Cells/Cell_0_0", "Level/Cells/Hidden/Cell_0_1",
-                                             "Level/Cells/Cell_1_0"}));
+  EXPECT_EQ(paths,
+            (std::vector<std::string>{"Level/Cells/Cell_0_0", "Level/Cells/Hidden/Cell_0_1", "Level/Cells/Cell_1_0"}));
 }
 
 TEST_F(GameComposition, WithoutAnyoneToShowTheGameScreenTheSceneDoesNotStart) {
   Engine::Scene bare;
   GameObject& installers = bare.CreateObject("Installers");
   auto& game = installers.AddComponent<GameInstaller>();
-  Setting<Engine::TemplateRef<Game::Level>>(game, "levelPrefab") = Engine::TemplateRef<Game::Level>("level", *levelTemplate);
+  Setting<Engine::TemplateRef<Game::Level>>(game, "levelPrefab") =
+      Engine::TemplateRef<Game::Level>("level", *levelTemplate);
   Setting<Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage>>(game, "resourcesStoragePrefab") =
       Engine::TemplateRef<Game::ResourcesSystem::ResourcesStorage>("resources_storage", *storageTemplate);
   Engine::SceneContext bareContext(bare);

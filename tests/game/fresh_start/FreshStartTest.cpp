@@ -28,17 +28,15 @@ TEST(FreshStartShares, AreTheFloorOfTheFactorTimesTheRootOfTheEarningsOverTheSca
     std::int32_t expected;
   };
   const std::vector<Case> cases{
-      {1, 2560, 0, 0},
-      {1, 2560, -5, 0},               // nothing earned, nothing owed
-      {1, 2560, 2559, 0},             // just short of the first share
-      {1, 2560, 2560, 1},
-      {1, 2560, 1'600'000, 25},       // 25 shares of 2 %: the ×1.5 of the default level
-      {1, 2560, 1'599'999, 24},       // rounded down, never up
-      {0.5f, 100, 10'000, 5},
-      {3, 1, 16, 12},
+      {1, 2560, 0, 0},          {1, 2560, -5, 0},          // nothing earned, nothing owed
+      {1, 2560, 2559, 0},                                  // just short of the first share
+      {1, 2560, 2560, 1},       {1, 2560, 1'600'000, 25},  // 25 shares of 2 %: the ×1.5 of the default level
+      {1, 2560, 1'599'999, 24},                            // rounded down, never up
+      {0.5f, 100, 10'000, 5},   {3, 1, 16, 12},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Rule(c.factor, c.scale, 2)->SharesFor(c.earned), c.expected) << c.factor << " x sqrt(" << c.earned << " / " << c.scale << ")";
+    EXPECT_EQ(Rule(c.factor, c.scale, 2)->SharesFor(c.earned), c.expected)
+        << c.factor << " x sqrt(" << c.earned << " / " << c.scale << ")";
   // Beyond 32 bits of shares (sqrt(2^63) is about 3.04e9) the count stops at the limit.
   EXPECT_EQ(Rule(1, 1, 2)->SharesFor(INT64_MAX_VALUE), INT32_MAX_VALUE);
   EXPECT_EQ(Rule(1000, 0.001f, 2)->SharesFor(1'000'000'000'000'000'000), INT32_MAX_VALUE);
@@ -58,12 +56,9 @@ TEST(FreshStartScaledIncome, CarriesTheHundredthsSoNothingIsLostOverTime) {
     std::int64_t expectedTotal;
   };
   const std::vector<Case> cases{
-      {1, 100, 7, 7},
-      {1, 124, 100, 124},   // 1.24 a tick: 1, 1, 1, 1, 2, ... and 124 after 100
-      {1, 102, 50, 51},
-      {3, 150, 2, 9},       // 4, 5
-      {7, 102, 100, 714},
-      {0, 150, 10, 0},
+      {1, 100, 7, 7},     {1, 124, 100, 124},  // 1.24 a tick: 1, 1, 1, 1, 2, ... and 124 after 100
+      {1, 102, 50, 51},   {3, 150, 2, 9},      // 4, 5
+      {7, 102, 100, 714}, {0, 150, 10, 0},
   };
   for (const Case& c : cases) {
     std::int32_t remainder = 0;

@@ -112,7 +112,9 @@ TEST(DebugGridComponent, HighlightsTheCellByPositionOverIndexAndCellZeroWhenNeit
     const auto& commands = Engine::DebugDraw::Commands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_TRUE(commands[0].solid);
-    EXPECT_EQ(commands[0].from, level.scene.Find("Grid")->GetComponent<Game::Grids::Grid2D>()->ConvertCellIndexToCellWorldPosition(c.index));
+    EXPECT_EQ(
+        commands[0].from,
+        level.scene.Find("Grid")->GetComponent<Game::Grids::Grid2D>()->ConvertCellIndexToCellWorldPosition(c.index));
     EXPECT_EQ(commands[0].size, glm::vec3(1, 1, 0));
     EXPECT_EQ(commands[0].color, glm::vec4(1, 235.0f / 255.0f, 4.0f / 255.0f, 1));
   }
@@ -129,7 +131,8 @@ TEST(DebugGridComponent, WarnsOnceNamingTheIndexOfAnEmptyCellAndStaysQuietOnAnOc
     const auto warnings = log.Warnings();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(std::regex_match(
-        warnings[0], std::regex(R"(<color=red>DebugMapComponent:</color>\d\d:\d\d:\d{5} object in index \(0, 1\) not found)")))
+        warnings[0],
+        std::regex(R"(<color=red>DebugMapComponent:</color>\d\d:\d\d:\d{5} object in index \(0, 1\) not found)")))
         << warnings[0];
   }
   {

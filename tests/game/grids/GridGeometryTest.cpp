@@ -22,9 +22,9 @@ struct CenterCase {
 
 TEST(GridGeometry, CellCentresFollowTheColumnParityAndLieBelowTheirRowNumber) {
   const std::vector<CenterCase> cases = {
-      {3, {0, 0}, {0.0f, -0.5f, 0.0f}},   {3, {-1, 3}, {-1.0f, 2.5f, 0.0f}}, {3, {1, 1}, {1.0f, 0.5f, 0.0f}},
-      {4, {0, 0}, {-0.5f, -0.5f, 0.0f}},  {4, {1, 1}, {0.5f, 0.5f, 0.0f}},   {4, {2, 0}, {1.5f, -0.5f, 0.0f}},
-      {5, {-2, 2}, {-2.0f, 1.5f, 0.0f}},  {3, {7, -4}, {7.0f, -4.5f, 0.0f}},
+      {3, {0, 0}, {0.0f, -0.5f, 0.0f}},  {3, {-1, 3}, {-1.0f, 2.5f, 0.0f}}, {3, {1, 1}, {1.0f, 0.5f, 0.0f}},
+      {4, {0, 0}, {-0.5f, -0.5f, 0.0f}}, {4, {1, 1}, {0.5f, 0.5f, 0.0f}},   {4, {2, 0}, {1.5f, -0.5f, 0.0f}},
+      {5, {-2, 2}, {-2.0f, 1.5f, 0.0f}}, {3, {7, -4}, {7.0f, -4.5f, 0.0f}},
   };
   for (const auto& c : cases) {
     const GridGeometry grid = Grid(c.columns, 4);
@@ -57,7 +57,8 @@ TEST(GridGeometry, PositionsRoundToTheirCellWithHalvesGoingToEven) {
       {4, {-0.51f, 0.2f, 0.0f}, {0, 1}, "just left of the border between columns 0 and 1"},
       {3, {0.49f, 0.51f, 0.0f}, {0, 1}, "inside cell (0, 1)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Grid(c.columns, 4).ConvertWorldPositionToCellIndex(c.position), c.index) << c.why;
+  for (const auto& c : cases)
+    EXPECT_EQ(Grid(c.columns, 4).ConvertWorldPositionToCellIndex(c.position), c.index) << c.why;
 }
 
 TEST(GridGeometry, ConversionsWorkRelativeToTheOriginAndKeepItsDepth) {

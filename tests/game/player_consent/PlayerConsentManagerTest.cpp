@@ -38,7 +38,8 @@ struct GameStart {
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
     switcher->settings.screensRoot = &canvas.GetTransform();
-    switcher->settings.screenPrefabs = {Engine::Handle<BaseScreen<>>(popupTemplate->GetComponent<PlayerConsentPopup>())};
+    switcher->settings.screenPrefabs = {
+        Engine::Handle<BaseScreen<>>(popupTemplate->GetComponent<PlayerConsentPopup>())};
     holder.SetActive(true);
 
     container.BindInterfacesAndSelfTo<ScreenSwitcher, IPlayerConsentPrompt>().FromInstance(*switcher);

@@ -122,7 +122,8 @@ TEST(GoldStorage, SubscribersHearEachChangeInTheOrderTheySubscribedUntilTheyUnsu
   std::vector<std::string> heard;
   auto first = storage.GoldValueChanged.Subscribe(
       [&](ResourceChangeInfo info) { heard.push_back("first " + std::to_string(info.NewValue)); });
-  storage.GoldValueChanged += [&](ResourceChangeInfo info) { heard.push_back("second " + std::to_string(info.NewValue)); };
+  storage.GoldValueChanged +=
+      [&](ResourceChangeInfo info) { heard.push_back("second " + std::to_string(info.NewValue)); };
   storage.AddGold(1);
   storage.GoldValueChanged -= first;
   storage.RemoveGold(2);

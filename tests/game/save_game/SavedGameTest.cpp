@@ -14,9 +14,10 @@ namespace {
 
 // A whole save of format `version` with the given gold line, its end line counted and summed.
 std::string SaveText(int version, const std::string& gold) {
-  std::string text = fmt::format("orvane-save {}\nlevel 5c0f3a7d21e94b60 default\nsaved-at 1766635800\ngold {}\n"
-                                 "storehouse 2\nmanager 2 15\nspawner 0\n",
-                                 version, gold);
+  std::string text = fmt::format(
+      "orvane-save {}\nlevel 5c0f3a7d21e94b60 default\nsaved-at 1766635800\ngold {}\n"
+      "storehouse 2\nmanager 2 15\nspawner 0\n",
+      version, gold);
   return text + fmt::format("end 6 {:016x}\n", SaveChecksum(text));
 }
 
@@ -124,10 +125,14 @@ TEST(SavedGame, RefusesLevelsBelowOneAndLevelsInAFormatThatHadNone) {
   const struct {
     int version;
     const char* line;
-  } CASES[] = {{SAVE_FORMAT_VERSION, "mine-level 0 4 0\n"}, {SAVE_FORMAT_VERSION, "mine-level 0 4 -3\n"},
-               {SAVE_FORMAT_VERSION, "transport 0 1\n"},    {SAVE_FORMAT_VERSION, "transport 1 -1\n"},
-               {SAVE_FORMAT_VERSION, "mine-level 0 4\n"},   {SAVE_FORMAT_VERSION, "transport 2\n"},
-               {3, "mine-level 0 4 5\n"},                    {3, "transport 2 2\n"}};
+  } CASES[] = {{SAVE_FORMAT_VERSION, "mine-level 0 4 0\n"},
+               {SAVE_FORMAT_VERSION, "mine-level 0 4 -3\n"},
+               {SAVE_FORMAT_VERSION, "transport 0 1\n"},
+               {SAVE_FORMAT_VERSION, "transport 1 -1\n"},
+               {SAVE_FORMAT_VERSION, "mine-level 0 4\n"},
+               {SAVE_FORMAT_VERSION, "transport 2\n"},
+               {3, "mine-level 0 4 5\n"},
+               {3, "transport 2 2\n"}};
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.line);
     const SaveParseResult parsed =

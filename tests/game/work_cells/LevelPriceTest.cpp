@@ -34,7 +34,8 @@ TEST(LevelPrice, PricesEachStepByTheGrowthAndRunsOfStepsByTheirSum) {
       {{1000, 1.1}, std::numeric_limits<std::int32_t>::max(), 2, GOLD_LIMIT},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.price.base << " x " << c.price.growth << " from " << c.level << " by " << c.steps);
+    SCOPED_TRACE(testing::Message() << c.price.base << " x " << c.price.growth << " from " << c.level << " by "
+                                    << c.steps);
     EXPECT_EQ(c.price.PriceOf(c.level, c.steps), c.expected);
   }
 }
@@ -59,10 +60,11 @@ TEST(LevelPrice, AffordsTheMostStepsTheGoldPaysForAndNeverAPriceAtTheLimit) {
       {{3, 1.0}, 1, GOLD_LIMIT, 5000, 5000},
       {{GOLD_LIMIT, 1.1}, 1, GOLD_LIMIT, 10, 0},
       {{1, 1.0}, std::numeric_limits<std::int32_t>::max() - 1, GOLD_LIMIT, 10, 1},  // the last level there is
-      {{1, 1.07}, 700, GOLD_LIMIT, 10, 0},  // 1.07^699 is past the limit
+      {{1, 1.07}, 700, GOLD_LIMIT, 10, 0},                                          // 1.07^699 is past the limit
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.price.base << " x " << c.price.growth << " from " << c.level << " with " << c.gold);
+    SCOPED_TRACE(testing::Message() << c.price.base << " x " << c.price.growth << " from " << c.level << " with "
+                                    << c.gold);
     const std::int32_t steps = c.price.AffordableSteps(c.level, c.gold, c.maxSteps);
     EXPECT_EQ(steps, c.expected);
     // The answer is the largest: its price is paid, one more step is not.

@@ -22,11 +22,12 @@ using Game::WorkCells::WorkingCell;
 struct LevelledMine {
   explicit LevelledMine(bool open = true) {
     level.AddStorehouse({0, 1});
-    cell = &level.AddWorkingCell({0, 0}, "{WorkingCell.priceBuildMine: 0, WorkingCell.goldIncomePerSecond: 5,"
-                                         " WorkingCell.goldStorageCapacity: 100,"
-                                         " WorkingCell.secondsOpeningTunnelByOneWorker: 1,"
-                                         " WorkingCell.secondsOpeningMineByOneWorker: 1,"
-                                         " MiningState: {MiningState.delayBeforeStartMining: 0}}");
+    cell = &level.AddWorkingCell({0, 0},
+                                 "{WorkingCell.priceBuildMine: 0, WorkingCell.goldIncomePerSecond: 5,"
+                                 " WorkingCell.goldStorageCapacity: 100,"
+                                 " WorkingCell.secondsOpeningTunnelByOneWorker: 1,"
+                                 " WorkingCell.secondsOpeningMineByOneWorker: 1,"
+                                 " MiningState: {MiningState.delayBeforeStartMining: 0}}");
     levels = &cell->GetGameObject().AddComponent<MineLevels>();
     levels->settings = {.basePrice = 10, .priceGrowth = 2.0f, .incomePerLevel = 1, .milestones = {3, 5}, .maxLevel = 6};
     level.Compose();
@@ -124,7 +125,8 @@ TEST(MineLevels, LetAFullPileFillOnToItsNewCapacity) {
 TEST(WorkingCell, WithoutMineLevelsKeepsItsOwnIncomeAndPile) {
   CellLevel level;
   level.AddStorehouse({0, 1});
-  WorkingCell& cell = level.AddWorkingCell({0, 0}, "{WorkingCell.goldIncomePerSecond: 7, WorkingCell.goldStorageCapacity: 70}");
+  WorkingCell& cell =
+      level.AddWorkingCell({0, 0}, "{WorkingCell.goldIncomePerSecond: 7, WorkingCell.goldStorageCapacity: 70}");
   level.Compose();
   EXPECT_EQ(cell.Levels(), nullptr);
   EXPECT_EQ(cell.MinerIncomePerSecond(), 7);

@@ -180,8 +180,10 @@ TEST(WorkingCellMinePurchase, IsRefusedWhileTheGoldFallsShortAndTakesThePriceOnc
 TEST(WorkingCellTapBadge, ShowsOnlyWhileTheReadyTunnelWaitsForTheMineToBeOffered) {
   CellLevel level;
   level.AddStorehouse({0, 1});
-  WorkingCell& cell = level.AddWorkingCell({0, 0}, "{WorkingCell.goldIncomePerSecond: 3, WorkingCell.secondsOpeningTunnelByOneWorker: 1,"
-                                                   " WorkingCell.secondsOpeningMineByOneWorker: 1}");
+  WorkingCell& cell =
+      level.AddWorkingCell({0, 0},
+                           "{WorkingCell.goldIncomePerSecond: 3, WorkingCell.secondsOpeningTunnelByOneWorker: 1,"
+                           " WorkingCell.secondsOpeningMineByOneWorker: 1}");
   level.Compose();
   level.RunFrames(1);
   const auto& tunnel = cell.ReadyTunnelState();

@@ -37,21 +37,19 @@ TEST_P(ExponentialCostCases, RoundsToNearestWithTiesToEvenAndSaturatesBeyondTheR
 
 INSTANTIATE_TEST_SUITE_P(
     Prices, ExponentialCostCases,
-    testing::Values(CostCase{100, 1.5f, 0, 100}, CostCase{100, 1.5f, 1, 150}, CostCase{100, 1.5f, 2, 225},
-                    CostCase{100, 1.5f, 3, 338},  // 337.5, to the even neighbour
-                    CostCase{100, 1.5f, 4, 506}, CostCase{100, 1.5f, 5, 759},
-                    CostCase{5, 0.5f, 1, 2},  // 2.5, to the even neighbour
-                    CostCase{1, 2.0f, 30, 1 << 30},
-                    CostCase{1, 2.0f, 31, std::int64_t{1} << 31},  // past 32 bits, prices go on
-                    CostCase{100, 2.0f, 40, std::int64_t{100} << 40}, CostCase{1 << 30, 4.0f, 1, std::int64_t{1} << 32},
-                    CostCase{1, 2.0f, 62, std::int64_t{1} << 62},
-                    CostCase{1, 2.0f, 63, HIGHEST},  // 2^63 is one past the range
-                    CostCase{HIGHEST, 2.0f, 1, HIGHEST},
-                    CostCase{1, std::numeric_limits<float>::infinity(), 1, HIGHEST},
-                    CostCase{0, std::numeric_limits<float>::infinity(), 1, HIGHEST},  // not a number
-                    CostCase{1, std::numeric_limits<float>::quiet_NaN(), 1, HIGHEST},
-                    CostCase{-1, 2.0f, 63, LOWEST},  // -2^63 itself is in range
-                    CostCase{-1, 2.0f, 70, LOWEST}));
+    testing::Values(
+        CostCase{100, 1.5f, 0, 100}, CostCase{100, 1.5f, 1, 150}, CostCase{100, 1.5f, 2, 225},
+        CostCase{100, 1.5f, 3, 338},  // 337.5, to the even neighbour
+        CostCase{100, 1.5f, 4, 506}, CostCase{100, 1.5f, 5, 759},
+        CostCase{5, 0.5f, 1, 2},                                                       // 2.5, to the even neighbour
+        CostCase{1, 2.0f, 30, 1 << 30}, CostCase{1, 2.0f, 31, std::int64_t{1} << 31},  // past 32 bits, prices go on
+        CostCase{100, 2.0f, 40, std::int64_t{100} << 40}, CostCase{1 << 30, 4.0f, 1, std::int64_t{1} << 32},
+        CostCase{1, 2.0f, 62, std::int64_t{1} << 62}, CostCase{1, 2.0f, 63, HIGHEST},  // 2^63 is one past the range
+        CostCase{HIGHEST, 2.0f, 1, HIGHEST}, CostCase{1, std::numeric_limits<float>::infinity(), 1, HIGHEST},
+        CostCase{0, std::numeric_limits<float>::infinity(), 1, HIGHEST},  // not a number
+        CostCase{1, std::numeric_limits<float>::quiet_NaN(), 1, HIGHEST},
+        CostCase{-1, 2.0f, 63, LOWEST},  // -2^63 itself is in range
+        CostCase{-1, 2.0f, 70, LOWEST}));
 
 TEST(WorkersSpawner, BeforeItsFirstUpdateThePriceIsZeroAndNothingCanBeBought) {
   SpawnerLevel setup;
@@ -178,12 +176,13 @@ TEST(WorkersSpawnerLevelCheck, ASpawnerWithoutSpawnPointsOrWorkerTemplateIsALeve
   level.roots.push_back(std::move(root));
   Engine::LevelErrors errors;
   Engine::LevelChecks::Run(level, errors);
-  EXPECT_EQ(errors.Lines(), (std::vector<std::string>{
-                                "levels/x/scene.yaml: Level/Spawner: WorkersSpawner.spawnPoints: expected at least one "
-                                "spawn point",
-                                "levels/x/scene.yaml: Level/Spawner: WorkersSpawner.workerPrefab: expected the worker's "
-                                "template (a template with a Worker at its root)",
-                            }));
+  EXPECT_EQ(errors.Lines(),
+            (std::vector<std::string>{
+                "levels/x/scene.yaml: Level/Spawner: WorkersSpawner.spawnPoints: expected at least one "
+                "spawn point",
+                "levels/x/scene.yaml: Level/Spawner: WorkersSpawner.workerPrefab: expected the worker's "
+                "template (a template with a Worker at its root)",
+            }));
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ CellLevel::~CellLevel() {
 }
 
 Game::WorkCells::StorehouseCell::StorehouseCell& CellLevel::AddStorehouse(glm::ivec2 index, const std::string& set) {
-  Engine::GameObject& object = scene->Instantiate(templates.Copy("storehouse", "Storehouse", set),
-                                                  lookup.ConvertCellIndexToCellWorldPosition(index),
-                                                  glm::quat(1, 0, 0, 0), root);
+  Engine::GameObject& object =
+      scene->Instantiate(templates.Copy("storehouse", "Storehouse", set),
+                         lookup.ConvertCellIndexToCellWorldPosition(index), glm::quat(1, 0, 0, 0), root);
   auto& cell = *object.GetComponent<Game::WorkCells::StorehouseCell::StorehouseCell>();
   lookup.Place(index, object);
   level->Add(cell);

@@ -47,8 +47,8 @@ TEST_F(HyperLinkButtonTest, AClickOnALinkThatIsNotAWebLinkIsRefusedWithAWarningN
   auto& button = MakeButton("file:///etc/passwd");
   Orvane::Testing::LogCapture log;
   button.OnClick.Raise();
-  EXPECT_EQ(log.Warnings(),
-            std::vector<std::string>{"refusing to open link 'file:///etc/passwd': only http and https links are opened"});
+  EXPECT_EQ(log.Warnings(), std::vector<std::string>{
+                                "refusing to open link 'file:///etc/passwd': only http and https links are opened"});
 }
 
 TEST_F(HyperLinkButtonTest, ALinkFromLevelDataThatIsNotAWebLinkIsRefusedWhenClicked) {
@@ -68,8 +68,8 @@ TEST_F(HyperLinkButtonTest, ALinkFromLevelDataThatIsNotAWebLinkIsRefusedWhenClic
 
   Orvane::Testing::LogCapture log;
   button->OnClick.Raise();
-  EXPECT_EQ(log.Warnings(),
-            std::vector<std::string>{"refusing to open link 'javascript:alert(1)': only http and https links are opened"});
+  EXPECT_EQ(log.Warnings(), std::vector<std::string>{
+                                "refusing to open link 'javascript:alert(1)': only http and https links are opened"});
 }
 
 TEST_F(HyperLinkButtonTest, AClickOnAWebLinkHandsItToTheOpenerWithoutAWarning) {

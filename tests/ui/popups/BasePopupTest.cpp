@@ -33,7 +33,9 @@ class BasePopupTest : public ::testing::Test {
   }
   void Click(const char* path) { root->FindChild(path)->GetComponent<Engine::UI::UiButton>()->OnClick.Raise(); }
   float Alpha() { return root->FindChild("Body")->GetComponent<Engine::UI::CanvasGroup>()->Alpha(); }
-  glm::vec2 BodyPosition() { return root->FindChild("Body")->GetComponent<Engine::UI::RectTransform>()->AnchoredPosition(); }
+  glm::vec2 BodyPosition() {
+    return root->FindChild("Body")->GetComponent<Engine::UI::RectTransform>()->AnchoredPosition();
+  }
 
   Testing::LevelFixture screens{"tests/levels/screens"};
 

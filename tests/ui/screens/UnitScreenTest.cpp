@@ -41,7 +41,8 @@ class UnitScreenTest : public ::testing::Test {
 
   // Opens the screen as a tapped unit does and lets it compute on its first update.
   UnitScreen& Open(bool isManager = false) {
-    switcher->ShowScreen<UnitScreen>(UnitScreenData([this](bool upgraded) { closedWith.push_back(upgraded); }, isManager));
+    switcher->ShowScreen<UnitScreen>(
+        UnitScreenData([this](bool upgraded) { closedWith.push_back(upgraded); }, isManager));
     scene.RunFrame(FRAME);
     return *switcher->FindActiveScreen<UnitScreen>();
   }

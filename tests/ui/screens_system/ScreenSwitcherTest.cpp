@@ -71,9 +71,7 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 class ScreenSwitcherTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    journal.clear();
-  }
+  void SetUp() override { journal.clear(); }
 
   // A template outside the scene with a screen of class T on its root.
   template <class T>
@@ -193,7 +191,8 @@ TEST_F(ScreenSwitcherTest, EachMisuseWritesItsOneErrorLineAndEndsThere) {
     int lastValueAfter;  // of the JournalScreen, -2 when none exists
   };
   const std::vector<Case> cases = {
-      {"derived template does not answer its base", [](ScreenSwitcher& s) { s.ShowScreen<DerivedJournalScreen>(JournalData(4)); },
+      {"derived template does not answer its base",
+       [](ScreenSwitcher& s) { s.ShowScreen<DerivedJournalScreen>(JournalData(4)); },
        "DerivedJournalScreen screen prefab is not listed!", 0, -2},
       {"hide without a live screen", [](ScreenSwitcher& s) { s.HideScreen<JournalScreen>(); },
        "JournalScreen screen is not active!", 0, -2},

@@ -43,10 +43,11 @@ class ScreensDumpTest : public ::testing::Test {
     holder.SetActive(false);
     switcher = &holder.AddComponent<ScreenSwitcher>();
     switcher->settings.screensRoot = &canvas.GetTransform();
-    switcher->settings.screenPrefabs = {Engine::Handle<BaseScreen<>>(consentTemplate->GetComponent<Popups::PlayerConsentPopup>()),
-                                        Engine::Handle<BaseScreen<>>(unitTemplate->GetComponent<Screens::UnitScreen>()),
-                                        Engine::Handle<BaseScreen<>>(gameTemplate->GetComponent<Screens::GameScreen>()),
-                                        Engine::Handle<BaseScreen<>>(upgradeTemplate->GetComponent<Popups::WorkerUpgradePopup>())};
+    switcher->settings.screenPrefabs = {
+        Engine::Handle<BaseScreen<>>(consentTemplate->GetComponent<Popups::PlayerConsentPopup>()),
+        Engine::Handle<BaseScreen<>>(unitTemplate->GetComponent<Screens::UnitScreen>()),
+        Engine::Handle<BaseScreen<>>(gameTemplate->GetComponent<Screens::GameScreen>()),
+        Engine::Handle<BaseScreen<>>(upgradeTemplate->GetComponent<Popups::WorkerUpgradePopup>())};
     holder.SetActive(true);
   }
   void LayOut() { tree.Build(scene, PHONE, {}); }

@@ -42,7 +42,8 @@ namespace {
 TEST(CellBuildingProgressUi, DividesTheTimeLeftAmongTheWorkersAndRoundsUp) {
   Testing::CellLevel level;
   level.AddStorehouse({0, 1});
-  Game::WorkCells::WorkingCell& cell = level.AddWorkingCell({0, 0}, "{WorkingCell.secondsOpeningTunnelByOneWorker: 60}");
+  Game::WorkCells::WorkingCell& cell =
+      level.AddWorkingCell({0, 0}, "{WorkingCell.secondsOpeningTunnelByOneWorker: 60}");
   Engine::GameObject& widgetObject = *cell.GetGameObject().FindChild("Widget");
   Engine::GameObject& view = widgetObject.AdoptChild(std::make_unique<Engine::GameObject>("ProgressView"));
   auto& label = view.AddComponent<Engine::UI::UiText>();

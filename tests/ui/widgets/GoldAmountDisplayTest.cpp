@@ -42,7 +42,8 @@ class GoldAmountDisplayTest : public ::testing::Test {
     holder.SetActive(false);
     auto& switcher = holder.AddComponent<ScreenSwitcher>();
     switcher.settings.screensRoot = &canvas.GetTransform();
-    switcher.settings.screenPrefabs = {Engine::Handle<BaseScreen<>>(screenTemplate->GetComponent<Screens::GameScreen>())};
+    switcher.settings.screenPrefabs = {
+        Engine::Handle<BaseScreen<>>(screenTemplate->GetComponent<Screens::GameScreen>())};
     holder.SetActive(true);
     switcher.ShowGameScreen(*storage);
     root = &switcher.FindActiveScreen<Screens::GameScreen>()->GetGameObject();

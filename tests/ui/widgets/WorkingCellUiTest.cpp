@@ -32,7 +32,8 @@ TEST(WorkingCellUi, KeepsTheFirstBuyRequestUntilThePressWhichHidesTheViewBeforeI
   Engine::Text::NumberConvention::SetCurrent(Engine::Text::NumberConvention::Invariant());
   Widget widget;
   std::vector<std::string> calls;
-  widget.ui->ShowBuildMineButton([&] { calls.push_back(widget.ui->IsBuildMineButtonShown() ? "shown" : "hidden"); }, 250, 2);
+  widget.ui->ShowBuildMineButton([&] { calls.push_back(widget.ui->IsBuildMineButtonShown() ? "shown" : "hidden"); },
+                                 250, 2);
   widget.ui->ShowBuildMineButton([&] { calls.push_back("second"); }, 999, 2);
   EXPECT_EQ(widget.ui->LabelPriceBuildMine(), "250");
   EXPECT_EQ(widget.ui->BuildMineButtonListenerCount(), 1u);
@@ -97,8 +98,10 @@ TEST(WorkingCellUi, WritesThePileTextThroughTheGamesFormatsAndTheLoaderRefusesOn
   const auto level = [](const std::string& format) {
     Engine::LevelSources sources;
     sources.folder = "levels/x";
-    sources.scene = {"levels/x/scene.yaml", "objects:\n  - Widget:\n      components:\n        WorkingCellUi: "
-                                            "{storageCapacityTextFormat: \"" + format + "\"}\n"};
+    sources.scene = {"levels/x/scene.yaml",
+                     "objects:\n  - Widget:\n      components:\n        WorkingCellUi: "
+                     "{storageCapacityTextFormat: \"" +
+                         format + "\"}\n"};
     return Engine::LoadLevel(sources);
   };
   Engine::LevelLoadResult grouped = level("{0:n0}/{1:n0}");
@@ -115,15 +118,17 @@ TEST(WorkingCellUi, WritesThePileTextThroughTheGamesFormatsAndTheLoaderRefusesOn
     const char* error;
   } BAD[] = {
       {"{0}/{2}", "composite format '{0}/{2}': placeholder {2} at position 4 has no argument (given 2)"},
-      {"{0:Q}/{1}", "number format 'Q' is not supported: expected N, F or D with up to two digits, or a pattern of 0 # . ,"},
+      {"{0:Q}/{1}",
+       "number format 'Q' is not supported: expected N, F or D with up to two digits, or a pattern of 0 # . ,"},
       {"{0/{1}", "composite format '{0/{1}': a placeholder that is not closed at position 0"},
   };
   for (const auto& bad : BAD) {
     SCOPED_TRACE(bad.format);
     const std::vector<std::string> lines = level(bad.format).ErrorLines();
     ASSERT_EQ(lines.size(), 1u);
-    const std::string start = "levels/x/scene.yaml:4:52: Widget: WorkingCellUi.storageCapacityTextFormat: expected a "
-                              "text format of 2 value(s) that the game can write: ";
+    const std::string start =
+        "levels/x/scene.yaml:4:52: Widget: WorkingCellUi.storageCapacityTextFormat: expected a "
+        "text format of 2 value(s) that the game can write: ";
     EXPECT_EQ(lines.front().substr(0, start.size()), start);
     EXPECT_EQ(lines.front().substr(start.size()), bad.error);
   }
@@ -134,7 +139,10 @@ TEST(WorkingCellUi, TheOfferNamesTheGoldTheMineBringsEachSecondForEachMiner) {
   const struct {
     std::int64_t perSecond;
     const char* text;
-  } CASES[] = {{2, "+2/s a miner"}, {15, "+15/s a miner"}, {1234567, "+1,234,567/s a miner"}, {45'678'901'234, "+45.6B/s a miner"}};
+  } CASES[] = {{2, "+2/s a miner"},
+               {15, "+15/s a miner"},
+               {1234567, "+1,234,567/s a miner"},
+               {45'678'901'234, "+45.6B/s a miner"}};
   for (const auto& c : CASES) {
     Widget widget;
     widget.ui->ShowBuildMineButton([] {}, 20, c.perSecond);
@@ -155,8 +163,10 @@ TEST(WorkingCellUi, AFullPileTintsTheFillAndShowsTheBadgeAndALowerOneUndoesBoth)
   Engine::GameObject& badge = miningView.CreateChild("FullBadge");
   ui.settings.miningStateViewRoot = miningView;
   ui.settings.tunnelStateViewRoot = object.CreateChild("TunnelStateView");
-  Orvane::Testing::Setting<Engine::Handle<Engine::UI::UiSlider>>(ui, "storageFill") = Engine::Handle<Engine::UI::UiSlider>(fill);
-  Orvane::Testing::Setting<Engine::Handle<Engine::GameObject>>(ui, "fullPileBadge") = Engine::Handle<Engine::GameObject>(badge);
+  Orvane::Testing::Setting<Engine::Handle<Engine::UI::UiSlider>>(ui, "storageFill") =
+      Engine::Handle<Engine::UI::UiSlider>(fill);
+  Orvane::Testing::Setting<Engine::Handle<Engine::GameObject>>(ui, "fullPileBadge") =
+      Engine::Handle<Engine::GameObject>(badge);
   Orvane::Testing::Setting<Engine::Color>(ui, "fullFillColor") = fullColor;
   object.SetActive(true);
   ui.ResetStateView();
@@ -186,7 +196,8 @@ TEST(WorkingCellUi, AClickOfItsDrawnButtonPressesTheBuyMineButton) {
   auto& button = tunnelView.CreateChild("BuildMineButton").AddComponent<Engine::UI::UiButton>();
   ui.settings.miningStateViewRoot = object.CreateChild("MiningStateView");
   ui.settings.tunnelStateViewRoot = tunnelView;
-  Orvane::Testing::Setting<Engine::Handle<Engine::UI::UiButton>>(ui, "buildMineButton") = Engine::Handle<Engine::UI::UiButton>(button);
+  Orvane::Testing::Setting<Engine::Handle<Engine::UI::UiButton>>(ui, "buildMineButton") =
+      Engine::Handle<Engine::UI::UiButton>(button);
   object.SetActive(true);
   ui.ResetStateView();
 

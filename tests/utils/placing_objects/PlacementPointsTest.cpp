@@ -41,9 +41,13 @@ std::vector<std::string> Drawn(Engine::Scene& scene, Engine::GameObject* selecte
   scene.DrawGizmos(selected);
   std::vector<std::string> drawn;
   for (const Engine::DebugCommand& c : Engine::DebugDraw::Commands()) {
-    const auto at = [](glm::vec3 p) { return std::to_string(int(std::lround(p.x * 100))) + "," + std::to_string(int(std::lround(p.y * 100))); };
+    const auto at = [](glm::vec3 p) {
+      return std::to_string(int(std::lround(p.x * 100))) + "," + std::to_string(int(std::lround(p.y * 100)));
+    };
     switch (c.shape) {
-      case Engine::DebugShape::Sphere: drawn.push_back("sphere " + at(c.from) + " r" + std::to_string(int(std::lround(c.radius * 100)))); break;
+      case Engine::DebugShape::Sphere:
+        drawn.push_back("sphere " + at(c.from) + " r" + std::to_string(int(std::lround(c.radius * 100))));
+        break;
       case Engine::DebugShape::Ray: drawn.push_back("ray " + at(c.from) + ">" + at(c.to)); break;
       case Engine::DebugShape::Line: drawn.push_back("line " + at(c.from) + ">" + at(c.to)); break;
       case Engine::DebugShape::Label: drawn.push_back("label " + at(c.from) + " " + c.text); break;
@@ -63,8 +67,8 @@ TEST(PlacementPoints, DrawTheirPointsOnlyWhileSelectedAndFollowAnEditOfTheListAt
   root.SetActive(true);
   ASSERT_EQ(points.Points().size(), 2u);
   EXPECT_TRUE(Drawn(scene, nullptr).empty());
-  EXPECT_EQ(Drawn(scene, &root), (std::vector<std::string>{"sphere 100,0 r10", "ray 100,0>100,0", "sphere 200,0 r10",
-                                                           "ray 200,0>200,0"}));
+  EXPECT_EQ(Drawn(scene, &root),
+            (std::vector<std::string>{"sphere 100,0 r10", "ray 100,0>100,0", "sphere 200,0 r10", "ray 200,0>200,0"}));
   // The inspector removes the first entry: the drawing follows though the shared list stays.
   points.settings.transformsPoints.erase(points.settings.transformsPoints.begin());
   EXPECT_EQ(Drawn(scene, &root), (std::vector<std::string>{"sphere 200,0 r10", "ray 200,0>200,0"}));
@@ -80,10 +84,10 @@ TEST(HorizontalPlacementPointsWithPercent, DrawsEachPointsPercentAndBothBordersF
   points.borderSettings.rightOffsetBorderX = 3.0f;
   points.borderSettings.percentHighlightOffset = {0.0f, 0.5f, 0.0f};
   points.GetGameObject().SetActive(true);
-  EXPECT_EQ(Drawn(scene, &points.GetGameObject()),
-            (std::vector<std::string>{"sphere 1100,0 r10", "ray 1100,0>1100,0", "label 1100,50 0.50",
-                                      "line 1000,0>900,0", "sphere 900,0 r15", "line 1000,0>1300,0",
-                                      "sphere 1300,0 r15"}));
+  EXPECT_EQ(
+      Drawn(scene, &points.GetGameObject()),
+      (std::vector<std::string>{"sphere 1100,0 r10", "ray 1100,0>1100,0", "label 1100,50 0.50", "line 1000,0>900,0",
+                                "sphere 900,0 r15", "line 1000,0>1300,0", "sphere 1300,0 r15"}));
 }
 
 TEST(StretchPlacementPoints, DrawsHowFarTheRightmostPointMayBeStretched) {

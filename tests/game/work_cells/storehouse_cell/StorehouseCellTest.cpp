@@ -140,8 +140,7 @@ TEST(StorehouseCell, CreatesTheManagerThroughTheContainerAtItsCollectPointUnderT
 
   ManagerUnit* manager = setup.storehouse->ManagerUnit();
   ASSERT_NE(manager, nullptr);
-  const glm::vec3 collectPoint =
-      setup.storehouse->GetGameObject().FindChild("CollectPoint")->GetTransform().Position();
+  const glm::vec3 collectPoint = setup.storehouse->GetGameObject().FindChild("CollectPoint")->GetTransform().Position();
   EXPECT_EQ(manager->GetTransform().Position(), collectPoint);
   EXPECT_EQ(manager->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   EXPECT_EQ(manager->GetGameObject().Parent(), &setup.level.Root());

@@ -22,9 +22,14 @@ struct Transport {
     level.Root().AddComponent<Game::Level>();
     storehouse = &level.AddStorehouse({0, 1}, "{StorehouseCell.managerPrefab: manager}");
     transport = &storehouse->GetGameObject().AddComponent<TransportLevels>();
-    transport->settings = {.carryBasePrice = 10, .carryPriceGrowth = 3.0f, .carryGrowthPerLevel = 2.0f,
-                           .carryMaxLevel = 40, .walkBasePrice = 100, .walkPriceGrowth = 2.0f,
-                           .walkSpeedPerLevel = 0.5f, .walkMaxLevel = 3};
+    transport->settings = {.carryBasePrice = 10,
+                           .carryPriceGrowth = 3.0f,
+                           .carryGrowthPerLevel = 2.0f,
+                           .carryMaxLevel = 40,
+                           .walkBasePrice = 100,
+                           .walkPriceGrowth = 2.0f,
+                           .walkSpeedPerLevel = 0.5f,
+                           .walkMaxLevel = 3};
     level.Compose();
     level.RunFrames(2);
   }

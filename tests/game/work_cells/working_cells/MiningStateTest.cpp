@@ -31,8 +31,8 @@ TEST(MiningTick, AddsIncomeTimesWorkersInSixtyFourBitsAndStopsAtTheCapacity) {
   };
   const std::vector<Case> cases{
       {0, 5, 3, 100, 15},
-      {90, 5, 3, 100, 100},  // not 105
-      {42, 5, 0, 100, 42},   // no worker: nothing added
+      {90, 5, 3, 100, 100},                                 // not 105
+      {42, 5, 0, 100, 42},                                  // no worker: nothing added
       {0, 2'000'000'000, 2, 2'100'000'000, 2'100'000'000},  // 4e9 wraps in 32 bits
       {2'000'000'000, 2'000'000'000, 7, INT32_MAX_VALUE, INT32_MAX_VALUE},
   };
@@ -45,12 +45,12 @@ TEST(MiningTick, AddsIncomeTimesWorkersInSixtyFourBitsAndStopsAtTheCapacity) {
 struct Mine {
   explicit Mine(int workers, std::int32_t income = 5, std::int32_t capacity = 100) {
     level.AddStorehouse({0, 1});
-    cell = &level.AddWorkingCell({0, 0}, "{WorkingCell.priceBuildMine: 10, WorkingCell.goldIncomePerSecond: " +
-                                             std::to_string(income) + ", WorkingCell.goldStorageCapacity: " +
-                                             std::to_string(capacity) +
-                                             ", WorkingCell.secondsOpeningTunnelByOneWorker: 1,"
-                                             " WorkingCell.secondsOpeningMineByOneWorker: 1,"
-                                             " MiningState: {MiningState.delayBeforeStartMining: 1}}");
+    cell = &level.AddWorkingCell(
+        {0, 0}, "{WorkingCell.priceBuildMine: 10, WorkingCell.goldIncomePerSecond: " + std::to_string(income) +
+                    ", WorkingCell.goldStorageCapacity: " + std::to_string(capacity) +
+                    ", WorkingCell.secondsOpeningTunnelByOneWorker: 1,"
+                    " WorkingCell.secondsOpeningMineByOneWorker: 1,"
+                    " MiningState: {MiningState.delayBeforeStartMining: 1}}");
     level.Compose();
     level.RunFrames(1);
     for (int i = 0; i < workers; ++i) EXPECT_TRUE(cell->TryPlaceWorker(level.AddWorker()));
@@ -111,7 +111,8 @@ TEST(MiningState, ATapOnAFullPileMovesItAllIntoTheGoldAndRestartsMining) {
 
 TEST(MiningState, AFullPileShowsItsBadgeUntilGoldLeavesIt) {
   Mine mine(3);
-  const Engine::GameObject& badge = *Testing::Widget(*mine.cell).GetGameObject().FindChild("MiningStateView")->FindChild("FullBadge");
+  const Engine::GameObject& badge =
+      *Testing::Widget(*mine.cell).GetGameObject().FindChild("MiningStateView")->FindChild("FullBadge");
   mine.level.RunSeconds(7.0f);  // delay, then 15 ... 90
   ASSERT_EQ(mine.Mining().CurrentGoldAmount(), 90);
   EXPECT_FALSE(badge.ActiveSelf()) << "90 of 100 is not full";

@@ -39,8 +39,10 @@ class TwoMines {
 
     const std::string quick =
         "WorkingCell.secondsOpeningTunnelByOneWorker: 1, WorkingCell.secondsOpeningMineByOneWorker: 1";
-    a = &level.AddWorkingCell({0, 1}, "{" + quick + ", WorkingCell.goldIncomePerSecond: 3, WorkingCell.goldStorageCapacity: 9}");
-    b = &level.AddWorkingCell({0, 0}, "{" + quick + ", WorkingCell.goldIncomePerSecond: 5, WorkingCell.goldStorageCapacity: 50}");
+    a = &level.AddWorkingCell(
+        {0, 1}, "{" + quick + ", WorkingCell.goldIncomePerSecond: 3, WorkingCell.goldStorageCapacity: 9}");
+    b = &level.AddWorkingCell(
+        {0, 0}, "{" + quick + ", WorkingCell.goldIncomePerSecond: 5, WorkingCell.goldStorageCapacity: 50}");
     level.Compose();
     level.RunFrames(1);
   }
@@ -87,9 +89,11 @@ TEST(ManagerUnitCycle, VisitsTheNearestMineFirstTakesWhatFitsAndDeliversExactlyI
   TwoMines mines;
   mines.OpenMine(*mines.a);
   mines.OpenMine(*mines.b);
-  mines.RunUntil([&] { return mines.a->MiningState().CurrentGoldAmount() == 9 &&
-                              mines.b->MiningState().CurrentGoldAmount() >= 5; },
-                 "filled both piles");
+  mines.RunUntil(
+      [&] {
+        return mines.a->MiningState().CurrentGoldAmount() == 9 && mines.b->MiningState().CurrentGoldAmount() >= 5;
+      },
+      "filled both piles");
 
   std::vector<Game::ResourcesSystem::ResourceChangeInfo> changes;
   mines.level.Gold().GoldValueChanged.Subscribe([&](auto change) { changes.push_back(change); });
@@ -105,7 +109,8 @@ TEST(ManagerUnitCycle, VisitsTheNearestMineFirstTakesWhatFitsAndDeliversExactlyI
         const glm::vec2 here = mines.At(unit);
         const char* name = here == collectA ? "A" : here == collectB ? "B" : nullptr;
         if (name && (visited.empty() || visited.back() != name)) visited.push_back(name);
-        if (unit.PathFollower() && unit.PathFollower()->IsMovingByPath() && !unit.PathFollower()->IsMovingHorizontally())
+        if (unit.PathFollower() && unit.PathFollower()->IsMovingByPath() &&
+            !unit.PathFollower()->IsMovingHorizontally())
           elevatorShownWhileRiding = unit.GetGameObject().FindChild("Elevator")->ActiveSelf();
         return !changes.empty();
       },

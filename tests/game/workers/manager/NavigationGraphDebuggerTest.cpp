@@ -25,7 +25,7 @@ class NavigationGraphDebuggerTest : public ::testing::Test {
     // An L: (0,0) - (1,0) - (1,1), and (5,5) far from all.
     settings.points = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {5.0f, 5.0f}};
     settings.cellSize = {1.0f, 1.0f};
-    settings.starPathPointIndex = -3;            // clamped to the first point
+    settings.starPathPointIndex = -3;           // clamped to the first point
     settings.endPathPointIndexes = {2, 1, 99};  // 99 clamped to the last point, which is dropped
     settings.pathIndexToMoveBy = 7;             // clamped to the last path
     settings.objectToMove = unit->GetTransform();

@@ -1,3 +1,3 @@
 #include "engine/Scene.h"
 
-#  include <game/Game.h>
+#include <game/Game.h>
