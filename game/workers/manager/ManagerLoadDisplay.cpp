@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Registration.h"
 #include "engine/scene_render/TextRenderer.h"
+#include "engine/text/AmountFormat.h"
 #include "game/workers/manager/ManagerUnit.h"
 
 using Orvane::Game::Workers::Manager::ManagerLoadDisplay;
@@ -36,7 +37,8 @@ void ManagerLoadDisplay::Show(std::int32_t amount, std::int32_t capacity) {
   shownCapacity = capacity;
   if (!restCaptured) Start();
   if (Engine::TextRenderer* label = settings.text.TryGet())
-    label->SetText(std::to_string(amount) + "/" + std::to_string(capacity));
+    // Written as every amount on the screen is, so a large load stays short and grouped.
+    label->SetText(Engine::Text::FormatAmount(amount) + "/" + Engine::Text::FormatAmount(capacity));
   if (Engine::Transform* part = settings.fill.TryGet()) {
     const float share =
         capacity > 0 ? std::clamp(static_cast<float>(amount) / static_cast<float>(capacity), 0.0f, 1.0f) : 0.0f;

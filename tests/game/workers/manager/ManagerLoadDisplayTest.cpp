@@ -36,11 +36,11 @@ TEST_F(LoadDisplay, ShowsTheLoadAsTextAndAsAShareOfTheHeapsRestHeight) {
     float heapHeight;
     bool heapShown;
   };
-  const Case cases[] = {{0, 50, "0/50", 0.0f, false},
-                        {10, 40, "10/40", 0.125f, true},
-                        {40, 40, "40/40", 0.5f, true},
-                        {60, 40, "60/40", 0.5f, true},
-                        {5, 0, "5/0", 0.0f, true}};
+  const Case cases[] = {
+      {0, 50, "0/50", 0.0f, false},  {10, 40, "10/40", 0.125f, true},
+      {40, 40, "40/40", 0.5f, true}, {60, 40, "60/40", 0.5f, true},
+      {5, 0, "5/0", 0.0f, true},     {403272, 1644006181, "403,272/1.64B", 0.5f * (403272.0f / 1644006181.0f), true},
+  };
   for (const Case& c : cases) {
     display->Show(c.amount, c.capacity);
     EXPECT_EQ(label->Text(), c.text);
