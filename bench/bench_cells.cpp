@@ -90,9 +90,9 @@ class MiningShaft {
   }
 
   void BuyEveryMine() {
+    // Each mine paid for as a player pays: an offer the gold cannot cover is refused.
     for (WorkingCell* cell : cells) {
-      cell->OnPointerClick();
-      Testing::Widget(*cell).PressBuildMineButton();
+      Testing::BuyMine(*cell, level.Gold());
       if (!cell->IsBuyMine()) throw std::runtime_error("a cell refused its mine");
     }
   }

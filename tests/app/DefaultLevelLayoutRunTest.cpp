@@ -11,10 +11,14 @@
 #include <cmath>
 #include <map>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/GameSaving.h"
+#include "game/save_game/SavedGame.h"
 #include "support/Json.h"
 #include "ShaftRun.h"
 
@@ -321,6 +325,23 @@ void CheckScreen(const Testing::Json& dump, const WindowSize& size, const std::s
   }
 }
 
+// The kept games in `dataDir` as if saved just now: a slow machine (or the sanitizers) takes
+// minutes between keeping a game and opening it, which would come back as time away, popup and all.
+void SavedJustNow(const std::filesystem::path& dataDir) {
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("savegame") || !name.ends_with(".txt")) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Game::SaveGame::SaveParseResult parsed = Game::SaveGame::ParseSavedGame(bytes);
+    ASSERT_TRUE(parsed.Ok()) << name << ": " << parsed.error;
+    parsed.game.savedAt = App::WallClockSeconds();
+    std::string text;
+    Game::SaveGame::WriteSavedGame(parsed.game, text);
+    std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << text;
+  }
+}
+
 TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWindowAtRestAndPannedToTheBottom) {
   for (const int minute : {1, 10, 40}) {
     ShaftRun kept("levels/default");
@@ -336,6 +357,7 @@ TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWin
       SCOPED_TRACE(what);
       ShaftRun run("levels/default");
       std::filesystem::copy(keep, run.DataDir(), std::filesystem::copy_options::recursive);
+      SavedJustNow(run.DataDir());
       const std::string x = std::to_string(size.width / 2);
       const std::string low = std::to_string(size.height * 7 / 10), high = std::to_string(size.height * 35 / 100);
       std::vector<std::string> script{"wait 1.5", "dump rest.json"};
