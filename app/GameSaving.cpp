@@ -118,6 +118,7 @@ std::optional<AwayReport> GameSaving::Resume(std::int64_t now, const std::functi
 AwayReport GameSaving::PlayThrough(double seconds, const std::function<bool()>& stop) {
   AwayReport report;
   const double wanted = std::clamp(seconds, 0.0, static_cast<double>(maxAway));
+  report.reachedLimit = seconds > static_cast<double>(maxAway);
   report.goldBefore = Game::SaveGame::GoldBalance(scene);
   report.seconds = PlayAwayTime(scene, wanted, AWAY_STEP_SECONDS, AwayPresentation::Paused, stop);
   report.goldEarned = Engine::SaturatingSub(Game::SaveGame::GoldBalance(scene), report.goldBefore);
@@ -151,9 +152,10 @@ void ShowAwayPopup(Engine::Scene& scene, const AwayReport& report) {
   auto* switcher = FindFirst<UI::ScreensSystem::ScreenSwitcher>(scene, true);
   if (!switcher) return;
   Engine::Handle<UI::ScreensSystem::ScreenSwitcher> handle(switcher);
-  switcher->ShowScreen<UI::Popups::AwayPopup>(UI::Popups::AwayPopupData(report.seconds, report.goldEarned, [handle] {
-    if (auto* live = handle.TryGet()) live->HideScreen<UI::Popups::AwayPopup>();
-  }));
+  switcher->ShowScreen<UI::Popups::AwayPopup>(
+      UI::Popups::AwayPopupData(report.seconds, report.goldEarned, report.reachedLimit, [handle] {
+        if (auto* live = handle.TryGet()) live->HideScreen<UI::Popups::AwayPopup>();
+      }));
   if (auto* display = FindFirst<UI::Widgets::GoldAmountDisplay>(scene, true))
     display->CountUpFrom(report.goldBefore, COUNT_UP_SECONDS);
 }

@@ -34,6 +34,7 @@ struct AwayReport {
   double seconds = 0.0;
   std::int64_t goldBefore = 0;
   std::int64_t goldEarned = 0;
+  bool reachedLimit = false;  // the player was away longer than the most time away that counts
 };
 
 class GameSaving {

@@ -407,17 +407,27 @@ TEST(GameSaving, ANewGameSetsTheSaveAsideAndKeepsTheConsentAnswer) {
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
 }
 
-TEST(GameSaving, ARestartAfterTimeAwayShowsThePopupWithTheGoldEarned) {
-  Testing::ScratchFolder folder;
-  const fs::path data = folder.Path() / "data";
-  SaveOfTheDefaultLevel(data, WallClockSeconds());
-  const fs::path dump = folder.Path() / "dump.json";
-  const Testing::GameRun run = Testing::RunGame(
-      {"--headless", "--data-dir", data.string(), "--away", "600", "--frames", "1", "--dump", dump.string()});
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  const std::string text = Testing::ReadFile(dump);
-  EXPECT_NE(text.find("AwayPopup"), std::string::npos) << text.substr(0, 400);
-  EXPECT_GT(Testing::WholeNumber(Testing::Json::parse(text).at("gold")), 1000);
+// The popup names the time away, and at the most time away that counts (8 hours) says so.
+TEST(GameSaving, ARestartAfterTimeAwayShowsThePopupWithTheGoldEarnedAndTheLimitWhenReached) {
+  const std::pair<const char*, const char*> cases[] = {{"600", "10 min 00 s"},
+                                                       {"40000", "8 h 00 min, the most that counts"}};
+  for (const auto& [away, shown] : cases) {
+    Testing::ScratchFolder folder;
+    const fs::path data = folder.Path() / "data";
+    SaveOfTheDefaultLevel(data, WallClockSeconds());
+    const fs::path dump = folder.Path() / "dump.json";
+    const Testing::GameRun run = Testing::RunGame(
+        {"--headless", "--data-dir", data.string(), "--away", away, "--frames", "1", "--dump", dump.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string text = Testing::ReadFile(dump);
+    EXPECT_NE(text.find("AwayPopup"), std::string::npos) << text.substr(0, 400);
+    const Testing::Json json = Testing::Json::parse(text);
+    EXPECT_GT(Testing::WholeNumber(json.at("gold")), 1000);
+    bool found = false;
+    for (const auto& label : json.at("layout").at("texts"))
+      found = found || label.at("text").get<std::string>() == shown;
+    EXPECT_TRUE(found) << "away " << away << " s: no label reads '" << shown << "'";
+  }
 }
 
 TEST(GameSaving, AKillAtAnyMomentLeavesAWholeSaveNeverATornOrEmptyOne) {

@@ -31,7 +31,10 @@ std::string AwayPopup::FormatAwayTime(double seconds) {
 
 void AwayPopup::SetData(const AwayPopupData& value) {
   data = value;
-  if (auto* label = settings.timeText.TryGet()) label->SetText(FormatAwayTime(value.AwaySeconds()));
+  // At the limit the player learns why a longer absence earned no more.
+  if (auto* label = settings.timeText.TryGet())
+    label->SetText(value.ReachedLimit() ? FormatAwayTime(value.AwaySeconds()) + ", the most that counts"
+                                        : FormatAwayTime(value.AwaySeconds()));
   if (auto* label = settings.goldText.TryGet()) label->SetText("+" + Engine::Text::FormatAmount(value.GoldEarned()));
 }
 

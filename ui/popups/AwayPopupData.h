@@ -11,16 +11,22 @@ namespace Orvane::UI::Popups {
 // and whom to tell when the player closes it.
 class AwayPopupData final : public ScreensSystem::IScreenData {
  public:
-  AwayPopupData(double awaySeconds, std::int64_t goldEarned, std::function<void()> closedCallback)
-      : awaySeconds(awaySeconds), goldEarned(goldEarned), closedCallback(std::move(closedCallback)) {}
+  AwayPopupData(double awaySeconds, std::int64_t goldEarned, bool reachedLimit, std::function<void()> closedCallback)
+      : awaySeconds(awaySeconds),
+        goldEarned(goldEarned),
+        reachedLimit(reachedLimit),
+        closedCallback(std::move(closedCallback)) {}
 
   double AwaySeconds() const { return awaySeconds; }
+  // The player was away longer than counts: AwaySeconds is the limit.
+  bool ReachedLimit() const { return reachedLimit; }
   std::int64_t GoldEarned() const { return goldEarned; }
   const std::function<void()>& ClosedCallback() const { return closedCallback; }
 
  private:
   double awaySeconds;
   std::int64_t goldEarned;
+  bool reachedLimit;
   std::function<void()> closedCallback;
 };
 
