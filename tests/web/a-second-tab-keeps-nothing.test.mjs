@@ -12,11 +12,7 @@ after(async () => { await run?.close(); });
 
 const kept = (page) => page.evaluate(() => localStorage.getItem(Module.orvaneStorage.KEY));
 
-// Skipped until it holds in a whole run: its first hire is not seen within the patience when
-// it runs after the other files of the suite, though it passes run alone.
-test("a second tab is told that another tab keeps the game, keeps nothing, and takes the game over once that tab closes", {
-  skip: "its first hire is not seen when it runs in the whole suite; it passes alone",
-}, async () => {
+test("a second tab is told that another tab keeps the game, keeps nothing, and takes the game over once that tab closes", async () => {
   run = await start();
   const first = run.page;
   await openGame(first, run.server.url);
