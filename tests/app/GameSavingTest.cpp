@@ -407,9 +407,11 @@ TEST(GameSaving, ANewGameSetsTheSaveAsideAndKeepsTheConsentAnswer) {
   EXPECT_EQ(Testing::WholeNumber(Testing::Json::parse(Testing::ReadFile(dump)).at("gold")), 30);
 }
 
-// The popup names the time away, and at the most time away that counts (8 hours) says so.
+// The popup names the time away, and at the most time away that counts (8 hours) says so. The
+// seconds the game takes to start count as time away too, so only the minutes are pinned where
+// the limit is not reached.
 TEST(GameSaving, ARestartAfterTimeAwayShowsThePopupWithTheGoldEarnedAndTheLimitWhenReached) {
-  const std::pair<const char*, const char*> cases[] = {{"600", "10 min 00 s"},
+  const std::pair<const char*, const char*> cases[] = {{"600", "10 min 0"},
                                                        {"40000", "8 h 00 min, the most that counts"}};
   for (const auto& [away, shown] : cases) {
     Testing::ScratchFolder folder;
@@ -425,8 +427,8 @@ TEST(GameSaving, ARestartAfterTimeAwayShowsThePopupWithTheGoldEarnedAndTheLimitW
     EXPECT_GT(Testing::WholeNumber(json.at("gold")), 1000);
     bool found = false;
     for (const auto& label : json.at("layout").at("texts"))
-      found = found || label.at("text").get<std::string>() == shown;
-    EXPECT_TRUE(found) << "away " << away << " s: no label reads '" << shown << "'";
+      found = found || label.at("text").get<std::string>().starts_with(shown);
+    EXPECT_TRUE(found) << "away " << away << " s: no label reads '" << shown << "...'";
   }
 }
 
