@@ -236,7 +236,7 @@ TEST_F(SoftwareRasterTest, ShapesFarOffTheSurfaceOrNotNumbersPaintNothing) {
 }
 
 TEST_F(SoftwareRasterTest, AMaskPaintsOnlyInsideTheClip) {
-  const std::vector<std::uint8_t> mask(16 * 16, 255);
+  const std::vector<std::uint8_t> mask(std::size_t{16} * 16, 255);
   const SDL_Rect clip{0, 0, 20, 20};
   raster.SetClip(&clip);
   raster.FillMask(mask, 16, 16, 10, 10, Color::WHITE);
