@@ -45,14 +45,26 @@ void SoftwareRaster::Clear(Color color) {
 }
 
 bool SoftwareRaster::Begin(Color color) {
-  alpha = color.AlphaByte();
-  if (alpha == 0 || clip.w <= 0 || clip.h <= 0) return false;
-  const Uint32 r = color.RedByte(), g = color.GreenByte(), b = color.BlueByte();
-  packed = (alpha << 24) | (r << 16) | (g << 8) | b;
-  premultiplied[0] = r * alpha;
-  premultiplied[1] = g * alpha;
-  premultiplied[2] = b * alpha;
+  const Uint32 a = color.AlphaByte();
+  if (a == 0 || clip.w <= 0 || clip.h <= 0) return false;
+  BeginPacked((a << 24) | (Uint32{color.RedByte()} << 16) | (Uint32{color.GreenByte()} << 8) | color.BlueByte());
   return true;
+}
+
+void SoftwareRaster::BeginPacked(Uint32 argb) {
+  packed = argb;
+  alpha = argb >> 24;
+  premultiplied[0] = ((argb >> 16) & 0xFFu) * alpha;
+  premultiplied[1] = ((argb >> 8) & 0xFFu) * alpha;
+  premultiplied[2] = (argb & 0xFFu) * alpha;
+}
+
+void SoftwareRaster::PaintSpans(std::span<const PaintedSpan> spans) {
+  for (const PaintedSpan& span : spans) {
+    if (span.argb != packed) BeginPacked(span.argb);
+    if (span.y >= 0 && span.y < surface->h && span.from >= 0 && span.to <= surface->w && span.from < span.to)
+      WriteRow(span.y, span.from, span.to);
+  }
 }
 
 void SoftwareRaster::Span(int y, float left, float right) {
@@ -60,6 +72,11 @@ void SoftwareRaster::Span(int y, float left, float right) {
   const int from = std::max(FirstCovered(left), clip.x);
   const int to = std::min(FirstCovered(right), clip.x + clip.w);
   if (from >= to) return;
+  if (recorded) recorded->push_back({y, from, to, packed});
+  WriteRow(y, from, to);
+}
+
+void SoftwareRaster::WriteRow(int y, int from, int to) {
   Uint32* row =
       reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
   Uint32* pixel = row + from;
@@ -119,6 +136,8 @@ void SoftwareRaster::FillMask(std::span<const std::uint8_t> mask, int width, int
     return;
   const int left = std::max(x, clip.x), right = std::min(x + width, clip.x + clip.w);
   const int top = std::max(y, clip.y), bottom = std::min(y + height, clip.y + clip.h);
+  if (recorded && left < right)
+    for (int row = top; row < bottom; ++row) recorded->push_back({row, left, right, packed});
   const Uint32 r = (packed >> 16) & 0xFFu, g = (packed >> 8) & 0xFFu, b = packed & 0xFFu;
   // Rounded the way SDL's blitter rounds a tinted texture, so that labels drawn here match the
   // ones SDL draws: plain white at full alpha divides by 256, any other tint by 255, each term

@@ -47,6 +47,20 @@ class SoftwareRaster {
   // pixel lands on (x, y): each pixel blends with the colour's alpha times its mask value.
   void FillMask(std::span<const std::uint8_t> mask, int width, int height, int x, int y, Color color);
 
+  // A run of pixels of one row that a fill wrote, `from` to `to` (exclusive, inside the clip),
+  // in its colour (ARGB; a label's run carries its colour's alpha over the mask's box).
+  struct PaintedSpan {
+    int y;
+    int from;
+    int to;
+    Uint32 argb;
+  };
+  // While `out` is set, every run written is appended there: what a frame's pixels come to,
+  // which a benchmark writes again through PaintSpans without the shapes. Null stops it.
+  void RecordSpans(std::vector<PaintedSpan>* out) { recorded = out; }
+  // Writes each run in its colour as the fills write it (opaque or blended source-over).
+  void PaintSpans(std::span<const PaintedSpan> spans);
+
  private:
   // A non-horizontal edge, from its upper end (smaller y) down: it crosses the rows whose
   // centres lie in [top, bottom).
@@ -64,7 +78,11 @@ class SoftwareRaster {
 
   // Fills the pixels of row `y` whose centres lie in [left, right).
   void Span(int y, float left, float right);
+  // Writes the pixels [from, to) of row `y` (inside the clip) in the current colour.
+  void WriteRow(int y, int from, int to);
   bool Begin(Color color);
+  // The current colour from its ARGB bytes.
+  void BeginPacked(Uint32 argb);
 
   SDL_Surface* surface;
   SDL_Rect clip;
@@ -75,6 +93,7 @@ class SoftwareRaster {
   std::vector<Edge> edges;
   std::vector<Edge> active;  // the edges that cross the row being filled
   std::vector<float> crossings;
+  std::vector<PaintedSpan>* recorded = nullptr;
   float edgesTop = 0.0f;
   float edgesBottom = 0.0f;
 };
