@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Scene.h"
+#include "engine/persist/SettingsStore.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SoftwareRaster.h"
 #include "game/player_consent/PlayerConsentManager.h"
