@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "utils/HorizontalSpriteSlider.h"
 
 namespace Orvane::Game::WorkCells::Common {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/work_cells/common/OpenerBackground.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"

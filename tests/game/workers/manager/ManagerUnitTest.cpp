@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/StateDump.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/persist/StateDump.h"
+#include "engine/core/Transform.h"
 #include "game/resources_system/ResourceChangeInfo.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
