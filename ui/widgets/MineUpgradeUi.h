@@ -72,6 +72,7 @@ class MineUpgradeUi : public Engine::Behaviour {
  protected:
   void Awake() override;
   void Update() override;
+  bool OnlyPresents() const override { return true; }
   void OnDestroy() override;
 
  private:
