@@ -265,6 +265,7 @@ void Canvas::FillPolygon(std::span<const glm::vec2> points, std::span<const int>
 // --- text -----------------------------------------------------------------------------------
 
 void Canvas::LayoutText(std::string_view text, const TextStyle& style, const Rect& box, int pixelSize) {
+  text = TextCache::DrawnPart(text, MAX_TEXT_BYTES);
   pieces.clear();
   lineWidths.clear();
   texts.Trim();  // before laying out, so no texture of this label is dropped while in use
@@ -378,6 +379,7 @@ void Canvas::RecordLastText(const glm::mat3& layoutToScreen, float pixelSize) {
 }
 
 glm::vec2 Canvas::MeasureText(std::string_view text, float size, bool bold, float lineSpacing) {
+  text = TextCache::DrawnPart(text, MAX_TEXT_BYTES);
   if (text.empty()) return {0.0f, 0.0f};
   const int pixelSize = std::max(1, static_cast<int>(std::lround(size)));
   TTF_Font* font = texts.Font(pixelSize, bold);
