@@ -7,6 +7,7 @@
 // its time. A line too long for the narrowest screen is broken in two at a space.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflection.h"
@@ -40,5 +41,13 @@ void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds = Not
 // `line` as ShowNotice writes it: broken in two at the space nearest its middle when it is longer
 // than the narrowest screen holds.
 std::string BrokenToFit(std::string_view line);
+
+struct ShownNotice {
+  std::string line;
+  float secondsLeft = 0.0f;  // 0: shown for good
+};
+// The lines the scene shows now, oldest first: what a scene rebuilt in place (a fresh start)
+// shows again through ShowNotice, since what the player was told still holds.
+std::vector<ShownNotice> ShownNotices(const Engine::Scene& scene);
 
 }  // namespace Orvane::UI::Widgets
