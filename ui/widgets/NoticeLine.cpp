@@ -101,10 +101,8 @@ void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
   const std::string text = BrokenToFit(line);
   // The same line again (a button pressed twice) shows once more for its time, not twice.
   for (const auto& child : root.Children()) {
-    Engine::GameObject* label = child->FindChild("Text");
-    const auto* shown = label ? label->GetComponent<Engine::UI::UiText>() : nullptr;
     auto* notice = child->GetComponent<NoticeLine>();
-    if (!shown || !notice || shown->Text() != text) continue;
+    if (!notice || notice->Line() != line) continue;
     // One shown for good stays so.
     if (!child->ActiveSelf() || notice->SecondsLeft() > 0.0f) notice->ShowFor(seconds);
     child->SetActive(true);
@@ -121,7 +119,9 @@ void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
   auto& back = notice.AddComponent<Engine::UI::UiImage>();
   back.SetColor(Engine::Color::FromBytes(0x20, 0x18, 0x14, 0xE8));
   back.imageSettings.cornerRadius = 10.0f;
-  notice.AddComponent<NoticeLine>().ShowFor(seconds);
+  auto& noticeLine = notice.AddComponent<NoticeLine>();
+  noticeLine.ShowFor(seconds);
+  noticeLine.SetLine(line);
 
   Engine::GameObject& labelObject = notice.CreateChild("Text");
   auto& labelRect = labelObject.AddComponent<Engine::UI::RectTransform>();
@@ -140,8 +140,7 @@ std::vector<ShownNotice> ShownNotices(const Engine::Scene& scene) {
     if (root->Name() != NoticeLine::ROOT_NAME) continue;
     // Active only: a timed line that has run out is hidden, and is not shown again.
     for (const NoticeLine* notice : root->GetComponentsInChildren<NoticeLine>(false))
-      for (const Engine::UI::UiText* text : notice->GetGameObject().GetComponentsInChildren<Engine::UI::UiText>())
-        shown.push_back({text->Text(), notice->SecondsLeft()});
+      shown.push_back({notice->Line(), notice->SecondsLeft()});
   }
   return shown;
 }

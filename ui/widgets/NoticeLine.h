@@ -25,12 +25,16 @@ class NoticeLine : public Engine::Behaviour {
 
   float SecondsLeft() const { return secondsLeft; }
   void ShowFor(float seconds) { secondsLeft = seconds; }
+  // The line as it was given, before it was broken into rows to fit.
+  const std::string& Line() const { return line; }
+  void SetLine(std::string_view value) { line.assign(value); }
 
  protected:
   void Update() override;
 
  private:
   float secondsLeft = 0.0f;  // 0: shown for good
+  std::string line;
   ORVANE_REFLECTED;
 };
 
