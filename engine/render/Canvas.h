@@ -118,6 +118,8 @@ class Canvas {
   void SetImageFolder(std::filesystem::path folder) { imageFolder = std::move(folder); }
 
   TextCache& Texts() { return texts; }
+  // The direct span fills, when the frame is painted through them; null through SDL's renderer.
+  SoftwareRaster* Raster() { return raster ? &*raster : nullptr; }
 
  private:
   struct Image {
