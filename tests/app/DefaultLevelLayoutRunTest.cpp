@@ -316,9 +316,10 @@ void CheckScreen(const Testing::Json& dump, const WindowSize& size, const std::s
       if (!seen) continue;
       EXPECT_TRUE(rect.x >= view.x - 0.5 && rect.Right() <= view.Right() + 0.5)
           << what << ": " << text << " is cut by a side of the view";
-      if (const auto cell = cells.find(CellOf(path)); cell != cells.end())
+      if (const auto cell = cells.find(CellOf(path)); cell != cells.end()) {
         EXPECT_TRUE(rect.x >= cell->second.x - 0.5 && rect.Right() <= cell->second.Right() + 0.5)
             << what << ": " << text << " leaves the width of its cell " << cell->first;
+      }
       rect = *seen;
     } else {
       EXPECT_TRUE(Inside(rect, screen)) << what << ": " << text << " leaves the screen";
