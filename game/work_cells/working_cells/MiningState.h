@@ -11,11 +11,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Cancellation.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Task.h"
-#include "engine/Transform.h"
+#include "engine/async/Cancellation.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
+#include "engine/core/Transform.h"
 #include "game/fresh_start/FreshStart.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCellView.h"
