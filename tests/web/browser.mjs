@@ -136,9 +136,10 @@ export async function waitForState(page, holds, what, seconds = PATIENCE_SECONDS
   }
 }
 
-// The lines the game shows across the top of the screen (its notices), in a dump.
+// The lines the game shows along the bottom of the screen (its notices), in a dump; a long line
+// drawn in two rows is read as one.
 export const gameNotices = (state) =>
-  state.layout.texts.filter((text) => text.path.startsWith("Notices/")).map((text) => text.text);
+  state.layout.texts.filter((text) => text.path.startsWith("Notices/")).map((text) => text.text.replaceAll("\n", " "));
 
 // The page (CSS) point of the object at `path`, from its canvas pixels, once it is on the screen:
 // the game answers nothing for an object not shown now (the hire button is held back for the
