@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/persist/CheckedText.h"
 #include "engine/platform/StdCompat.h"
 #include "game/workers/WorkersSpawner.h"
 
@@ -15,7 +16,6 @@ namespace Orvane::Game::SaveGame {
 namespace {
 
 constexpr std::string_view HEADER_PREFIX = "orvane-save ";
-constexpr std::string_view END_PREFIX = "end ";
 // Far more than a level of a thousand cells needs; anything larger is not a save.
 constexpr std::size_t MAX_SAVE_SIZE = 4 * 1024 * 1024;
 constexpr std::size_t MAX_TOKENS = 32;
@@ -206,14 +206,6 @@ std::optional<std::string> OutOfBounds(const SavedGame& game) {
 
 }  // namespace
 
-std::uint64_t SaveChecksum(std::string_view bytes, std::uint64_t hash) {
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
-
 void WriteSavedGame(const SavedGame& game, std::string& out) {
   out.clear();
   auto it = std::back_inserter(out);
@@ -263,7 +255,7 @@ void WriteSavedGame(const SavedGame& game, std::string& out) {
     fmt::format_to(it, "transport {} {}\n", game.carryLevel, game.walkLevel);
     ++lines;
   }
-  fmt::format_to(it, "{}{} {:016x}\n", END_PREFIX, lines, SaveChecksum(out));
+  Engine::AppendEndLine(out, lines);
 }
 
 SaveParseResult ParseSavedGame(std::string_view bytes) {
@@ -293,26 +285,15 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
   if (version < OLDEST_SAVE_FORMAT_VERSION)
     return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {} to {})", version,
                                                   OLDEST_SAVE_FORMAT_VERSION, SAVE_FORMAT_VERSION));
-  if (bytes.back() != '\n') return fail(SaveProblem::Damaged, "the file ends in the middle of a line (cut short?)");
-
-  const std::size_t lastStart = bytes.rfind('\n', bytes.size() - 2) + 1;
-  const std::string_view endLine = bytes.substr(lastStart, bytes.size() - 1 - lastStart);
-  if (lastStart == 0 || !endLine.starts_with(END_PREFIX))
-    return fail(SaveProblem::Damaged, "there is no end line (cut short?)");
-  const Tokens end = Split(endLine);
-  std::size_t counted = 0;
-  std::uint64_t checksum = 0;
-  if (end.count != 3 || !ReadNumber(end.words[1], counted) || !IsLowerHex(end.words[2]) ||
-      !ReadNumber(end.words[2], checksum, 16))
-    return fail(SaveProblem::Damaged, "the end line is malformed: expected 'end <count> <16 hexadecimal digits>'");
-  if (SaveChecksum(bytes.substr(0, lastStart)) != checksum)
-    return fail(SaveProblem::Damaged, "the checksum does not match the contents");
+  Engine::CheckedContent content;
+  if (const auto problem = Engine::OpenCheckedText(bytes, content)) return fail(SaveProblem::Damaged, *problem);
+  const std::size_t counted = content.counted;
 
   bool sawLevel = false;
   std::size_t lineNumber = 1;
-  for (std::size_t start = firstEnd + 1; start < lastStart;) {
-    const std::size_t stop = bytes.find('\n', start);
-    const std::string_view line = bytes.substr(start, stop - start);
+  for (std::size_t start = 0; start < content.lines.size();) {
+    const std::size_t stop = content.lines.find('\n', start);
+    const std::string_view line = content.lines.substr(start, stop - start);
     start = stop + 1;
     ++lineNumber;
     const Tokens tokens = Split(line);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/GameSaving.h"
+#include "engine/persist/CheckedText.h"
 #include "engine/persist/JsonWriter.h"
 #include "support/Json.h"
 #include "engine/persist/StateDump.h"
@@ -154,8 +155,7 @@ std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt,
 std::string Resealed(std::string text) {
   const auto end = text.rfind("end ");
   const auto blank = text.rfind(' ');
-  return text.substr(0, blank + 1) +
-         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(text).substr(0, end)));
+  return text.substr(0, blank + 1) + fmt::format("{:016x}\n", Engine::Fnv1a(std::string_view(text).substr(0, end)));
 }
 
 // `good` with the line that starts with `key` replaced by `line`, resealed.
@@ -185,7 +185,7 @@ std::string Forged(std::string good, int version, const std::string& gold) {
   std::size_t lines = 0;
   for (std::size_t i = good.find('\n') + 1; i < end; i = good.find('\n', i) + 1) ++lines;
   good = good.substr(0, end) + fmt::format("end {} ", lines);
-  return good + fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+  return good + fmt::format("{:016x}\n", Engine::Fnv1a(std::string_view(good).substr(0, end)));
 }
 
 TEST(GameSaving, ASaveOfAnEarlierFormatRestoresItsGoldWithTheMultiplierAtOne) {
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                   const auto end = good.rfind("end ");
                   const auto blank = good.rfind(' ');
                   good = good.substr(0, blank + 1) +
-                         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+                         fmt::format("{:016x}\n", Engine::Fnv1a(std::string_view(good).substr(0, end)));
                   Testing::WriteFile(f, good);
                 },
                 "savegame-default.txt.other-level-1", "belongs to the level 'other', not 'default'"},

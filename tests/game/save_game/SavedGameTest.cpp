@@ -1,5 +1,6 @@
 // The saved game's text: the gold in 64 bits, the fresh start's line, and which formats are read.
 #include "game/save_game/SavedGame.h"
+#include "engine/persist/CheckedText.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ std::string SaveText(int version, const std::string& gold) {
       "orvane-save {}\nlevel 5c0f3a7d21e94b60 default\nsaved-at 1766635800\ngold {}\n"
       "storehouse 2\nmanager 2 15\nspawner 0\n",
       version, gold);
-  return text + fmt::format("end 6 {:016x}\n", SaveChecksum(text));
+  return text + fmt::format("end 6 {:016x}\n", Engine::Fnv1a(text));
 }
 
 TEST(SavedGame, TheGoldIsA64BitAmountAndASaveOfTheEarlier32BitFormatStillReads) {
@@ -84,7 +85,7 @@ TEST(SavedGame, AFormatBeforeTheOldestOrAfterTheNewestIsNotRead) {
 // `body` (the lines between the header and the end line) as a whole save of format `version`.
 std::string SaveOfFormat(int version, const std::string& body, std::size_t lines) {
   const std::string text = fmt::format("orvane-save {}\n{}", version, body);
-  return text + fmt::format("end {} {:016x}\n", lines, SaveChecksum(text));
+  return text + fmt::format("end {} {:016x}\n", lines, Engine::Fnv1a(text));
 }
 
 TEST(SavedGame, KeepsTheMinesAndTheTransportsLevelsThroughTextAndBack) {
@@ -148,7 +149,7 @@ std::string SaveWithFacts(int version, const std::vector<std::string>& facts) {
   for (const std::string& fact : facts) text += fact + "\n";
   text += "storehouse 1\nmanager 1 0\nspawner 0\n";
   const std::size_t lines = 6 + facts.size();
-  return text + fmt::format("end {} {:016x}\n", lines, SaveChecksum(text));
+  return text + fmt::format("end {} {:016x}\n", lines, Engine::Fnv1a(text));
 }
 
 TEST(SavedGame, KeepsTheFreshStartAndReadsItBack) {
