@@ -28,8 +28,8 @@
 // that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed
 // in the order they were hired, and within a cell in the cell's own order. A mine-level line gives a levelled mine's
 // grid index and level (a mine without one is at level 1); the transport line the cart's and the boots' levels (1 and 1
-// without it). The end line counts the lines between the header and it and carries a checksum (FNV-1a, 64 bits) of
-// every byte before it.
+// without it). The end line counts the lines between the header and it and carries a checksum of every byte
+// before it (engine/persist/CheckedText.h).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -40,6 +40,7 @@
 #include <glm/glm.hpp>
 
 #include "game/fresh_start/FreshStartProgress.h"
+#include "game/work_cells/StageSequence.h"
 
 namespace Orvane::Game::SaveGame {
 
@@ -49,7 +50,7 @@ namespace Orvane::Game::SaveGame {
 // fresh start, and none before 4 knew levels: they load with every level at 1.
 inline constexpr int SAVE_FORMAT_VERSION = 4;
 inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
-inline constexpr std::size_t STAGE_COUNT = 7;
+using WorkCells::STAGE_COUNT;
 
 struct SavedCell {
   glm::ivec2 index{0};
@@ -128,8 +129,5 @@ struct SaveParseResult {
 void WriteSavedGame(const SavedGame& game, std::string& out);
 // Reads any bytes whatever; never throws for bad input.
 SaveParseResult ParseSavedGame(std::string_view bytes);
-
-// FNV-1a, 64 bits.
-std::uint64_t SaveChecksum(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
 
 }  // namespace Orvane::Game::SaveGame
