@@ -63,6 +63,10 @@ class InProcessLevel {
 
 // A game of `level` with the first `openMines` cells of the level (in its order) dug, bought and
 // mining, `workersPerMine` workers in each, every pile full, the manager at `managerLevel`.
-Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine, int managerLevel);
+Game::SaveGame::SavedGame OpenMinesGame(Engine::Scene& scene, int openMines, int workersPerMine, int managerLevel);
+inline Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine,
+                                               int managerLevel) {
+  return OpenMinesGame(level.Scene(), openMines, workersPerMine, managerLevel);
+}
 
 }  // namespace Orvane::Testing
