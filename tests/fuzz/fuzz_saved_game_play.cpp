@@ -14,6 +14,7 @@
 #include "FuzzCheck.h"
 #include "HeadlessPlay.h"
 #include "engine/core/FrameClock.h"
+#include "engine/persist/CheckedText.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
 #include "game/save_game/GameSnapshot.h"
@@ -44,8 +45,7 @@ std::string Shape(std::string_view input) {
   for (const char c : body) lines += c == '\n';
   std::string text = "orvane-save " + std::to_string(Game::SaveGame::SAVE_FORMAT_VERSION) + "\n" + body;
   char end[64];
-  std::snprintf(end, sizeof end, "end %zu %016llx\n", lines,
-                static_cast<unsigned long long>(Game::SaveGame::SaveChecksum(text)));
+  std::snprintf(end, sizeof end, "end %zu %016llx\n", lines, static_cast<unsigned long long>(Engine::Fnv1a(text)));
   return text + end;
 }
 
