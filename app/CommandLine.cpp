@@ -51,7 +51,7 @@ std::optional<ScreenSize> ParseSize(std::string_view text) {
 }
 
 ApplyValue Text(std::optional<std::string> Options::*field, std::string what) {
-  return [field, what](Options& options, std::string_view value) -> std::optional<std::string> {
+  return [field, what = std::move(what)](Options& options, std::string_view value) -> std::optional<std::string> {
     if (value.empty()) return what;
     options.*field = std::string(value);
     return std::nullopt;

@@ -57,7 +57,7 @@ std::int64_t WallClockSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-GameSaving::GameSaving(Engine::Scene& scene, const Options& options, std::filesystem::path dataFolder,
+GameSaving::GameSaving(Engine::Scene& scene, const Options& options, const std::filesystem::path& dataFolder,
                        std::optional<std::string> notKept)
     : scene(scene),
       extraAway(options.away),
@@ -67,8 +67,7 @@ GameSaving::GameSaving(Engine::Scene& scene, const Options& options, std::filesy
     interval = settings->SaveIntervalSeconds();
     maxAway = settings->MaxAwaySeconds();
   }
-  saver =
-      std::make_unique<Game::SaveGame::GameSaver>(std::move(dataFolder), Game::SaveGame::IdentifyLevel(options.level));
+  saver = std::make_unique<Game::SaveGame::GameSaver>(dataFolder, Game::SaveGame::IdentifyLevel(options.level));
   if (notKept) saver->SetReadOnly(*notKept);
   newGame = options.newGame;
   // Another game's save is never moved: this run's new game is simply not restored from it.

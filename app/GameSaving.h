@@ -43,7 +43,7 @@ class GameSaving {
   // is another running game's, or cannot be written); its save is then read, never set aside or
   // written, and --new-game starts a game of this run only. Sets the old save aside for
   // --new-game.
-  GameSaving(Engine::Scene& scene, const Options& options, std::filesystem::path dataFolder,
+  GameSaving(Engine::Scene& scene, const Options& options, const std::filesystem::path& dataFolder,
              std::optional<std::string> notKept = std::nullopt);
 
   // Before the first frame: restores the save (when there is one) and plays the time away

@@ -186,7 +186,7 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   for (const SavedMineLevel& mine : game.mineLevels)
     if (const auto cell = cells.find(mine.index); cell != cells.end() && cell->second->Levels())
       state.push_back({cell->second->GetGameObject().Path(), "MineLevels", "level", std::to_string(mine.level)});
-  if (const auto problem = Engine::CheckState(scene, state)) return problem;
+  if (auto problem = Engine::CheckState(scene, state)) return problem;
 
   if (report) *report = found;
   if (parts.gold) parts.gold->RestoreGold(game.gold);

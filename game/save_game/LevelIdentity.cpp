@@ -11,7 +11,7 @@
 namespace Orvane::Game::SaveGame {
 namespace {
 // A level file larger than this is no level file; it counts by its name.
-constexpr std::size_t MAX_LEVEL_FILE = 64 * 1024 * 1024;
+constexpr std::size_t MAX_LEVEL_FILE = std::size_t{64} * 1024 * 1024;
 }  // namespace
 
 LevelIdentity IdentifyLevel(const std::filesystem::path& folder) {
