@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/text/Format.h"
 
 namespace Orvane::Engine::Text {
 namespace {
@@ -15,6 +14,25 @@ std::uint64_t PowerOfTen(int exponent) {
   std::uint64_t power = 1;
   for (int i = 0; i < exponent; ++i) power *= 10;
   return power;
+}
+
+// `magnitude` in groups of three, as the "n0" format writes it, without that format's general
+// patterns: an amount below AMOUNT_SUFFIX_FROM fits a short string, so the labels that show one
+// every second (a pile's "480/480" in every cell) make no heap allocation for it.
+std::string GroupedWhole(std::uint64_t magnitude, bool negative, const NumberConvention& convention) {
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  std::string text;
+  if (negative) text += '-';
+  for (int i = count - 1; i >= 0; --i) {
+    text += digits[i];
+    if (i > 0 && i % 3 == 0) text += convention.groupSeparator;
+  }
+  return text;
 }
 
 // The suffix of 1000^power, from 1000^2 on.
@@ -56,7 +74,8 @@ std::string WithSuffix(std::uint64_t magnitude, bool negative, const NumberConve
 
 std::string FormatAmount(std::int64_t amount, const NumberConvention& convention) {
   const std::uint64_t magnitude = Magnitude(amount);
-  if (magnitude < static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM)) return FormatNumber(amount, "n0", convention);
+  if (magnitude < static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM))
+    return GroupedWhole(magnitude, amount < 0, convention);
   return WithSuffix(magnitude, amount < 0, convention);
 }
 
@@ -66,9 +85,11 @@ std::string FormatAmountTenths(std::int64_t tenths, const NumberConvention& conv
   const std::uint64_t tenth = magnitude % 10;
   if (whole >= static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM))
     return WithSuffix(whole + (tenths < 0 && tenth != 0), tenths < 0, convention);
-  std::string text = tenths < 0 ? "-" : "";
-  text += FormatNumber(whole, "n0", convention);
-  if (tenth != 0) text += convention.decimalSeparator + static_cast<char>('0' + tenth);
+  std::string text = GroupedWhole(whole, tenths < 0, convention);
+  if (tenth != 0) {
+    text += convention.decimalSeparator;
+    text += static_cast<char>('0' + tenth);
+  }
   return text;
 }
 
