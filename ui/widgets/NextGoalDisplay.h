@@ -49,6 +49,8 @@ class NextGoalDisplay : public Engine::Behaviour {
   Engine::Handle<Game::Level> level;
   float sinceLook = 1.0f;
   std::string goalValue;
+  std::string goalText;      // scratch of each look
+  std::string purchaseText;  // scratch of each look
 };
 
 }  // namespace Orvane::UI::Widgets
