@@ -130,9 +130,10 @@ export async function waitForState(page, holds, what, seconds = PATIENCE_SECONDS
   }
 }
 
-// The lines the game shows across the top of the screen (its notices), in a dump.
+// The lines the game shows along the bottom of the screen (its notices), in a dump; a long line
+// drawn in two rows is read as one.
 export const gameNotices = (state) =>
-  state.layout.texts.filter((text) => text.path.startsWith("Notices/")).map((text) => text.text);
+  state.layout.texts.filter((text) => text.path.startsWith("Notices/")).map((text) => text.text.replaceAll("\n", " "));
 
 // The page (CSS) point of the object at `path`, from its canvas pixels.
 export async function pointOf(page, path) {

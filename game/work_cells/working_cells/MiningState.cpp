@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/async/Awaitables.h"
+#include "engine/core/Scene.h"
 #include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
@@ -122,6 +123,11 @@ Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::Cancell
 }
 
 void MiningState::UpdateProgressVisualFeedBack() {
+  if (const Engine::Scene* scene = GetGameObject().GetScene(); scene && scene->PresentationPaused()) {
+    viewsBehind = true;
+    return;
+  }
+  viewsBehind = false;
   const std::int32_t capacity = PileAmount(WorkingCell().PileCapacity());
   settings.uiWidget->UpdateStorageCapacityView(currentGoldAmount, capacity);
   settings.pileOfGoldSlider->SetSliderValue(static_cast<float>(currentGoldAmount) / static_cast<float>(capacity));
@@ -162,6 +168,7 @@ std::int32_t MiningState::WithdrawGold(std::int32_t targetValue) {
 }
 
 void MiningState::Update() {
+  if (viewsBehind) UpdateProgressVisualFeedBack();
   const auto& workers = WorkingCell().Workers();
   if (workers.empty()) return;
   stands.Place(workers);
