@@ -19,6 +19,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 #include "game/save_game/GameSnapshot.h"
+#include "game/work_cells/MineLevels.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BaseState.h"
 
@@ -83,7 +84,8 @@ void InProcessLevel::PlayFastForward(double seconds, float timeScale) {
   Engine::Time::SetTimeScale(scale);
 }
 
-Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine, int managerLevel) {
+Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine, int managerLevel,
+                                        int mineLevel) {
   using Game::SaveGame::SavedCell;
   Game::SaveGame::SavedGame game;
   Game::SaveGame::CaptureGame(level.Scene(), game);
@@ -104,7 +106,9 @@ Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, in
     saved.mineStarted = true;
     saved.bought = true;
     saved.readyTunnel = true;
-    saved.pile = cell.GoldStorageCapacity();
+    const Game::WorkCells::MineLevels* levels = cell.Levels();
+    saved.pile = levels ? static_cast<std::int32_t>(levels->PileCapacityAt(mineLevel)) : cell.GoldStorageCapacity();
+    if (levels && mineLevel > 1) game.mineLevels.push_back({saved.index, mineLevel});
     saved.mining = false;
     for (int w = 0; w < workersPerMine; ++w) {
       Game::SaveGame::SavedWorker worker;
