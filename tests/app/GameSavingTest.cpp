@@ -28,6 +28,9 @@
 #include "support/SavedGames.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/workers/manager/ManagerUnit.h"
 #include "ui/widgets/IncomeRateDisplay.h"
 
 namespace Orvane::App {
@@ -127,6 +130,43 @@ INSTANTIATE_TEST_SUITE_P(
                       // Piles full: two seconds on the manager looks for them and walks.
                       Moment{"ManagerWalking", [](SavedGame&) {}, 4.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first cell's pile (in the level's order) and the manager's load in `scene`.
+std::pair<std::int64_t, std::int64_t> TopPileAndLoad(Engine::Scene& scene) {
+  std::int64_t pile = -1, load = -1;
+  for (const auto& root : scene.Roots()) {
+    for (const auto* cell : root->GetComponentsInChildren<Game::WorkCells::WorkingCell>())
+      if (pile < 0) pile = cell->MiningState().CurrentGoldAmount();
+    for (const auto* manager : root->GetComponentsInChildren<Game::Workers::Manager::ManagerUnit>())
+      load = manager->CurrentGoldAmount();
+  }
+  return {pile, load};
+}
+
+TEST(GameSaving, ALevelledMinesPileAboveTheLevelsOwnCapacityAndALoadPast32BitsComeBackWhole) {
+  Testing::ScratchFolder folder;
+  const Game::SaveGame::LevelIdentity identity = Game::SaveGame::IdentifyLevel(Testing::DefaultLevelFolder());
+  constexpr std::int64_t PILE = 30'000'000, LOAD = 8'000'000'000;
+  {
+    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+    level.SetUp();
+    SavedGame game = Testing::OpenMinesGame(level, 3, 2, 2);
+    // At level 500 the top mine holds some 30.8 million; the level's own capacity is 240.
+    game.mineLevels = {{game.cells[0].index, 500}};
+    game.cells[0].pile = PILE;
+    game.carryLevel = 200;
+    game.managerGold = LOAD;
+    ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
+    EXPECT_EQ(TopPileAndLoad(level.Scene()), std::pair(PILE, LOAD));
+    ASSERT_TRUE(GameSaver(folder.Path(), identity).Save(level.Scene(), 1000));
+  }
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  level.SetUp();
+  const std::optional<SavedGame> loaded = GameSaver(folder.Path(), identity).Load();
+  ASSERT_TRUE(loaded.has_value());
+  ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), *loaded), std::nullopt);
+  EXPECT_EQ(TopPileAndLoad(level.Scene()), std::pair(PILE, LOAD));
+}
 
 TEST(GameSaving, TheManagerIsOnHisWayAtTheMomentOfTheWalkingSave) {
   Testing::ScratchFolder folder;
@@ -330,7 +370,7 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(notices[0].starts_with("Your saved game ")) << notices[0];
   EXPECT_TRUE(notices[0].ends_with("; it is kept as " + (data / bad.asideName).string())) << notices[0];
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 4\n"));
+  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 5\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -350,10 +390,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame-default.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 5");
+                  good.replace(0, 13, "orvane-save 6");
                   Testing::WriteFile(f, good);
                 },
-                "savegame-default.txt.newer-1", "was written in format 5, newer than this game's 4"},
+                "savegame-default.txt.newer-1", "was written in format 6, newer than this game's 5"},
         BadSave{"OfAnotherLevel",
                 [](const fs::path& f, std::string good) {
                   // A save of the level 'other', copied over this level's by hand.

@@ -107,7 +107,7 @@ Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, in
     saved.bought = true;
     saved.readyTunnel = true;
     const Game::WorkCells::MineLevels* levels = cell.Levels();
-    saved.pile = levels ? static_cast<std::int32_t>(levels->PileCapacityAt(mineLevel)) : cell.GoldStorageCapacity();
+    saved.pile = levels ? levels->PileCapacityAt(mineLevel) : cell.GoldStorageCapacity();
     if (levels && mineLevel > 1) game.mineLevels.push_back({saved.index, mineLevel});
     saved.mining = false;
     for (int w = 0; w < workersPerMine; ++w) {
