@@ -2,7 +2,7 @@
 
 #include "app/balance/PacingTargets.h"
 #include "app/composition/SceneBindingsInstaller.h"
-#include "engine/ModuleTypes.h"
+#include "engine/reflect/ModuleTypes.h"
 
 // Every class a source of this layer registers with ORVANE_REGISTER_COMPONENT, in the order of
 // the sources' paths.

@@ -4,8 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace Orvane::App {
 

@@ -13,8 +13,8 @@
 #include "app/balance/PacingCheck.h"
 #include "app/balance/PacingTargets.h"
 #include "app/balance/StrategyRun.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/io/FileIo.h"
 
 namespace Orvane::App {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Scene.h"
+#include "engine/persist/SettingsStore.h"
 #include "engine/level/LevelLoader.h"
 #include "game/fresh_start/FreshStart.h"
 #include "ui/guide/FirstRunGuide.h"

@@ -14,7 +14,7 @@
 #include "app/GameSound.h"
 #include "app/IScriptTarget.h"
 #include "app/SceneSetup.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "app/ScriptPlayer.h"
 
 namespace Orvane::Engine {

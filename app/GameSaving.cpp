@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/AwayPlay.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SaturatingMath.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/base/SaturatingMath.h"
 #include "game/save_game/GameSnapshot.h"
 #include "game/save_game/LevelIdentity.h"
 #include "game/save_game/SaveGameSettings.h"

@@ -1,6 +1,6 @@
 #include "app/GameSound.h"
 
-#include "engine/SettingsStore.h"
+#include "engine/persist/SettingsStore.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "app/AppTypes.h"
-#include "engine/DumpSections.h"
+#include "engine/persist/DumpSections.h"
 #include "engine/EngineTypes.h"
 #include "game/GameDumpSections.h"
 #include "game/GameTypes.h"

@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "engine/input/PointerInput.h"
-#include "engine/Color.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SceneContext.h"
-#include "engine/SettingsStore.h"
-#include "engine/Container.h"
+#include "engine/base/Color.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/container/SceneContext.h"
+#include "engine/persist/SettingsStore.h"
+#include "engine/container/Container.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelSaver.h"
 #include "engine/level/LoadedLevel.h"

@@ -12,8 +12,8 @@
 #include <glm/vec2.hpp>
 
 #include "app/CommandLine.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/level/LevelLoader.h"
 #include "game/fresh_start/FreshStart.h"
 

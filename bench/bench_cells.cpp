@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 #include "engine/scene_render/RenderSystem.h"

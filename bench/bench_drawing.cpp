@@ -8,9 +8,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/geometry/Triangulate.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Awaitables.h"
-#include "engine/Behaviour.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/Task.h"
+#include "engine/async/Awaitables.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/async/Task.h"
 #include "support/AllocationCounter.h"
 
 namespace {

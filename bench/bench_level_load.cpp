@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "engine/Behaviour.h"
-#include "engine/Registration.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Registration.h"
 #include "engine/level/LevelLoader.h"
 #include "support/LevelGenerator.h"
 

@@ -9,7 +9,7 @@
 #include "app/AwayPlay.h"
 #include "app/CommandLine.h"
 #include "app/GameSaving.h"
-#include "engine/FrameClock.h"
+#include "engine/core/FrameClock.h"
 #include "game/save_game/GameSaver.h"
 #include "game/save_game/GameSnapshot.h"
 #include "game/save_game/LevelIdentity.h"

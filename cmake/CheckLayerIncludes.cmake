@@ -1,7 +1,8 @@
 # Fails when a source of a layer includes a folder of the program that its layer does not link.
 #   cmake -DROOT=<tree> -DTABLE=<LayerTable.cmake> -P CheckLayerIncludes.cmake
 # TABLE sets ORVANE_LAYER_FOLDERS (every layer's folder) and ORVANE_SEES_<folder> (the folders
-# that folder's sources may include). Every violation is listed as "file:line: ..." before the
+# that folder's sources may include); a layer with rooms sets ORVANE_ROOMS_<folder> (its
+# subfolders) and ORVANE_ROOT_FILES_<folder> (the only files at its root). Every violation is listed as "file:line: ..." before the
 # check fails, so that one run shows them all.
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT OR NOT TABLE)
@@ -30,7 +31,17 @@ foreach(folder ${ORVANE_LAYER_FOLDERS})
     ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.inl)
   list(SORT files)
   string(REPLACE ";" ", " sees "${ORVANE_SEES_${folder}}")
+  string(REPLACE ";" ", " rooms "${ORVANE_ROOMS_${folder}}")
   foreach(file ${files})
+    if(ORVANE_ROOMS_${folder})
+      string(REGEX MATCH "^${folder}/([^/]+)(/)?" _ "${file}")
+      if(NOT CMAKE_MATCH_2 AND NOT CMAKE_MATCH_1 IN_LIST ORVANE_ROOT_FILES_${folder})
+        list(APPEND violations "${file}: ${folder}/ keeps its sources in its rooms (${rooms})")
+      elseif(CMAKE_MATCH_2 AND NOT CMAKE_MATCH_1 IN_LIST ORVANE_ROOMS_${folder})
+        list(APPEND violations
+          "${file}: ${CMAKE_MATCH_1}/ is not a room of ${folder}/ (its rooms: ${rooms}; a new one is declared in CMakeLists.txt)")
+      endif()
+    endif()
     file(STRINGS ${ROOT}/${file} includes REGEX "${include_line}")
     set(wrong)
     foreach(line IN LISTS includes)
@@ -70,6 +81,6 @@ if(violations)
     message("${violation}")
   endforeach()
   list(LENGTH violations count)
-  message(FATAL_ERROR "${count} include(s) against the direction of the layers (listed above)")
+  message(FATAL_ERROR "${count} file(s) against the layers or their rooms (listed above)")
 endif()
 message(STATUS "Includes follow the layers")

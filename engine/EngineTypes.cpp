@@ -1,9 +1,9 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/ContainerBinding.h"
-#include "engine/DumpSections.h"
-#include "engine/ModuleTypes.h"
-#include "engine/SceneAssetInstallers.h"
+#include "engine/container/ContainerBinding.h"
+#include "engine/persist/DumpSections.h"
+#include "engine/reflect/ModuleTypes.h"
+#include "engine/container/SceneAssetInstallers.h"
 #include "engine/animation/AnimatorComponent.h"
 #include "engine/input/InputPanel.h"
 #include "engine/physics/BoxHitShape3D.h"

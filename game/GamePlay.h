@@ -2,7 +2,7 @@
 // The game's start object: once the container has started it creates the level from its
 // template (which injects every behaviour in it) and then asks for the game screen with the
 // gold storage as its data. It keeps nothing beyond its three collaborators.
-#include "engine/Container.h"
+#include "engine/container/Container.h"
 #include "game/IGameScreenOpener.h"
 #include "game/Level.h"
 #include "game/resources_system/ResourcesStorage.h"

@@ -1,7 +1,7 @@
 #include "game/GameTypes.h"
 
-#include "engine/Installer.h"
-#include "engine/ModuleTypes.h"
+#include "engine/container/Installer.h"
+#include "engine/reflect/ModuleTypes.h"
 #include "game/GameDumpSections.h"
 #include "game/GameLayers.h"
 #include "game/GameLevelChecks.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/work_cells/BaseWorkCell.h"
 
 namespace Orvane::Game {

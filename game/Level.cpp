@@ -1,8 +1,8 @@
 #include "game/Level.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Level, "Level") {
   using Settings = Orvane::Game::Level::Settings;

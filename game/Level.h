@@ -6,11 +6,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Container.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/container/Container.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 #include "game/ILevel.h"
 #include "game/grids/Grid2D.h"
 #include "game/work_cells/BaseWorkCell.h"

@@ -1,6 +1,6 @@
 #include "game/Main.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace Orvane {
 

@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/DebugDraw.h"
+#include "engine/render/DebugDraw.h"
 
 namespace Orvane::Navigation {
 

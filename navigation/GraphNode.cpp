@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "navigation/GraphNodeConnectionEqualityComparer.h"
 #include "navigation/PointText.h"
 

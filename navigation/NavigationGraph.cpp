@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "navigation/PointText.h"
 #include "navigation/SortedListShortestPaths.h"
 

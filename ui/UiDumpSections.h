@@ -1,5 +1,5 @@
 #pragma once
-// The views' sections of the dump (engine/StateDump.h), each added by the function of its own
+// The views' sections of the dump (engine/persist/StateDump.h), each added by the function of its own
 // source.
 
 namespace Orvane::UI {

@@ -1,6 +1,6 @@
 #include "ui/UiTypes.h"
 
-#include "engine/ModuleTypes.h"
+#include "engine/reflect/ModuleTypes.h"
 #include "ui/UiDumpSections.h"
 #include "ui/buttons/HyperLinkButton.h"
 #include "ui/buttons/MuteButton.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/DebugDraw.h"
+#include "engine/render/DebugDraw.h"
 
 namespace Orvane::Utils {
 

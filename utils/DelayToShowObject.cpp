@@ -1,8 +1,8 @@
 #include "utils/DelayToShowObject.h"
 
-#include "engine/Awaitables.h"
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/async/Awaitables.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Utils::DelayToShowObject, "DelayToShowObject") {
   using Orvane::Utils::DelayToShowObject;

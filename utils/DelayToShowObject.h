@@ -2,9 +2,9 @@
 // Placed by the level data on objects that appear a little after the level starts: on its
 // object's first update it hides the object, and after `delaySecond` seconds of game time
 // shows it again, once. Destroying the object during the delay ends the wait silently.
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
-#include "engine/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
 
 namespace Orvane::Utils {
 

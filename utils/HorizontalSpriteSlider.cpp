@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 
 using Orvane::Utils::HorizontalSpriteSlider;
 

@@ -1,7 +1,7 @@
 #include "utils/PileOfGoldSlider.h"
 
-#include "engine/DebugDraw.h"
-#include "engine/Registration.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/reflect/Registration.h"
 
 #include <algorithm>
 

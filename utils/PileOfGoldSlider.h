@@ -3,9 +3,9 @@
 // 0 to 1. It changes only when its progress is set.
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::Utils {
 

@@ -1,6 +1,6 @@
 #include "utils/UtilsTypes.h"
 
-#include "engine/ModuleTypes.h"
+#include "engine/reflect/ModuleTypes.h"
 #include "utils/DelayToShowObject.h"
 #include "utils/HorizontalSpriteSlider.h"
 #include "utils/PileOfGoldSlider.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "game/save_game/SavedGame.h"
 
 namespace Orvane::Engine {

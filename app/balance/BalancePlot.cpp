@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Color.h"
-#include "engine/Rect.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/Window.h"

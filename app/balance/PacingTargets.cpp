@@ -1,6 +1,6 @@
 #include "app/balance/PacingTargets.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 namespace Orvane::App::Balance {
 

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/EnumTraits.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/EnumTraits.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::App::Balance {
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/balance/BalanceGame.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
 #include "game/fresh_start/FreshStart.h"
 #include "game/work_cells/MineLevels.h"

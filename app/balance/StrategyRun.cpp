@@ -4,7 +4,7 @@
 
 #include "app/balance/BalanceGame.h"
 #include "app/balance/PurchaseOption.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/fresh_start/FreshStart.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/MiningState.h"

@@ -1,7 +1,7 @@
 #include "app/composition/SceneBindingsInstaller.h"
 
-#include "engine/Container.h"
-#include "engine/Registration.h"
+#include "engine/container/Container.h"
+#include "engine/reflect/Registration.h"
 #include "game/IGameScreenOpener.h"
 #include "game/cameras/input_drag/ICameraDragListener.h"
 #include "game/player_consent/IPlayerConsentPrompt.h"

@@ -3,9 +3,9 @@
 // for: the screen switcher as itself and as the game's screen opener, unit screen opener and
 // consent prompt, the camera drag handler as the drag panel's listener. Either setting may be
 // empty; its bindings are then left out. It wires the UI to the game, so it stands above both.
-#include "engine/Installer.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/container/Installer.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "game/cameras/input_drag/CameraDragHandler.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 

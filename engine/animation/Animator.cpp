@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/Ease.h"
 
 namespace Orvane::Engine {

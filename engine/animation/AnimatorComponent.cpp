@@ -1,7 +1,7 @@
 #include "engine/animation/AnimatorComponent.h"
 
-#include "engine/Registration.h"
-#include "engine/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::AnimatorComponent, "AnimatorComponent") {
   using C = Orvane::Engine::AnimatorComponent;

@@ -2,7 +2,7 @@
 // An Animator on a scene object, moved on by each frame's game time (times `speed`) in the
 // update phase. Parameters are set through the same calls as on Animator; drawing code reads
 // Pose().
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/animation/Animator.h"
 
 namespace Orvane::Engine {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Orvane::Engine::Audio {
 

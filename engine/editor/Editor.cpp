@@ -4,10 +4,10 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
-#include "engine/Behaviour.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/editor/InspectValue.h"
 #include "engine/render/Window.h"
 

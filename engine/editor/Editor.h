@@ -13,7 +13,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/editor/EditorLayout.h"
 #include "engine/editor/SettingsTable.h"
 

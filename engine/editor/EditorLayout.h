@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "engine/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace Orvane::Engine {
 

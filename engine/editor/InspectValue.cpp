@@ -8,8 +8,8 @@
 #include <limits>
 #include <map>
 
-#include "engine/Color.h"
-#include "engine/TypeRegistry.h"
+#include "engine/base/Color.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/level/ValueReading.h"
 
 namespace Orvane::Engine {

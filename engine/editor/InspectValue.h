@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Rect.h"
+#include "engine/core/Object.h"
+#include "engine/base/Rect.h"
 #include "engine/editor/ListEdit.h"
 
 namespace Orvane::Engine {

@@ -1,6 +1,6 @@
 #include "engine/geometry/Bounds.h"
 
-#include "engine/RecordFields.h"
+#include "engine/reflect/RecordFields.h"
 
 namespace Orvane::Engine {
 

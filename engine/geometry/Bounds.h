@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Reflection.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::Engine {
 

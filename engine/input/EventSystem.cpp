@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Behaviour.h"
-#include "engine/InsertionSort.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/InsertionSort.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"

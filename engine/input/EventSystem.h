@@ -31,7 +31,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/RaycastResult.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::Input::InputPanel, "InputPanel") {}
 

@@ -3,8 +3,8 @@
 // interface element or a draggable unit, and every tap that no interface element takes (see
 // EventSystem.h). Its handlers are the behaviours on the same object. With several active
 // panels, the first in scene order is used.
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::Engine {
 class Scene;

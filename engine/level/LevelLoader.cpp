@@ -8,7 +8,7 @@
 #include <set>
 #include <system_error>
 
-#include "engine/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/io/FileIo.h"
 #include "engine/level/LevelChecks.h"
 #include "engine/level/NearestName.h"

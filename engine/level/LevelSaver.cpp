@@ -9,8 +9,8 @@
 #include <optional>
 #include <typeindex>
 
-#include "engine/Scene.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/io/FileIo.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/ObjectPath.h"

@@ -1,7 +1,7 @@
 #include "engine/level/LoadedLevel.h"
 
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/level/ObjectPath.h"
 
 namespace Orvane::Engine {

@@ -1,5 +1,5 @@
 #pragma once
-// How each kind of setting value (engine/ValueTraits.h) is read from level data, with an error
+// How each kind of setting value (engine/reflect/ValueTraits.h) is read from level data, with an error
 // naming what was expected, and the checks the loader makes on what it read: bounds, list
 // lengths, text formats and images.
 #include <yaml-cpp/yaml.h>
@@ -15,7 +15,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/ValueTraits.h"
+#include "engine/reflect/ValueTraits.h"
 #include "engine/level/ValueReader.h"
 
 namespace Orvane::Engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace YAML {
 class Emitter;

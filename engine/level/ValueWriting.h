@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/ValueTraits.h"
+#include "engine/reflect/ValueTraits.h"
 #include "engine/level/ValueWriter.h"
 
 namespace Orvane::Engine {

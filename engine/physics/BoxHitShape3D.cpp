@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::BoxHitShape3D, "BoxHitShape3D") {
   using C = Orvane::Engine::BoxHitShape3D;

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/Raycast3D.h"
 
 namespace Orvane::Engine {

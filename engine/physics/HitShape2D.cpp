@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "engine/physics/Layers.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::HitShape2D, "HitShape2D") {

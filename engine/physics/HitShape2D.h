@@ -4,7 +4,7 @@
 // and scale: poses are brought up to date by Sync, which every query through this class runs
 // first, so a query always sees the transforms as they are at that moment. `layer` names the
 // hit layer (empty: the object's own layer). Queries report the HitShape2D components.
-#include "engine/EnumTraits.h"
+#include "engine/reflect/EnumTraits.h"
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,8 +14,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/TransformStamp.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/TransformStamp.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace Orvane::Engine {

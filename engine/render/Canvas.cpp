@@ -10,7 +10,7 @@
 
 #include "engine/geometry/Triangulate.h"
 #include "engine/render/ImageFile.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Window.h"
 
 namespace Orvane::Engine::Render {

@@ -29,8 +29,8 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
-#include "engine/Color.h"
-#include "engine/Rect.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/render/SoftwareRaster.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMarkup.h"

@@ -16,8 +16,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
-#include "engine/Color.h"
-#include "engine/Rect.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 

@@ -12,7 +12,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Rect.h"
+#include "engine/base/Rect.h"
 #include "engine/render/Ray.h"
 
 namespace Orvane::Engine::Render {

@@ -14,8 +14,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Color.h"
-#include "engine/Rect.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 
 namespace Orvane::Engine::Render {
 

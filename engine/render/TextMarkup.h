@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/base/Color.h"
 
 namespace Orvane::Engine::Render {
 

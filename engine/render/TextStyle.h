@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/EnumTraits.h"
-#include "engine/Color.h"
+#include "engine/reflect/EnumTraits.h"
+#include "engine/base/Color.h"
 
 namespace Orvane::Engine::Render {
 

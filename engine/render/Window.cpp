@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/FileIo.h"
 
 namespace Orvane::Engine::Render {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/InsertionSort.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/base/InsertionSort.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene_render/Screen.h"
 

@@ -13,8 +13,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/Color.h"
 #include "engine/render/OrthographicCamera.h"
 
 namespace Orvane::Engine {

@@ -4,10 +4,10 @@
 // the world) or on the screen; an interface label also has its element's screen rectangle
 // ("box"; null for a world text, which has none). Labels of inactive objects, disabled or empty
 // labels are left out.
-#include "engine/DumpSections.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/StateDump.h"
+#include "engine/persist/DumpSections.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/persist/StateDump.h"
 #include "engine/scene_render/Screen.h"
 #include "engine/scene_render/ScreenBounds.h"
 #include "engine/scene_render/TextRenderer.h"

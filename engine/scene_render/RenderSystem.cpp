@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/DebugDraw.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/scene_render/Renderer.h"

@@ -9,9 +9,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/Color.h"
+#include "engine/core/Object.h"
 #include "engine/scene_render/SpriteMask.h"
 
 namespace Orvane::Engine {

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/JsonWriter.h"
+#include "engine/core/GameObject.h"
+#include "engine/persist/JsonWriter.h"
 #include "engine/physics/BoxHitShape3D.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/scene_render/ShapeRenderer.h"

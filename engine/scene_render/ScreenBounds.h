@@ -2,7 +2,7 @@
 // The screen rectangle that an object's drawing covers through a camera: the bounding box of
 // the outlines of its active shapes (and, with `children`, of every active descendant's),
 // outlines and masks left out. Empty (width and height 0) when nothing of it is drawn.
-#include "engine/Rect.h"
+#include "engine/base/Rect.h"
 #include "engine/render/OrthographicCamera.h"
 
 namespace Orvane::Engine {

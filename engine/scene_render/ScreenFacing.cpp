@@ -4,10 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::ScreenFacing, "ScreenFacing") {}
 

@@ -4,9 +4,9 @@
 // turn) or straight at the screen, the drawing shows as authored, facing right; looking toward
 // -X it shows mirrored in X, facing left. Each update it sets its object's world rotation to
 // none and the sign of its local X scale; near-zero X keeps the last facing.
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
-#include "engine/TransformStamp.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/TransformStamp.h"
 
 namespace Orvane::Engine {
 

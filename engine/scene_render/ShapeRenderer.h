@@ -5,7 +5,7 @@
 // is centred on the edge). Rectangles use `size` about `offset`; circles `radius` about
 // `offset`; rounded rectangles round their corners by `cornerRadius`; lines are `lineWidth`
 // wide. All lengths are local units.
-#include "engine/EnumTraits.h"
+#include "engine/reflect/EnumTraits.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

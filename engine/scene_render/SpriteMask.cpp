@@ -7,8 +7,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::SpriteMask, "SpriteMask") {
   using C = Orvane::Engine::SpriteMask;

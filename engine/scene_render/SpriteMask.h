@@ -8,7 +8,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace Orvane::Engine {
 

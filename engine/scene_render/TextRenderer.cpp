@@ -1,7 +1,7 @@
 #include "engine/scene_render/TextRenderer.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "engine/render/DrawList.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::TextRenderer, "TextRenderer") {

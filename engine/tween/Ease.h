@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/EnumTraits.h"
+#include "engine/reflect/EnumTraits.h"
 
 namespace Orvane::Engine {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <numbers>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Orvane::Engine {
 namespace {

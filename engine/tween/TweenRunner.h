@@ -24,7 +24,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/tween/CompletionCallback.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"

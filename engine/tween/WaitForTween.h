@@ -11,8 +11,8 @@
 // it too. The runner must outlive the wait (the scene declares it so).
 #include "engine/platform/StdCompat.h"
 
-#include "engine/Cancellation.h"
-#include "engine/TaskScheduler.h"
+#include "engine/async/Cancellation.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenWaiter.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::CanvasGroup, "CanvasGroup") {
   using C = Orvane::Engine::UI::CanvasGroup;

@@ -2,7 +2,7 @@
 // Settings for a whole interface subtree: `alpha` multiplies the alpha of everything drawn in it
 // (groups nest by multiplying), `interactable` off disables its buttons, `blocksRaycasts` off
 // lets pointer events pass through it to what lies below.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace Orvane::Engine::UI {
 

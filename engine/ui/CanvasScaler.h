@@ -5,7 +5,7 @@
 // The root rectangle is the whole screen; child layouts multiply their units by ScaleFactor.
 #include <glm/vec2.hpp>
 
-#include "engine/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace Orvane::Engine::UI {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::FitToText, "FitToText") {
   using C = Orvane::Engine::UI::FitToText;

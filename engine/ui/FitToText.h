@@ -6,9 +6,9 @@
 // grows about its pivot: a pill anchored by its right edge grows to the left.
 #include <glm/vec2.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiText.h"
 
 namespace Orvane::Engine::UI {

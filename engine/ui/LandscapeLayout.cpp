@@ -1,6 +1,6 @@
 #include "engine/ui/LandscapeLayout.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::LandscapeLayout, "LandscapeLayout") {
   using Orvane::Engine::UI::RectLayout;

@@ -3,8 +3,8 @@
 // element is laid out by `layout` instead of its RectTransform's own, so a phone interface can
 // move its panels beside the world instead of over it. The RectTransform's layout is kept and
 // comes back when the screen turns portrait again.
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/RectLayout.h"
 
 namespace Orvane::Engine::UI {

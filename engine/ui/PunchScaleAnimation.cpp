@@ -1,8 +1,8 @@
 #include "engine/ui/PunchScaleAnimation.h"
 
-#include "engine/Awaitables.h"
-#include "engine/RecordFields.h"
-#include "engine/Transform.h"
+#include "engine/async/Awaitables.h"
+#include "engine/reflect/RecordFields.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/SceneTweens.h"
 
 namespace Orvane::Engine::UI {

@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Reflection.h"
-#include "engine/Task.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
 

@@ -6,7 +6,7 @@
 // pivot (0, 0) are the parent's / element's bottom-left corner, (1, 1) the top-right, and a
 // positive anchoredPosition.y moves the element up. anchoredPosition and sizeDelta are in
 // reference units (see CanvasScaler) and are multiplied by the scale factor. The resolved
-// rectangles are screen pixels, top-left origin, y down (engine/Rect.h).
+// rectangles are screen pixels, top-left origin, y down (engine/base/Rect.h).
 //
 //   anchor box   = the parent's rectangle between anchorMin and anchorMax
 //   size         = anchor box size + sizeDelta * scale
@@ -16,7 +16,7 @@
 // and sizeDelta 0 it fills its parent.
 #include <glm/vec2.hpp>
 
-#include "engine/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace Orvane::Engine::UI {
 

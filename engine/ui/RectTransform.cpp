@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::RectTransform, "RectTransform") {
   using Orvane::Engine::UI::RectLayout;

@@ -6,8 +6,8 @@
 // parent's rectangle on to its children.
 #include <glm/vec2.hpp>
 
-#include "engine/Component.h"
-#include "engine/Rect.h"
+#include "engine/core/Component.h"
+#include "engine/base/Rect.h"
 #include "engine/ui/RectLayout.h"
 
 namespace Orvane::Engine::UI {

@@ -1,7 +1,7 @@
 #include "engine/ui/UiButton.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
 #include "engine/ui/CanvasGroup.h"
 

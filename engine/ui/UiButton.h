@@ -4,10 +4,10 @@
 // button of a press that began elsewhere (the event system delivers taps only to the element
 // that was pressed). It tints its target graphic (empty: the graphic on its own object) with the
 // normal, pressed or disabled colour, refreshed every frame.
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/Color.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/IPointerUpHandler.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/UiCanvas.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 #include <algorithm>
 

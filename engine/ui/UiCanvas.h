@@ -6,13 +6,13 @@
 // own RectTransform's size delta (local units) is its rectangle, drawn by `worldCamera` (empty:
 // the camera of highest depth that draws the canvas's layer). Screen canvases draw after the
 // world, in `sortOrder` (higher on top); world canvases before them.
-#include "engine/EnumTraits.h"
+#include "engine/reflect/EnumTraits.h"
 #include <cstdint>
 
 #include <glm/vec2.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UiGraphic.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiGraphic, "UiGraphic") {
   using C = Orvane::Engine::UI::UiGraphic;

@@ -2,9 +2,9 @@
 // The base of interface elements that draw: a colour and whether the element catches pointer
 // events (`raycastTarget`). A graphic draws over its element's rectangle; a button tints it
 // (the tint multiplies the colour) to show pressed and disabled looks.
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Rect.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 
 namespace Orvane::Engine::UI {
 

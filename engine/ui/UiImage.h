@@ -2,7 +2,7 @@
 // A filled rectangle (rounded by `cornerRadius` reference units) or the image at `imagePath`,
 // tinted by the colour. With `fillMethod` Horizontal only the `fillAmount` share of the
 // rectangle is drawn, growing from `fillOrigin`: the look of a progress bar.
-#include "engine/EnumTraits.h"
+#include "engine/reflect/EnumTraits.h"
 #include <cstdint>
 #include <string>
 

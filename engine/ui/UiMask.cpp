@@ -1,5 +1,5 @@
 #include "engine/ui/UiMask.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiMask, "UiMask") {}

@@ -2,8 +2,8 @@
 // Clips the element's children (not the element's own graphics) to its rectangle: fill bars
 // show only the part of their sprite inside it, scrolled content stays in its frame. Pointer
 // events outside the rectangle do not reach the clipped children either.
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::Engine::UI {
 

@@ -9,8 +9,8 @@
 
 #include <glm/mat3x3.hpp>
 
-#include "engine/Color.h"
-#include "engine/Rect.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/UiPainter.h"
 

@@ -2,8 +2,8 @@
 // A horizontal bar showing a value between `minValue` and `maxValue`: the background colour over
 // the whole rectangle, the fill colour over the share the value covers, from the left. Values
 // are clamped into the range. It does not catch pointer events unless `raycastTarget` is set.
-#include "engine/Event.h"
-#include "engine/Reflection.h"
+#include "engine/core/Event.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace Orvane::Engine::UI {

@@ -1,6 +1,6 @@
 #include "engine/ui/UiText.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiPainter.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Engine::UI::UiText, "UiText") {

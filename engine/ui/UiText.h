@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EnumTraits.h"
+#include "engine/reflect/EnumTraits.h"
 #include "engine/render/DrawnText.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/UiGraphic.h"

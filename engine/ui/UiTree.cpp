@@ -4,9 +4,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/InsertionSort.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/base/InsertionSort.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputPanel.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ReadableText.h"

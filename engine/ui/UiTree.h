@@ -10,8 +10,8 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
-#include "engine/Object.h"
-#include "engine/Rect.h"
+#include "engine/core/Object.h"
+#include "engine/base/Rect.h"
 #include "engine/ui/RectLayout.h"
 
 namespace Orvane::Engine {

@@ -1,9 +1,9 @@
 // The dump's "camera" section: the world camera's position and the screen rectangle it draws
 // the world into ("view", pixels), from the first active camera holder of the scene; null when
 // there is none.
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/GameDumpSections.h"
-#include "engine/StateDump.h"
+#include "engine/persist/StateDump.h"
 #include "engine/scene_render/ScreenBounds.h"
 #include "game/cameras/CamerasDistributor.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene_render/Screen.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::CameraFit, "CameraFit") {

@@ -21,9 +21,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/geometry/Bounds.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/ui/RectTransform.h"

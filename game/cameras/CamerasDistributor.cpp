@@ -1,6 +1,6 @@
 #include "game/cameras/CamerasDistributor.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::CamerasDistributor, "CamerasDistributor") {
   using C = Orvane::Game::Cameras::CamerasDistributor;

@@ -3,10 +3,10 @@
 // their rotations for those who only need to face them.
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 #include "engine/scene_render/Camera.h"
 
 namespace Orvane::Game::Cameras {

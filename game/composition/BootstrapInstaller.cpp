@@ -1,7 +1,7 @@
 #include "game/composition/BootstrapInstaller.h"
 
-#include "engine/Container.h"
-#include "engine/Registration.h"
+#include "engine/container/Container.h"
+#include "engine/reflect/Registration.h"
 #include "game/Main.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Composition::BootstrapInstaller, "BootstrapInstaller") {}

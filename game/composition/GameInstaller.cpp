@@ -1,8 +1,8 @@
 #include "game/composition/GameInstaller.h"
 
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/container/Container.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "game/GamePlay.h"
 #include "game/grids/Grid2D.h"
 #include "game/maps/Map.h"

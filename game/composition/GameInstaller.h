@@ -9,10 +9,10 @@
 //   7. the consent manager, by its interfaces and class, single, at start.
 // Bindings 4, 6 and 7 take their places in this order together with the camera holder, the map
 // and the consent manager; the scene's camera holder is then a third setting, `camerasDistributor`.
-#include "engine/Installer.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/TemplateRef.h"
+#include "engine/container/Installer.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/TemplateRef.h"
 #include "game/Level.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/resources_system/ResourcesStorage.h"

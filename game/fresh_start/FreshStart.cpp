@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
+#include "engine/container/Container.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
 #include "game/Level.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/MiningState.h"

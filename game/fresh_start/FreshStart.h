@@ -13,9 +13,9 @@
 // and hands the new level the progress of ProgressAfterFreshStart().
 #include <cstdint>
 
-#include "engine/Installer.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/container/Installer.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "game/fresh_start/FreshStartProgress.h"
 
 namespace Orvane::Game {

@@ -2,8 +2,8 @@
 // saved game keeps, the income percent it gives, whether it is offered and the shares a fresh
 // start now would bring; null for a level without one.
 
-#include "engine/Scene.h"
-#include "engine/StateDump.h"
+#include "engine/core/Scene.h"
+#include "engine/persist/StateDump.h"
 #include "game/GameDumpSections.h"
 #include "game/fresh_start/FreshStart.h"
 

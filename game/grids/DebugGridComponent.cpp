@@ -5,9 +5,9 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/DebugDraw.h"
-#include "engine/Log.h"
-#include "engine/Registration.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/Registration.h"
 #include "game/grids/Grid2D.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Grids::DebugGridComponent, "DebugGridComponent") {

@@ -1,10 +1,10 @@
 #pragma once
 // Editor aid: highlights one cell of a grid, chosen by index or by a marker object's position,
 // and reports (through its editor button) when nothing stands on it.
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/Color.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 
 namespace Orvane::Game::Grids {
 

@@ -1,7 +1,7 @@
 #include "game/grids/Grid2D.h"
 
-#include "engine/Registration.h"
-#include "engine/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Layers.h"
 #include "game/grids/GridDrawerUtil.h"
 #include "utils/DebugDraw.h"

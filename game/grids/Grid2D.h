@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/physics/HitShape2D.h"
 #include "game/grids/GridGeometry.h"
 #include "game/grids/VerticalGridUtils.h"

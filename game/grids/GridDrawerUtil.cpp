@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/DebugDraw.h"
-#include "engine/Registration.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/reflect/Registration.h"
 #include "game/grids/Grid2D.h"
 #include "game/grids/VerticalGridUtils.h"
 

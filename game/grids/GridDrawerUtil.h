@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/Color.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::Game::Grids {
 

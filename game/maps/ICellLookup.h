@@ -5,7 +5,7 @@
 // world; a table answers it where no physics is wanted.
 #include <glm/glm.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Orvane::Game::Maps {
 

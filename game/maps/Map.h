@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/ILevel.h"
 #include "game/maps/ICellLookup.h"
 #include "game/work_cells/BaseWorkCell.h"

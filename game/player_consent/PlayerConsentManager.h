@@ -5,9 +5,9 @@
 // once, so the answer survives the game being killed right after the press.
 #include <string_view>
 
-#include "engine/Container.h"
-#include "engine/InterfaceHandle.h"
-#include "engine/SettingsStore.h"
+#include "engine/container/Container.h"
+#include "engine/core/InterfaceHandle.h"
+#include "engine/persist/SettingsStore.h"
 #include "game/player_consent/IPlayerConsentPrompt.h"
 
 namespace Orvane::Game::PlayerConsent {

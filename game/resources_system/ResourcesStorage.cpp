@@ -1,7 +1,7 @@
 #include "game/resources_system/ResourcesStorage.h"
 
-#include "engine/Registration.h"
-#include "engine/SaturatingMath.h"
+#include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::ResourcesSystem::ResourcesStorage, "ResourcesStorage") {
   using Orvane::Game::ResourcesSystem::ResourcesStorage;

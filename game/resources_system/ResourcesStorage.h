@@ -6,12 +6,12 @@
 //
 // The balance is a 64-bit signed amount that may go negative (a mine purchase does not check
 // it). It never wraps: a change that would pass either end of the range stops at that end
-// (engine/SaturatingMath.h), and the event carries the value actually stored.
+// (engine/base/SaturatingMath.h), and the event carries the value actually stored.
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/reflect/Reflection.h"
 #include "game/resources_system/ResourceChangeInfo.h"
 
 namespace Orvane::Game::ResourcesSystem {

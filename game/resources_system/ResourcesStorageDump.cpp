@@ -2,9 +2,9 @@
 // null when there is none. Its "goldChanges" section tells how that balance came about: the
 // initial value, the number of change events raised and the sum of their changes, so a reader
 // checks that initial + sum == gold.
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/GameDumpSections.h"
-#include "engine/StateDump.h"
+#include "engine/persist/StateDump.h"
 #include "game/resources_system/ResourcesStorage.h"
 
 namespace Orvane::Game::ResourcesSystem {

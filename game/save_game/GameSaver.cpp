@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/FileIo.h"
 #include "game/save_game/GameSnapshot.h"
 

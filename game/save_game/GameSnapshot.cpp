@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/cameras/input_drag/CameraDragHandler.h"
 #include "game/fresh_start/FreshStart.h"

@@ -1,6 +1,6 @@
 #include "game/save_game/SaveGameSettings.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 using Orvane::Game::SaveGame::SaveGameSettings;
 

@@ -2,8 +2,8 @@
 // How a level keeps the player's game: how often it is saved while playing, and how much time
 // away is played through when the player comes back. A level without this component keeps its
 // game with the defaults.
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::Game::SaveGame {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The common base of every cell of a level: the working cells and the storehouse. It adds
 // nothing of its own; the level gathers its cells by this class, and the map finds them by it.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace Orvane::Game::WorkCells {
 

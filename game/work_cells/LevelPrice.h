@@ -9,7 +9,7 @@
 // (too dear to pay), never wraps.
 #include <cstdint>
 
-#include "engine/SaturatingMath.h"
+#include "engine/base/SaturatingMath.h"
 
 namespace Orvane::Game::WorkCells {
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/resources_system/ResourcesStorage.h"

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/reflect/Reflection.h"
 #include "game/work_cells/LevelPrice.h"
 
 namespace Orvane::Game::ResourcesSystem {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include "game/GameDumpSections.h"
 
-#include "engine/Scene.h"
-#include "engine/StateDump.h"
+#include "engine/core/Scene.h"
+#include "engine/persist/StateDump.h"
 #include "engine/scene_render/ScreenBounds.h"
 #include "game/grids/Grid2D.h"
 #include "game/work_cells/WorkingCell.h"

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Object.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/input/IPointerClickHandler.h"
-#include "engine/Reflection.h"
+#include "engine/reflect/Reflection.h"
 #include "game/work_cells/BaseWorkCell.h"
 #include "game/work_cells/WorkingCellView.h"
 

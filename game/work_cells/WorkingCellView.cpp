@@ -1,5 +1,5 @@
 #include "game/work_cells/WorkingCellView.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::WorkCells::WorkingCellView, "WorkingCellView") {}

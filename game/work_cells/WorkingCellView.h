@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace Orvane::Game::WorkCells {
 

@@ -2,8 +2,8 @@
 // A miner the player buys and drags into working cells. It belongs to at most one cell at a
 // time, and chooses every frame, from its cell's stages, whether to work (pickaxe shown, mining
 // pose) or to stand idle.
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
 #include "game/workers/common/BaseUnit.h"
 

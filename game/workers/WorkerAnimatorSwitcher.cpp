@@ -1,7 +1,7 @@
 #include "game/workers/WorkerAnimatorSwitcher.h"
 
-#include "engine/Registration.h"
-#include "engine/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
 
 using Orvane::Game::Workers::WorkerAnimatorSwitcher;
 

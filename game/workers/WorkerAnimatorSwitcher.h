@@ -1,8 +1,8 @@
 #pragma once
 // Drives a worker's animation controller: idle, walk, or swing the pickaxe. The controller is
 // advanced by this behaviour's own update with the frame's game time.
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/animation/Animator.h"
 
 namespace Orvane::Game::Workers {

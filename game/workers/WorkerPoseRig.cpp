@@ -2,8 +2,8 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene_render/ShapeRenderer.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
 

@@ -1,9 +1,9 @@
 // The dump's "workers" section: every worker of the scene in tree order, with its world
 // position, the screen rectangle of his hit box (null without one) and the path of his cell
 // (null while he has none).
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/GameDumpSections.h"
-#include "engine/StateDump.h"
+#include "engine/persist/StateDump.h"
 #include "engine/physics/BoxHitShape3D.h"
 #include "engine/scene_render/ScreenBounds.h"
 #include "game/work_cells/WorkingCell.h"

@@ -4,9 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/DebugDraw.h"
-#include "engine/Registration.h"
-#include "engine/SaturatingMath.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/resources_system/ResourcesStorage.h"

@@ -11,13 +11,13 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Container.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/TemplateRef.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/container/Container.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/core/Transform.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/workers/Worker.h"
 

@@ -1,8 +1,8 @@
 // The dump's "spawner" section: the next worker's price and whether the player can pay it, from
 // the first active spawner of the scene; null when there is none.
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/GameDumpSections.h"
-#include "engine/StateDump.h"
+#include "engine/persist/StateDump.h"
 #include "game/workers/WorkersSpawner.h"
 
 namespace Orvane::Game::Workers {

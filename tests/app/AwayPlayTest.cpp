@@ -12,9 +12,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/AwayPlay.h"
-#include "engine/FrameClock.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/scene_render/ScreenFacing.h"
 #include "engine/ui/UiGraphic.h"
 #include "game/save_game/GameSnapshot.h"

@@ -11,8 +11,8 @@
 
 #include "app/GameApp.h"
 #include "support/Json.h"
-#include "engine/SettingsStore.h"
-#include "engine/GameObject.h"
+#include "engine/persist/SettingsStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/editor/Editor.h"
 #include "engine/editor/EditorLayout.h"
 #include "engine/editor/InspectValue.h"

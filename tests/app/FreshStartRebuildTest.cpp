@@ -12,9 +12,9 @@
 
 #include "app/FreshStartRebuild.h"
 #include "app/SceneSetup.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/StateDump.h"
+#include "engine/core/Scene.h"
+#include "engine/persist/SettingsStore.h"
+#include "engine/persist/StateDump.h"
 #include "game/GameSounds.h"
 #include "game/fresh_start/FreshStart.h"
 #include "game/player_consent/PlayerConsentManager.h"

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "app/GameSaving.h"
-#include "engine/JsonWriter.h"
+#include "engine/persist/JsonWriter.h"
 #include "support/Json.h"
-#include "engine/StateDump.h"
+#include "engine/persist/StateDump.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/FileIo.h"
 #include "game/save_game/GameSaver.h"
@@ -26,8 +26,8 @@
 #include "support/RunGame.h"
 #include "support/OtherGame.h"
 #include "support/SavedGames.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/MiningState.h"
 #include "game/workers/manager/ManagerUnit.h"

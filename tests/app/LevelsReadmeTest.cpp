@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "support/Files.h"
 
 namespace Orvane::Testing {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "engine/SettingsStore.h"
+#include "engine/persist/SettingsStore.h"
 #include "support/Json.h"
 #include "support/PushedPointer.h"
 #include "support/ScratchFolder.h"

@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/FrameClock.h"
+#include "engine/core/FrameClock.h"
 #include "support/Json.h"
 #include "support/VirtualDisplay.h"
 #include "ShaftRun.h"

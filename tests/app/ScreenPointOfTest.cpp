@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneSetup.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxHitShape3D.h"
 #include "engine/ui/RectTransform.h"
 

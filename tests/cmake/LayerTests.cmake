@@ -9,10 +9,12 @@ set(layer_tree_cases
   "left_only|Includes follow the layers"
   "game_includes_ui|game/work_cells/Cell.h:5: game/ may not include ui/"
   "navigation_includes_game|navigation/Debugger.h:3: navigation/ may not include game/"
-  "engine_includes_game|engine/Scene.cpp:3: engine/ may not include game/"
+  "engine_includes_game|engine/core/Scene.cpp:3: engine/ may not include game/"
   "cicd_includes_utils|cicd/Build.h:2: cicd/ may not include utils/"
   "utils_includes_navigation|utils/Points.h:3: utils/ may not include navigation/"
   "ui_includes_app|ui/widgets/Widget.cpp:2: ui/ may not include app/"
+  "engine_file_at_its_root|engine/Loose.h: engine/ keeps its sources in its rooms"
+  "engine_undeclared_room|engine/misc/Thing.h: misc/ is not a room of engine/"
   "game_climbs_to_ui|game/work_cells/Cell.cpp:2: game/ may not include by a path that climbs out of a folder")
 foreach(case ${layer_tree_cases})
   string(REPLACE "|" ";" fields "${case}")

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzCheck.h"
-#include "engine/JsonWriter.h"
+#include "engine/persist/JsonWriter.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "engine/SettingsStore.h"
+#include "engine/persist/SettingsStore.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Registration.h"
-#include "engine/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/editor/Editor.h"
 
 namespace Orvane::Game {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/level/ValueWriter.h"
 #include "support/LevelFixture.h"
 

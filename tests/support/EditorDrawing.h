@@ -1,8 +1,8 @@
 #pragma once
 // For a test of what objects draw for the designer: editor drawing runs only inside the editor
 // and records only while debug drawing is on. Both are switched on for this object's life.
-#include "engine/Time.h"
-#include "engine/DebugDraw.h"
+#include "engine/core/Time.h"
+#include "engine/render/DebugDraw.h"
 
 namespace Orvane::Testing {
 

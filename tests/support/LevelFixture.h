@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/level/LevelError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <stdexcept>
 
-#include "engine/SettingsStore.h"
+#include "engine/persist/SettingsStore.h"
 
 namespace Orvane::Testing {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "engine/Registration.h"
-#include "engine/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orvane::Testing {
 

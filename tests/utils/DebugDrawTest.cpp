@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/DebugDraw.h"
+#include "engine/render/DebugDraw.h"
 
 namespace Orvane::Utils {
 namespace {

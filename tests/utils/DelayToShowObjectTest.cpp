@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "support/LogCapture.h"
 #include "support/Settings.h"
 #include "utils/DelayToShowObject.h"

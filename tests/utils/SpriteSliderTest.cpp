@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "utils/HorizontalSpriteSlider.h"
 #include "utils/PileOfGoldSlider.h"
-#include "engine/DebugDraw.h"
-#include "engine/Registration.h"
-#include "engine/Time.h"
-#include "engine/TypeRegistry.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orvane::Utils {
 namespace {

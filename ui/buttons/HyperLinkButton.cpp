@@ -1,7 +1,7 @@
 #include "ui/buttons/HyperLinkButton.h"
 
-#include "engine/Links.h"
-#include "engine/Registration.h"
+#include "engine/core/Links.h"
+#include "engine/reflect/Registration.h"
 
 using Orvane::UI::Buttons::HyperLinkButton;
 

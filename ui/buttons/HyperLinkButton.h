@@ -4,10 +4,10 @@
 // warning naming it. An empty link does nothing.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiButton.h"
 
 namespace Orvane::UI::Buttons {

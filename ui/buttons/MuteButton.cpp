@@ -1,6 +1,6 @@
 #include "ui/buttons/MuteButton.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 

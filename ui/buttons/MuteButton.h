@@ -4,11 +4,11 @@
 // sound is in now (a run started with --mute shows muted until the player switches).
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/persist/SettingsStore.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 

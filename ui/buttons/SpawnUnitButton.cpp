@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Awaitables.h"
-#include "engine/Registration.h"
+#include "engine/async/Awaitables.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 #include "game/workers/WorkersSpawner.h"

@@ -5,12 +5,12 @@
 // (after animationDelay) or, when refused, with the failure punch.
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/PunchScaleAnimation.h"

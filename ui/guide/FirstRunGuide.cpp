@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/HitShape2D.h"
 #include "engine/scene_render/Camera.h"

@@ -26,10 +26,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/persist/SettingsStore.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"

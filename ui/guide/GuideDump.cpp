@@ -1,11 +1,11 @@
 // The "hint" section of the state dump: the guide's line, the path of what its arrow points at,
 // what it asks ("watch", "tap", "press" or "drag") and, for a drag, the path of the miner to
 // drag; null while no hint shows.
-#include "engine/JsonWriter.h"
+#include "engine/persist/JsonWriter.h"
 #include "ui/UiDumpSections.h"
-#include "engine/Scene.h"
-#include "engine/GameObject.h"
-#include "engine/StateDump.h"
+#include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/persist/StateDump.h"
 #include "ui/guide/FirstRunGuide.h"
 
 namespace Orvane::UI::Guide {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "ui/popups/AwayPopupData.h"

@@ -1,8 +1,8 @@
 #include "ui/popups/BasePopup.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::BasePopup, "BasePopup") {
   using Orvane::UI::Popups::BasePopup;

@@ -13,10 +13,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/FreshStartPopup.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 

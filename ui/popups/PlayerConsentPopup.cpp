@@ -1,6 +1,6 @@
 #include "ui/popups/PlayerConsentPopup.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::PlayerConsentPopup, "PlayerConsentPopup") {
   r.Base<Orvane::UI::ScreensSystem::BaseScreen<>>();

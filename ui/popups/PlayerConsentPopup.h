@@ -4,9 +4,9 @@
 // answer and hides the popup).
 #include <optional>
 
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "ui/popups/PlayerConsentPopupData.h"
 #include "ui/screens_system/BaseScreen.h"

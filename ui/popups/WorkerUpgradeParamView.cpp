@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/RecordFields.h"
+#include "engine/reflect/RecordFields.h"
 #include "engine/text/Format.h"
 
 namespace Orvane::UI::Popups {

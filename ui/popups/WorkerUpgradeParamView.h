@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/base/Color.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/ui/UiText.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Registration.h"
-#include "engine/SaturatingMath.h"
+#include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/base/Color.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"

@@ -1,7 +1,7 @@
 #include "ui/popups/WorkerUpgradePopupOpener.h"
 
-#include "engine/Registration.h"
-#include "engine/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
 #include "ui/popups/WorkerUpgradePopup.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Popups::WorkerUpgradePopupOpener, "WorkerUpgradePopupOpener") {

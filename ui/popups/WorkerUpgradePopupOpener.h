@@ -2,8 +2,8 @@
 // Editor aid: the game itself never opens the worker upgrade popup, so the inspector offers a
 // button "Open Worker Upgrade Popup" on this behaviour, which shows it with the gold storage as
 // its data. Outside the editor the button does nothing.
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/screens_system/ScreenSwitcher.h"
 

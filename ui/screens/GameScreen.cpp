@@ -1,6 +1,6 @@
 #include "ui/screens/GameScreen.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "ui/widgets/NextGoalDisplay.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::GameScreen, "GameScreen") {

@@ -1,8 +1,8 @@
 #pragma once
 // The screen that stays up for the whole game: it hands the gold storage to its gold display and
 // to its income display.
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "ui/screens/GameScreenData.h"
 #include "ui/screens_system/BaseScreen.h"
 #include "ui/widgets/GoldAmountDisplay.h"

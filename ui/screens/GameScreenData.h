@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/screens_system/IScreenData.h"
 

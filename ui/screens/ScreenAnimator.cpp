@@ -1,7 +1,7 @@
 #include "ui/screens/ScreenAnimator.h"
 
-#include "engine/Registration.h"
-#include "engine/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::ScreenAnimator, "ScreenAnimator") {}
 

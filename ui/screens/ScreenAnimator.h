@@ -2,7 +2,7 @@
 // The animation controller of a screen's object: a screen fires its triggers ("upgrade" on the
 // unit screen) and this advances it every frame. A screen without one simply skips its
 // animation step.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/animation/Animator.h"
 
 namespace Orvane::UI::Screens {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Registration.h"
-#include "engine/SaturatingMath.h"
+#include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"

@@ -1,7 +1,7 @@
 #include "ui/screens_system/BaseScreen.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::ScreensSystem::BaseScreen<>, "BaseScreen") {}
 

@@ -10,9 +10,9 @@
 // takes those and starts hidden with no listeners (the engine's copy by registration).
 #include <typeinfo>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/base/Log.h"
 #include "ui/screens_system/IScreenData.h"
 
 namespace Orvane::UI::ScreensSystem {

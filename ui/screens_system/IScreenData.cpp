@@ -1,6 +1,6 @@
 #include "ui/screens_system/IScreenData.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orvane::UI::ScreensSystem {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Registration.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
 #include "ui/popups/PlayerConsentPopup.h"
 #include "ui/popups/PlayerConsentPopupData.h"
 #include "ui/screens/GameScreen.h"

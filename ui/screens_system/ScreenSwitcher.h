@@ -14,11 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 #include "game/IGameScreenOpener.h"
 #include "game/player_consent/IPlayerConsentPrompt.h"
 #include "game/workers/common/IUnitScreenOpener.h"

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/JsonWriter.h"
-#include "engine/Scene.h"
-#include "engine/StateDump.h"
+#include "engine/persist/JsonWriter.h"
+#include "engine/core/Scene.h"
+#include "engine/persist/StateDump.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "ui/screens_system/ScreenSwitcher.h"

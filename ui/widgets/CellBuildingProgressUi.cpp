@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/Format.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/FreshStartOffer.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/Format.h"
 #include "ui/popups/FreshStartPopup.h"
 #include "ui/screens_system/ScreenSwitcher.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Awaitables.h"
-#include "engine/Time.h"
-#include "engine/Registration.h"
-#include "engine/SaturatingMath.h"
+#include "engine/async/Awaitables.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 

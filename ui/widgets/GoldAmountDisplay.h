@@ -3,11 +3,11 @@
 // remove punch (each first completing the other), and the number is rewritten part-way through,
 // at `textUpdateAnimationPosition` of the punch, with the balance as it is at that moment (not
 // the value of the change that started the punch). An unchanged balance is rewritten at once.
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"

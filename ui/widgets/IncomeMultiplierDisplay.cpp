@@ -1,6 +1,6 @@
 #include "ui/widgets/IncomeMultiplierDisplay.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/Format.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::IncomeMultiplierDisplay, "IncomeMultiplierDisplay") {

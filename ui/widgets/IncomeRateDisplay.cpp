@@ -1,8 +1,8 @@
 #include "ui/widgets/IncomeRateDisplay.h"
 
-#include "engine/Registration.h"
-#include "engine/SaturatingMath.h"
-#include "engine/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
+#include "engine/core/Time.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 

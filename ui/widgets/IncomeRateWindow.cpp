@@ -1,6 +1,6 @@
 #include "ui/widgets/IncomeRateWindow.h"
 
-#include "engine/SaturatingMath.h"
+#include "engine/base/SaturatingMath.h"
 
 namespace Orvane::UI::Widgets {
 

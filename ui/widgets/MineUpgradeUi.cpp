@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 #include "game/work_cells/WorkingCell.h"

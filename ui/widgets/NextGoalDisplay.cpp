@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Registration.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "game/Level.h"
 #include "game/NextPurchase.h"

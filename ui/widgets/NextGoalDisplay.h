@@ -5,9 +5,9 @@
 // dearer than the gold. It looks a few times a second and rewrites the text only when it changes.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/widgets/IncomeRateDisplay.h"

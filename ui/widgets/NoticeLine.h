@@ -5,8 +5,8 @@
 // shown for a time hides itself after that much real time; one shown for good stays the run.
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::Engine {
 class Scene;

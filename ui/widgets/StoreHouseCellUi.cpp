@@ -1,6 +1,6 @@
 #include "ui/widgets/StoreHouseCellUi.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 #include <memory>
 

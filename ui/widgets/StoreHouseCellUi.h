@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "game/work_cells/storehouse_cell/StorehouseCellView.h"
 

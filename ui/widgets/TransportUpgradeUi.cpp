@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/AmountFormat.h"
 #include "engine/text/Format.h"
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/WorkingCellUi.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 #include <memory>
 

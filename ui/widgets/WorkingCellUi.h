@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/Color.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/ui/PunchScaleAnimation.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSlider.h"

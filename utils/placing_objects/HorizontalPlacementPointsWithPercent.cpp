@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/DebugDraw.h"
-#include "engine/Registration.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/reflect/Registration.h"
 #include "engine/text/Format.h"
 
 using Orvane::Utils::PlacingObjects::HorizontalPlacementPointsWithPercent;

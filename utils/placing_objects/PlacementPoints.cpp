@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/DebugDraw.h"
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 
 using Orvane::Utils::PlacingObjects::PlacementPoints;
 

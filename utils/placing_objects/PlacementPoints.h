@@ -7,9 +7,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 #include "utils/placing_objects/PlacePoint.h"
 
 namespace Orvane::Utils::PlacingObjects {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/GameObject.h"
-#include "engine/DebugDraw.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/reflect/Registration.h"
 
 using Orvane::Utils::PlacingObjects::PlacementPoints;
 using Orvane::Utils::PlacingObjects::StretchPlacementPoints;

@@ -1,6 +1,6 @@
 #include "cicd/common/environment_settings/EnvironmentSettings.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace Orvane::CICD::Common::EnvironmentSettings {
 

@@ -1,9 +1,9 @@
 #include "game/cameras/input_drag/CameraDragHandler.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Registration.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
 #include "engine/geometry/SmoothDamp.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene_render/Screen.h"

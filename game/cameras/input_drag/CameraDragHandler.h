@@ -9,10 +9,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 #include "engine/geometry/Bounds.h"
 #include "engine/geometry/Plane.h"
 #include "engine/scene_render/Camera.h"

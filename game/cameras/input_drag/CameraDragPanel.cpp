@@ -1,9 +1,9 @@
 #include "game/cameras/input_drag/CameraDragPanel.h"
 
-#include "engine/DebugDraw.h"
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
-#include "engine/Time.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::Cameras::InputDrag::CameraDragPanel, "CameraDragPanel") {

@@ -1,6 +1,6 @@
 #include "game/work_cells/common/OpenerBackground.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // stands. Progress 0 shows the bar at startPercentOpen, progress 1 shows it full.
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 #include "utils/HorizontalSpriteSlider.h"
 
 namespace Orvane::Game::WorkCells::Common {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/TransformStamp.h"
+#include "engine/core/Object.h"
+#include "engine/core/TransformStamp.h"
 #include "utils/placing_objects/PlacePoint.h"
 
 namespace Orvane::Game::Workers {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Transform.h"
-#include "engine/TransformStamp.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TransformStamp.h"
 #include "game/workers/Worker.h"
 
 namespace Orvane::Game::WorkCells::Common {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/work_cells/common/WorkerPlaceTable.h"
 #include "utils/ObjectPool.h"
 #include "utils/placing_objects/PlacePoint.h"

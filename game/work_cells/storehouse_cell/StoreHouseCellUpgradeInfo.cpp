@@ -1,6 +1,6 @@
 #include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"
 
-#include "engine/RecordFields.h"
+#include "engine/reflect/RecordFields.h"
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 

@@ -3,9 +3,9 @@
 // current level. Several entries may share a level; their models then show together.
 #include <cstdint>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 

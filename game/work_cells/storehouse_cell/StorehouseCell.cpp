@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/Level.h"

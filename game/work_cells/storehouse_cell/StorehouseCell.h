@@ -14,12 +14,12 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/TemplateRef.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/container/Container.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "game/work_cells/BaseWorkCell.h"
 #include "game/work_cells/storehouse_cell/StoreHouseCellUpgradeInfo.h"

@@ -4,7 +4,7 @@
 // the storehouse's `uiWidget`. The game knows only this contract, never the widget.
 #include <functional>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace Orvane::Game::WorkCells::StorehouseCell {
 

@@ -9,9 +9,9 @@
 // The step from level L to L + 1 of either costs basePrice × priceGrowth^(L − 1) (LevelPrice).
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Reflection.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/reflect/Reflection.h"
 #include "game/work_cells/LevelPrice.h"
 
 namespace Orvane::Game::ResourcesSystem {

@@ -1,6 +1,6 @@
 #include "game/work_cells/working_cells/BaseState.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "game/work_cells/WorkingCell.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::Game::WorkCells::WorkingCells::BaseState, "BaseState") {}

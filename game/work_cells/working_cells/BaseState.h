@@ -3,8 +3,8 @@
 // under the cell; it is active while that object is active by its own flag, and only then do
 // its visuals show and its per-frame logic run. IsCompleted is set by the stage itself, once,
 // and never cleared.
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace Orvane::Game::WorkCells {
 class WorkingCell;

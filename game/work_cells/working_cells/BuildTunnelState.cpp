@@ -1,7 +1,7 @@
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 
-#include "engine/Awaitables.h"
-#include "engine/Registration.h"
+#include "engine/async/Awaitables.h"
+#include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"

@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Reflection.h"
-#include "engine/Task.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
 #include "game/work_cells/working_cells/OpeningState.h"
 #include "utils/placing_objects/PlacementPoints.h"
 

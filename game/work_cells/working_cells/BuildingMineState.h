@@ -4,8 +4,8 @@
 // without workers. The first worker works at the front of this stage's own background; the
 // others go straight to their work points, which they keep for the rest of the stage even when
 // they leave the cell.
-#include "engine/Reflection.h"
-#include "engine/Task.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
 #include "game/work_cells/working_cells/OpeningState.h"
 
 namespace Orvane::Game::WorkCells::WorkingCells {

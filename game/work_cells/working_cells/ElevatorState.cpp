@@ -1,7 +1,7 @@
 #include "game/work_cells/working_cells/ElevatorState.h"
 
-#include "engine/Awaitables.h"
-#include "engine/Registration.h"
+#include "engine/async/Awaitables.h"
+#include "engine/reflect/Registration.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"

@@ -7,10 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Cancellation.h"
-#include "engine/Reflection.h"
-#include "engine/Task.h"
-#include "engine/Transform.h"
+#include "engine/async/Cancellation.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
+#include "engine/core/Transform.h"
 #include "game/maps/Map.h"
 #include "game/work_cells/working_cells/BaseState.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Awaitables.h"
-#include "engine/Registration.h"
-#include "engine/SaturatingMath.h"
+#include "engine/async/Awaitables.h"
+#include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"

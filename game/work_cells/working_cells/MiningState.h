@@ -11,11 +11,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Cancellation.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Task.h"
-#include "engine/Transform.h"
+#include "engine/async/Cancellation.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
+#include "engine/core/Transform.h"
 #include "game/fresh_start/FreshStart.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCellView.h"
@@ -69,7 +69,7 @@ class MiningState : public BaseState {
 
   // The gold one tick adds with `workers` in the cell, from `amount`, stopping at `capacity`: a
   // pile is a 64-bit amount like the gold, and a large income times many workers stops at the
-  // limit of the range (engine/SaturatingMath.h) before the clamp, never wraps.
+  // limit of the range (engine/base/SaturatingMath.h) before the clamp, never wraps.
   static std::int64_t NextPileAmount(std::int64_t amount, std::int64_t incomePerSecond, std::size_t workers,
                                      std::int64_t capacity);
   // As above at `incomePercent` percent of the income, the hundredths below a coin carried in

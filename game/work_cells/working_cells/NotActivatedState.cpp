@@ -1,6 +1,6 @@
 #include "game/work_cells/working_cells/NotActivatedState.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 

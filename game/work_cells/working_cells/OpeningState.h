@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
 #include "game/work_cells/common/OpenerBackground.h"
 #include "game/work_cells/common/WorkerStands.h"
 #include "game/work_cells/working_cells/BaseState.h"

@@ -3,9 +3,9 @@
 // completes (its check runs after the per-frame updates); shown until the mine is built, while
 // IsReadyTunnel stays set for good. While the mine is neither bought nor offered, its optional
 // `tapBadge` invites the player to tap the cell.
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
 #include "game/work_cells/working_cells/BaseState.h"
 
 namespace Orvane::Game::WorkCells::WorkingCells {

@@ -1,7 +1,7 @@
 #include "game/work_cells/working_cells/RightBridgeState.h"
 
-#include "engine/Awaitables.h"
-#include "engine/Registration.h"
+#include "engine/async/Awaitables.h"
+#include "engine/reflect/Registration.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"

@@ -4,7 +4,7 @@
 // has started digging.
 #include <glm/glm.hpp>
 
-#include "engine/Task.h"
+#include "engine/async/Task.h"
 #include "game/maps/Map.h"
 #include "game/work_cells/working_cells/BaseState.h"
 

@@ -1,7 +1,7 @@
 #include "game/workers/common/BaseUnit.h"
 
-#include "engine/Awaitables.h"
-#include "engine/Registration.h"
+#include "engine/async/Awaitables.h"
+#include "engine/reflect/Registration.h"
 
 using Orvane::Game::Workers::Common::BaseUnit;
 

@@ -2,11 +2,11 @@
 // A unit the player can tap: a worker or the manager unit. Its object also carries the 3D hit
 // shape through which taps reach it. After the unit screen closes with an upgrade, the unit
 // shows its upgrade effect a quarter of a second later.
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/InterfaceHandle.h"
-#include "engine/Reflection.h"
-#include "engine/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/InterfaceHandle.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/async/Task.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "game/workers/common/IUnitScreenOpener.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/tween/SceneTweens.h"

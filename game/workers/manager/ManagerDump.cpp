@@ -1,8 +1,8 @@
 // The dump's "manager" section: where the manager unit is, its level, what it carries and
 // whether it walks a path, and the lift cage's screen rectangle; null when the scene has no
 // manager.
-#include "engine/Scene.h"
-#include "engine/StateDump.h"
+#include "engine/core/Scene.h"
+#include "engine/persist/StateDump.h"
 #include "engine/scene_render/ScreenBounds.h"
 #include "game/GameDumpSections.h"
 #include "game/workers/manager/ManagerUnit.h"

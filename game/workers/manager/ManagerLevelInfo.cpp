@@ -1,6 +1,6 @@
 #include "game/workers/manager/ManagerLevelInfo.h"
 
-#include "engine/RecordFields.h"
+#include "engine/reflect/RecordFields.h"
 
 #include <map>
 #include <string>

@@ -9,9 +9,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene_render/TextRenderer.h"
 #include "engine/text/AmountFormat.h"
 #include "game/workers/manager/ManagerUnit.h"

@@ -6,10 +6,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 
 namespace Orvane::Engine {
 class TextRenderer;

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Registration.h"
-#include "engine/SaturatingMath.h"
-#include "engine/Scene.h"
+#include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
+#include "engine/core/Scene.h"
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "game/work_cells/WorkingCell.h"

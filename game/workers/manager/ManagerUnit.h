@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
 #include "game/workers/common/BaseUnit.h"
 #include "game/workers/manager/ManagerLevelInfo.h"
 

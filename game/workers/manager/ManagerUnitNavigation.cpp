@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Awaitables.h"
-#include "engine/DebugDraw.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/async/Awaitables.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
 #include "game/maps/Map.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"

@@ -22,10 +22,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
-#include "engine/Transform.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/async/Task.h"
+#include "engine/core/Transform.h"
 #include "navigation/GraphPath.h"
 #include "navigation/NavigationGraph.h"
 

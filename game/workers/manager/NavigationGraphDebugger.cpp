@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Registration.h"
-#include "engine/Time.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/Time.h"
 #include "navigation/GraphDebugDrawing.h"
 
 using Orvane::Game::Workers::Manager::NavigationGraphDebugger;

@@ -14,10 +14,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/core/Transform.h"
 #include "game/workers/manager/PathFollower2D.h"
 #include "navigation/GraphPath.h"
 #include "navigation/NavigationGraph.h"

@@ -4,9 +4,9 @@
 #include "engine/platform/StdCompat.h"
 #include <stdexcept>
 
-#include "engine/Cancellation.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/async/Cancellation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenWaiter.h"
 

@@ -13,10 +13,10 @@
 // Main thread only; segments advance in the scene's tween phase.
 #include <glm/vec3.hpp>
 
-#include "engine/Event.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
-#include "engine/Transform.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/async/Task.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "navigation/GraphPath.h"
 

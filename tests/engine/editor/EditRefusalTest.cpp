@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/editor/InspectValue.h"
 
 namespace Orvane::Engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/editor/EditorLayout.h"
 
 #if ORVANE_EDITOR

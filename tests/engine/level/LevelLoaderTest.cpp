@@ -6,9 +6,9 @@
 
 #include "LevelSourcesFixture.h"
 #include "LevelTestComponents.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/level/LevelLoader.h"
 
 namespace Orvane::Engine::Testing {

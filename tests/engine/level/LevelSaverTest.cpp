@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/level/LevelError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/ValueReader.h"

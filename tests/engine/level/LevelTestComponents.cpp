@@ -1,6 +1,6 @@
 #include "LevelTestComponents.h"
 
-#include "engine/Registration.h"
+#include "engine/reflect/Registration.h"
 
 namespace Orvane::Engine::Testing {
 

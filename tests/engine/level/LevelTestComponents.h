@@ -6,11 +6,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/RecordFields.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/Behaviour.h"
+#include "engine/base/Color.h"
+#include "engine/core/Component.h"
+#include "engine/reflect/RecordFields.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/animation/AnimationCurve.h"
 
 namespace Orvane::Engine::Testing {

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "LevelTestComponents.h"
-#include "engine/JsonWriter.h"
-#include "engine/TypeRegistry.h"
+#include "engine/persist/JsonWriter.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/level/ValueReader.h"
 #include "engine/level/ValueWriter.h"
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 
 namespace Orvane::Engine {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/physics/HitShape2D.h"
 #include "engine/scene_render/Camera.h"

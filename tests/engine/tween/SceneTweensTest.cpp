@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/async/Task.h"
 #include "engine/tween/SceneTweens.h"
 #include "engine/tween/WaitForTween.h"
 #include "engine/ui/CanvasGroup.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/tween/TweenRunner.h"
 #include "support/LogCapture.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ReadableText.h"
 #include "engine/render/Window.h"

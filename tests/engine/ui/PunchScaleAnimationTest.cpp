@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/ui/PunchScaleAnimation.h"
 
 namespace Orvane::Engine::UI {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/DebugDraw.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/HitShape2D.h"

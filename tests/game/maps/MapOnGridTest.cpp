@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/level/LevelLoader.h"
 #include "game/Level.h"
 #include "game/grids/Grid2D.h"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Container.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
+#include "engine/container/Container.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/persist/SettingsStore.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UiButton.h"
 #include "support/LevelFixture.h"
 #include "support/LogCapture.h"

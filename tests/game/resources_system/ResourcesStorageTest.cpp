@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "support/Json.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/StateDump.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/persist/StateDump.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "support/Settings.h"
 

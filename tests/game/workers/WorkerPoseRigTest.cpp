@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "engine/scene_render/ShapeRenderer.h"
 #include "game/workers/WorkerAnimatorSwitcher.h"
 

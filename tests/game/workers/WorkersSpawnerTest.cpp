@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/Json.h"
-#include "engine/StateDump.h"
+#include "engine/persist/StateDump.h"
 #include "engine/level/LevelChecks.h"
 #include "game/workers/WorkersSpawner.h"
 #include "game/workers/common/WorkerDragger.h"

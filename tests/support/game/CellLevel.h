@@ -11,9 +11,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Container.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/container/Container.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/scene_render/Camera.h"
 #include "game/ILevel.h"
 #include "game/cameras/CamerasDistributor.h"

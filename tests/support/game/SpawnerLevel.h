@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/TemplateRef.h"
+#include "engine/core/TemplateRef.h"
 #include "game/workers/WorkersSpawner.h"
 #include "support/game/CellLevel.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Links.h"
+#include "engine/core/Links.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UiButton.h"
 #include "support/LogCapture.h"
 

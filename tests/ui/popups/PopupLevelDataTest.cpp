@@ -1,9 +1,9 @@
 // The popups' settings as level designers write them.
 #include <gtest/gtest.h>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/text/NumberConvention.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "support/LevelFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "support/Json.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "support/LevelFixture.h"
-#include "engine/StateDump.h"
-#include "engine/Time.h"
+#include "engine/persist/StateDump.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"

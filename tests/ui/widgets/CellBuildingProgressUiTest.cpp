@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"

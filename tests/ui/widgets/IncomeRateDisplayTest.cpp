@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/text/NumberConvention.h"
 #include "engine/ui/UiButton.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/DebugDraw.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/Time.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "utils/placing_objects/HorizontalPlacementPointsWithPercent.h"
 #include "utils/placing_objects/StretchPlacementPoints.h"
 #include "support/EditorDrawing.h"

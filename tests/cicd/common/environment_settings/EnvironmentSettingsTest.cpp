@@ -2,7 +2,7 @@
 
 #include "cicd/common/build_settings/BuildSettingsData.h"
 #include "cicd/common/environment_settings/EnvironmentSettings.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace Orvane::CICD::Common::EnvironmentSettings {
 namespace {

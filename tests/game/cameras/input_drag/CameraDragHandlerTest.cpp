@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/scene_render/Screen.h"
 #include "game/cameras/input_drag/CameraDragHandler.h"

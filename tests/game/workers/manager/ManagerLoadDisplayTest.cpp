@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/scene_render/TextRenderer.h"
 
 namespace Orvane::Game::Workers::Manager {

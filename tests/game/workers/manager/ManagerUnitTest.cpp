@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/StateDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/persist/StateDump.h"
 #include "game/resources_system/ResourceChangeInfo.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/work_cells/working_cells/ElevatorState.h"

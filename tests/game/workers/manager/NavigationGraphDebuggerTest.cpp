@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/DebugDraw.h"
-#include "engine/Scene.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
-#include "engine/Time.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/core/Scene.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "navigation/GraphDebugDrawing.h"
 #include "game/workers/manager/NavigationGraphDebugger.h"
 

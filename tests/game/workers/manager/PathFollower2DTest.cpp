@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/World.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/async/Task.h"
+#include "engine/core/Time.h"
 #include "game/workers/manager/PathFollower2D.h"
 
 namespace Orvane::Game::Workers::Manager {

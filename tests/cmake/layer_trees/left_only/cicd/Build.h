@@ -1,2 +1,2 @@
 #pragma once
-#include "engine/Time.h"
+#include "engine/core/Time.h"

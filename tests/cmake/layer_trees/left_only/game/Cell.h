@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "utils/Points.h"
 #include "navigation/Graph.h"
 #include "game/CellView.h"

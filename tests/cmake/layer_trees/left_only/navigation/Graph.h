@@ -1,2 +1,2 @@
 #pragma once
-#include "engine/Object.h"
+#include "engine/core/Object.h"

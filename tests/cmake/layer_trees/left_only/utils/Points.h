@@ -1,3 +1,3 @@
 #pragma once
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "utils/Points.h"

@@ -1,3 +1,0 @@
-#include "engine/Scene.h"
-
-#include <game/Game.h>

@@ -1,0 +1,3 @@
+#include "engine/core/Scene.h"
+
+#include <game/Game.h>
