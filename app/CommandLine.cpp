@@ -309,7 +309,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 std::string UsageText() {
   std::string text =
       "Usage: orvane [options]\n"
-      "       orvane validate DIR   check the level in folder DIR without running it\n"
+      "       orvane validate DIR   check the level in folder DIR: its checks and a start, nothing played\n"
       "       orvane balance        play the level headless with scripted players; gold over time\n"
       "\n"
       "Options:\n";

@@ -7,6 +7,7 @@
 #include "engine/level/LevelLoader.h"
 #include "game/fresh_start/FreshStart.h"
 #include "ui/guide/FirstRunGuide.h"
+#include "ui/widgets/NoticeLine.h"
 
 namespace Orvane::App {
 
@@ -29,6 +30,9 @@ std::optional<std::string> StartLevelOver(Engine::Scene& scene, const Options& o
                        lines.empty() ? std::string("it has faults") : lines.front());
   }
 
+  // What the player was told still holds in the new run (that its progress will not be kept,
+  // where a set-aside save lies).
+  const std::vector<UI::Widgets::ShownNotice> notices = UI::Widgets::ShownNotices(scene);
   // The phases refer to the old session's systems; they go with it.
   scene.inputPhase = nullptr;
   scene.drawPhase = nullptr;
@@ -45,6 +49,8 @@ std::optional<std::string> StartLevelOver(Engine::Scene& scene, const Options& o
     return fmt::format("{}: the level cannot start again", options.level);
   }
   if (Game::FreshStart::FreshStart* started = session->FreshStart()) started->RestoreProgress(kept);
+  for (const UI::Widgets::ShownNotice& notice : notices)
+    UI::Widgets::ShowNotice(scene, notice.line, notice.secondsLeft);
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// `orvane validate DIR`: checks a level without running it.
+// `orvane validate DIR`: checks a level without playing it: the level's checks, then a start
+// headless as a game starts it (nothing is drawn, played or kept), so validate and a start agree.
 #include <string>
 
 namespace Orvane::App {

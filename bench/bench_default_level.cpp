@@ -39,6 +39,7 @@
 #include "support/AllocationCounter.h"
 #include "support/LevelGenerator.h"
 #include "support/MallocCounter.h"
+#include "support/RunningLevel.h"
 #include "support/SavedGames.h"
 #include "support/SdlAllocationCounter.h"
 #include "support/VirtualDisplay.h"
@@ -72,58 +73,7 @@ App::Options HeadlessOptions(const std::string& dataDir) {
   return options;
 }
 
-// The running game without its run loop, built the way the executable builds it, so that a
-// benchmark can drive single frames.
-class RunningLevel {
- public:
-  // `windowed`: into a real window (vsync off) on the display SDL is given, else headless.
-  explicit RunningLevel(const App::Options& options, bool windowed = false) {
-    Engine::Application::SetEditor(false);
-    Engine::Application::SetHeadless(true);
-    Engine::Links::SetHeadless(true);
-    Engine::Render::WindowSettings windowSettings;
-    windowSettings.width = options.size.width;
-    windowSettings.height = options.size.height;
-    windowSettings.headless = !windowed;
-    windowSettings.vsync = false;
-    window = std::make_unique<Engine::Render::Window>(windowSettings);
-    canvas = std::make_unique<Engine::Render::Canvas>(*window);
-    pointer = std::make_unique<Engine::Input::PointerInput>();
-    settings = std::make_unique<Engine::SettingsStore>(*options.dataDir);
-    world = std::make_unique<Engine::World>();
-    scene = &world->GetScene();
-    Engine::Time::SetTimeScale(options.timeScale);
-    App::SceneServices services{*window, *canvas, *pointer, *settings};
-    session = App::SetUpScene(*scene, options, services);
-    if (!session) throw std::runtime_error("the level " + options.level + " did not start");
-  }
-
-  ~RunningLevel() {
-    scene->Clear();
-    session.reset();
-    world.reset();
-  }
-
-  void Frame() {
-    scene->RunFrame(FRAME);
-    window->Present();
-  }
-
-  Engine::Scene& Scene() { return *scene; }
-  std::string RendererName() const {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(window->Renderer(), &info) == 0 ? info.name : "unknown renderer";
-  }
-
- private:
-  std::unique_ptr<Engine::Render::Window> window;
-  std::unique_ptr<Engine::Render::Canvas> canvas;
-  std::unique_ptr<Engine::Input::PointerInput> pointer;
-  std::unique_ptr<Engine::SettingsStore> settings;
-  std::unique_ptr<Engine::World> world;
-  Engine::Scene* scene = nullptr;  // the world's
-  std::unique_ptr<App::LevelSession> session;
-};
+using Bench::RunningLevel;
 
 // A few seconds of play first, so the measured frames are steady ones.
 constexpr int WARM_UP_FRAMES = 180;
@@ -179,16 +129,10 @@ void BM_DefaultLevel_SteadyFrameEveryMineOpen(benchmark::State& state) {
     answered.SetInt(Game::PlayerConsent::PlayerConsentManager::PLAYER_CONSENT_KEY, 1);
     if (!answered.Save()) throw std::runtime_error("the notice's answer could not be kept");
   }
-  Game::SaveGame::SavedGame game;
-  {
-    // The game is made in a level of its own, whose settings live elsewhere.
-    Bench::TemporaryFolder scratch("orvane_bench_scratch");
-    Testing::InProcessLevel open(LevelFolder(), scratch.Path());
-    open.SetUp();
-    game = Testing::OpenMinesGame(open, EVERY_MINE, WORKERS_EACH, TOP_MANAGER_LEVEL, static_cast<int>(state.range(0)));
-  }
   RunningLevel level(HeadlessOptions(data.Path().string()));
   level.Frame();
+  const Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level.Scene(), EVERY_MINE, WORKERS_EACH,
+                                                                TOP_MANAGER_LEVEL, static_cast<int>(state.range(0)));
   if (Game::SaveGame::RestoreGame(level.Scene(), game))
     throw std::runtime_error("the open game does not fit the level");
   for (int i = 0; i < WARM_UP_FRAMES; ++i) level.Frame();

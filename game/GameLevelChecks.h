@@ -4,7 +4,8 @@
 
 namespace Orvane::Game {
 void RegisterLevelCellsChecks();
-}
+void RegisterNeededObjectsChecks();
+}  // namespace Orvane::Game
 namespace Orvane::Composition {
 void RegisterGameInstallerChecks();
 }

@@ -107,6 +107,7 @@ void Orvane::Game::RegisterGameTypes() {
   WorkCells::StorehouseCell::RegisterStorehouseCellChecks();
   Workers::RegisterWorkersSpawnerChecks();
   Workers::Manager::RegisterManagerUnitChecks();
+  RegisterNeededObjectsChecks();
 }
 
 void Orvane::Game::RegisterGameDumpSections() {

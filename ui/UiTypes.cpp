@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ModuleTypes.h"
 #include "ui/UiDumpSections.h"
+#include "ui/UiLevelChecks.h"
 #include "ui/buttons/HyperLinkButton.h"
 #include "ui/buttons/MuteButton.h"
 #include "ui/buttons/SpawnUnitButton.h"
@@ -61,7 +62,10 @@
 
 ORVANE_DECLARE_COMPONENT_TYPES(ORVANE_UI_COMPONENTS)
 
-void Orvane::UI::RegisterUiTypes() { ORVANE_REGISTER_COMPONENT_TYPES(ORVANE_UI_COMPONENTS) }
+void Orvane::UI::RegisterUiTypes() {
+  ORVANE_REGISTER_COMPONENT_TYPES(ORVANE_UI_COMPONENTS)
+  Buttons::RegisterSpawnUnitButtonChecks();
+}
 
 void Orvane::UI::RegisterUiDumpSections() {
   Guide::RegisterGuideDumpSections();

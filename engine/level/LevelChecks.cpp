@@ -86,4 +86,10 @@ void LevelChecks::Run(const LoadedLevel& level, LevelErrors& errors) {
   }
 }
 
+bool StandsActive(const GameObject& object) {
+  for (const GameObject* at = &object; at; at = at->Parent())
+    if (!at->ActiveSelf()) return false;
+  return true;
+}
+
 }  // namespace Orvane::Engine

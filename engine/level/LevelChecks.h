@@ -42,6 +42,10 @@ class LevelCheckReport {
 
 using LevelCheck = std::function<void(const LoadedLevel&, LevelCheckReport&)>;
 
+// Whether `object` of loaded level data is active itself and under active parents: what it will
+// be once the level stands in a scene.
+bool StandsActive(const GameObject& object);
+
 class LevelChecks {
  public:
   // Adds a check, or replaces the check of that name. Returns true.

@@ -29,6 +29,16 @@ int CircleSegments(float radius) {
   return std::clamp(static_cast<int>(std::ceil(2.0f * PI / step)), 8, 256);
 }
 
+// The rectangle a four-cornered polygon covers when its sides run along the screen's axes.
+std::optional<Rect> AxisAlignedRect(std::span<const glm::vec2> p) {
+  if (p.size() != 4) return std::nullopt;
+  const bool alongX = p[0].y == p[1].y && p[2].y == p[3].y && p[1].x == p[2].x && p[3].x == p[0].x;
+  const bool alongY = p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[3].y == p[0].y;
+  if (!alongX && !alongY) return std::nullopt;
+  const glm::vec2 low = glm::min(p[0], p[2]), high = glm::max(p[0], p[2]);
+  return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, CanvasSettings settings)
@@ -249,6 +259,7 @@ void Canvas::FillTriangles(std::span<const glm::vec2> triangleVertices, Color co
 void Canvas::FillPolygon(std::span<const glm::vec2> points, Color color) {
   if (Clipped() || points.size() < 3 || color.a <= 0.0f) return;
   if (SoftwareRaster* direct = Direct()) return direct->FillPolygon(points, color);
+  if (const std::optional<Rect> rect = AxisAlignedRect(points)) return FillRect(*rect, color);
   TriangulatePolygon(points, triangleIndices, triangulationScratch);
   FillPolygon(points, triangleIndices, color);
 }
@@ -256,6 +267,7 @@ void Canvas::FillPolygon(std::span<const glm::vec2> points, Color color) {
 void Canvas::FillPolygon(std::span<const glm::vec2> points, std::span<const int> triangles, Color color) {
   if (Clipped() || points.size() < 3 || color.a <= 0.0f) return;
   if (SoftwareRaster* direct = Direct()) return direct->FillPolygon(points, color);
+  if (const std::optional<Rect> rect = AxisAlignedRect(points)) return FillRect(*rect, color);
   const SDL_Color c = ToSdl(color);
   for (const glm::vec2& p : points) AddVertex(p, c);
   indices.assign(triangles.begin(), triangles.end() - static_cast<std::ptrdiff_t>(triangles.size() % 3));
@@ -265,6 +277,7 @@ void Canvas::FillPolygon(std::span<const glm::vec2> points, std::span<const int>
 // --- text -----------------------------------------------------------------------------------
 
 void Canvas::LayoutText(std::string_view text, const TextStyle& style, const Rect& box, int pixelSize) {
+  text = TextCache::DrawnPart(text, MAX_TEXT_BYTES);
   pieces.clear();
   lineWidths.clear();
   texts.Trim();  // before laying out, so no texture of this label is dropped while in use
@@ -378,6 +391,7 @@ void Canvas::RecordLastText(const glm::mat3& layoutToScreen, float pixelSize) {
 }
 
 glm::vec2 Canvas::MeasureText(std::string_view text, float size, bool bold, float lineSpacing) {
+  text = TextCache::DrawnPart(text, MAX_TEXT_BYTES);
   if (text.empty()) return {0.0f, 0.0f};
   const int pixelSize = std::max(1, static_cast<int>(std::lround(size)));
   TTF_Font* font = texts.Font(pixelSize, bold);

@@ -80,6 +80,10 @@ class Canvas {
   // Triangles given as consecutive vertex triples.
   void FillTriangles(std::span<const glm::vec2> vertices, Color color);
 
+  // A label is laid out and measured up to this many bytes, each line up to
+  // TextCache::MAX_LINE_BYTES: a text as long as a level file allows would otherwise take
+  // gigabytes and minutes a frame.
+  static constexpr std::size_t MAX_TEXT_BYTES = 4096;
   // Draws `text` aligned inside `box` (a zero-sized box aligns about its corner point).
   void DrawText(std::string_view text, const Rect& box, const TextStyle& style);
   void DrawText(std::string_view text, glm::vec2 point, const TextStyle& style) {
@@ -114,6 +118,8 @@ class Canvas {
   void SetImageFolder(std::filesystem::path folder) { imageFolder = std::move(folder); }
 
   TextCache& Texts() { return texts; }
+  // The direct span fills, when the frame is painted through them; null through SDL's renderer.
+  SoftwareRaster* Raster() { return raster ? &*raster : nullptr; }
 
  private:
   struct Image {

@@ -16,19 +16,24 @@ namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-glm::vec2 Project(const glm::mat4& toScreen, glm::vec2 local) {
-  const glm::vec4 p = toScreen * glm::vec4(local.x, local.y, 0.0f, 1.0f);
-  return {p.x, p.y};
-}
-
 }  // namespace
 
-bool DrawList::OffCanvas(const Command& c, const glm::mat4& toScreen, const Rect& area) {
+DrawList::Affine2D DrawList::Affine2D::Compose(const glm::mat4& outer, const glm::mat4& inner) {
+  // Only the x and y rows of `outer` and the columns of `inner` that a point with z = 0 and
+  // w = 1 meets are needed: 24 products instead of a 4 × 4 product's 64.
+  const auto column = [&](const glm::vec4& c) {
+    return glm::vec2(outer[0]) * c.x + glm::vec2(outer[1]) * c.y + glm::vec2(outer[2]) * c.z +
+           glm::vec2(outer[3]) * c.w;
+  };
+  return {column(inner[0]), column(inner[1]), column(inner[3])};
+}
+
+bool DrawList::OffCanvas(const Command& c, const Affine2D& toScreen, const Rect& area) {
   // The model and the camera are affine in x and y (orthographic, z = 0 in local space), so the
   // box's four corners bound everything inside it.
   glm::vec2 low(0.0f), high(0.0f);
   for (int i = 0; i < 4; ++i) {
-    const glm::vec2 corner = Project(toScreen, glm::vec2((i & 1) ? c.high.x : c.low.x, (i & 2) ? c.high.y : c.low.y));
+    const glm::vec2 corner = toScreen(glm::vec2((i & 1) ? c.high.x : c.low.x, (i & 2) ? c.high.y : c.low.y));
     low = i == 0 ? corner : glm::min(low, corner);
     high = i == 0 ? corner : glm::max(high, corner);
   }
@@ -144,10 +149,12 @@ void DrawList::Clear() {
 
 void DrawList::PaintingOrder(const OrthographicCamera& camera, std::vector<std::uint32_t>& out) const {
   const glm::mat4 view = camera.ViewMatrix();
+  // The view's z row: a command's depth is that of its origin.
+  const glm::vec4 depthRow(view[0].z, view[1].z, view[2].z, view[3].z);
   depths.resize(commands.size());
   out.clear();
   for (std::uint32_t i = 0; i < commands.size(); ++i) {
-    depths[i] = (view * commands[i].model[3]).z;
+    depths[i] = glm::dot(depthRow, commands[i].model[3]);
     if (depths[i] >= camera.nearClip && depths[i] <= camera.farClip) out.push_back(i);
   }
   // The index as last key makes the sort stable without std::stable_sort's buffer allocation.
@@ -160,11 +167,16 @@ void DrawList::PaintingOrder(const OrthographicCamera& camera, std::vector<std::
 
 void DrawList::ProjectVertices(std::size_t command, const OrthographicCamera& camera,
                                std::vector<glm::vec2>& out) const {
-  out.clear();
   const Command& c = commands.at(command);
+  Project(c, Affine2D::Compose(camera.WorldToScreenMatrix(), c.model), out);
+}
+
+void DrawList::Project(const Command& c, const Affine2D& toScreen, std::vector<glm::vec2>& out) const {
+  out.clear();
   if (c.kind != Kind::Polygon && c.kind != Kind::Triangles) return;
-  const glm::mat4 toScreen = camera.WorldToScreenMatrix() * c.model;
-  for (std::uint32_t i = 0; i < c.count; ++i) out.push_back(Project(toScreen, vertices[c.first + i]));
+  out.resize(c.count);
+  const glm::vec2* local = vertices.data() + c.first;
+  for (std::uint32_t i = 0; i < c.count; ++i) out[i] = toScreen(local[i]);
 }
 
 void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
@@ -176,13 +188,13 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
       canvas.CurrentClip().value_or(Rect{0.0f, 0.0f, static_cast<float>(output.x), static_cast<float>(output.y)});
   for (const std::uint32_t index : paintOrder) {
     const Command& c = commands[index];
-    const glm::mat4 toScreen = worldToScreen * c.model;
+    const Affine2D toScreen = Affine2D::Compose(worldToScreen, c.model);
     if (c.kind != Kind::Text && OffCanvas(c, toScreen, area)) continue;
     ++painted;
     switch (c.kind) {
       case Kind::Polygon:
       case Kind::Triangles:
-        ProjectVertices(index, camera, scratch);
+        Project(c, toScreen, scratch);
         if (c.kind == Kind::Polygon && c.indexCount > 0)
           canvas.FillPolygon(scratch, std::span<const int>(triangleIndices).subspan(c.firstIndex, c.indexCount),
                              c.color);
@@ -194,7 +206,7 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
       case Kind::Text: {
         // Render the glyphs at the size they cover on screen, then map layout pixels (y down)
         // onto local units (y up) through the model.
-        const float screenScale = glm::length(glm::vec2(toScreen[1]));
+        const float screenScale = glm::length(toScreen.y);
         const float pixelSize = std::round(c.style.size * screenScale);
         if (c.drawn) *c.drawn = {};
         if (pixelSize < 2.0f) break;
@@ -203,9 +215,8 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
         // about the same point.
         const glm::ivec2 output = canvas.OutputSize();
         const float drawnSize = std::max(pixelSize, ReadablePixels(glm::vec2(output)));
-        const glm::mat3 layoutToScreen(glm::vec3(toScreen[0].x * k, toScreen[0].y * k, 0.0f),
-                                       glm::vec3(-toScreen[1].x * k, -toScreen[1].y * k, 0.0f),
-                                       glm::vec3(toScreen[3].x, toScreen[3].y, 1.0f));
+        const glm::mat3 layoutToScreen(glm::vec3(toScreen.x * k, 0.0f), glm::vec3(-toScreen.y * k, 0.0f),
+                                       glm::vec3(toScreen.origin, 1.0f));
         TextStyle style = c.style;
         style.size = drawnSize;
         canvas.DrawTextTransformed(std::string_view(strings).substr(c.first, c.count), style, layoutToScreen);
@@ -214,7 +225,7 @@ void DrawList::Draw(Canvas& canvas, const OrthographicCamera& camera) {
       }
       case Kind::Image: {
         std::array<glm::vec2, 4> corners;
-        for (std::size_t i = 0; i < 4; ++i) corners[i] = Project(toScreen, vertices[c.corners + i]);
+        for (std::size_t i = 0; i < 4; ++i) corners[i] = toScreen(vertices[c.corners + i]);
         canvas.DrawImageQuad(std::string_view(strings).substr(c.first, c.count), corners, c.color);
         break;
       }

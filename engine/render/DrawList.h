@@ -79,8 +79,21 @@ class DrawList {
     glm::vec2 low{0.0f};         // shapes and images: the local bounds of their vertices
     glm::vec2 high{0.0f};
   };
+  // A command's map from local to screen pixels. The model and the camera are affine in x and y
+  // (orthographic, z = 0 in local space, nothing divides by w), so two columns and an origin
+  // carry every point: four products and four sums a vertex instead of a 4 × 4 product.
+  struct Affine2D {
+    glm::vec2 x;
+    glm::vec2 y;
+    glm::vec2 origin;
+    // `outer` after `inner`, for points of the local x-y plane.
+    static Affine2D Compose(const glm::mat4& outer, const glm::mat4& inner);
+    glm::vec2 operator()(glm::vec2 local) const { return origin + x * local.x + y * local.y; }
+  };
   // Whether the command's local bounds, mapped to the screen, miss `area` (screen pixels).
-  static bool OffCanvas(const Command& c, const glm::mat4& toScreen, const Rect& area);
+  static bool OffCanvas(const Command& c, const Affine2D& toScreen, const Rect& area);
+  // A shape command's vertices in screen pixels.
+  void Project(const Command& c, const Affine2D& toScreen, std::vector<glm::vec2>& out) const;
   void AddShape(Kind kind, std::span<const glm::vec2> localVertices, const glm::mat4& model, Color color, int order);
   void AddString(Kind kind, std::string_view text, const glm::mat4& model, Color color, int order, TextStyle style);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,6 +22,15 @@ int FirstCovered(float edge) {
   if (!(edge < FAR_AWAY)) return static_cast<int>(FAR_AWAY);
   return static_cast<int>(std::ceil(edge - 0.5f));
 }
+
+// Cut to whole pixels toward zero, as SDL's software geometry cuts its vertices, so that headless
+// frames keep the look they had when SDL filled these shapes.
+glm::vec2 Snap(glm::vec2 p) {
+  return {std::trunc(std::clamp(p.x, -FAR_AWAY, FAR_AWAY)), std::trunc(std::clamp(p.y, -FAR_AWAY, FAR_AWAY))};
+}
+
+// Twice the signed area of the triangle; 0 for a flat one, not a number when a corner is not.
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 }  // namespace
 
@@ -45,14 +56,26 @@ void SoftwareRaster::Clear(Color color) {
 }
 
 bool SoftwareRaster::Begin(Color color) {
-  alpha = color.AlphaByte();
-  if (alpha == 0 || clip.w <= 0 || clip.h <= 0) return false;
-  const Uint32 r = color.RedByte(), g = color.GreenByte(), b = color.BlueByte();
-  packed = (alpha << 24) | (r << 16) | (g << 8) | b;
-  premultiplied[0] = r * alpha;
-  premultiplied[1] = g * alpha;
-  premultiplied[2] = b * alpha;
+  const Uint32 a = color.AlphaByte();
+  if (a == 0 || clip.w <= 0 || clip.h <= 0) return false;
+  BeginPacked((a << 24) | (Uint32{color.RedByte()} << 16) | (Uint32{color.GreenByte()} << 8) | color.BlueByte());
   return true;
+}
+
+void SoftwareRaster::BeginPacked(Uint32 argb) {
+  packed = argb;
+  alpha = argb >> 24;
+  premultiplied[0] = ((argb >> 16) & 0xFFu) * alpha;
+  premultiplied[1] = ((argb >> 8) & 0xFFu) * alpha;
+  premultiplied[2] = (argb & 0xFFu) * alpha;
+}
+
+void SoftwareRaster::PaintSpans(std::span<const PaintedSpan> spans) {
+  for (const PaintedSpan& span : spans) {
+    if (span.argb != packed) BeginPacked(span.argb);
+    if (span.y >= 0 && span.y < surface->h && span.from >= 0 && span.to <= surface->w && span.from < span.to)
+      WriteRow(span.y, span.from, span.to);
+  }
 }
 
 void SoftwareRaster::Span(int y, float left, float right) {
@@ -60,6 +83,11 @@ void SoftwareRaster::Span(int y, float left, float right) {
   const int from = std::max(FirstCovered(left), clip.x);
   const int to = std::min(FirstCovered(right), clip.x + clip.w);
   if (from >= to) return;
+  if (recorded) recorded->push_back({y, from, to, packed});
+  WriteRow(y, from, to);
+}
+
+void SoftwareRaster::WriteRow(int y, int from, int to) {
   Uint32* row =
       reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
   Uint32* pixel = row + from;
@@ -119,6 +147,8 @@ void SoftwareRaster::FillMask(std::span<const std::uint8_t> mask, int width, int
     return;
   const int left = std::max(x, clip.x), right = std::min(x + width, clip.x + clip.w);
   const int top = std::max(y, clip.y), bottom = std::min(y + height, clip.y + clip.h);
+  if (recorded && left < right)
+    for (int row = top; row < bottom; ++row) recorded->push_back({row, left, right, packed});
   const Uint32 r = (packed >> 16) & 0xFFu, g = (packed >> 8) & 0xFFu, b = packed & 0xFFu;
   // Rounded the way SDL's blitter rounds a tinted texture, so that labels drawn here match the
   // ones SDL draws: plain white at full alpha divides by 256, any other tint by 255, each term
@@ -181,13 +211,13 @@ void SoftwareRaster::FillRoundedRect(const Rect& rect, float radius, Color color
 }
 
 void SoftwareRaster::AddEdge(glm::vec2 a, glm::vec2 b) {
-  // Cut to whole pixels toward zero, as SDL's software geometry cuts its vertices, so that
-  // headless frames keep the look they had when SDL filled these shapes.
-  a = glm::vec2(std::trunc(std::clamp(a.x, -FAR_AWAY, FAR_AWAY)), std::trunc(std::clamp(a.y, -FAR_AWAY, FAR_AWAY)));
-  b = glm::vec2(std::trunc(std::clamp(b.x, -FAR_AWAY, FAR_AWAY)), std::trunc(std::clamp(b.y, -FAR_AWAY, FAR_AWAY)));
   if (a.y == b.y) return;
   // Ordered by y alone, so that two shapes sharing an edge compute the same crossings.
-  if (a.y > b.y) std::swap(a, b);
+  int winding = 1;
+  if (a.y > b.y) {
+    std::swap(a, b);
+    winding = -1;
+  }
   if (edges.empty()) {
     edgesTop = a.y;
     edgesBottom = b.y;
@@ -195,15 +225,15 @@ void SoftwareRaster::AddEdge(glm::vec2 a, glm::vec2 b) {
     edgesTop = std::min(edgesTop, a.y);
     edgesBottom = std::max(edgesBottom, b.y);
   }
-  edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
+  edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), winding});
 }
 
 void SoftwareRaster::AddOutline(std::span<const glm::vec2> points) {
   const std::size_t n = points.size();
-  for (std::size_t i = 0; i < n; ++i) AddEdge(points[i], points[(i + 1) % n]);
+  for (std::size_t i = 0; i < n; ++i) AddEdge(Snap(points[i]), Snap(points[(i + 1) % n]));
 }
 
-void SoftwareRaster::FillEdges() {
+void SoftwareRaster::FillEdges(FillRule rule) {
   if (edges.empty()) return;
   const int top = std::max(FirstCovered(edgesTop), clip.y);
   const int bottom = std::min(FirstCovered(edgesBottom), clip.y + clip.h);
@@ -219,9 +249,21 @@ void SoftwareRaster::FillEdges() {
     std::erase_if(active, [centre](const Edge& edge) { return !(centre < edge.bottom); });
     if (active.empty() && next == edges.size()) break;
     crossings.clear();
-    for (const Edge& edge : active) crossings.push_back(edge.x + (centre - edge.top) * edge.slope);
-    std::sort(crossings.begin(), crossings.end());
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) Span(y, crossings[i], crossings[i + 1]);
+    for (const Edge& edge : active) crossings.push_back({edge.x + (centre - edge.top) * edge.slope, edge.winding});
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    if (rule == FillRule::EvenOdd) {
+      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) Span(y, crossings[i].x, crossings[i + 1].x);
+      continue;
+    }
+    // Inside wherever the windings crossed so far do not cancel out.
+    int winding = 0;
+    float left = 0.0f;
+    for (const Crossing& crossing : crossings) {
+      const int before = winding;
+      winding += crossing.winding;
+      if (before == 0 && winding != 0) left = crossing.x;
+      if (before != 0 && winding == 0) Span(y, left, crossing.x);
+    }
   }
   edges.clear();
   active.clear();
@@ -229,23 +271,46 @@ void SoftwareRaster::FillEdges() {
 
 void SoftwareRaster::FillPolygon(std::span<const glm::vec2> points, Color color) {
   if (points.size() < 3 || !Begin(color)) return;
+  if (points.size() == 4) {
+    // A rectangle on the pixel axes (the most common shape of all) needs no edges: its rows
+    // are all alike. The same pixels as its edges cover, since both cut the corners alike.
+    const glm::vec2 a = Snap(points[0]), b = Snap(points[1]), c = Snap(points[2]), d = Snap(points[3]);
+    const bool alongX = a.y == b.y && c.y == d.y && b.x == c.x && d.x == a.x;
+    const bool alongY = a.x == b.x && c.x == d.x && b.y == c.y && d.y == a.y;
+    if (alongX || alongY) {
+      const glm::vec2 low = glm::min(a, c), high = glm::max(a, c);
+      const int top = std::max(FirstCovered(low.y), clip.y);
+      const int bottom = std::min(FirstCovered(high.y), clip.y + clip.h);
+      for (int y = top; y < bottom; ++y) Span(y, low.x, high.x);
+      return;
+    }
+  }
   AddOutline(points);
-  FillEdges();
+  FillEdges(FillRule::EvenOdd);
 }
 
 void SoftwareRaster::FillRing(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color) {
   if (outer.size() < 3 || !Begin(color)) return;
   AddOutline(outer);
   if (inner.size() >= 3) AddOutline(inner);
-  FillEdges();
+  FillEdges(FillRule::EvenOdd);
 }
 
 void SoftwareRaster::FillTriangles(std::span<const glm::vec2> vertices, Color color) {
   if (!Begin(color)) return;
   for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
-    AddOutline(vertices.subspan(i, 3));
-    FillEdges();
+    glm::vec2 a = Snap(vertices[i]), b = Snap(vertices[i + 1]);
+    const glm::vec2 c = Snap(vertices[i + 2]);
+    // Every triangle turned the same way, so that where two overlap their windings add up
+    // rather than cancel; flat ones (and those with a corner that is not a number) cover nothing.
+    const float turn = Cross(a, b, c);
+    if (!(turn > 0.0f || turn < 0.0f)) continue;
+    if (turn < 0.0f) std::swap(a, b);
+    AddEdge(a, b);
+    AddEdge(b, c);
+    AddEdge(c, a);
   }
+  FillEdges(FillRule::NonZero);
 }
 
 }  // namespace Orvane::Engine::Render

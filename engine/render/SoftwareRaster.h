@@ -1,6 +1,7 @@
 #pragma once
 // Span filling straight into a 32-bit ARGB surface: rectangles, circles and rounded rectangles
-// row by row, polygons, rings and triangle lists by scanline crossings, and alpha masks (labels).
+// row by row, polygons, rings and triangle lists by scanline crossings (a polygon that is an
+// axis-aligned rectangle as a rectangle), and alpha masks (labels).
 // SDL's software renderer paints these several times slower, and they are nearly all of a
 // frame's pixels; the headless frame uses this path. A pixel is covered when its centre lies
 // inside the shape (no anti-aliasing, as SDL's software geometry draws), and a translucent
@@ -39,13 +40,27 @@ class SoftwareRaster {
   void FillPolygon(std::span<const glm::vec2> points, Color color);
   // The area between two closed outlines, `inner` lying inside `outer` (even-odd rule).
   void FillRing(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color);
-  // Triangles given as consecutive vertex triples, each filled on its own: where two overlap, a
-  // translucent colour blends twice. Triangles sharing an edge split its pixels without gap or
-  // overlap.
+  // Triangles given as consecutive vertex triples, filled together in one pass as one shape
+  // (an outline cut into strips, say): the pixels of their union, each blended once, whether
+  // the triangles overlap or only share edges, and whatever their windings.
   void FillTriangles(std::span<const glm::vec2> vertices, Color color);
   // Paints `color` through an alpha mask (`width` × `height` bytes, row by row) whose top-left
   // pixel lands on (x, y): each pixel blends with the colour's alpha times its mask value.
   void FillMask(std::span<const std::uint8_t> mask, int width, int height, int x, int y, Color color);
+
+  // A run of pixels of one row that a fill wrote, `from` to `to` (exclusive, inside the clip),
+  // in its colour (ARGB; a label's run carries its colour's alpha over the mask's box).
+  struct PaintedSpan {
+    int y;
+    int from;
+    int to;
+    Uint32 argb;
+  };
+  // While `out` is set, every run written is appended there: what a frame's pixels come to,
+  // which a benchmark writes again through PaintSpans without the shapes. Null stops it.
+  void RecordSpans(std::vector<PaintedSpan>* out) { recorded = out; }
+  // Writes each run in its colour as the fills write it (opaque or blended source-over).
+  void PaintSpans(std::span<const PaintedSpan> spans);
 
  private:
   // A non-horizontal edge, from its upper end (smaller y) down: it crosses the rows whose
@@ -55,16 +70,27 @@ class SoftwareRaster {
     float bottom;
     float x;      // at `top`
     float slope;  // x per unit of y
+    int winding;  // +1 where the outline runs down the rows, -1 where it runs up
   };
+  struct Crossing {
+    float x;
+    int winding;
+  };
+  enum class FillRule { EvenOdd, NonZero };
 
   void AddOutline(std::span<const glm::vec2> points);
+  // `a` and `b` already cut to whole pixels (Snap).
   void AddEdge(glm::vec2 a, glm::vec2 b);
-  // Fills the edges gathered so far by the even-odd rule, then forgets them.
-  void FillEdges();
+  // Fills the edges gathered so far by `rule`, then forgets them.
+  void FillEdges(FillRule rule);
 
   // Fills the pixels of row `y` whose centres lie in [left, right).
   void Span(int y, float left, float right);
+  // Writes the pixels [from, to) of row `y` (inside the clip) in the current colour.
+  void WriteRow(int y, int from, int to);
   bool Begin(Color color);
+  // The current colour from its ARGB bytes.
+  void BeginPacked(Uint32 argb);
 
   SDL_Surface* surface;
   SDL_Rect clip;
@@ -74,7 +100,8 @@ class SoftwareRaster {
   // Scratch reused by every polygon, so that steady frames do not allocate.
   std::vector<Edge> edges;
   std::vector<Edge> active;  // the edges that cross the row being filled
-  std::vector<float> crossings;
+  std::vector<Crossing> crossings;
+  std::vector<PaintedSpan>* recorded = nullptr;
   float edgesTop = 0.0f;
   float edgesBottom = 0.0f;
 };

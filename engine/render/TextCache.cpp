@@ -56,7 +56,15 @@ const char* TextCache::Terminated(std::string_view text) {
   return scratch.c_str();
 }
 
+std::string_view TextCache::DrawnPart(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bold) {
+  text = DrawnPart(text);
   if (text.empty()) return nullptr;
   if (auto found = entries.find(KeyView{text, pixelSize, bold}); found != entries.end()) {
     found->second.lastUse = ++useClock;
@@ -90,6 +98,7 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bol
 }
 
 glm::ivec2 TextCache::Measure(std::string_view text, int pixelSize, bool bold) {
+  text = DrawnPart(text);
   if (text.empty()) return {0, 0};
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return {0, 0};

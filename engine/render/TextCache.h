@@ -43,6 +43,11 @@ class TextCache {
   static constexpr std::size_t DEFAULT_CAPACITY = 512;
   // A font file larger than this is refused (DejaVu's are under 1 MB).
   static constexpr std::size_t MAX_FONT_FILE_BYTES = 64u * 1024u * 1024u;
+  // A line is rendered and measured up to this many bytes (cut at a character): far wider than
+  // any screen, while a line as long as a level file allows would take gigabytes to render.
+  static constexpr std::size_t MAX_LINE_BYTES = 1024;
+  // `text` cut to at most `limit` bytes, at the start of a UTF-8 character.
+  static std::string_view DrawnPart(std::string_view text, std::size_t limit = MAX_LINE_BYTES);
 
   TextCache(SDL_Renderer* renderer, FontSettings fonts, std::size_t capacity = DEFAULT_CAPACITY);
   ~TextCache();

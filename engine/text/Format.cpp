@@ -12,6 +12,9 @@ namespace {
 
 // More decimals than any text shows; it also bounds the work a hostile pattern can ask for.
 constexpr int MAX_DECIMALS = 40;
+// A placeholder's index or width: beyond any label, and it bounds the text a pattern can ask for
+// (a label a million blanks wide takes the text layout minutes and gigabytes).
+constexpr std::size_t MAX_PLACEHOLDER_NUMBER = 1000;
 
 // A number rounded to a fixed count of decimals, as digits.
 struct Digits {
@@ -250,7 +253,8 @@ void WalkComposite(std::string_view pattern, OnLiteral onLiteral, OnPlaceholder 
     const std::size_t first = i;
     while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') {
       number = number * 10 + static_cast<std::size_t>(pattern[i] - '0');
-      if (number > 1'000'000) fail(start, "a number too large in a placeholder");
+      if (number > MAX_PLACEHOLDER_NUMBER)
+        fail(start, fmt::format("a number beyond {} in a placeholder", MAX_PLACEHOLDER_NUMBER));
       ++i;
     }
     if (i == first) fail(start, "a placeholder without its number");

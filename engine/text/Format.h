@@ -18,8 +18,9 @@
 // sign. Separators come from a NumberConvention, the current one unless one is given.
 //
 // Composite formats: "{index[,width][:format]}" placeholders, "{{" and "}}" for braces. A
-// positive width right-aligns, a negative one left-aligns, with blanks. A malformed pattern, an
-// index without an argument or an unknown number format throws FormatError naming the pattern.
+// positive width right-aligns, a negative one left-aligns, with blanks; index and width are at
+// most 1000. A malformed pattern, an index without an argument or an unknown number format
+// throws FormatError naming the pattern.
 #include <array>
 #include <concepts>
 #include <cstdint>

@@ -163,6 +163,46 @@ std::vector<BrokenLevel> Cases() {
        Change("templates/manager.yaml", "movementSpeed: 1, goldStorageCapacity: 30,", "movementSpeed: 1,"),
        "DIR/level/templates/manager.yaml:10:11: ManagerUnit: "
        "ManagerUnit.levelsInfo: expected every entry to give 'goldStorageCapacity', this one leaves it out"},
+      {"templates/working_cell.yaml", "a pile text a million blanks wide",
+       Change("templates/working_cell.yaml", "WorkingCellUi:\n",
+              "WorkingCellUi:\n            storageCapacityTextFormat: \"{0,1000000}/{1}\"\n"),
+       "DIR/level/templates/working_cell.yaml:115:40: WorkingCell/Widget: WorkingCellUi.storageCapacityTextFormat: "
+       "expected a text format of 2 value(s) that the game can write: composite format '{0,1000000}/{1}': a number "
+       "beyond 1000 in a placeholder at position 0"},
+      // What a start needs standing active: switched off, a level would start and could not be played.
+      {"scene.yaml", "the installers' object switched off",
+       Change("scene.yaml", "  - Composition:\n", "  - Composition:\n      active: false\n"),
+       "DIR/level: the level cannot start: missing binding: CameraDragPanel asked for ICameraDragListener, which "
+       "nothing binds"},
+      {"scene.yaml", "the world camera switched off",
+       Change("scene.yaml", "  - Cameras:\n", "  - Cameras:\n      active: false\n"),
+       "DIR/level/scene.yaml:14:5: Cameras: CamerasDistributor.camera: expected an active camera, 'Cameras' is "
+       "switched off: the game would show nothing of the world"},
+      {"scene.yaml", "the spawner switched off",
+       Change("scene.yaml", "  - Spawner:\n", "  - Spawner:\n      active: false\n"),
+       "DIR/level/scene.yaml:26:5: Spawner: WorkersSpawner: expected an active spawner: switched off, it hires no "
+       "miner"},
+      {"scene.yaml", "the hire button switched off",
+       Change("scene.yaml", "        - SpawnButton:\n", "        - SpawnButton:\n            active: false\n"),
+       "DIR/level/scene.yaml:49:11: Hud/SpawnButton: SpawnUnitButton: expected an active hire button: switched off, "
+       "the player cannot hire a miner"},
+      {"templates/level.yaml", "the storehouse switched off",
+       Change("templates/level.yaml", "{template: storehouse, position",
+              "{template: storehouse, active: false, position"),
+       "DIR/level/templates/level.yaml:10:13: Level/Cells/Storehouse: expected an active storehouse: switched off, no "
+       "manager brings gold home"},
+      {"templates/level.yaml", "every working cell switched off",
+       [](const fs::path& level) {
+         for (const char* position : {"position: [0, 1, 0]", "position: [0, -1, 0]"})
+           Change("templates/level.yaml", std::string("{template: working_cell, ") + position,
+                  std::string("{template: working_cell, active: false, ") + position)(level);
+       },
+       "DIR/level/templates/level.yaml:3:1: Level: Level.workingCellsRoot: expected at least one active working "
+       "cell: the level would have no mine to open"},
+      {"templates/manager.yaml", "the manager's template switched off",
+       Change("templates/manager.yaml", "ManagerUnit:\n  components:", "ManagerUnit:\n  active: false\n  components:"),
+       "DIR/level/templates/level.yaml:10:13: Level/Cells/Storehouse: StorehouseCell.managerPrefab: expected a "
+       "template whose root is active, 'manager' is switched off: the manager would never walk"},
   };
 }
 

@@ -25,6 +25,7 @@
 #include "support/Json.h"
 #include "support/SavedGames.h"
 #include "ui/guide/FirstRunGuide.h"
+#include "ui/widgets/NoticeLine.h"
 
 namespace Orvane::App {
 namespace {
@@ -81,6 +82,11 @@ TEST(AFreshStart, KeepsAndLosesExactlyWhatIsListed) {
     for (auto* worker : root->GetComponentsInChildren<Game::Workers::Worker>())
       oldObjects.emplace_back(worker->GetGameObject());
 
+  const std::string untold = "This run's progress will not be kept: the folder is read-only.";
+  UI::Widgets::ShowNotice(level.Scene(), untold, 0.0f);
+  UI::Widgets::ShowNotice(level.Scene(), "A line whose time has run out", 0.5f);
+  level.Play(1.0);
+  UI::Widgets::ShowNotice(level.Scene(), "A line still shown for a while", 10.0f);
   old->Request();
   ASSERT_TRUE(FreshStartRequested(level.Session()));
   ASSERT_EQ(level.StartOver(), std::nullopt);
@@ -102,6 +108,12 @@ TEST(AFreshStart, KeepsAndLosesExactlyWhatIsListed) {
       {"the sound switch", true, [&] { return level.Settings().GetInt(Game::Sounds::MUTED_SETTING_KEY, 0) == 1; }},
       {"the guide's first road, as walked", true,
        [&] { return level.Settings().HasKey(UI::Guide::FirstRunGuide::GUIDE_DONE_KEY); }},
+      {"the lines the player was told, the lasting one for good", true,
+       [&] {
+         const auto shown = UI::Widgets::ShownNotices(level.Scene());
+         return shown.size() == 2 && shown[0].line == untold && shown[0].secondsLeft == 0.0f &&
+                shown[1].line == "A line still shown for a while" && shown[1].secondsLeft > 8.0f;
+       }},
       {"the earnings of the run", false, [&] { return now->Progress().earnedSinceFreshStart == 0; }},
       {"the gold", false, [&] { return after.gold == untouched.gold; }},
       {"the cells", false, [&] { return after.cells == untouched.cells; }},

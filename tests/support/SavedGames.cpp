@@ -84,14 +84,14 @@ void InProcessLevel::PlayFastForward(double seconds, float timeScale) {
   Engine::Time::SetTimeScale(scale);
 }
 
-Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine, int managerLevel,
+Game::SaveGame::SavedGame OpenMinesGame(Engine::Scene& scene, int openMines, int workersPerMine, int managerLevel,
                                         int mineLevel) {
   using Game::SaveGame::SavedCell;
   Game::SaveGame::SavedGame game;
-  Game::SaveGame::CaptureGame(level.Scene(), game);
+  Game::SaveGame::CaptureGame(scene, game);
   // The cells of the capture come in the level's order; the first ones are the shaft's top.
   std::vector<const Game::WorkCells::WorkingCell*> cells;
-  for (const auto& root : level.Scene().Roots())
+  for (const auto& root : scene.Roots())
     for (const auto* cell : root->GetComponentsInChildren<Game::WorkCells::WorkingCell>()) cells.push_back(cell);
   if (cells.size() != game.cells.size()) throw std::logic_error("the capture and the scene disagree on the cells");
   for (int i = 0; i < openMines && i < static_cast<int>(game.cells.size()); ++i) {

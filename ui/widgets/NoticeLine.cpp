@@ -79,4 +79,16 @@ void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
   text.SetText(line);
 }
 
+std::vector<ShownNotice> ShownNotices(const Engine::Scene& scene) {
+  std::vector<ShownNotice> shown;
+  for (const auto& root : scene.Roots()) {
+    if (root->Name() != NoticeLine::ROOT_NAME) continue;
+    // Active only: a timed line that has run out is hidden, and is not shown again.
+    for (const NoticeLine* notice : root->GetComponentsInChildren<NoticeLine>(false))
+      for (const Engine::UI::UiText* text : notice->GetGameObject().GetComponentsInChildren<Engine::UI::UiText>())
+        shown.push_back({text->Text(), notice->SecondsLeft()});
+  }
+  return shown;
+}
+
 }  // namespace Orvane::UI::Widgets

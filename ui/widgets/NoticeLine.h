@@ -3,7 +3,9 @@
 // saved game set aside and where it is kept, progress that will not be kept. Any front end shows
 // the game's notices through ShowNotice; the lines stack upwards in the order they came. A line
 // shown for a time hides itself after that much real time; one shown for good stays the run.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflection.h"
@@ -33,5 +35,13 @@ class NoticeLine : public Engine::Behaviour {
 // Adds `line` under the scene's notices (made on the first line): for `seconds` of real time, or
 // for good when `seconds` is 0.
 void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds = NoticeLine::SHOWN_SECONDS);
+
+struct ShownNotice {
+  std::string line;
+  float secondsLeft = 0.0f;  // 0: shown for good
+};
+// The lines the scene shows now, oldest first: what a scene rebuilt in place (a fresh start)
+// shows again through ShowNotice, since what the player was told still holds.
+std::vector<ShownNotice> ShownNotices(const Engine::Scene& scene);
 
 }  // namespace Orvane::UI::Widgets

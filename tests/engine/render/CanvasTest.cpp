@@ -173,6 +173,30 @@ TEST_P(CanvasTest, MeasuresTextWithoutItsMarkupAndByLines) {
   EXPECT_LT(twoLines.x, plain.x);
 }
 
+// A text as long as a level file allows is laid out only as far as a label can show, so it
+// costs what a long label costs rather than gigabytes; a multi-byte character is never split.
+TEST_P(CanvasTest, AVeryLongTextIsLaidOutOnlyAsFarAsALabelCanShow) {
+  std::string line;
+  while (line.size() < 300'000) line += "ab ";
+  const std::string shown(line, 0, TextCache::MAX_LINE_BYTES);
+  EXPECT_EQ(canvas.MeasureText(line, 24), canvas.MeasureText(shown, 24));
+  std::string lines;
+  while (lines.size() < 300'000) lines += "ab\n";
+  const std::string shownLines(lines, 0, Canvas::MAX_TEXT_BYTES);
+  EXPECT_EQ(canvas.MeasureText(lines, 24), canvas.MeasureText(shownLines, 24));
+  canvas.DrawText(line, glm::vec2(0, 0), TextStyle{});
+  canvas.DrawText(lines, glm::vec2(0, 0), TextStyle{});
+  EXPECT_LE(canvas.Texts().Count(), 3u);
+
+  const std::string euro = "\xE2\x82\xAC";  // three bytes
+  std::string euros;
+  while (euros.size() < TextCache::MAX_LINE_BYTES + 3) euros += euro;
+  const std::string_view cut = TextCache::DrawnPart(euros);
+  EXPECT_EQ(cut.size() % 3, 0u);
+  EXPECT_GT(cut.size(), TextCache::MAX_LINE_BYTES - 3);
+  EXPECT_EQ(TextCache::DrawnPart("Gold"), "Gold");
+}
+
 TEST_P(CanvasTest, UnchangedLabelsAreRenderedOnceAndTheCacheStaysWithinItsBound) {
   for (int frame = 0; frame < 3; ++frame) canvas.DrawText("Level 3", glm::vec2(10, 10), TextStyle{});
   EXPECT_EQ(canvas.Texts().RenderCount(), 1u);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Canvas.h"
@@ -212,6 +214,41 @@ TEST_F(SoftwareRasterTest, TrianglesSharingAnEdgeBlendEachPixelOnce) {
     for (int x = 4; x < 60; ++x) ASSERT_EQ(Pixel(x, y), inside) << "at " << x << ", " << y;
   EXPECT_EQ(Pixel(3, 30), 0xFF000000u);
   EXPECT_EQ(Pixel(60, 30), 0xFF000000u);
+}
+
+TEST_F(SoftwareRasterTest, OverlappingTrianglesOfEitherWindingBlendTheirUnionOnce) {
+  // An outline's strips overlap at its corners: the overlap must blend once, like the rest, and
+  // a triangle wound the other way must add to the shape rather than cut a hole in it.
+  const glm::vec2 triangles[9] = {{4.0f, 4.0f},   {50.0f, 4.0f},  {4.0f, 50.0f},    // clockwise on screen
+                                  {20.0f, 20.0f}, {20.0f, 60.0f}, {60.0f, 20.0f},   // the other way
+                                  {10.0f, 10.0f}, {30.0f, 10.0f}, {10.0f, 30.0f}};  // inside the first
+  raster.FillTriangles(triangles, Color::WHITE.WithAlpha(0.5f));
+  const Uint32 once = Pixel(6, 6);
+  EXPECT_NE(once, 0xFF000000u);
+  for (const auto [x, y] : {std::pair{12, 12}, {22, 22}, {40, 22}, {22, 40}, {6, 40}})
+    EXPECT_EQ(Pixel(x, y), once) << "at " << x << ", " << y;
+  EXPECT_EQ(Pixel(50, 50), 0xFF000000u);
+  EXPECT_EQ(Pixel(2, 30), 0xFF000000u);
+}
+
+TEST_F(SoftwareRasterTest, AnAxisAlignedQuadCoversWhatItsTwoTrianglesCover) {
+  // Quads whose corners fall between pixels, given from every corner and in both windings, as
+  // the drawing's rectangles arrive: the rectangle fill must cover the same pixels as edges do.
+  const glm::vec2 corners[4] = {{5.7f, 3.2f}, {41.5f, 3.2f}, {41.5f, 29.9f}, {5.7f, 29.9f}};
+  SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(reference, nullptr, 0xFF000000u);
+  const glm::vec2 split[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+  SoftwareRaster(reference).FillTriangles(split, Color::WHITE);
+  for (int start = 0; start < 4; ++start)
+    for (const bool reversed : {false, true}) {
+      glm::vec2 quad[4];
+      for (int i = 0; i < 4; ++i) quad[i] = corners[(reversed ? start + 4 - i : start + i) % 4];
+      SDL_FillRect(surface, nullptr, 0xFF000000u);
+      raster.FillPolygon(quad, Color::WHITE);
+      EXPECT_EQ(std::memcmp(surface->pixels, reference->pixels, static_cast<std::size_t>(surface->pitch) * 64), 0)
+          << "from corner " << start << (reversed ? ", reversed" : "");
+    }
+  SDL_FreeSurface(reference);
 }
 
 TEST_F(SoftwareRasterTest, ARingLeavesItsHoleAsItWas) {

@@ -154,6 +154,9 @@ TEST(FormatComposite, ReportsAMalformedPatternByNameAndPosition) {
       {"gold}", "composite format 'gold}': a '}' without its '{' (write '}}' for a brace) at position 4"},
       {"{x}", "composite format '{x}': a placeholder without its number at position 0"},
       {"{0:0.#{1}}", "composite format '{0:0.#{1}}': a placeholder that is not closed at position 0"},
+      {"{0,1001}", "composite format '{0,1001}': a number beyond 1000 in a placeholder at position 0"},
+      {"{0,-99999999}", "composite format '{0,-99999999}': a number beyond 1000 in a placeholder at position 0"},
+      {"{1001}", "composite format '{1001}': a number beyond 1000 in a placeholder at position 0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CheckComposite(c.pattern, 2), std::optional<std::string>(c.message)) << c.pattern;
@@ -168,6 +171,7 @@ TEST(FormatComposite, ReportsAMalformedPatternByNameAndPosition) {
                                                                     "N, F or D with up to two digits, or a pattern "
                                                                     "of 0 # . ,"));
   EXPECT_EQ(CheckComposite("{1}/{0:n0}", 2), std::nullopt);
+  EXPECT_EQ(FormatComposite(Invariant(), "{0,1000}", 7).size(), 1000u);
 }
 
 TEST(FormatTimeLeft, WritesOnlyTheNonZeroPartsWithTheirTrailingBlanks) {

@@ -1,8 +1,8 @@
 #include "ui/widgets/CellBuildingProgressUi.h"
 
+#include <functional>
 #include <string>
-
-#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,25 +39,76 @@ INSTANTIATE_TEST_SUITE_P(Times, CellBuildingProgressUiFormat,
 namespace Orvane::UI::Widgets {
 namespace {
 
-TEST(CellBuildingProgressUi, DividesTheTimeLeftAmongTheWorkersAndRoundsUp) {
+// A cell below the storehouse with a 60 s tunnel, timed by a widget that updates before the
+// cell's stages in each frame, so that it reads them as the frames before left them.
+struct Timer {
+  Timer() {
+    Engine::GameObject& widgetObject = level.GetScene().CreateObject("Timer");
+    view = &widgetObject.CreateChild("ProgressView");
+    label = &view->AddComponent<Engine::UI::UiText>();
+    auto& timer = widgetObject.AddComponent<CellBuildingProgressUi>();
+    level.AddStorehouse({0, 1});
+    cell = &level.AddWorkingCell({0, 0}, "{WorkingCell.secondsOpeningTunnelByOneWorker: 60}");
+    timer.settings = {.workingCell = *cell, .progressStateView = *view, .progressText = *label};
+    level.Compose();
+    level.RunFrames(1);
+  }
+  void Place(int workers) {
+    for (int i = 0; i < workers; ++i) ASSERT_TRUE(cell->TryPlaceWorker(level.AddWorker()));
+  }
   Testing::CellLevel level;
-  level.AddStorehouse({0, 1});
-  Game::WorkCells::WorkingCell& cell =
-      level.AddWorkingCell({0, 0}, "{WorkingCell.secondsOpeningTunnelByOneWorker: 60}");
-  Engine::GameObject& widgetObject = *cell.GetGameObject().FindChild("Widget");
-  Engine::GameObject& view = widgetObject.AdoptChild(std::make_unique<Engine::GameObject>("ProgressView"));
-  auto& label = view.AddComponent<Engine::UI::UiText>();
-  auto& timer = widgetObject.AddComponent<CellBuildingProgressUi>();
-  timer.settings = {.workingCell = cell, .progressStateView = view, .progressText = label};
-  level.Compose();
-  level.RunFrames(1);
-  EXPECT_FALSE(view.ActiveSelf());
+  Game::WorkCells::WorkingCell* cell = nullptr;
+  Engine::GameObject* view = nullptr;
+  Engine::UI::UiText* label = nullptr;
+};
 
-  for (int i = 0; i < 7; ++i) ASSERT_TRUE(cell.TryPlaceWorker(level.AddWorker()));
-  level.RunFrames(2);
-  ASSERT_TRUE(cell.BuildTunnelState().IsBuildingInProgress());
-  EXPECT_TRUE(view.ActiveSelf());
-  EXPECT_EQ(label.Text(), "9s");  // 60 s / 7 workers = 8.57 s, less what is already dug
+TEST(CellBuildingProgressUi, ShowsTheTimeLeftAtThePresentWorkersWhileTheyWork) {
+  struct Case {
+    const char* situation;
+    std::function<void(Timer&)> play;
+    bool shown;
+    const char* text;
+  };
+  const std::vector<Case> cases{
+      {"nobody digs yet", [](Timer&) {}, false, ""},
+      {"seven workers, nothing dug yet",  // 60 s / 7 = 8.57 s, rounded up
+       [](Timer& timer) {
+         timer.Place(7);
+         timer.level.RunFrames(1);
+       },
+       true, "9s"},
+      {"one worker, a quarter dug",  // 45 s left
+       [](Timer& timer) {
+         timer.Place(1);
+         timer.level.RunSeconds(15.0f + Testing::CellLevel::FRAME);
+       },
+       true, "45s"},
+      {"digging with no worker left, no mine being built",
+       [](Timer& timer) {
+         timer.Place(1);
+         timer.level.RunFrames(2);
+         timer.cell->RemovePlaceWorker(timer.cell->Workers().front().Get());
+         timer.level.RunFrames(1);
+         ASSERT_TRUE(timer.cell->BuildTunnelState().IsBuildingInProgress());
+       },
+       false, ""},
+      {"all dug before the tunnel tells it is done",
+       [](Timer& timer) {
+         timer.Place(1);
+         timer.level.RunFrames(2);
+         timer.cell->BuildTunnelState().RestoreProgress(60.0f, true);
+         timer.level.RunFrames(1);
+         ASSERT_FALSE(timer.cell->BuildTunnelState().IsActive()) << "it completed after the timer's update";
+       },
+       true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    Timer timer;
+    c.play(timer);
+    EXPECT_EQ(timer.view->ActiveSelf(), c.shown);
+    if (c.shown) EXPECT_EQ(timer.label->Text(), c.text);
+  }
 }
 
 }  // namespace

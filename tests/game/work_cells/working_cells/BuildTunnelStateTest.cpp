@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
+#include "game/work_cells/common/OpenerBackground.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/ReadyTunnelState.h"
 #include "support/game/CellLevel.h"
@@ -23,6 +27,10 @@ struct Shaft {
     auto& worker = level.AddWorker();
     EXPECT_TRUE(cell->TryPlaceWorker(worker));
     return worker;
+  }
+  // Where the stage's point `path` ("WorkersPositions/Point_0", "BufferPoints/Point_1") stands now.
+  glm::vec3 PointAt(const std::string& path) const {
+    return cell->BuildTunnelState().GetGameObject().FindChild(path)->GetTransform().Position();
   }
   CellLevel level;
   WorkingCell* cell = nullptr;
@@ -104,6 +112,54 @@ TEST(BuildTunnelState, WorkersBeyondTheBufferPointsShareTheLastListedOne) {
   std::vector<glm::vec3> positions;
   for (auto* worker : others) positions.push_back(worker->GetTransform().Position());
   EXPECT_EQ(positions, (std::vector<glm::vec3>{buffer0, buffer1, buffer1, buffer1, buffer1, buffer1}));
+}
+
+// The cell's second worker becomes its first when the first leaves: he digs at the front from
+// then on, and the work and buffer points he took as the second stay his while he stays.
+TEST(BuildTunnelState, WhenTheFirstWorkerLeavesTheNextDigsAtTheFrontAndKeepsHisPoints) {
+  Shaft shaft(100);
+  auto& digger = shaft.Place();
+  auto& second = shaft.Place();
+  shaft.level.RunFrames(1);
+  ASSERT_EQ(second.GetTransform().Position(), shaft.PointAt("BufferPoints/Point_0"));
+
+  shaft.cell->RemovePlaceWorker(digger);
+  shaft.level.RunFrames(1);
+  const auto& tunnelObject = shaft.cell->BuildTunnelState().GetGameObject();
+  const float front = tunnelObject.FindChild("OpenerBackground")
+                          ->GetComponent<Game::WorkCells::Common::OpenerBackground>()
+                          ->MinerXPosition();
+  const glm::vec3 at = second.GetTransform().Position();
+  EXPECT_EQ(at.x, std::min(front, tunnelObject.GetTransform().Position().x + 1.6f));
+  EXPECT_FLOAT_EQ(at.y, shaft.cell->GetTransform().Position().y - 0.7f);
+  EXPECT_EQ(at.z, tunnelObject.FindChild("BufferPoints")->GetTransform().Position().z);
+
+  // A newcomer finds the lowest points taken: he waits on the second buffer point and works on
+  // the second work point (percent 0.65) once the opening reaches it.
+  auto& newcomer = shaft.Place();
+  shaft.level.RunFrames(1);
+  EXPECT_EQ(newcomer.GetTransform().Position(), shaft.PointAt("BufferPoints/Point_1"));
+  while (shaft.cell->BuildTunnelState().CurrentPercent() < 0.65f) shaft.level.RunFrames(1);
+  EXPECT_EQ(newcomer.GetTransform().Position(), shaft.PointAt("WorkersPositions/Point_1"));
+}
+
+// A worker taken out of the cell gives his points back on the stage's next update; the next
+// newcomer takes them, the lowest free first.
+TEST(BuildTunnelState, AWorkerWhoLeavesFreesHisPointsForTheNextNewcomer) {
+  Shaft shaft(100);
+  shaft.Place();  // digs at the front
+  auto& leaving = shaft.Place();
+  shaft.Place();
+  shaft.level.RunFrames(1);
+  ASSERT_EQ(leaving.GetTransform().Position(), shaft.PointAt("BufferPoints/Point_0"));
+  shaft.cell->RemovePlaceWorker(leaving);
+  shaft.level.RunFrames(1);
+
+  auto& newcomer = shaft.Place();
+  shaft.level.RunFrames(1);
+  EXPECT_EQ(newcomer.GetTransform().Position(), shaft.PointAt("BufferPoints/Point_0"));
+  while (shaft.cell->BuildTunnelState().CurrentPercent() < 0.4f) shaft.level.RunFrames(1);
+  EXPECT_EQ(newcomer.GetTransform().Position(), shaft.PointAt("WorkersPositions/Point_0"));
 }
 
 }  // namespace

@@ -163,6 +163,30 @@ TEST(MiningState, AHugeIncomeFillsThePileToItsCapacityInsteadOfWrapping) {
   EXPECT_FALSE(mine.Mining().IsMining());
 }
 
+// Every worker, the first too, takes a mining point of his own and keeps it for good: one
+// beyond the three points stays where he was dropped, even after another leaves.
+TEST(MiningState, AFourthWorkerWithThreeMiningPointsGetsNoneEvenAfterAnotherLeaves) {
+  Mine mine(4);
+  mine.level.RunFrames(1);
+  const auto& workers = mine.cell->Workers();
+  std::vector<Game::Workers::Worker*> miners;
+  for (const auto& worker : workers) miners.push_back(&worker.Get());
+  const auto& points = mine.Mining().WorkersPoints()->Points();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(miners[i]->GetTransform().Position(), points[i]->Position()) << i;
+  const glm::vec3 dropped{0.3f, 0.2f, 0.0f};
+  miners[3]->GetTransform().SetPosition(dropped);
+  mine.level.RunFrames(1);
+  EXPECT_EQ(miners[3]->GetTransform().Position(), dropped);
+
+  mine.cell->RemovePlaceWorker(*miners[0]);
+  mine.level.RunFrames(2);
+  EXPECT_EQ(miners[3]->GetTransform().Position(), dropped) << "the point of the one who left stays his";
+  miners[0]->GetTransform().SetPosition(dropped);
+  ASSERT_TRUE(mine.cell->TryPlaceWorker(*miners[0]));
+  mine.level.RunFrames(1);
+  EXPECT_EQ(miners[0]->GetTransform().Position(), points[0]->Position()) << "back, he finds his own point";
+}
+
 TEST(MiningState, WithNoWorkerKeepsMiningWithoutGrowing) {
   Mine mine(1);
   mine.cell->RemovePlaceWorker(mine.cell->Workers().front().Get());

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/persist/StateDump.h"
+#include "engine/core/Transform.h"
 #include "game/resources_system/ResourceChangeInfo.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
@@ -85,46 +86,56 @@ class TwoMines {
   WorkingCell* b = nullptr;
 };
 
+// A holds 9 and B at least 5 when the manager sets out: he visits the nearer, A, first, and B
+// only while he has room left after A.
 TEST(ManagerUnitCycle, VisitsTheNearestMineFirstTakesWhatFitsAndDeliversExactlyItsLoad) {
-  TwoMines mines;
-  mines.OpenMine(*mines.a);
-  mines.OpenMine(*mines.b);
-  mines.RunUntil(
-      [&] {
-        return mines.a->MiningState().CurrentGoldAmount() == 9 && mines.b->MiningState().CurrentGoldAmount() >= 5;
-      },
-      "filled both piles");
+  struct Case {
+    std::int32_t capacity;
+    std::vector<std::string> visited;
+  };
+  const std::vector<Case> cases{{10, {"A", "B"}}, {9, {"A"}}, {4, {"A"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    TwoMines mines;
+    mines.OpenMine(*mines.a);
+    mines.OpenMine(*mines.b);
+    mines.RunUntil(
+        [&] {
+          return mines.a->MiningState().CurrentGoldAmount() == 9 && mines.b->MiningState().CurrentGoldAmount() >= 5;
+        },
+        "filled both piles");
 
-  std::vector<Game::ResourcesSystem::ResourceChangeInfo> changes;
-  mines.level.Gold().GoldValueChanged.Subscribe([&](auto change) { changes.push_back(change); });
-  const std::int32_t before = mines.level.Gold().GetGoldValue();
-  ManagerUnit& unit = mines.SpawnManager(10);
+    std::vector<Game::ResourcesSystem::ResourceChangeInfo> changes;
+    mines.level.Gold().GoldValueChanged.Subscribe([&](auto change) { changes.push_back(change); });
+    const std::int32_t before = mines.level.Gold().GetGoldValue();
+    ManagerUnit& unit = mines.SpawnManager(c.capacity);
 
-  const glm::vec2 collectA = mines.a->MiningState().CollectPoint();
-  const glm::vec2 collectB = mines.b->MiningState().CollectPoint();
-  std::vector<std::string> visited;
-  bool elevatorShownWhileRiding = false;
-  mines.RunUntil(
-      [&] {
-        const glm::vec2 here = mines.At(unit);
-        const char* name = here == collectA ? "A" : here == collectB ? "B" : nullptr;
-        if (name && (visited.empty() || visited.back() != name)) visited.push_back(name);
-        if (unit.PathFollower() && unit.PathFollower()->IsMovingByPath() &&
-            !unit.PathFollower()->IsMovingHorizontally())
-          elevatorShownWhileRiding = unit.GetGameObject().FindChild("Elevator")->ActiveSelf();
-        return !changes.empty();
-      },
-      "delivered");
+    const glm::vec2 collectA = mines.a->MiningState().CollectPoint();
+    const glm::vec2 collectB = mines.b->MiningState().CollectPoint();
+    std::vector<std::string> visited;
+    bool elevatorShownWhileRiding = false;
+    mines.RunUntil(
+        [&] {
+          const glm::vec2 here = mines.At(unit);
+          const char* name = here == collectA ? "A" : here == collectB ? "B" : nullptr;
+          if (name && (visited.empty() || visited.back() != name)) visited.push_back(name);
+          if (unit.PathFollower() && unit.PathFollower()->IsMovingByPath() &&
+              !unit.PathFollower()->IsMovingHorizontally())
+            elevatorShownWhileRiding = unit.GetGameObject().FindChild("Elevator")->ActiveSelf();
+          return !changes.empty();
+        },
+        "delivered");
 
-  EXPECT_EQ(visited, (std::vector<std::string>{"A", "B"}));
-  ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(changes[0].OldValue, before);
-  EXPECT_EQ(changes[0].NewValue, before + 10);
-  EXPECT_EQ(mines.level.Gold().GetGoldValue(), before + 10);
-  EXPECT_EQ(unit.CurrentGoldAmount(), 0);
-  EXPECT_EQ(mines.At(unit), glm::vec2(0.4f, 2.3f));
-  EXPECT_TRUE(elevatorShownWhileRiding);
-  EXPECT_FALSE(unit.IsMovingByPath());
+    EXPECT_EQ(visited, c.visited);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].OldValue, before);
+    EXPECT_EQ(changes[0].NewValue, before + c.capacity);
+    EXPECT_EQ(mines.level.Gold().GetGoldValue(), before + c.capacity);
+    EXPECT_EQ(unit.CurrentGoldAmount(), 0);
+    EXPECT_EQ(mines.At(unit), glm::vec2(0.4f, 2.3f));
+    EXPECT_TRUE(elevatorShownWhileRiding);
+    EXPECT_FALSE(unit.IsMovingByPath());
+  }
 }
 
 TEST(ManagerUnitCycle, WithoutGoldInAnyPileStaysAtTheStoragePoint) {
@@ -205,19 +216,27 @@ TEST(ManagerUnitLevels, OfTwoEntriesOfOneLevelTheFirstIsUsed) {
   EXPECT_EQ(unit.PathFollower()->MovementSpeed(), 4.0f);
 }
 
-// At the highest level an upgrade keeps the level, the model and the load.
+// At the highest level an upgrade keeps the level, the model and the load, and takes the
+// model's rotation as it stands then as the one it rests at.
 TEST(ManagerUnitLevels, AnUpgradeAtTheHighestLevelKeepsTheLevelTheModelAndTheLoad) {
   TwoMines mines;
   ManagerUnit& unit = mines.SpawnManager(10);
   mines.level.RunFrames(1);
   unit.UpgradeToNextLevel();
   unit.Restore(2, 7);
+  Engine::Transform& model = unit.GetGameObject().FindChild("Model_2")->GetTransform();
+  const glm::quat turned = Engine::Transform::EulerToQuaternion({0.0f, -90.0f, 0.0f});
+  model.SetRotation(turned);
   unit.UpgradeToNextLevel();
   EXPECT_EQ(unit.CurrentLevel(), 2);
   EXPECT_EQ(unit.CurrentGoldAmount(), 7);
   EXPECT_EQ(unit.CurrentGoldCapacity(), 20);
   EXPECT_TRUE(unit.GetGameObject().FindChild("Model_2")->ActiveSelf());
   EXPECT_FALSE(unit.GetGameObject().FindChild("Model_1")->ActiveSelf());
+  EXPECT_NEAR(glm::abs(glm::dot(unit.LevelsInfo()[1].defaultRotation, turned)), 1.0f, 1e-6f);
+  model.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  unit.managerSettings.levelsInfo[1].ResetWalkingState();
+  EXPECT_NEAR(glm::abs(glm::dot(model.Rotation(), turned)), 1.0f, 1e-6f) << "back to the rotation it rests at";
 }
 
 TEST(ManagerUnitDump, WritesLevelPositionLoadAndWalking) {
