@@ -5,7 +5,8 @@
 // Each size runs with the binary-heap search the game uses and with the sorted-list search it is
 // checked against; "Search" measures the search alone on a built graph (the heap search keeps
 // a tree and builds paths only when they are handed out, the sorted-list search builds a path
-// for every node as it goes).
+// for every node as it goes). "KeptShaftLeg" is the game's leg: the shaft's graph kept, the place
+// where the manager stands joined for the one search.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -69,6 +70,30 @@ void QueryNearest(benchmark::State& state, ShortestPathSearch search) {
   state.counters["pathPoints"] = path ? static_cast<double>(path->PointsCount()) : 0.0;
 }
 
+// The manager's leg as the game makes it: the shaft's graph kept from leg to leg, the place the
+// manager stands at joined per leg (two collect points in turn, so every leg joins a new place).
+void KeptShaftLeg(benchmark::State& state, ShortestPathSearch search) {
+  const auto shaft = Shaft(state);
+  std::vector<glm::vec2> shaftPoints = shaft.elevatorPoints;
+  shaftPoints.push_back(shaft.storehouseElevatorPoint);
+  const glm::vec2 places[] = {shaft.collectPoints.back(), shaft.collectPoints[shaft.collectPoints.size() / 2]};
+  NavigationGraph graph(shaft.graphCellSize, static_cast<int>(shaftPoints.size()) + 1, search);
+  std::optional<GraphPath> path =
+      graph.GetShortestPathToNearestFrom(shaftPoints, places[0], places[0], shaft.elevatorPoints);
+  const int buildsBefore = graph.BuildCount();
+  const std::uint64_t allocationsBefore = Orvane::Bench::AllocationCount();
+  std::size_t leg = 0;
+  for (auto _ : state) {
+    const glm::vec2 place = places[++leg % 2];
+    path = graph.GetShortestPathToNearestFrom(shaftPoints, place, place, shaft.elevatorPoints);
+    benchmark::DoNotOptimize(path);
+  }
+  const auto perLeg = [&](double count) { return count / static_cast<double>(state.iterations()); };
+  state.counters["allocsPerQuery"] = perLeg(static_cast<double>(Orvane::Bench::AllocationCount() - allocationsBefore));
+  state.counters["buildsPerQuery"] = perLeg(graph.BuildCount() - buildsBefore);
+  state.counters["pathPoints"] = path ? static_cast<double>(path->PointsCount()) : 0.0;
+}
+
 void Search(benchmark::State& state, ShortestPathSearch search) {
   const auto shaft = Shaft(state);
   const std::vector<glm::vec2> points = Orvane::Bench::LegGraphPoints(shaft, shaft.storagePoint);
@@ -95,7 +120,7 @@ void Search(benchmark::State& state, ShortestPathSearch search) {
 void ShaftSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgNames({"cells", "columns"});
   for (const auto& args :
-       std::vector<std::vector<std::int64_t>>{{16, 4}, {10, 4}, {100, 4}, {1000, 4}, {100, 10}, {1000, 32}})
+       std::vector<std::vector<std::int64_t>>{{16, 4}, {10, 4}, {100, 4}, {1000, 4}, {100, 10}, {1000, 32}, {10000, 4}})
     benchmark->Args(args);
   benchmark->Unit(benchmark::kMicrosecond);
 }
@@ -105,6 +130,7 @@ BENCHMARK_CAPTURE(Query, FromStorage / SortedList, ShortestPathSearch::SortedLis
 BENCHMARK_CAPTURE(Query, FromMine / BinaryHeap, ShortestPathSearch::BinaryHeap, true)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Query, FromMine / SortedList, ShortestPathSearch::SortedList, true)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(QueryNearest, FromMine / BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(ShaftSizes);
+BENCHMARK_CAPTURE(KeptShaftLeg, BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Search, BinaryHeap, ShortestPathSearch::BinaryHeap)->Apply(ShaftSizes);
 BENCHMARK_CAPTURE(Search, SortedList, ShortestPathSearch::SortedList)->Apply(ShaftSizes);
 

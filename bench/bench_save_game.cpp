@@ -1,6 +1,7 @@
 // Keeping the player's game on the shipped level: catching up eight hours away with every mine
-// open, at level 1 and at level 100 (aim: at most 0.5 s), writing one save (aim: at most 1 ms),
-// and the frames of play between two saves, which make no heap allocation for saving (aim: 0).
+// open, at level 1 and at level 100 (aim: at most 0.1 s; its floor, the same frames of an empty
+// scene, beside it), writing one save (aim: at most 1 ms), and the frames of play between two
+// saves, which make no heap allocation for saving (aim: 0).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSaving.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/Scene.h"
 #include "game/save_game/GameSaver.h"
 #include "game/save_game/GameSnapshot.h"
 #include "game/save_game/LevelIdentity.h"
@@ -60,6 +62,16 @@ BENCHMARK(BM_SaveGame_CatchUpEightHoursAway)
     ->Args({3, 100})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The catch-up's floor in the same run: the same 288,000 frames of a scene with nothing in it.
+void BM_SaveGame_EightHoursOfAnEmptyScene(benchmark::State& state) {
+  for (auto _ : state) {
+    Engine::Scene scene;
+    App::PlayAwayTime(scene, EIGHT_HOURS);
+  }
+  state.counters["frames"] = EIGHT_HOURS / App::AWAY_STEP_SECONDS;
+}
+BENCHMARK(BM_SaveGame_EightHoursOfAnEmptyScene)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGame_WriteOneSave(benchmark::State& state) {
   OpenLevel open(1);

@@ -60,4 +60,12 @@ void GraphNode::Renumber(int newIndex, std::span<const int> newPlaceOf) {
     connection = GraphConnection(newPlaceOf[static_cast<std::size_t>(connection.NodeIndex())], connection.Weight());
 }
 
+void GraphNode::RemoveLastConnection() {
+  if (KeepsEdgesInline()) {
+    if (inlineEdgesCount > 0) --inlineEdgesCount;
+  } else if (!connections.empty()) {
+    connections.pop_back();
+  }
+}
+
 }  // namespace Orvane::Navigation

@@ -41,6 +41,8 @@ class GraphNode {
   // Gives the node its new place after other nodes were deleted; `newPlaceOf` maps every old
   // place its edges name onto the new one.
   void Renumber(int newIndex, std::span<const int> newPlaceOf);
+  // Takes out the edge added last (a joined walker's place leaving the kept graph).
+  void RemoveLastConnection();
 
   // The graph's own nodes hold at most four edges; those live in the node itself so that
   // rebuilding the graph does not allocate per node. Nodes allowed more keep them in a vector.

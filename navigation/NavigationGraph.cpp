@@ -45,6 +45,10 @@ bool NavigationGraph::TryGetNodeIndex(glm::vec2 point, int& nodeIndex) const {
 bool NavigationGraph::PrepareQuery(std::span<const glm::vec2> points, glm::vec2 startPoint,
                                    std::span<const glm::vec2> endPoints) {
   BuildGraph(points);
+  return SearchFrom(startPoint, endPoints);
+}
+
+bool NavigationGraph::SearchFrom(glm::vec2 startPoint, std::span<const glm::vec2> endPoints) {
   if (graphNodes.empty()) {
     Engine::Log::Error("Node graph is empty!");
     return false;
@@ -74,6 +78,80 @@ std::optional<GraphPath> NavigationGraph::GetShortestPathToNearest(std::span<con
                                                                    glm::vec2 startPoint,
                                                                    std::span<const glm::vec2> endPoints) {
   if (!PrepareQuery(points, startPoint, endPoints)) return std::nullopt;
+  return NearestEndPath();
+}
+
+std::optional<GraphPath> NavigationGraph::GetShortestPathToNearestFrom(std::span<const glm::vec2> shaftPoints,
+                                                                       glm::vec2 place, glm::vec2 startPoint,
+                                                                       std::span<const glm::vec2> endPoints) {
+  DetachPlace();
+  if (!shaftKept ||
+      !std::equal(shaftPoints.begin(), shaftPoints.end(), keptShaftPoints.begin(), keptShaftPoints.end())) {
+    BuildGraph(shaftPoints);
+    keptShaftPoints.assign(shaftPoints.begin(), shaftPoints.end());
+    shaftKept = true;
+  }
+  AttachPlace(place);
+  if (!SearchFrom(startPoint, endPoints)) return std::nullopt;
+  return NearestEndPath();
+}
+
+bool NavigationGraph::AttachPlace(glm::vec2 place) {
+  int existing = -1;
+  if (pointToNodeMap.TryGet(place, existing)) return true;  // a shaft point's node stands for it
+  const int index = static_cast<int>(graphNodes.size());
+  neighbourCandidates.clear();
+  for (int other = 0; other < index; ++other)
+    if (AreNeighbours(place, graphNodes[static_cast<std::size_t>(other)].Position(), cellSize))
+      neighbourCandidates.push_back(other);
+  graphNodes.emplace_back(index, place, MAX_NODE_EDGES_COUNT);
+  pointToNodeMap.TryAdd(place, index);
+  placeNodeIndex = index;
+  const auto weightBetween = [](glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 offset = to - from;
+    return std::sqrt(offset.x * offset.x + offset.y * offset.y);
+  };
+  // A build would visit the place last among each neighbour's candidates, so a neighbour joins it
+  // only with the room its own edges left.
+  for (const int other : neighbourCandidates) {
+    GraphNode& node = graphNodes[static_cast<std::size_t>(other)];
+    if (node.IsMaxEdgesCountReached()) continue;
+    const float weight = weightBetween(node.Position(), place);
+    node.AddConnection(GraphConnection(index, weight));
+    joinedToPlace.push_back(other);
+    GraphNode& placeNode = graphNodes.back();
+    if (!placeNode.IsMaxEdgesCountReached()) placeNode.AddConnection(GraphConnection(other, weight));
+  }
+  // Then the place's own turn: one-way edges to the full neighbours, while it has room.
+  for (const int other : neighbourCandidates) {
+    GraphNode& placeNode = graphNodes.back();
+    if (placeNode.IsMaxEdgesCountReached()) break;
+    placeNode.AddConnection(
+        GraphConnection(other, weightBetween(place, graphNodes[static_cast<std::size_t>(other)].Position())));
+  }
+  if (!graphNodes.back().Connections().empty()) return true;
+  Engine::Log::Error("Node(index: {}, position: {}) do not have any neighbours, invalid node, deleting it from graph!",
+                     index, PointText(place));
+  DetachPlace();
+  return false;
+}
+
+void NavigationGraph::DetachPlace() {
+  if (placeNodeIndex < 0) return;
+  for (const int other : joinedToPlace) graphNodes[static_cast<std::size_t>(other)].RemoveLastConnection();
+  joinedToPlace.clear();
+  pointToNodeMap.Remove(graphNodes.back().Position(), placeNodeIndex);
+  graphNodes.pop_back();
+  placeNodeIndex = -1;
+  // The last search named the place's node; none is left to hand paths out from.
+  searchStartNodeIndex = -1;
+  graphPaths.clear();
+  pathDistances.clear();
+  previousNodes.clear();
+  pathPointCounts.clear();
+}
+
+std::optional<GraphPath> NavigationGraph::NearestEndPath() const {
   const auto distanceTo = [this](int node) {
     const auto place = static_cast<std::size_t>(node);
     return search == ShortestPathSearch::SortedList ? graphPaths[place].Distance() : pathDistances[place];
@@ -114,6 +192,7 @@ std::vector<GraphPath> NavigationGraph::GetShortestPaths(std::span<const glm::ve
 
 void NavigationGraph::BuildGraph(std::span<const glm::vec2> points) {
   ClearGraph();
+  ++buildCount;
   const int previousNodesCount = static_cast<int>(graphNodes.size());
   CreateGraphNodesIfNew(points);
   FindNeighboursForNewGraphNodes(previousNodesCount);
@@ -288,6 +367,9 @@ GraphPath NavigationGraph::BuildTreePath(int nodeIndex, std::span<const GraphPat
 }
 
 void NavigationGraph::ClearGraph() {
+  shaftKept = false;
+  placeNodeIndex = -1;
+  joinedToPlace.clear();
   graphNodes.clear();
   pointToNodeMap.Clear();
   graphPaths.clear();

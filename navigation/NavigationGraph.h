@@ -7,7 +7,9 @@
 // point finds the nearest node that close, so a unit that stopped a rounding away from a point
 // (its position read back through its parents) is still found at it.
 //
-// Every query rebuilds the graph from the points it is given. Failures are error log lines,
+// The point-set queries rebuild the graph from the points they are given; the walker's query
+// (GetShortestPathToNearestFrom) keeps the graph of the shaft's points between legs and joins the
+// walker's place to it for one query. Failures are error log lines,
 // never exceptions: the query then returns fewer paths or none. Between queries the graph keeps
 // the last query's nodes and search for debug drawing. Main thread only.
 #include <glm/vec2.hpp>
@@ -58,6 +60,20 @@ class NavigationGraph {
   std::optional<GraphPath> GetShortestPathToNearest(std::span<const glm::vec2> points, glm::vec2 startPoint,
                                                     std::span<const glm::vec2> endPoints);
 
+  // The walker's leg: the answer of GetShortestPathToNearest(points, startPoint, endPoints) where
+  // `points` are `shaftPoints` followed by `place`, the point the walker stands at (`startPoint`
+  // is where it is found, a rounding away from it). The graph of `shaftPoints` is kept: it is
+  // built again only when they differ from the kept graph's, point by point, so a shaft that
+  // changed is never searched stale and one that did not costs no rebuild. `place` joins the kept
+  // graph as the last point of a build would and leaves it at the next query, so a leg costs a
+  // pass over the points and the search. One difference from the point-set query: a shaft point
+  // whose only neighbour would be `place` is deleted from the kept graph (a level check refuses
+  // such a level).
+  std::optional<GraphPath> GetShortestPathToNearestFrom(std::span<const glm::vec2> shaftPoints, glm::vec2 place,
+                                                        glm::vec2 startPoint, std::span<const glm::vec2> endPoints);
+  // How many times the graph was built since it was made: for showing what a query cost.
+  int BuildCount() const { return buildCount; }
+
   // Clears the graph, then creates one node per distinct point, joins neighbours and deletes
   // (with an error line each) the nodes left without any edge; the others are renumbered in
   // their order.
@@ -78,6 +94,16 @@ class NavigationGraph {
   // Builds the graph from `points`, finds the start and end nodes (`endNodeIndexes`) and runs the
   // search; false, with an error line, when there is nothing to search.
   bool PrepareQuery(std::span<const glm::vec2> points, glm::vec2 startPoint, std::span<const glm::vec2> endPoints);
+  // Finds the start and end nodes in the current graph and runs the search.
+  bool SearchFrom(glm::vec2 startPoint, std::span<const glm::vec2> endPoints);
+  std::optional<GraphPath> NearestEndPath() const;
+  // Joins `place` to the kept graph as the last point of a build would join: each neighbour, in
+  // node order, with room left gives it an edge (and gets one back while it has room), then it
+  // takes edges to the neighbours it still lacks until it is full. False, with the deletion's
+  // error line, when it gets no edge.
+  bool AttachPlace(glm::vec2 place);
+  // Takes the joined place out again, leaving the graph of the shaft's points.
+  void DetachPlace();
   void CreateGraphNodesIfNew(std::span<const glm::vec2> points);
   void FindNeighboursForNewGraphNodes(int previousNodesCount);
   // Joins the node at `index` with its neighbours among all nodes, in list order, until it is
@@ -104,6 +130,15 @@ class NavigationGraph {
   std::vector<int> pathPointCounts;  // 0 for a node not reached
   std::vector<GraphConnection> openHeap;
   std::vector<GraphPath> graphPaths;
+
+  // The kept graph of the walker's query: the points it was built from, whether the nodes are
+  // still that build's (any other build or clear ends it), the place joined to it (-1 for none)
+  // and the nodes whose last edge leads to that place.
+  std::vector<glm::vec2> keptShaftPoints;
+  bool shaftKept = false;
+  int placeNodeIndex = -1;
+  std::vector<int> joinedToPlace;
+  int buildCount = 0;
 
   // Working lists kept between queries so that rebuilding does not allocate them again.
   std::vector<int> nodesByHeight;

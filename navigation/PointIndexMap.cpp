@@ -95,7 +95,17 @@ bool PointIndexMap::TryGet(glm::vec2 point, int& place) const {
   place = EMPTY;
   if (slots.empty() || std::isnan(point.x) || std::isnan(point.y)) return false;
   const std::uint64_t home = BucketOf(point);
-  const int reach = tolerance == 0.0f ? 0 : 1;
+  // A point entered exactly is the nearest there can be (no other entry lies within the
+  // tolerance of it), and most look-ups are of such points: its own bucket's run answers them.
+  for (std::size_t slot = SlotOf(home); slots[slot].place != EMPTY; slot = (slot + 1) & (slots.size() - 1)) {
+    const Slot& entry = slots[slot];
+    if (entry.bucket == home && entry.point == point) {
+      place = entry.place;
+      return true;
+    }
+  }
+  if (tolerance == 0.0f) return false;
+  const int reach = 1;
   float nearest = std::numeric_limits<float>::infinity();
   for (int dx = -reach; dx <= reach; ++dx) {
     for (int dy = -reach; dy <= reach; ++dy) {
@@ -112,6 +122,30 @@ bool PointIndexMap::TryGet(glm::vec2 point, int& place) const {
     }
   }
   return place != EMPTY;
+}
+
+bool PointIndexMap::Remove(glm::vec2 point, int place) {
+  if (slots.empty()) return false;
+  const std::size_t mask = slots.size() - 1;
+  const std::uint64_t bucket = BucketOf(point);
+  std::size_t hole = SlotOf(bucket);
+  for (;; hole = (hole + 1) & mask) {
+    const Slot& entry = slots[hole];
+    if (entry.place == EMPTY) return false;
+    if (entry.place == place && entry.bucket == bucket && entry.point == point) break;
+  }
+  // Linear probing finds an entry by walking from its home slot to the first empty one, so each
+  // later entry of the run whose home lies at or before the hole moves back into it.
+  for (std::size_t next = (hole + 1) & mask; slots[next].place != EMPTY; next = (next + 1) & mask) {
+    const std::size_t home = SlotOf(slots[next].bucket);
+    const bool homeAfterHole = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+    if (homeAfterHole) continue;
+    slots[hole] = slots[next];
+    hole = next;
+  }
+  slots[hole] = Slot{};
+  --count;
+  return true;
 }
 
 void PointIndexMap::Rehash(std::size_t slotCount) {

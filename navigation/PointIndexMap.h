@@ -26,6 +26,8 @@ class PointIndexMap {
   bool TryAdd(glm::vec2 point, int place);
   // The place of the nearest point within the tolerance; `place` is -1 when there is none.
   bool TryGet(glm::vec2 point, int& place) const;
+  // Takes out the entry of exactly `point` → `place`; false when there is none.
+  bool Remove(glm::vec2 point, int place);
 
  private:
   struct Slot {

@@ -65,7 +65,12 @@ WorkingCells::BuildingMineState& WorkingCell::BuildingMineState() const { return
 WorkingCells::MiningState& WorkingCell::MiningState() const { return settings.miningState.Get(); }
 WorkingCellView& WorkingCell::UiWidget() const { return settings.uiWidget.Get(); }
 
-MineLevels* WorkingCell::Levels() const { return GetComponent<MineLevels>(); }
+MineLevels* WorkingCell::Levels() const {
+  if (MineLevels* kept = foundLevels.TryGet()) return kept;
+  MineLevels* found = GetComponent<MineLevels>();
+  if (found) foundLevels = *found;
+  return found;
+}
 
 std::int64_t WorkingCell::MinerIncomePerSecond() const {
   if (const MineLevels* levels = Levels()) return levels->IncomePerMiner();

@@ -139,6 +139,8 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   void AddWorker(Workers::Worker& worker);
 
   std::vector<Engine::Handle<Workers::Worker>> workers;
+  // The mine levels found last: a pile and its views ask for them every tick.
+  mutable Engine::Handle<MineLevels> foundLevels;
   Maps::Map* map = nullptr;
   // The gold account's change event, held while the cell lives, keeps the offer's grey current.
   Engine::Handle<ResourcesSystem::ResourcesStorage> goldEvents;

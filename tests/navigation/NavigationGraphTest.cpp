@@ -174,6 +174,79 @@ TEST_P(NavigationGraphSearch, MakesPointsWithinTheToleranceOfEachOtherOneNode) {
   EXPECT_EQ(PointsOf(paths[0]), (std::vector<glm::vec2>{{A.x, A.y - 0.06f}, A, B}));
 }
 
+// The walker's query keeps the shaft's graph and joins the walker's place to it for one leg; each
+// leg must answer, and leave the graph, exactly as a build of the shaft's points and the place
+// would. The legs run one after another on one graph, so a place left joined, or a shaft's graph
+// kept after the shaft changed, shows in a later leg.
+TEST_P(NavigationGraphSearch, AnswersTheWalkersLegOnTheKeptGraphAsARebuildWould) {
+  // Around the centre O: four points (each joined to the star's rest without O too), then a
+  // fifth on its row that finds it full.
+  const glm::vec2 O{10, 0}, R{11, 0}, L{9, 0}, U{10, 1}, W{10, -1}, H{10.5f, 0};
+  const std::vector<glm::vec2> shaftWithoutB{A, C, D, E, F, G};
+  const std::vector<glm::vec2> star{R, L, U, W, H, {10, 2}, {10, -2}};
+  struct Leg {
+    const char* name;
+    std::vector<glm::vec2> shaft;
+    glm::vec2 place;
+    glm::vec2 start;
+    std::vector<glm::vec2> ends;
+  };
+  const std::vector<Leg> legs{
+      {"from the storage point beside the shaft", shaftWithoutB, B, B, {F, E, G}},
+      {"then from another place on the same shaft", shaftWithoutB, {1.5f, -1}, {1.5f, -1}, {A, G}},
+      {"from a rounding away from the place", shaftWithoutB, {1.5f, -1}, {1.52f, -1.03f}, {G}},
+      {"from a place that is a shaft point", SHAFT, B, B, {F}},
+      {"the shaft changed under the same place", shaftWithoutB, B, B, {D}},
+      {"a place its neighbours fill before its own turn", star, O, O, {L, H}},
+      {"a place nobody joins", shaftWithoutB, LONELY, LONELY, {A}},
+      {"an end the shaft lost", {A, C}, B, B, {E}},
+      {"back to the first shaft", shaftWithoutB, B, B, {G}},
+  };
+  NavigationGraph kept(CELL_SIZE, 0, GetParam());
+  for (const Leg& leg : legs) {
+    SCOPED_TRACE(leg.name);
+    std::vector<glm::vec2> points = leg.shaft;
+    points.push_back(leg.place);
+    Testing::LogCapture rebuildLog;
+    NavigationGraph rebuilt(CELL_SIZE, 0, GetParam());
+    const std::optional<GraphPath> expected = rebuilt.GetShortestPathToNearest(points, leg.start, leg.ends);
+    const std::vector<std::string> expectedErrors = rebuildLog.Errors();
+    rebuildLog.Clear();
+    const std::optional<GraphPath> path = kept.GetShortestPathToNearestFrom(leg.shaft, leg.place, leg.start, leg.ends);
+    EXPECT_EQ(rebuildLog.Errors(), expectedErrors);
+    ASSERT_EQ(path.has_value(), expected.has_value());
+    if (path) {
+      EXPECT_EQ(PointsOf(*path), PointsOf(*expected));
+      EXPECT_EQ(path->Distance(), expected->Distance());
+    }
+    EXPECT_EQ(EdgesOfAll(kept), EdgesOfAll(rebuilt));
+    ExpectConsistentNumbering(kept);
+  }
+}
+
+TEST(NavigationGraph, BuildsTheWalkersGraphOnlyWhenTheShaftsPointsChange) {
+  NavigationGraph graph(CELL_SIZE);
+  std::vector<glm::vec2> shaft{A, C, D, E, F, G};
+  const std::vector<glm::vec2> toG{G};
+  const auto leg = [&](glm::vec2 place) { return graph.GetShortestPathToNearestFrom(shaft, place, place, toG); };
+  ASSERT_TRUE(leg(B).has_value());
+  ASSERT_TRUE(leg(F).has_value());
+  ASSERT_TRUE(leg(B).has_value());
+  EXPECT_EQ(graph.BuildCount(), 1) << "legs on an unchanged shaft";
+
+  // G moves off D's column onto F's: a kept graph would still walk down D's column.
+  shaft.back() = {1.5f, -3};
+  const std::vector<glm::vec2> toMoved{shaft.back()};
+  const std::optional<GraphPath> moved = graph.GetShortestPathToNearestFrom(shaft, B, B, toMoved);
+  EXPECT_EQ(graph.BuildCount(), 2);
+  ASSERT_TRUE(moved.has_value());
+  EXPECT_EQ(PointsOf(*moved), (std::vector<glm::vec2>{B, A, C, D, F, {1.5f, -3}}));
+
+  graph.ClearGraph();
+  ASSERT_TRUE(graph.GetShortestPathToNearestFrom(shaft, B, B, toMoved).has_value());
+  EXPECT_EQ(graph.BuildCount(), 3) << "after the graph was cleared";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSearches, NavigationGraphSearch,
                          testing::Values(ShortestPathSearch::BinaryHeap, ShortestPathSearch::SortedList),
                          [](const testing::TestParamInfo<ShortestPathSearch>& info) {

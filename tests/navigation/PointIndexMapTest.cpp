@@ -82,5 +82,33 @@ TEST(PointIndexMap, GrowsPastItsReservedRoomAndEmptiesOnClear) {
   EXPECT_FALSE(map.TryGet({0.0f, 0.0f}, place));
 }
 
+TEST(PointIndexMap, RemovingAnEntryKeepsEveryOtherEntryOfItsProbingRunFound) {
+  // With the tolerance, four points of one bucket share a run of slots; the grid's 300 points
+  // crowd the table so that runs meet and wrap around its end. Each removal is followed by a
+  // look-up of every point.
+  PointIndexMap map(0.05f);
+  std::vector<glm::vec2> points{{0.0f, 0.0f}, {0.09f, 0.0f}, {0.0f, 0.09f}, {0.09f, 0.09f}};
+  for (int i = 0; i < 300; ++i) points.push_back({static_cast<float>(i % 20) + 2.0f, static_cast<float>(i / 20)});
+  for (int i = 0; i < static_cast<int>(points.size()); ++i)
+    ASSERT_TRUE(map.TryAdd(points[static_cast<std::size_t>(i)], i));
+  std::vector<bool> removed(points.size(), false);
+  for (int victim = 0; victim < static_cast<int>(points.size()); victim += 3) {
+    const glm::vec2 point = points[static_cast<std::size_t>(victim)];
+    EXPECT_FALSE(map.Remove(point, victim + 1)) << "the point under another place";
+    ASSERT_TRUE(map.Remove(point, victim));
+    EXPECT_FALSE(map.Remove(point, victim)) << "removed already";
+    removed[static_cast<std::size_t>(victim)] = true;
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+      int place = -1;
+      EXPECT_EQ(map.TryGet(points[static_cast<std::size_t>(i)], place), !removed[static_cast<std::size_t>(i)])
+          << "point " << i << " after removing " << victim;
+      if (!removed[static_cast<std::size_t>(i)]) {
+        EXPECT_EQ(place, i);
+      }
+    }
+  }
+  EXPECT_EQ(map.Count(), points.size() - (points.size() + 2) / 3);
+}
+
 }  // namespace
 }  // namespace Orvane::Navigation

@@ -71,6 +71,7 @@ class MineUpgradeUi : public Engine::Behaviour {
  protected:
   void Awake() override;
   void Update() override;
+  bool OnlyPresents() const override { return true; }
   void OnDestroy() override;
 
  private:

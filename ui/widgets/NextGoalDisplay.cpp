@@ -47,6 +47,11 @@ std::string NextGoalDisplay::WaitText(double seconds) {
 }
 
 void NextGoalDisplay::Update() {
+  // Frames that ran without this update (the presentation paused through a catch-up) leave the
+  // goal shown old: it is looked at again before the next picture.
+  const std::uint64_t frame = Engine::Time::FrameCount();
+  if (frame != lastUpdateFrame + 1) sinceLook = LOOK_SECONDS;
+  lastUpdateFrame = frame;
   sinceLook += Engine::Time::DeltaTime();
   if (sinceLook < LOOK_SECONDS) return;
   sinceLook = 0.0f;

@@ -3,6 +3,7 @@
 // that the gold does not pay yet (Game::FindNextPurchase), with the time the income of the last
 // half minute needs to pay it: "Next: Mine 4 · level 12 · 1m 20s". Hidden while nothing is
 // dearer than the gold. It looks a few times a second and rewrites the text only when it changes.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -41,6 +42,7 @@ class NextGoalDisplay : public Engine::Behaviour {
 
  protected:
   void Update() override;
+  bool OnlyPresents() const override { return true; }
 
  private:
   ORVANE_REFLECTED;
@@ -48,6 +50,7 @@ class NextGoalDisplay : public Engine::Behaviour {
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
   Engine::Handle<Game::Level> level;
   float sinceLook = 1.0f;
+  std::uint64_t lastUpdateFrame = 0;
   std::string goalValue;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/async/Awaitables.h"
+#include "engine/core/Scene.h"
 #include "engine/reflect/Registration.h"
 #include "engine/base/SaturatingMath.h"
 #include "engine/audio/SoundCues.h"
@@ -121,6 +122,11 @@ Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::Cancell
 }
 
 void MiningState::UpdateProgressVisualFeedBack() {
+  if (const Engine::Scene* scene = GetGameObject().GetScene(); scene && scene->PresentationPaused()) {
+    viewsBehind = true;
+    return;
+  }
+  viewsBehind = false;
   const std::int64_t capacity = WorkingCell().PileCapacity();
   settings.uiWidget->UpdateStorageCapacityView(currentGoldAmount, capacity);
   settings.pileOfGoldSlider->SetSliderValue(static_cast<float>(currentGoldAmount) / static_cast<float>(capacity));
@@ -161,6 +167,7 @@ std::int64_t MiningState::WithdrawGold(std::int64_t targetValue) {
 }
 
 void MiningState::Update() {
+  if (viewsBehind) UpdateProgressVisualFeedBack();
   const auto& workers = WorkingCell().Workers();
   if (workers.empty()) return;
   stands.Place(workers);

@@ -86,9 +86,13 @@ class MiningState : public BaseState {
   void TryStartMiningProcess();
   void TryStopMiningProcess();
   Engine::Task<> StartMiningProcessAsync(float delay, Engine::CancellationToken token);
+  // Shows the pile on the cell's widget and slider. While the scene's presentation is paused (a
+  // catch-up plays hours nobody sees) the views are left behind and Update puts them right
+  // before the next picture.
   void UpdateProgressVisualFeedBack();
 
   Common::WorkerStands stands;
+  bool viewsBehind = false;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
   FreshStart::FreshStart* freshStart = nullptr;  // null where the level has no fresh start
   std::int64_t currentGoldAmount = 0;

@@ -85,33 +85,35 @@ std::vector<glm::vec2> ManagerUnitNavigation::CollectGraphInitialMovementPoints(
   return points;
 }
 
-Engine::Task<> ManagerUnitNavigation::VisitCellsAsync(std::vector<glm::vec2> movementPoints) {
-  // The last slot holds the manager's current place: the storage point, then each leg's end.
-  const std::size_t mineCollectPointIndex = movementPoints.size();
-  movementPoints.push_back(startingStoragePoint);
+Engine::Task<> ManagerUnitNavigation::VisitCellsAsync(std::vector<glm::vec2> shaftPoints) {
+  // Where the manager stands joins the shaft's graph for each leg: the storage point, then each
+  // leg's end.
+  glm::vec2 place = startingStoragePoint;
   while (!elevatorPointsToVisit.empty()) {
-    Navigation::GraphPath path = GetShortestPathToTargetCell(movementPoints);
+    Navigation::GraphPath path = GetShortestPathToTargetCell(shaftPoints, place);
     glm::vec2 elevatorPoint{0.0f};
     glm::vec2 mineCollectPoint{0.0f};
     ModifyPathToIncludeMineCollectPoint(path, false, elevatorPoint, mineCollectPoint);
-    UpdateMovementPointsWithMineCollectPoint(movementPoints, mineCollectPoint, mineCollectPointIndex);
+    place = mineCollectPoint;
     debugDrawPath = path;
     co_await pathFollower->MoveByPath(std::move(path));
     co_await Engine::Delay(cellVisitedDelay, Engine::Timing::Early);
     ElevatorPointVisited(elevatorPoint);
   }
-  Navigation::GraphPath home = GetPathToStartingStorage(movementPoints);
+  Navigation::GraphPath home = GetPathToStartingStorage(shaftPoints, place);
   co_await pathFollower->MoveByPath(std::move(home));
 }
 
 void ManagerUnitNavigation::NavigationCycleEnded() { CycleCompleted.Raise(); }
 
-Navigation::GraphPath ManagerUnitNavigation::GetShortestPathToTargetCell(const std::vector<glm::vec2>& movementPoints) {
+Navigation::GraphPath ManagerUnitNavigation::GetShortestPathToTargetCell(const std::vector<glm::vec2>& shaftPoints,
+                                                                         glm::vec2 place) {
   std::vector<glm::vec2> targets;
   targets.reserve(elevatorPointsToVisit.size());
   for (const auto& entry : elevatorPointsToVisit) targets.push_back(entry.first);
   const glm::vec2 start = CurrentPoint();
-  std::optional<Navigation::GraphPath> path = navigationGraph.GetShortestPathToNearest(movementPoints, start, targets);
+  std::optional<Navigation::GraphPath> path =
+      navigationGraph.GetShortestPathToNearestFrom(shaftPoints, place, start, targets);
   if (!path) throw LegError("Manager cannot start a leg at " + Navigation::PointText(start) + ": no path to any mine");
   if (path->PointsCount() == 0) throw LegError("Manager cannot reach any mine from " + Navigation::PointText(start));
   return std::move(*path);
@@ -130,14 +132,6 @@ void ManagerUnitNavigation::ModifyPathToIncludeMineCollectPoint(Navigation::Grap
   path.AddPoint(mineCollectPoint, path.Distance());
 }
 
-void ManagerUnitNavigation::UpdateMovementPointsWithMineCollectPoint(std::vector<glm::vec2>& movementPoints,
-                                                                     glm::vec2 mineCollectPoint,
-                                                                     std::size_t mineCollectPointIndex) {
-  if (movementPoints.size() == mineCollectPointIndex + 1)
-    movementPoints.erase(movementPoints.begin() + static_cast<std::ptrdiff_t>(mineCollectPointIndex));
-  movementPoints.push_back(mineCollectPoint);
-}
-
 void ManagerUnitNavigation::ElevatorPointVisited(glm::vec2 elevatorPoint) {
   const auto found = elevatorPointsToVisit.find(elevatorPoint);
   if (found == elevatorPointsToVisit.end()) return;
@@ -149,11 +143,12 @@ void ManagerUnitNavigation::ElevatorPointVisited(glm::vec2 elevatorPoint) {
     elevatorPointsToVisit.clear();
 }
 
-Navigation::GraphPath ManagerUnitNavigation::GetPathToStartingStorage(const std::vector<glm::vec2>& movementPoints) {
+Navigation::GraphPath ManagerUnitNavigation::GetPathToStartingStorage(const std::vector<glm::vec2>& shaftPoints,
+                                                                      glm::vec2 place) {
   const glm::vec2 start = CurrentPoint();
   const glm::vec2 storehouse[] = {StorehouseElevatorPoint()};
   std::optional<Navigation::GraphPath> found =
-      navigationGraph.GetShortestPathToNearest(movementPoints, start, storehouse);
+      navigationGraph.GetShortestPathToNearestFrom(shaftPoints, place, start, storehouse);
   if (!found || found->PointsCount() == 0)
     throw LegError("Manager cannot walk home from " + Navigation::PointText(start) + " to the storehouse at " +
                    Navigation::PointText(storehouse[0]));

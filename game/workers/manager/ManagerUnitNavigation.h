@@ -6,10 +6,11 @@
 //
 // The graph of a cycle is made of the elevator points of the cells whose tunnel was ready when
 // the cycle started, the storehouse's elevator point and the place where the manager stands when
-// a leg starts. Collect points are not graph points: a leg is computed to the mine's elevator
-// point and its collect point is appended (the elevator point is dropped when the mine is
-// reached along its own row). The level's points must form one connected graph: a leg that
-// cannot be built stops the cycle for good with an error line, and the manager stays put.
+// a leg starts. The graph of the shaft's points is kept from leg to leg and cycle to cycle, and
+// built again when a cycle finds them changed (a tunnel became ready); the place joins it per leg. Collect points are
+// not graph points: a leg is computed to the mine's elevator point and its collect point is appended (the elevator
+// point is dropped when the mine is reached along its own row). The level's points must form one connected graph: a leg
+// that cannot be built stops the cycle for good with an error line, and the manager stays put.
 //
 // A plain object owned by the manager unit. The running cycle keeps the object alive, so an
 // owner that goes away mid-cycle leaves no dangling cycle behind; such an owner clears its
@@ -85,15 +86,13 @@ class ManagerUnitNavigation : public std::enable_shared_from_this<ManagerUnitNav
   static Engine::Task<> StartNavigationProcessAsync(std::shared_ptr<ManagerUnitNavigation> self);
   Engine::Task<> FindCellsToVisitAsync();
   std::vector<glm::vec2> CollectGraphInitialMovementPoints() const;
-  Engine::Task<> VisitCellsAsync(std::vector<glm::vec2> movementPoints);
+  Engine::Task<> VisitCellsAsync(std::vector<glm::vec2> shaftPoints);
   void NavigationCycleEnded();
-  Navigation::GraphPath GetShortestPathToTargetCell(const std::vector<glm::vec2>& movementPoints);
+  Navigation::GraphPath GetShortestPathToTargetCell(const std::vector<glm::vec2>& shaftPoints, glm::vec2 place);
   void ModifyPathToIncludeMineCollectPoint(Navigation::GraphPath& path, bool isStoreHouseCell, glm::vec2& elevatorPoint,
                                            glm::vec2& mineCollectPoint) const;
-  static void UpdateMovementPointsWithMineCollectPoint(std::vector<glm::vec2>& movementPoints,
-                                                       glm::vec2 mineCollectPoint, std::size_t mineCollectPointIndex);
   void ElevatorPointVisited(glm::vec2 elevatorPoint);
-  Navigation::GraphPath GetPathToStartingStorage(const std::vector<glm::vec2>& movementPoints);
+  Navigation::GraphPath GetPathToStartingStorage(const std::vector<glm::vec2>& shaftPoints, glm::vec2 place);
   glm::vec2 CurrentPoint() const;
   glm::vec2 StorehouseElevatorPoint() const;
   void DrawCurrentPath() const;
