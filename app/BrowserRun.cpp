@@ -61,11 +61,12 @@ EMSCRIPTEN_KEEPALIVE void orvane_page_hidden() {
   SDL_PushEvent(&event);
 }
 
-// Where the object at `path` is on the screen, as the scripts' "@path" points resolve it:
-// "[x, y]" in the canvas's pixels, or "null" when no such object is there.
+// Where the object at `path` can be touched on the screen, as the scripts' "@path" points resolve
+// it: "[x, y]" in the canvas's pixels, or "null" when no such object is there or it is not shown
+// now (a button held back for its first moments, say), so that no tap is aimed at nothing.
 EMSCRIPTEN_KEEPALIVE const char* orvane_screen_point(const char* path) {
   static std::string text;
-  const auto point = Orvane::App::game ? Orvane::App::game->ResolvePath(path) : std::nullopt;
+  const auto point = Orvane::App::game ? Orvane::App::game->ShownPointOf(path) : std::nullopt;
   text = point ? fmt::format("[{:.1f},{:.1f}]", point->x, point->y) : std::string("null");
   return text.c_str();
 }

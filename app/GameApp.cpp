@@ -373,6 +373,7 @@ void GameApp::WriteDump(const std::string& file) {
 }
 
 std::optional<glm::vec2> GameApp::ResolvePath(std::string_view path) { return ScreenPointOf(*scene, path); }
+std::optional<glm::vec2> GameApp::ShownPointOf(std::string_view path) { return ShownScreenPointOf(*scene, path); }
 
 void GameApp::Press(glm::vec2 point) { pointer->Press(point, PointerSource::Script); }
 void GameApp::Move(glm::vec2 point) { pointer->Move(point, PointerSource::Script); }

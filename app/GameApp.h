@@ -65,6 +65,8 @@ class GameApp final : public IScriptTarget {
 
   // IScriptTarget: scripted pointer input and outputs.
   std::optional<glm::vec2> ResolvePath(std::string_view path) override;
+  // Where the object at `path` can be touched now (see ShownScreenPointOf), for the browser page.
+  std::optional<glm::vec2> ShownPointOf(std::string_view path);
   void Press(glm::vec2 point) override;
   void Move(glm::vec2 point) override;
   void Release(glm::vec2 point) override;

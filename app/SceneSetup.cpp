@@ -123,22 +123,37 @@ Engine::GameObject* FindLastOfName(Engine::Scene& scene, std::string_view path) 
   return nullptr;
 }
 
-}  // namespace
+Engine::GameObject* FindAtPath(Engine::Scene& scene, std::string_view path) {
+  return path.ends_with(LAST_OF_NAME) ? FindLastOfName(scene, path) : scene.Find(path);
+}
 
-std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {
-  Engine::GameObject* object = path.ends_with(LAST_OF_NAME) ? FindLastOfName(scene, path) : scene.Find(path);
-  if (!object) return std::nullopt;
+std::optional<glm::vec2> PointOf(Engine::GameObject& object) {
   // Interface rectangles are screen pixels already.
-  if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) return rect->ScreenRect().Center();
-  glm::vec3 point = object->GetTransform().Position();
-  if (auto* shape = object->GetComponent<Engine::HitShape2D>())
+  if (auto* rect = object.GetComponent<Engine::UI::RectTransform>()) return rect->ScreenRect().Center();
+  glm::vec3 point = object.GetTransform().Position();
+  if (auto* shape = object.GetComponent<Engine::HitShape2D>())
     point = shape->WorldCenter();
-  else if (auto* box = object->GetComponent<Engine::BoxHitShape3D>())
+  else if (auto* box = object.GetComponent<Engine::BoxHitShape3D>())
     point = box->WorldBox().center;
   Engine::Camera* camera =
       Engine::Input::EventSystem::Current() ? Engine::Input::EventSystem::Current()->WorldCamera() : nullptr;
   if (!camera) return glm::vec2(point.x, point.y);
   return camera->WorldToScreenPoint(point);
+}
+
+}  // namespace
+
+std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path) {
+  Engine::GameObject* object = FindAtPath(scene, path);
+  if (!object) return std::nullopt;
+  return PointOf(*object);
+}
+
+std::optional<glm::vec2> ShownScreenPointOf(Engine::Scene& scene, std::string_view path) {
+  Engine::GameObject* object = FindAtPath(scene, path);
+  if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+  if (auto* rect = object->GetComponent<Engine::UI::RectTransform>(); rect && !rect->WasShown()) return std::nullopt;
+  return PointOf(*object);
 }
 
 }  // namespace Orvane::App

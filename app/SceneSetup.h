@@ -80,5 +80,10 @@ std::string SaveEditedLevel(const LevelSession& session, const Engine::Scene& sc
 // world position, through the world camera. Where siblings share a name the path names the
 // first; `PATH[last]` names the last of them (the newest of the workers bought, say).
 std::optional<glm::vec2> ScreenPointOf(Engine::Scene& scene, std::string_view path);
+// As ScreenPointOf, where a player could touch the object now: nothing for an inactive object or
+// an interface element not on the screen (not laid out yet, held back by a delay, or no longer
+// drawn), whose last rectangle is no place to tap. Scripts keep ScreenPointOf: they may tap at
+// a button that is shown only at times, and miss it when it is not.
+std::optional<glm::vec2> ShownScreenPointOf(Engine::Scene& scene, std::string_view path);
 
 }  // namespace Orvane::App

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/text/Format.h"
 
 namespace Orvane::Engine::Text {
@@ -17,9 +19,10 @@ std::uint64_t PowerOfTen(int exponent) {
   return power;
 }
 
-// The suffix of 1000^power, from 1000^2 on.
+// The suffix of 1000^power, from 1000^1 on.
 std::string Suffix(int power) {
   switch (power) {
+    case 1: return "K";
     case 2: return "M";
     case 3: return "B";
     case 4: return "T";
@@ -30,13 +33,13 @@ std::string Suffix(int power) {
   }
 }
 
-// `magnitude` (at least AMOUNT_SUFFIX_FROM) with three significant digits and a suffix, rounded
+// `magnitude` (at least 1,000) with three significant digits and a suffix, rounded
 // towards the smaller amount: down for a credit, up for a debt.
 std::string WithSuffix(std::uint64_t magnitude, bool negative, const NumberConvention& convention) {
   // The shown digits q stand for q × 10^exponent; the first exponent whose q has three digits
   // wins. Rounding a debt up may carry into a fourth digit (999.9M to 1000M), which the next
   // exponent then writes as 1.00B.
-  for (int exponent = 5;; ++exponent) {
+  for (int exponent = 1;; ++exponent) {
     const std::uint64_t unit = PowerOfTen(exponent);
     std::uint64_t digits = magnitude / unit;
     if (negative && magnitude % unit != 0) ++digits;
@@ -52,21 +55,34 @@ std::string WithSuffix(std::uint64_t magnitude, bool negative, const NumberConve
   }
 }
 
+std::uint64_t SuffixFrom(std::int64_t suffixFrom) {
+  return static_cast<std::uint64_t>(std::clamp<std::int64_t>(suffixFrom, 1'000, AMOUNT_SUFFIX_FROM));
+}
+
 }  // namespace
 
 std::string FormatAmount(std::int64_t amount, const NumberConvention& convention) {
+  return FormatAmountShort(amount, AMOUNT_SUFFIX_FROM, convention);
+}
+
+std::string FormatAmountShort(std::int64_t amount, std::int64_t suffixFrom, const NumberConvention& convention) {
   const std::uint64_t magnitude = Magnitude(amount);
-  if (magnitude < static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM)) return FormatNumber(amount, "n0", convention);
+  if (magnitude < SuffixFrom(suffixFrom)) return FormatNumber(amount, "n0", convention);
   return WithSuffix(magnitude, amount < 0, convention);
 }
 
-std::string FormatAmountTenths(std::int64_t tenths, const NumberConvention& convention) {
+std::string FormatAmountTenths(std::int64_t tenths, const NumberConvention& convention, std::int64_t suffixFrom) {
   const std::uint64_t magnitude = Magnitude(tenths);
   const std::uint64_t whole = magnitude / 10;
   const std::uint64_t tenth = magnitude % 10;
-  if (whole >= static_cast<std::uint64_t>(AMOUNT_SUFFIX_FROM))
-    return WithSuffix(whole + (tenths < 0 && tenth != 0), tenths < 0, convention);
-  std::string text = tenths < 0 ? "-" : "";
+  const bool negative = tenths < 0;
+  if (whole >= static_cast<std::uint64_t>(AMOUNT_TENTH_BELOW)) {
+    // Rounded towards the smaller amount, as FormatAmount rounds: a debt's tenth rounds it up.
+    const std::uint64_t rounded = whole + (negative && tenth != 0);
+    if (rounded >= SuffixFrom(suffixFrom)) return WithSuffix(rounded, negative, convention);
+    return (negative ? "-" : "") + FormatNumber(static_cast<std::int64_t>(rounded), "n0", convention);
+  }
+  std::string text = negative ? "-" : "";
   text += FormatNumber(whole, "n0", convention);
   if (tenth != 0) text += convention.decimalSeparator + static_cast<char>('0' + tenth);
   return text;

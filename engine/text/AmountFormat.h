@@ -8,6 +8,9 @@
 // 9.22ab). The digits are rounded down, never up, so a balance shown is never more than the
 // player has: 12,399,999 is 12.3M, and a debt of 12,345,678 is -12.4M. The separators come
 // from the convention, the current one unless one is given.
+//
+// A label with little room (a pile in a cell, the manager's cart) starts the suffixes sooner, with
+// thousands as K in the same three digits: from 100,000 on, 460,320 is 460K and 57,540 stays whole.
 #include <cstdint>
 #include <string>
 
@@ -20,9 +23,18 @@ inline constexpr std::int64_t AMOUNT_SUFFIX_FROM = 10'000'000;
 
 std::string FormatAmount(std::int64_t amount, const NumberConvention& convention = NumberConvention::Current());
 
-// An amount known to a tenth (a rate a second), given in tenths: below the suffixes it keeps its
-// tenth when that is not zero ("12.9", "3,579.2", "12"); from them on it is written as
-// FormatAmount writes its whole part.
-std::string FormatAmountTenths(std::int64_t tenths, const NumberConvention& convention = NumberConvention::Current());
+// As FormatAmount, with the suffix from `suffixFrom` on (taken as at least 1,000 and at most
+// AMOUNT_SUFFIX_FROM): FormatAmountShort(57'540, 1'000) is 57.5K, and with 100,000 it is 57,540.
+std::string FormatAmountShort(std::int64_t amount, std::int64_t suffixFrom,
+                              const NumberConvention& convention = NumberConvention::Current());
+
+// Below this a rate keeps its tenth; from here on the tenth is too small a part to be worth its room.
+inline constexpr std::int64_t AMOUNT_TENTH_BELOW = 1'000;
+
+// An amount known to a tenth (a rate a second), given in tenths: below AMOUNT_TENTH_BELOW it keeps
+// its tenth when that is not zero ("12.9", "12"); from there its whole part is written as
+// FormatAmountShort writes it ("3,579", "10.0M", or with a suffix from 100,000 "123K").
+std::string FormatAmountTenths(std::int64_t tenths, const NumberConvention& convention = NumberConvention::Current(),
+                               std::int64_t suffixFrom = AMOUNT_SUFFIX_FROM);
 
 }  // namespace Orvane::Engine::Text

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
+#include "engine/ui/PlayerLines.h"
+#include "game/GameLines.h"
 #include "game/GameSounds.h"
 #include "game/maps/Map.h"
 #include "game/work_cells/MineLevels.h"
@@ -213,7 +215,20 @@ void WorkingCell::OnPointerClick() {
 void WorkingCell::OnPointerClick(const Engine::Input::PointerEventData& eventData) {
   if (eventData.dragging) return;
   Engine::Audio::PlayCue(Sounds::TAP);
+  // Asked before the tap, which empties the pile.
+  const std::string_view why = WhyATapDoesNothing();
   OnPointerClick();
+  if (!why.empty()) Engine::UI::SayToPlayer(why);
+}
+
+std::string_view WorkingCell::WhyATapDoesNothing() const {
+  if (MiningState().IsActive()) {
+    if (MiningState().CurrentGoldAmount() > 0) return {};
+    return workers.empty() ? Lines::NO_MINER : Lines::PILE_EMPTY;
+  }
+  if (ReadyTunnelState().IsReadyTunnel()) return BuildingMineState().IsBuildingInProgress() ? Lines::BUILDING : "";
+  if (BuildTunnelState().IsActive() && !workers.empty()) return Lines::DIGGING;
+  return AcceptsWorkers() ? Lines::CELL_OPEN : Lines::CELL_CLOSED;
 }
 
 void WorkingCell::BuyMine() {

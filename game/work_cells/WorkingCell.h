@@ -8,6 +8,7 @@
 // accepting workers through all its stages.
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -66,8 +67,12 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   // mine (greyed out while the gold cannot pay for it); with mining shown, collect the pile.
   // Both checks run on every tap.
   void OnPointerClick();
-  // A tap that reaches the cell through its hit shape; the end of a drag is no tap.
+  // A tap that reaches the cell through its hit shape; the end of a drag is no tap. A tap that
+  // does nothing says why in a line (game/GameLines.h).
   void OnPointerClick(const Engine::Input::PointerEventData& eventData) override;
+  // The line's key for a tap on the cell now, or empty when the tap offers the mine or
+  // collects a pile.
+  std::string_view WhyATapDoesNothing() const;
 
   const std::vector<Engine::Handle<Workers::Worker>>& Workers() const { return workers; }
   WorkingCells::NotActivatedState& NotActivatedState() const;

@@ -278,13 +278,27 @@ std::optional<Box> Clipped(const Box& box, const Box& view) {
   return Box{left, top, right - left, bottom - top};
 }
 
+// The working cell a world label belongs to ("Level/Cells/Cell_0_4"), or empty. (The
+// storehouse's labels stand in the sky around it.)
+std::string CellOf(const std::string& path) {
+  const std::string cells = "Level/Cells/Cell_";
+  if (!path.starts_with(cells)) return {};
+  return path.substr(0, path.find('/', cells.size()));
+}
+
 // What a state at one window size must show: every label on the screen, readable, inside its
 // box and clear of every other label; no part of the interface over the world's view. World
-// labels count where the view shows them; the guide's arrow points into the world on purpose.
+// labels count where the view shows them, and only panning may cut them (at the view's top or
+// bottom, never at its sides); a cell's labels stay within the cell's width. The guide's arrow
+// points into the world on purpose; the manager's tag rides the lift past the cells' labels,
+// but walking and collecting it keeps clear of them.
 void CheckScreen(const Testing::Json& dump, const WindowSize& size, const std::string& what) {
   ASSERT_EQ(Screens(dump), std::vector<std::string>{"GameScreen"}) << what;
   const Box screen{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
   const Box view = BoxOf(dump.at("camera").at("view"));
+  std::map<std::string, Box> cells;
+  for (const auto& cell : dump.at("cells")) cells[cell.at("path").get<std::string>()] = BoxOf(cell.at("rect"));
+  const bool riding = !dump.at("manager").at("cage").is_null();
   const double readable = size.width < 540 ? 11.0 : 14.0;
   struct Shown {
     std::string path;
@@ -299,6 +313,11 @@ void CheckScreen(const Testing::Json& dump, const WindowSize& size, const std::s
     if (text.at("world").get<bool>()) {
       const std::optional<Box> seen = Clipped(rect, view);
       if (!seen) continue;
+      EXPECT_TRUE(rect.x >= view.x - 0.5 && rect.Right() <= view.Right() + 0.5)
+          << what << ": " << text << " is cut by a side of the view";
+      if (const auto cell = cells.find(CellOf(path)); cell != cells.end())
+        EXPECT_TRUE(rect.x >= cell->second.x - 0.5 && rect.Right() <= cell->second.Right() + 0.5)
+            << what << ": " << text << " leaves the width of its cell " << cell->first;
       rect = *seen;
     } else {
       EXPECT_TRUE(Inside(rect, screen)) << what << ": " << text << " leaves the screen";
@@ -309,8 +328,8 @@ void CheckScreen(const Testing::Json& dump, const WindowSize& size, const std::s
     if (!text.at("box").is_null())
       EXPECT_TRUE(Inside(BoxOf(text.at("rect")), BoxOf(text.at("box"))))
           << what << ": " << text << " spills out of its box";
-    // The manager's tag travels with him along the shaft, past the labels of the cells he visits.
-    if (path != "UiRoot/Canvas/Guide/Arrow" && !Under(path, "Level/ManagerUnit")) shown.push_back({path, line, rect});
+    if (path != "UiRoot/Canvas/Guide/Arrow" && !(riding && Under(path, "Level/ManagerUnit")))
+      shown.push_back({path, line, rect});
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -343,6 +362,7 @@ void SavedJustNow(const std::filesystem::path& dataDir) {
 }
 
 TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWindowAtRestAndPannedToTheBottom) {
+  constexpr int REST_DUMPS = 8;
   for (const int minute : {1, 10, 40}) {
     ShaftRun kept("levels/default");
     const std::string keep = kept.Path("kept");
@@ -350,9 +370,6 @@ TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWin
                                std::to_string(minute), "--keep", keep, "--out", kept.Path("out")});
     ASSERT_EQ(balance.exitCode, 0) << balance.output;
     for (const WindowSize& size : {PORTRAIT, SMALL, LANDSCAPE}) {
-      // Known fault, left to the amount format: at minute 40 piles pass a million and are written
-      // in full ("432,344/2,358,240"), wider than a cell of the small screen at its readable size.
-      if (minute == 40 && size.name == SMALL.name) continue;
       const std::string what = std::to_string(minute) + " min at " + size.name;
       SCOPED_TRACE(what);
       ShaftRun run("levels/default");
@@ -360,7 +377,10 @@ TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWin
       SavedJustNow(run.DataDir());
       const std::string x = std::to_string(size.width / 2);
       const std::string low = std::to_string(size.height * 7 / 10), high = std::to_string(size.height * 35 / 100);
-      std::vector<std::string> script{"wait 1.5", "dump rest.json"};
+      // At rest through a few of the manager's steps, then panned.
+      std::vector<std::string> script{"wait 1.5"};
+      for (int i = 0; i < REST_DUMPS; ++i)
+        script.insert(script.end(), {"dump rest_" + std::to_string(i) + ".json", "wait 0.5"});
       for (int i = 0; i < 8; ++i)
         script.insert(script.end(), {"drag " + x + " " + low + " " + x + " " + high + " 0.3", "wait 0.2"});
       script.insert(script.end(), {"wait 1.5", "dump panned.json"});
@@ -368,7 +388,8 @@ TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWin
       arguments.insert(arguments.end(), {"--size", size.name, "--away", "0"});
       GameRun game = RunGame(arguments);
       ASSERT_EQ(game.exitCode, 0) << game.output;
-      CheckScreen(run.Dump("rest.json"), size, what + ", at rest");
+      for (int i = 0; i < REST_DUMPS; ++i)
+        CheckScreen(run.Dump("rest_" + std::to_string(i) + ".json"), size, what + ", at rest " + std::to_string(i));
       const Testing::Json panned = run.Dump("panned.json");
       CheckScreen(panned, size, what + ", panned to the bottom");
       const Box view = BoxOf(panned.at("camera").at("view"));

@@ -1,12 +1,14 @@
 // Keeping the player's game: what a restart brings back, what becomes of saves that cannot be
 // used, and what a kill at any moment leaves behind.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -205,11 +207,16 @@ std::string WithLine(std::string good, const std::string& key, const std::string
   return Resealed(good);
 }
 
-// The texts the run's last frame drew along the bottom of the screen for the player.
+// The texts the run's last frame drew along the bottom of the screen for the player; a long line
+// drawn in two rows is read as one.
 std::vector<std::string> Notices(const Testing::Json& dump) {
   std::vector<std::string> lines;
-  for (const auto& text : dump.at("layout").at("texts"))
-    if (text.at("path").get<std::string>().starts_with("Notices/")) lines.push_back(text.at("text").get<std::string>());
+  for (const auto& text : dump.at("layout").at("texts")) {
+    if (!text.at("path").get<std::string>().starts_with("Notices/")) continue;
+    std::string line = text.at("text").get<std::string>();
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    lines.push_back(line);
+  }
   return lines;
 }
 

@@ -52,5 +52,44 @@ TEST(ScreenPointOf, OfSiblingsSharingANameThePathNamesTheFirstAndTheLastWhenAske
   EXPECT_FALSE(ScreenPointOf(scene, "Nowhere/Worker[last]").has_value());
 }
 
+// Where a player could touch an object now: a button held back (never laid out, or laid out and
+// since hidden) or switched off is nowhere, while scripts still get its last rectangle's centre.
+TEST(ScreenPointOf, TheShownPointIsNothingForAnElementOffTheScreenWhereTheScriptsPointStaysItsLastRectangle) {
+  struct Case {
+    const char* what;
+    bool laidOut;
+    bool shown;
+    bool active;
+    bool touchable;
+  };
+  const Case cases[] = {
+      {"shown", true, true, true, true},
+      {"never laid out", false, false, true, false},
+      {"laid out, since not drawn", true, false, true, false},
+      {"switched off", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::World world;
+    Engine::Scene& scene = world.GetScene();
+    Engine::GameObject& button = scene.CreateObject("Button");
+    auto& rect = button.AddComponent<Engine::UI::RectTransform>();
+    if (c.laidOut) rect.SetScreenRect(Engine::Rect{10.0f, 20.0f, 100.0f, 50.0f}, c.shown);
+    button.SetActive(c.active);
+    const auto scripted = ScreenPointOf(scene, "Button");
+    ASSERT_TRUE(scripted.has_value());
+    EXPECT_FLOAT_EQ(scripted->x, c.laidOut ? 60.0f : 0.0f);
+    const auto touchable = ShownScreenPointOf(scene, "Button");
+    EXPECT_EQ(touchable.has_value(), c.touchable);
+    if (touchable) EXPECT_FLOAT_EQ(touchable->y, 45.0f);
+  }
+  Engine::World world;
+  Engine::Scene& scene = world.GetScene();
+  Engine::GameObject& unit = scene.CreateObject("Unit");
+  unit.AddComponent<Engine::BoxHitShape3D>().SetBox({0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f});
+  EXPECT_TRUE(ShownScreenPointOf(scene, "Unit").has_value()) << "a unit in the world has no interface rectangle";
+  EXPECT_FALSE(ShownScreenPointOf(scene, "Nobody").has_value());
+}
+
 }  // namespace
 }  // namespace Orvane::App

@@ -45,11 +45,7 @@ const earlierStoreNames = (page) => page.evaluate(() => new Promise((resolve, re
   };
 }));
 
-// Skipped until it holds in a whole run: its first step, hiring a miner in a fresh page, is not
-// seen within the patience when it runs first in the suite, though it passes run alone.
-test("a game the earlier page kept in IndexedDB is played on from where it was, and the old store stays", {
-  skip: "its first hire is not seen when it runs first in the whole suite; it passes alone",
-}, async () => {
+test("a game the earlier page kept in IndexedDB is played on from where it was, and the old store stays", async () => {
   // A saved game with a hired miner, as the game writes it.
   const run = await start();
   closing.push(() => run.close());

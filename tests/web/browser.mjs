@@ -125,26 +125,37 @@ export async function waitForState(page, holds, what, seconds = PATIENCE_SECONDS
   for (;;) {
     const state = await dump(page);
     if (state && holds(state)) return state;
-    if (Date.now() > end) throw new Error(`${what} did not happen within ${seconds} s`);
+    if (Date.now() > end) {
+      // What the game showed instead, for the one who reads the failure.
+      const name = what.replace(/[^a-z0-9]+/gi, "-");
+      await page.screenshot({ path: join(OUT, `not-seen-${name}.png`) }).catch(() => {});
+      await writeFile(join(OUT, `not-seen-${name}.json`), JSON.stringify(state, null, 1)).catch(() => {});
+      throw new Error(`${what} did not happen within ${seconds} s (the game's state then: ${OUT}/not-seen-${name}.json)`);
+    }
     await sleep(100);
   }
 }
 
-// The lines the game shows across the top of the screen (its notices), in a dump.
+// The lines the game shows along the bottom of the screen (its notices), in a dump; a long line
+// drawn in two rows is read as one.
 export const gameNotices = (state) =>
-  state.layout.texts.filter((text) => text.path.startsWith("Notices/")).map((text) => text.text);
+  state.layout.texts.filter((text) => text.path.startsWith("Notices/")).map((text) => text.text.replaceAll("\n", " "));
 
-// The page (CSS) point of the object at `path`, from its canvas pixels.
-export async function pointOf(page, path) {
-  const point = await page.evaluate((p) => {
-    const at = Module.orvaneScreenPoint(p);
+// The page (CSS) point of the object at `path`, from its canvas pixels, once it is on the screen:
+// the game answers nothing for an object not shown now (the hire button is held back for the
+// game's first moments), and a tap is never aimed where the object is not.
+export async function pointOf(page, path, seconds = PATIENCE_SECONDS) {
+  const found = await page.waitForFunction((p) => {
+    const at = window.Module?.orvaneScreenPoint?.(p);
     if (!at) return null;
     const rect = Module.canvas.getBoundingClientRect();
     return { x: rect.left + (at[0] * rect.width) / Module.canvas.width,
              y: rect.top + (at[1] * rect.height) / Module.canvas.height };
-  }, path);
-  if (!point) throw new Error(`no object at ${path} on the page`);
-  return point;
+  }, { timeout: seconds * 1000, polling: 50 }, path).catch((error) => {
+    if (error?.name === "TimeoutError") throw new Error(`no object at ${path} on the screen within ${seconds} s`);
+    throw error;
+  });
+  return found.jsonValue();
 }
 
 export async function tap(page, path) {
@@ -159,11 +170,13 @@ export async function acceptNotice(page) {
   return waitForState(page, (s) => !s.screens.includes("PlayerConsentPopup"), "the notice going");
 }
 
-// Taps the hire button and waits for the new miner.
+// Taps the hire button and waits for the new miner; one tap hires one miner, never two.
 export async function hire(page) {
   const miners = (await dump(page)).workers.length;
   await tap(page, SPAWN_BUTTON);
-  return waitForState(page, (s) => s.workers.length === miners + 1, "hiring a miner");
+  const state = await waitForState(page, (s) => s.workers.length > miners, "hiring a miner");
+  if (state.workers.length !== miners + 1) throw new Error(`one tap hired ${state.workers.length - miners} miners`);
+  return state;
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -38,7 +38,7 @@ test("the page's files come brotli-compressed and the loading bar counts every o
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("loading")).display), "none");
 });
 
-test("the manifest names the game and our icon, asks for a standalone portrait app, and the page is installable", async () => {
+test("the manifest names the game and our icon, drawn as PNGs too, asks for a standalone portrait app, and the page is installable", async () => {
   const session = await page.createCDPSession();
   const { url, errors, data } = await session.send("Page.getAppManifest");
   assert.ok(url.endsWith("/orvane.webmanifest"), url);
@@ -47,9 +47,23 @@ test("the manifest names the game and our icon, asks for a standalone portrait a
   assert.equal(manifest.name, "Orvane");
   assert.equal(manifest.display, "standalone");
   assert.equal(manifest.orientation, "portrait");
-  assert.deepEqual(manifest.icons.map((icon) => [icon.src, icon.type]), [["orvane.svg", "image/svg+xml"]]);
+  assert.deepEqual(manifest.icons.map((icon) => [icon.src, icon.sizes, icon.type]), [
+    ["orvane.svg", "any", "image/svg+xml"], ["orvane-192.png", "192x192", "image/png"],
+    ["orvane-512.png", "512x512", "image/png"]]);
   const icon = await page.evaluate(() => fetch("orvane.svg").then((r) => r.text()));
   assert.match(icon, /<svg/);
+  // Each PNG is an image of the size it is listed at, drawn (not blank): the browser decodes it.
+  for (const { src, sizes } of manifest.icons.filter((icon) => icon.type === "image/png")) {
+    const drawn = await page.evaluate(async (src) => {
+      const image = await createImageBitmap(await (await fetch(src)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      const middle = context.getImageData(image.width / 2, image.height / 2, 1, 1).data;
+      return { size: `${image.width}x${image.height}`, middleAlpha: middle[3] };
+    }, src);
+    assert.deepEqual(drawn, { size: sizes, middleAlpha: 255 }, src);
+  }
   // The service worker must be running for Chromium to call the page installable.
   await page.evaluate(() => navigator.serviceWorker.ready);
   const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");

@@ -1,7 +1,10 @@
 #pragma once
 // Opens a web link when its button is clicked. The link is level data, so it goes through the
 // engine's link opener, which opens only http and https links and refuses anything else with a
-// warning naming it. An empty link does nothing.
+// warning naming it. An empty link does nothing. The player is told in a notice line where the
+// link went (`openedText`, the browser), or that no browser took it (`failedText`), with the
+// link itself, since a browser may open behind the game or not at all (a headless run opens
+// none and counts as opened).
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +20,8 @@ class HyperLinkButton : public Engine::Behaviour {
   struct Settings {
     std::string link;
     Engine::Handle<Engine::UI::UiButton> button;
+    std::string openedText = "Opened in your browser: {0}";
+    std::string failedText = "No browser opened it. The page is {0}";
   };
   Settings settings;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registration.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/HitShape2D.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/ui/UiCanvas.h"
+#include "game/GameLines.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/BuildTunnelState.h"
 #include "game/work_cells/working_cells/BuildingMineState.h"
@@ -55,6 +57,19 @@ ORVANE_REGISTER_COMPONENT(FirstRunGuide, "FirstRunGuide") {
   s.Field("upgradePressText", &C::Settings::upgradePressText);
   s.Field("managerText", &C::Settings::managerText);
   s.Field("managerSeconds", &C::Settings::managerSeconds).Above(0.0f).Tooltip("how long the word on the manager shows");
+  s.Header("Why a tap or a drop did nothing")
+      .Field("lineSeconds", &C::Settings::lineSeconds)
+      .Above(0.0f)
+      .Tooltip("how long such a line shows in place of the hint");
+  s.Field("storehouseTopLine", &C::Settings::storehouseTopLine);
+  s.Field("dropNowhereLine", &C::Settings::dropNowhereLine).Tooltip("a miner released off every working cell");
+  s.Field("dropClosedLine", &C::Settings::dropClosedLine).Tooltip("a miner released on a cell no neighbour opens");
+  s.Field("cellClosedLine", &C::Settings::cellClosedLine).Tooltip("a tap on a cell no neighbour opens yet");
+  s.Field("cellOpenLine", &C::Settings::cellOpenLine).Tooltip("a tap on a cell that waits for a miner");
+  s.Field("diggingLine", &C::Settings::diggingLine);
+  s.Field("buildingLine", &C::Settings::buildingLine);
+  s.Field("pileEmptyLine", &C::Settings::pileEmptyLine);
+  s.Field("noMinerLine", &C::Settings::noMinerLine).Tooltip("a tap on an empty mine no miner works");
 }
 
 namespace Orvane::UI::Guide {
@@ -72,7 +87,36 @@ void FirstRunGuide::Init(Engine::SettingsStore* settingsStore, Engine::Input::Po
       store && store->HasKey(GUIDE_STEPS_KEY) ? std::clamp(store->GetInt(GUIDE_STEPS_KEY, 0), 0, STEP_COUNT) : 0;
 }
 
+void FirstRunGuide::OnEnable() { Engine::UI::SetPlayerLineOutput(this); }
+
+void FirstRunGuide::OnDisable() {
+  if (Engine::UI::CurrentPlayerLineOutput() == this) Engine::UI::SetPlayerLineOutput(nullptr);
+}
+
+void FirstRunGuide::Say(std::string_view key) {
+  namespace Lines = Game::Lines;
+  const std::pair<std::string_view, const std::string*> LINES[] = {{Lines::STOREHOUSE_TOP, &settings.storehouseTopLine},
+                                                                   {Lines::DROP_NOWHERE, &settings.dropNowhereLine},
+                                                                   {Lines::DROP_CLOSED, &settings.dropClosedLine},
+                                                                   {Lines::CELL_CLOSED, &settings.cellClosedLine},
+                                                                   {Lines::CELL_OPEN, &settings.cellOpenLine},
+                                                                   {Lines::DIGGING, &settings.diggingLine},
+                                                                   {Lines::BUILDING, &settings.buildingLine},
+                                                                   {Lines::PILE_EMPTY, &settings.pileEmptyLine},
+                                                                   {Lines::NO_MINER, &settings.noMinerLine}};
+  for (const auto& [name, text] : LINES) {
+    if (name != key || text->empty()) continue;
+    saidLine = *text;
+    saidSecondsLeft = settings.lineSeconds;
+    return;
+  }
+}
+
 void FirstRunGuide::Update() {
+  if (!saidLine.empty()) {
+    saidSecondsLeft -= Engine::Time::UnscaledDeltaTime();
+    if (saidSecondsLeft <= 0.0f) saidLine.clear();
+  }
   if (!FindLevel()) return Show({});
   Hint hint;
   if (!roadDone) {
@@ -417,23 +461,25 @@ FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
 
 void FirstRunGuide::Show(const Hint& hint) {
   const bool showing = hint.text != nullptr;
-  if (Engine::GameObject* root = settings.panel.TryGet(); root && root->ActiveSelf() != showing)
-    root->SetActive(showing);
+  const bool saying = !saidLine.empty();
+  if (Engine::GameObject* root = settings.panel.TryGet(); root && root->ActiveSelf() != (showing || saying))
+    root->SetActive(showing || saying);
   hintTarget = hint.target ? Engine::Handle<Engine::GameObject>(hint.target) : Engine::Handle<Engine::GameObject>();
   hintWorker =
       hint.worker ? Engine::Handle<Game::Workers::Worker>(hint.worker) : Engine::Handle<Game::Workers::Worker>();
   hintAction = showing ? hint.action : Action::Watch;
-  if (!showing) {
+  if (showing) {
+    if (hintText != *hint.text) hintText = *hint.text;
+  } else {
     hintText.clear();
-    PlaceArrow(false);
-    return;
   }
   // Written only on a change: the label keeps its text from frame to frame.
-  if (hintText != *hint.text) {
-    hintText = *hint.text;
-    if (Engine::UI::UiText* line = settings.label.TryGet()) line->SetText(hintText);
+  const std::string& line = saying ? saidLine : hintText;
+  if (labelText != line) {
+    labelText = line;
+    if (Engine::UI::UiText* label = settings.label.TryGet()) label->SetText(labelText);
   }
-  PlaceArrow(hint.pointAt);
+  PlaceArrow(showing && !saying && hint.pointAt);
 }
 
 void FirstRunGuide::PlaceArrow(bool pointAt) {

@@ -19,6 +19,10 @@
 // miner of a mine), to the same cell until he is there, and after asking to hire it asks to
 // place the new miner.
 //
+// The same line answers a tap or a drop that did nothing (engine/ui/PlayerLines.h): the guide is
+// the output of those lines while it is enabled, and shows the text of the key for
+// `lineSeconds` of real time in place of its hint, without the arrow; its hint comes back after.
+//
 // The arrow stands above its target, bobbing: the target's screen point for a world object, the
 // top of its rectangle for an interface element. While the player is to drag his miner, the
 // road's cell glows as it does under a dragged miner.
@@ -31,6 +35,7 @@
 #include "engine/reflect/Reflection.h"
 #include "engine/persist/SettingsStore.h"
 #include "engine/input/PointerInput.h"
+#include "engine/ui/PlayerLines.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/Level.h"
@@ -42,7 +47,7 @@
 
 namespace Orvane::UI::Guide {
 
-class FirstRunGuide : public Engine::Behaviour {
+class FirstRunGuide : public Engine::Behaviour, public Engine::UI::IPlayerLineOutput {
  public:
   static constexpr std::string_view GUIDE_DONE_KEY = "GuideDone";
   static constexpr std::string_view GUIDE_STEPS_KEY = "GuideSteps";
@@ -79,11 +84,27 @@ class FirstRunGuide : public Engine::Behaviour {
     std::string upgradePressText = "Press Upgrade: the manager walks faster";
     std::string managerText = "The manager carries the piles' gold home";
     float managerSeconds = 6.0f;
+    float lineSeconds = 3.0f;
+    std::string storehouseTopLine = "The storehouse is at its top level";
+    std::string dropNowhereLine = "Drop a miner on a cell of the shaft";
+    std::string dropClosedLine = "That cell is closed: open one beside it";
+    std::string cellClosedLine = "Open a cell beside this one first";
+    std::string cellOpenLine = "Drag a miner here to dig this cell";
+    std::string diggingLine = "Your miners are digging: watch the timer";
+    std::string buildingLine = "Your miners are building this mine";
+    std::string pileEmptyLine = "The pile is empty: the miners fill it";
+    std::string noMinerLine = "No miner works here: drag one onto it";
   };
   Settings settings;
 
   void Init(Engine::SettingsStore* settingsStore, Engine::Input::PointerInput* pointerInput,
             Game::ResourcesSystem::ResourcesStorage* goldStorage);
+
+  // Shows the text of `key` (one of game/GameLines.h) for lineSeconds; an unknown key shows
+  // nothing.
+  void Say(std::string_view key) override;
+  // The line said last while it shows, else empty.
+  const std::string& SaidLine() const { return saidLine; }
 
   // The hint shown now: its line, and the object the arrow points at (null for none). No text
   // means no hint.
@@ -99,6 +120,8 @@ class FirstRunGuide : public Engine::Behaviour {
 
  protected:
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   ORVANE_REFLECTED;
@@ -152,6 +175,9 @@ class FirstRunGuide : public Engine::Behaviour {
   float arrowPhase = 0.0f;
   Engine::Handle<Engine::GameObject> hintTarget;
   std::string hintText;
+  std::string labelText;
+  std::string saidLine;
+  float saidSecondsLeft = 0.0f;
   std::uint64_t seenActivity = 0;
   float secondsIdle = 0.0f;
   bool roadDone = false;

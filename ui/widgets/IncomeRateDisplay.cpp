@@ -12,7 +12,10 @@ ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::IncomeRateDisplay, "IncomeRateDis
   s.Field("rateText", &IncomeRateDisplay::Settings::rateText).Tooltip("empty: the rate is not drawn");
   s.Field("rateTextFormat", &IncomeRateDisplay::Settings::rateTextFormat)
       .TextFormat(1)
-      .Tooltip("{0} the gold a second, to a tenth, written as the screen writes amounts");
+      .Tooltip("{0} the gold a second, to a tenth below 1,000, written as the screen writes amounts");
+  s.Field("shortFrom", &IncomeRateDisplay::Settings::shortFrom)
+      .Range(1'000.0, static_cast<double>(Orvane::Engine::Text::AMOUNT_SUFFIX_FROM))
+      .Tooltip("from this rate on the figure is written with a suffix (123K)");
 }
 
 namespace Orvane::UI::Widgets {
@@ -58,7 +61,9 @@ void IncomeRateDisplay::Show(bool always) {
   if (!always && tenths == shownTenths) return;
   shownTenths = tenths;
   // The loader has checked the format against one argument.
-  rateValue = Engine::Text::FormatComposite(settings.rateTextFormat, Engine::Text::FormatAmountTenths(tenths));
+  rateValue = Engine::Text::FormatComposite(
+      settings.rateTextFormat,
+      Engine::Text::FormatAmountTenths(tenths, Engine::Text::NumberConvention::Current(), settings.shortFrom));
   if (Engine::UI::UiText* label = settings.rateText.TryGet()) label->SetText(rateValue);
 }
 

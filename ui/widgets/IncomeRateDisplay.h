@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/reflect/Reflection.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/ui/UiText.h"
 #include "game/resources_system/ResourcesStorage.h"
 #include "ui/widgets/IncomeRateWindow.h"
@@ -23,6 +24,8 @@ class IncomeRateDisplay : public Engine::Behaviour {
   struct Settings {
     Engine::Handle<Engine::UI::UiText> rateText;
     std::string rateTextFormat = "+{0}/s";
+    // From this rate on the figure takes a suffix (123K), so that it fits its pill.
+    std::int64_t shortFrom = Engine::Text::AMOUNT_SUFFIX_FROM;
   };
   Settings settings;
 

@@ -23,15 +23,40 @@ constexpr float LINE_HEIGHT = 34.0f;
 constexpr float MARGIN = 8.0f;
 constexpr float LARGEST_FONT = 16.0f;
 constexpr float SMALLEST_FONT = 10.0f;
-// The narrowest screen a level is laid out for, and the width of an average glyph in ems: a long
-// line (a path in it) is written smaller so that it stays one line across that screen.
-constexpr float NARROWEST_WIDTH = 540.0f;
+// The width the notices' canvas is laid out at, and the width of an average glyph in ems: a long
+// line (a path in it) is written smaller so that it stays one line across the screen.
+constexpr float CANVAS_WIDTH = 540.0f;
 constexpr float GLYPH_EMS = 0.52f;
+// The most characters a line holds on the narrowest screen (360 pixels, where every text is drawn
+// at least 11 pixels high); a longer one is broken in two at the space nearest its middle.
+constexpr std::size_t LONGEST_LINE = 56;
 
-float FontSizeFor(std::string_view line) {
-  const float room = NARROWEST_WIDTH - 2.0f * MARGIN - 16.0f;
-  const float fitting = room / (GLYPH_EMS * static_cast<float>(std::max<std::size_t>(line.size(), 1)));
+std::size_t LongestRow(std::string_view text) {
+  std::size_t longest = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  return longest;
+}
+
+float FontSizeFor(std::string_view text) {
+  const float room = CANVAS_WIDTH - 2.0f * MARGIN - 16.0f;
+  const float fitting = room / (GLYPH_EMS * static_cast<float>(std::max<std::size_t>(LongestRow(text), 1)));
   return std::clamp(fitting, SMALLEST_FONT, LARGEST_FONT);
+}
+
+// Shown lines stack upwards from the bottom in the order they came; a hidden one leaves no gap.
+void Restack(Engine::GameObject& root) {
+  float bottom = MARGIN;
+  for (const auto& child : root.Children()) {
+    if (!child->ActiveSelf()) continue;
+    auto* rect = child->GetComponent<Engine::UI::RectTransform>();
+    if (!rect) continue;
+    rect->SetAnchoredPosition({0.0f, bottom});
+    bottom += rect->SizeDelta().y + MARGIN / 2.0f;
+  }
 }
 
 Engine::GameObject& NoticesRoot(Engine::Scene& scene) {
@@ -48,35 +73,65 @@ Engine::GameObject& NoticesRoot(Engine::Scene& scene) {
 
 }  // namespace
 
+std::string BrokenToFit(std::string_view line) {
+  std::string text(line);
+  if (text.size() <= LONGEST_LINE || text.find('\n') != std::string::npos) return text;
+  const std::size_t middle = text.size() / 2;
+  const std::size_t before = text.rfind(' ', middle);
+  const std::size_t after = text.find(' ', middle);
+  std::size_t at = std::string::npos;
+  if (before != std::string::npos && (after == std::string::npos || middle - before <= after - middle))
+    at = before;
+  else
+    at = after;
+  if (at != std::string::npos) text[at] = '\n';
+  return text;
+}
+
 void NoticeLine::Update() {
   if (secondsLeft <= 0.0f) return;
   secondsLeft -= Engine::Time::UnscaledDeltaTime();
-  if (secondsLeft <= 0.0f) GetGameObject().SetActive(false);
+  if (secondsLeft > 0.0f) return;
+  GetGameObject().SetActive(false);
+  if (Engine::GameObject* root = GetGameObject().Parent()) Restack(*root);
 }
 
 void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
   Engine::GameObject& root = NoticesRoot(scene);
-  const auto place = static_cast<float>(root.Children().size());
+  const std::string text = BrokenToFit(line);
+  // The same line again (a button pressed twice) shows once more for its time, not twice.
+  for (const auto& child : root.Children()) {
+    auto* notice = child->GetComponent<NoticeLine>();
+    if (!notice || notice->Line() != line) continue;
+    // One shown for good stays so.
+    if (!child->ActiveSelf() || notice->SecondsLeft() > 0.0f) notice->ShowFor(seconds);
+    child->SetActive(true);
+    Restack(root);
+    return;
+  }
+  const bool twoRows = text.find('\n') != std::string::npos;
   Engine::GameObject& notice = root.CreateChild("Notice_" + std::to_string(root.Children().size()));
   auto& rect = notice.AddComponent<Engine::UI::RectTransform>();
   // Along the bottom edge, below the play: the top holds the gold and the screens' own lines.
   rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   rect.SetPivot({0.5f, 0.0f});
-  rect.SetAnchoredPosition({0.0f, MARGIN + place * (LINE_HEIGHT + MARGIN / 2.0f)});
-  rect.SetSizeDelta({-2.0f * MARGIN, LINE_HEIGHT});
+  rect.SetSizeDelta({-2.0f * MARGIN, twoRows ? 2.0f * LINE_HEIGHT - MARGIN : LINE_HEIGHT});
   auto& back = notice.AddComponent<Engine::UI::UiImage>();
   back.SetColor(Engine::Color::FromBytes(0x20, 0x18, 0x14, 0xE8));
   back.imageSettings.cornerRadius = 10.0f;
-  notice.AddComponent<NoticeLine>().ShowFor(seconds);
+  auto& noticeLine = notice.AddComponent<NoticeLine>();
+  noticeLine.ShowFor(seconds);
+  noticeLine.SetLine(line);
 
-  Engine::GameObject& label = notice.CreateChild("Text");
-  auto& labelRect = label.AddComponent<Engine::UI::RectTransform>();
+  Engine::GameObject& labelObject = notice.CreateChild("Text");
+  auto& labelRect = labelObject.AddComponent<Engine::UI::RectTransform>();
   labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   labelRect.SetSizeDelta({-16.0f, -6.0f});
-  auto& text = label.AddComponent<Engine::UI::UiText>();
-  text.textSettings.fontSize = FontSizeFor(line);
-  text.SetColor(Engine::Color::FromBytes(0xFF, 0xF1, 0xC8));
-  text.SetText(line);
+  auto& label = labelObject.AddComponent<Engine::UI::UiText>();
+  label.textSettings.fontSize = FontSizeFor(text);
+  label.SetColor(Engine::Color::FromBytes(0xFF, 0xF1, 0xC8));
+  label.SetText(text);
+  Restack(root);
 }
 
 std::vector<ShownNotice> ShownNotices(const Engine::Scene& scene) {
@@ -85,8 +140,7 @@ std::vector<ShownNotice> ShownNotices(const Engine::Scene& scene) {
     if (root->Name() != NoticeLine::ROOT_NAME) continue;
     // Active only: a timed line that has run out is hidden, and is not shown again.
     for (const NoticeLine* notice : root->GetComponentsInChildren<NoticeLine>(false))
-      for (const Engine::UI::UiText* text : notice->GetGameObject().GetComponentsInChildren<Engine::UI::UiText>())
-        shown.push_back({text->Text(), notice->SecondsLeft()});
+      shown.push_back({notice->Line(), notice->SecondsLeft()});
   }
   return shown;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A line the game tells the player along the bottom of the screen, above everything else: a
 // saved game set aside and where it is kept, progress that will not be kept. Any front end shows
-// the game's notices through ShowNotice; the lines stack upwards in the order they came. A line
-// shown for a time hides itself after that much real time; one shown for good stays the run.
+// the game's notices through ShowNotice; the lines stack upwards in the order they came, and a
+// line that hides leaves no gap. A line shown for a time hides itself after that much real time;
+// one shown for good stays the run. A line already shown is not shown twice: it shows again for
+// its time. A line too long for the narrowest screen is broken in two at a space.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,18 +25,26 @@ class NoticeLine : public Engine::Behaviour {
 
   float SecondsLeft() const { return secondsLeft; }
   void ShowFor(float seconds) { secondsLeft = seconds; }
+  // The line as it was given, before it was broken into rows to fit.
+  const std::string& Line() const { return line; }
+  void SetLine(std::string_view value) { line.assign(value); }
 
  protected:
   void Update() override;
 
  private:
   float secondsLeft = 0.0f;  // 0: shown for good
+  std::string line;
   ORVANE_REFLECTED;
 };
 
 // Adds `line` under the scene's notices (made on the first line): for `seconds` of real time, or
 // for good when `seconds` is 0.
 void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds = NoticeLine::SHOWN_SECONDS);
+
+// `line` as ShowNotice writes it: broken in two at the space nearest its middle when it is longer
+// than the narrowest screen holds.
+std::string BrokenToFit(std::string_view line);
 
 struct ShownNotice {
   std::string line;

@@ -18,6 +18,9 @@ ORVANE_REGISTER_COMPONENT(WorkingCellUi, "WorkingCellUi") {
   s.Field("storageCapacityTextFormat", &WorkingCellUi::Settings::storageCapacityTextFormat)
       .TextFormat(2)
       .Tooltip("{0} the pile, {1} its capacity, each written as the screen writes amounts");
+  s.Field("storageShortFrom", &WorkingCellUi::Settings::storageShortFrom)
+      .Range(1'000.0, static_cast<double>(Orvane::Engine::Text::AMOUNT_SUFFIX_FROM))
+      .Tooltip("from this amount on the pile's figures are written with a suffix (460K)");
   s.Field("storageFill", &WorkingCellUi::Settings::storageFill).Tooltip("empty: the fill is not drawn");
   s.Field("fullPileBadge", &WorkingCellUi::Settings::fullPileBadge)
       .Tooltip("shown while the pile is full; empty: none");
@@ -59,9 +62,9 @@ void WorkingCellUi::ResetStateView() {
 void WorkingCellUi::UpdateStorageCapacityView(std::int64_t currentAmount, std::int64_t maxCapacity) {
   settings.miningStateViewRoot->SetActive(true);
   // The loader has checked the format against two arguments.
-  storageCapacityValue =
-      Engine::Text::FormatComposite(settings.storageCapacityTextFormat, Engine::Text::FormatAmount(currentAmount),
-                                    Engine::Text::FormatAmount(maxCapacity));
+  storageCapacityValue = Engine::Text::FormatComposite(
+      settings.storageCapacityTextFormat, Engine::Text::FormatAmountShort(currentAmount, settings.storageShortFrom),
+      Engine::Text::FormatAmountShort(maxCapacity, settings.storageShortFrom));
   storageFillValue = static_cast<float>(static_cast<double>(currentAmount) / static_cast<double>(maxCapacity));
   if (Engine::UI::UiText* label = settings.storageCapacityText.TryGet()) label->SetText(storageCapacityValue);
   pileFull = currentAmount >= maxCapacity;

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflection.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/ui/PunchScaleAnimation.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSlider.h"
@@ -33,6 +34,8 @@ class WorkingCellUi : public Game::WorkCells::WorkingCellView {
     Engine::Handle<Engine::GameObject> miningStateViewRoot;
     Engine::Handle<Engine::UI::UiText> storageCapacityText;
     std::string storageCapacityTextFormat = "{0}/{1}";
+    // From this amount on the pile's figures take a suffix (460K), so that a pile fits its cell.
+    std::int64_t storageShortFrom = Engine::Text::AMOUNT_SUFFIX_FROM;
     Engine::Handle<Engine::UI::UiSlider> storageFill;
     // Optional: shown while the pile is at its capacity.
     Engine::Handle<Engine::GameObject> fullPileBadge;

@@ -6,6 +6,8 @@
 
 #include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
+#include "engine/ui/PlayerLines.h"
+#include "game/GameLines.h"
 #include "game/GameSounds.h"
 #include "game/Level.h"
 #include "game/maps/Map.h"
@@ -92,8 +94,11 @@ void StorehouseCell::OnPointerClick(const Engine::Input::PointerEventData&) {
   // currentLevel never passes the highest level, which is an int32 itself, so the step fits
   // unless the highest level is the largest int32; then there is nothing above it either.
   Engine::Audio::PlayCue(Sounds::TAP);
-  if (currentLevel == std::numeric_limits<std::int32_t>::max()) return;
-  if (CanUpgrade(currentLevel + 1)) settings.uiWidget->ShowUpgradeButton([this] { UpgradeStorageToNextLevel(); });
+  if (!CanUpgradeFurther()) {
+    Engine::UI::SayToPlayer(Lines::STOREHOUSE_TOP);
+    return;
+  }
+  settings.uiWidget->ShowUpgradeButton([this] { UpgradeStorageToNextLevel(); });
 }
 
 bool StorehouseCell::CanUpgradeFurther() const {

@@ -45,7 +45,8 @@ class StorehouseCell : public BaseWorkCell, public Engine::Input::IPointerClickH
   void Init(Engine::Container& diContainer, Maps::Map& map);
 
   // The player tapped the cell (through the 2D hit shape on its object): offers the upgrade
-  // button while a next level exists. Whether the pointer was dragging plays no part.
+  // button while a next level exists, and at the top level says so in a line. Whether the
+  // pointer was dragging plays no part.
   void OnPointerClick(const Engine::Input::PointerEventData& eventData) override;
   // A saved game's level, clamped like an upgrade; call after the first update. The manager's
   // own level is restored on him.

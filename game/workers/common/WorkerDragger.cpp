@@ -4,8 +4,10 @@
 
 #include "engine/reflect/Registration.h"
 #include "engine/audio/SoundCues.h"
+#include "engine/ui/PlayerLines.h"
 #include "engine/scene_render/Camera.h"
 #include "engine/tween/SceneTweens.h"
+#include "game/GameLines.h"
 #include "game/GameSounds.h"
 #include "game/cameras/CamerasDistributor.h"
 #include "game/maps/Map.h"
@@ -65,8 +67,10 @@ void WorkerDragger::OnEndDrag(const Engine::Input::PointerEventData& eventData) 
   const glm::vec3 pointer = GetCursorWorldPosition(glm::vec3(eventData.position, 0.0f));
   WorkCells::WorkingCell* targetCell = nullptr;
   // The worker stays where he was released; the new cell's stages stand him on their spots.
-  if (map->TryGetCellByWorldPosition(pointer, targetCell) && targetCell->TryPlaceWorker(*settings.worker)) return;
+  const bool overCell = map->TryGetCellByWorldPosition(pointer, targetCell);
+  if (overCell && targetCell->TryPlaceWorker(*settings.worker)) return;
   Engine::Audio::PlayCue(Sounds::REFUSAL);
+  Engine::UI::SayToPlayer(overCell ? Lines::DROP_CLOSED : Lines::DROP_NOWHERE);
   // Back in his own cell at once, so the cell works on with him; the walk only moves him.
   if (WorkCells::WorkingCell* cell = home.TryGet()) cell->ReturnWorker(*settings.worker);
   WalkBack();

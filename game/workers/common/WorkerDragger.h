@@ -6,6 +6,7 @@
 // he joins the working cell under the finger if that cell accepts him; otherwise he rejoins his
 // home at once and walks back to where the drag began (his cell counts him meanwhile, its stages
 // place him once he is there). A worker grabbed again on his walk back keeps the same home.
+// A refused drop says why in a line: off every working cell, or on one that no neighbour opens.
 //
 // The target is the cell in whose grid square the finger is released.
 #include <glm/glm.hpp>

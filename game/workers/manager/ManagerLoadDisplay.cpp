@@ -15,9 +15,12 @@ ORVANE_REGISTER_COMPONENT(ManagerLoadDisplay, "ManagerLoadDisplay") {
   r.Settings(&ManagerLoadDisplay::settings)
       .Field("manager", &ManagerLoadDisplay::Settings::manager)
       .Field("text", &ManagerLoadDisplay::Settings::text)
-      .Tooltip("shows \"amount/capacity\"")
+      .Tooltip("shows the amount carried")
       .Field("fill", &ManagerLoadDisplay::Settings::fill)
-      .Tooltip("Y scale follows the share carried; hidden while empty");
+      .Tooltip("Y scale follows the share carried; hidden while empty")
+      .Field("shortFrom", &ManagerLoadDisplay::Settings::shortFrom)
+      .Range(1'000.0, static_cast<double>(Orvane::Engine::Text::AMOUNT_SUFFIX_FROM))
+      .Tooltip("from this amount on the text is written with a suffix (603K)");
 }
 
 namespace Orvane::Game::Workers::Manager {
@@ -37,8 +40,7 @@ void ManagerLoadDisplay::Show(std::int64_t amount, std::int64_t capacity) {
   shownCapacity = capacity;
   if (!restCaptured) Start();
   if (Engine::TextRenderer* label = settings.text.TryGet())
-    // Written as every amount on the screen is, so a large load stays short and grouped.
-    label->SetText(Engine::Text::FormatAmount(amount) + "/" + Engine::Text::FormatAmount(capacity));
+    label->SetText(Engine::Text::FormatAmountShort(amount, settings.shortFrom));
   if (Engine::Transform* part = settings.fill.TryGet()) {
     const float share =
         capacity > 0 ? std::clamp(static_cast<float>(amount) / static_cast<float>(capacity), 0.0f, 1.0f) : 0.0f;

@@ -1,7 +1,9 @@
 #pragma once
-// Shows what the manager carries: a text "amount/capacity" and a fill (a transform whose local
-// Y scale goes from 0, empty, to its rest scale, full), refreshed every frame after the unit's
-// own changes. The fill's object is hidden while the load is 0. Any part may be left unset.
+// Shows what the manager carries: a text with the amount and a fill (a transform whose local Y
+// scale goes from 0, empty, to its rest scale, full), refreshed every frame after the unit's own
+// changes. The text is the amount alone, short from `shortFrom` on ("603K"), so that the tag over
+// his head stays narrow as he walks past the cells' labels; the fill shows how full he is. The
+// fill's object is hidden while the load is 0. Any part may be left unset.
 #include <cstdint>
 
 #include <glm/vec3.hpp>
@@ -9,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/reflect/Reflection.h"
+#include "engine/text/AmountFormat.h"
 #include "engine/core/Transform.h"
 
 namespace Orvane::Engine {
@@ -26,6 +29,7 @@ class ManagerLoadDisplay : public Engine::Behaviour {
     Engine::Handle<ManagerUnit> manager;
     Engine::Handle<Engine::TextRenderer> text;
     Engine::Handle<Engine::Transform> fill;
+    std::int64_t shortFrom = Engine::Text::AMOUNT_SUFFIX_FROM;
   };
   Settings settings;
 

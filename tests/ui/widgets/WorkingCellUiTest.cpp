@@ -87,6 +87,12 @@ TEST(WorkingCellUi, ShowsThePileAgainstItsCapacity) {
   widget.ui->UpdateStorageCapacityView(25, 100);
   EXPECT_EQ(widget.ui->StorageCapacityText(), "25/100");
   EXPECT_FLOAT_EQ(widget.ui->StorageFill(), 0.25f);
+  // A level that keeps its piles short in a narrow cell.
+  widget.ui->settings.storageShortFrom = 100'000;
+  widget.ui->UpdateStorageCapacityView(57'540, 460'320);
+  EXPECT_EQ(widget.ui->StorageCapacityText(), "57,540/460K");
+  widget.ui->UpdateStorageCapacityView(99'999, 99'999);
+  EXPECT_EQ(widget.ui->StorageCapacityText(), "99,999/99,999");
   EXPECT_TRUE(widget.ui->GetGameObject().FindChild("MiningStateView")->ActiveSelf());
   widget.ui->ResetStateView();
   EXPECT_FALSE(widget.ui->GetGameObject().FindChild("MiningStateView")->ActiveSelf());

@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/ui/PlayerLines.h"
+#include "game/GameLines.h"
 #include "game/Level.h"
 #include "game/work_cells/storehouse_cell/StorehouseCell.h"
 #include "game/work_cells/working_cells/ElevatorState.h"
@@ -48,6 +51,11 @@ std::vector<bool> ShownModels(const StorehouseCell& storehouse) {
   return shown;
 }
 
+struct SaidLines : Engine::UI::IPlayerLineOutput {
+  std::vector<std::string> keys;
+  void Say(std::string_view key) override { keys.emplace_back(key); }
+};
+
 // A tap and, if the button showed, its press.
 bool TapAndPress(StorehouseCell& storehouse) {
   storehouse.OnPointerClick({});
@@ -56,7 +64,7 @@ bool TapAndPress(StorehouseCell& storehouse) {
   return true;
 }
 
-TEST(StorehouseCell, StartsAtLevelOneAndEachPressedUpgradeRaisesItForFreeUpToTheHighest) {
+TEST(StorehouseCell, StartsAtLevelOneAndEachPressedUpgradeRaisesItForFreeUpToTheHighestWhereATapSaysSo) {
   CellLevel level;
   StorehouseCell& storehouse = level.AddStorehouse({0, 1}, WithLevels({1, 2, 3}));
   level.Compose();
@@ -66,6 +74,8 @@ TEST(StorehouseCell, StartsAtLevelOneAndEachPressedUpgradeRaisesItForFreeUpToThe
   EXPECT_EQ(ShownModels(storehouse), (std::vector<bool>{true, false, false}));
   EXPECT_FALSE(Testing::Widget(storehouse).IsUpgradeButtonShown());
 
+  SaidLines said;
+  Engine::UI::ScopedPlayerLineOutput saying(said);
   ASSERT_TRUE(TapAndPress(storehouse));
   EXPECT_EQ(storehouse.CurrentLevel(), 2);
   EXPECT_EQ(ShownModels(storehouse), (std::vector<bool>{false, true, false}));
@@ -74,7 +84,9 @@ TEST(StorehouseCell, StartsAtLevelOneAndEachPressedUpgradeRaisesItForFreeUpToThe
   EXPECT_EQ(storehouse.CurrentLevel(), 3);
   EXPECT_EQ(ShownModels(storehouse), (std::vector<bool>{false, false, true}));
 
+  EXPECT_TRUE(said.keys.empty()) << "below the top a tap offers the upgrade, no line";
   EXPECT_FALSE(TapAndPress(storehouse)) << "no button at the highest level";
+  EXPECT_EQ(said.keys, std::vector<std::string>{std::string(Game::Lines::STOREHOUSE_TOP)}) << "but a line saying so";
   EXPECT_EQ(storehouse.CurrentLevel(), 3);
   EXPECT_EQ(level.Gold().GetGoldValue(), 7);
 }
@@ -85,6 +97,8 @@ TEST(StorehouseCell, EntriesSharingALevelShowTogetherAndALevelWithoutEntriesShow
   level.Compose();
   level.RunFrames(1);
   EXPECT_EQ(ShownModels(storehouse), (std::vector<bool>{true, true, false}));
+  SaidLines said;
+  Engine::UI::ScopedPlayerLineOutput saying(said);
   ASSERT_TRUE(TapAndPress(storehouse));
   EXPECT_EQ(storehouse.CurrentLevel(), 2);
   EXPECT_EQ(ShownModels(storehouse), (std::vector<bool>{false, false, false}));

@@ -18,7 +18,7 @@ class LoadDisplay : public ::testing::Test {
     heap = &unit.CreateChild("Heap");
     heap->GetTransform().SetLocalScale({2.0f, 0.5f, 1.0f});
     display = &unit.AddComponent<ManagerLoadDisplay>();
-    display->settings = {{}, *label, heap->GetTransform()};
+    display->settings = {{}, *label, heap->GetTransform(), 100'000};
   }
 
   Engine::World world;
@@ -29,7 +29,7 @@ class LoadDisplay : public ::testing::Test {
   ManagerLoadDisplay* display = nullptr;
 };
 
-TEST_F(LoadDisplay, ShowsTheLoadAsTextAndAsAShareOfTheHeapsRestHeight) {
+TEST_F(LoadDisplay, ShowsTheLoadAsShortTextAndAsAShareOfTheHeapsRestHeight) {
   struct Case {
     int amount, capacity;
     const char* text;
@@ -37,9 +37,13 @@ TEST_F(LoadDisplay, ShowsTheLoadAsTextAndAsAShareOfTheHeapsRestHeight) {
     bool heapShown;
   };
   const Case cases[] = {
-      {0, 50, "0/50", 0.0f, false},  {10, 40, "10/40", 0.125f, true},
-      {40, 40, "40/40", 0.5f, true}, {60, 40, "60/40", 0.5f, true},
-      {5, 0, "5/0", 0.0f, true},     {403272, 1644006181, "403,272/1.64B", 0.5f * (403272.0f / 1644006181.0f), true},
+      {0, 50, "0", 0.0f, false},
+      {10, 40, "10", 0.125f, true},
+      {40, 40, "40", 0.5f, true},
+      {60, 40, "60", 0.5f, true},
+      {5, 0, "5", 0.0f, true},
+      {99'999, 1644006181, "99,999", 0.5f * (99'999.0f / 1644006181.0f), true},
+      {403272, 1644006181, "403K", 0.5f * (403272.0f / 1644006181.0f), true},
   };
   for (const Case& c : cases) {
     display->Show(c.amount, c.capacity);
