@@ -1,11 +1,12 @@
 // Start-up as the player meets it: the whole game process, from its start to its first frame
-// shown and its exit (`--headless --frames 1`, a first run: no data folder, so no saved game is
-// read or written), beside its anchor in the same run, a minimal SDL2 program with a window, a
+// shown and its exit (`--headless --frames 1` without `--data-dir`, so no saved game is read or
+// written), beside its anchor in the same run, a minimal SDL2 program with a window, a
 // renderer and one font (bench/anchors/MinimalSdlWindow.cpp, built as anchor_minimal_sdl_window).
 // Aim: at most 2.5 times the anchor. The programs run in turn, so a busy moment of a shared
 // machine falls on all of them; each one's median wall time, the ratio and the peak memory are
 // reported, and `--help` of the game, which ends before any work, shows what loading the program
-// (its shared libraries and the registration of its types) costs of the whole.
+// (its shared libraries and the registration of its types) costs of the whole. The same process
+// on the shipped level deepened to 1,002 working cells shows how the start grows with a level.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "engine/platform/DataFolders.h"
 #include "engine/render/TextCache.h"
 #include "support/LevelGenerator.h"
+#include "support/SavedGames.h"
 
 extern char** environ;
 
@@ -87,6 +91,49 @@ void BM_StartUp_WholeProcessToFirstFrame(benchmark::State& state) {
   state.counters["anchor_peak_MB"] = anchorPeak;
 }
 BENCHMARK(BM_StartUp_WholeProcessToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+
+// The shipped level with a shaft of `rows` rows of three working cells under its storehouse
+// (the level template written anew, every cell the shipped first cell), in `folder`.
+void WriteDeepShaft(const std::filesystem::path& folder, int rows) {
+  std::filesystem::copy(Testing::DefaultLevelFolder(), folder, std::filesystem::copy_options::recursive);
+  // Rows count upward from the grid's origin, which is the level's; cell centres sit half a row
+  // above each row's bottom, and the storehouse's row sits at the world's origin.
+  const auto height = [](int row) { return std::to_string(3.0 * row - 1.5); };
+  std::string text = "Level:\n  position: [0, -" + height(rows) +
+                     ", 0]\n  components:\n    Level: {workingCellsRoot: \"@Cells\", grid2D: \"@.\"}\n"
+                     "    Grid2D: {gridSize: [3, " +
+                     std::to_string(rows + 1) +
+                     "], cellSize: [4, 3, 1], objectLayerMask: [Cells], gridDrawerUtil: \"@.\"}\n"
+                     "    GridDrawerUtil: {}\n  children:\n    - Cells:\n        children:\n"
+                     "          - Storehouse: {template: storehouse, position: [0, " +
+                     height(rows) + ", 0]}\n";
+  for (int row = rows - 1; row >= 0; --row)
+    for (const int x : {0, 1, -1})
+      text += "          - Cell_" + std::to_string(x) + "_" + std::to_string(row) +
+              ":\n              template: working_cell\n              position: [" + std::to_string(4 * x) + ", " +
+              height(row) +
+              ", 0]\n              set: {WorkingCell.priceBuildMine: 20, WorkingCell.goldIncomePerSecond: 2, "
+              "WorkingCell.goldStorageCapacity: 240, WorkingCell.secondsOpeningTunnelByOneWorker: 12, "
+              "WorkingCell.secondsOpeningMineByOneWorker: 8, MineLevels.basePrice: 10, MineLevels.incomePerLevel: 1}\n";
+  std::ofstream(folder / "templates" / "level.yaml") << text;
+}
+
+// The same whole process on a level of 1,002 working cells (aim: at most 0.5 s and 100 MB).
+void BM_StartUp_ThousandCellLevelToFirstFrame(benchmark::State& state) {
+  constexpr int ROWS = 334;
+  Bench::TemporaryFolder folder("orvane_bench_deep_shaft");
+  const std::filesystem::path level = folder.Path() / "level";
+  WriteDeepShaft(level, ROWS);
+  double peak = 0.0;
+  for (auto _ : state) {
+    const ProcessRun run = RunProcess({ORVANE_GAME_PROGRAM, "--headless", "--frames", "1", "--level", level.string()});
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakMegabytes);
+  }
+  state.counters["cells"] = 3.0 * ROWS;
+  state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_StartUp_ThousandCellLevelToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 
