@@ -56,6 +56,7 @@
   X(Orvane::UI::Widgets::MineUpgradeUi)           \
   X(Orvane::UI::Widgets::NextGoalDisplay)         \
   X(Orvane::UI::Widgets::NoticeLine)              \
+  X(Orvane::UI::Widgets::NoticeBoard)             \
   X(Orvane::UI::Widgets::StoreHouseCellUi)        \
   X(Orvane::UI::Widgets::TransportUpgradeUi)      \
   X(Orvane::UI::Widgets::WorkingCellUi)

@@ -7,12 +7,15 @@
 #include "engine/reflect/Registration.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene_render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
 ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::NoticeLine, "NoticeLine") {}
+ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::NoticeBoard, "NoticeBoard") {}
 
 namespace Orvane::UI::Widgets {
 namespace {
@@ -47,28 +50,36 @@ float FontSizeFor(std::string_view text) {
   return std::clamp(fitting, SMALLEST_FONT, LARGEST_FONT);
 }
 
-// Shown lines stack upwards from the bottom in the order they came; a hidden one leaves no gap.
+// Shown lines stack downwards from the board's top in the order they came; a hidden one leaves
+// no gap.
 void Restack(Engine::GameObject& root) {
-  float bottom = MARGIN;
+  float fromTop = MARGIN;
   for (const auto& child : root.Children()) {
     if (!child->ActiveSelf()) continue;
     auto* rect = child->GetComponent<Engine::UI::RectTransform>();
     if (!rect) continue;
-    rect->SetAnchoredPosition({0.0f, bottom});
-    bottom += rect->SizeDelta().y + MARGIN / 2.0f;
+    rect->SetAnchoredPosition({0.0f, -fromTop});
+    fromTop += rect->SizeDelta().y + MARGIN / 2.0f;
   }
 }
 
-Engine::GameObject& NoticesRoot(Engine::Scene& scene) {
+// The board the lines stand on, under the notices' canvas (which always covers the screen).
+Engine::GameObject& NoticesBoard(Engine::Scene& scene) {
   for (const auto& root : scene.Roots())
-    if (root->Name() == NoticeLine::ROOT_NAME) return *root;
+    if (root->Name() == NoticeLine::ROOT_NAME)
+      if (Engine::GameObject* board = root->FindChild(NoticeBoard::NAME)) return *board;
   Engine::GameObject& root = scene.CreateObject(NoticeLine::ROOT_NAME);
   auto& canvas = root.AddComponent<Engine::UI::UiCanvas>();
   canvas.settings.sortOrder = NOTICE_SORT_ORDER;
   auto& rect = root.AddComponent<Engine::UI::RectTransform>();
   rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   rect.SetSizeDelta({0.0f, 0.0f});
-  return root;
+  Engine::GameObject& board = root.CreateChild(NoticeBoard::NAME);
+  auto& boardRect = board.AddComponent<Engine::UI::RectTransform>();
+  boardRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  boardRect.SetSizeDelta({0.0f, 0.0f});
+  board.AddComponent<NoticeBoard>();
+  return board;
 }
 
 }  // namespace
@@ -88,6 +99,19 @@ std::string BrokenToFit(std::string_view line) {
   return text;
 }
 
+void NoticeBoard::Update() {
+  const Engine::Input::EventSystem* events = Engine::Input::EventSystem::Current();
+  const Engine::Camera* camera = events ? events->WorldCamera() : nullptr;
+  auto* rect = GetComponent<Engine::UI::RectTransform>();
+  if (!rect) return;
+  // Over the world's view only: its top under the top bar, its sides the shaft's in landscape.
+  // The viewport's y counts from the screen's top, the anchors from its bottom.
+  const glm::vec4 view = camera ? camera->Viewport() : glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  const glm::vec2 low{std::clamp(view.x, 0.0f, 1.0f), 0.0f};
+  const glm::vec2 high{std::clamp(view.x + view.z, low.x, 1.0f), std::clamp(1.0f - view.y, 0.0f, 1.0f)};
+  if (rect->AnchorMin() != low || rect->AnchorMax() != high) rect->SetAnchors(low, high);
+}
+
 void NoticeLine::Update() {
   if (secondsLeft <= 0.0f) return;
   secondsLeft -= Engine::Time::UnscaledDeltaTime();
@@ -97,7 +121,7 @@ void NoticeLine::Update() {
 }
 
 void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
-  Engine::GameObject& root = NoticesRoot(scene);
+  Engine::GameObject& root = NoticesBoard(scene);
   const std::string text = BrokenToFit(line);
   // The same line again (a button pressed twice) shows once more for its time, not twice.
   for (const auto& child : root.Children()) {
@@ -112,9 +136,10 @@ void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
   const bool twoRows = text.find('\n') != std::string::npos;
   Engine::GameObject& notice = root.CreateChild("Notice_" + std::to_string(root.Children().size()));
   auto& rect = notice.AddComponent<Engine::UI::RectTransform>();
-  // Along the bottom edge, below the play: the top holds the gold and the screens' own lines.
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-  rect.SetPivot({0.5f, 0.0f});
+  // Across the top of the world, under the gold and the guide's line; the hire button and the
+  // next goal below stay in sight.
+  rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect.SetPivot({0.5f, 1.0f});
   rect.SetSizeDelta({-2.0f * MARGIN, twoRows ? 2.0f * LINE_HEIGHT - MARGIN : LINE_HEIGHT});
   auto& back = notice.AddComponent<Engine::UI::UiImage>();
   back.SetColor(Engine::Color::FromBytes(0x20, 0x18, 0x14, 0xE8));
