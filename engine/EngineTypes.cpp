@@ -62,4 +62,5 @@ void Orvane::Engine::RegisterEngineTypes() { ORVANE_REGISTER_COMPONENT_TYPES(ORV
 void Orvane::Engine::RegisterEngineDumpSections() {
   RegisterSchedulingDumpSections();
   RegisterLayoutDumpSections();
+  RegisterRuntimeStateDumpSections();
 }

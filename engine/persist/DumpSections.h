@@ -4,8 +4,9 @@
 
 namespace Orvane::Engine {
 
-void RegisterSchedulingDumpSections();  // "tasks", "tweens"
-void RegisterLayoutDumpSections();      // "layout"
+void RegisterSchedulingDumpSections();    // "tasks", "tweens"
+void RegisterLayoutDumpSections();        // "layout"
+void RegisterRuntimeStateDumpSections();  // "state"
 
 // All of the engine's sections, in the order the dump writes them. Called once, at the
 // program's start (app/ProgramTypes.h).

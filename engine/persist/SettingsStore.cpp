@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/persist/CheckedText.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/platform/Storage.h"
 #include "engine/io/FileIo.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::string_view HEADER = "orvane-settings 1";
 constexpr std::string_view HEADER_PREFIX = "orvane-settings ";
-constexpr std::string_view END_PREFIX = "end ";
 // Far more than the game will ever keep; anything larger is not a settings file.
 constexpr std::size_t MAX_FILE_SIZE = 64 * 1024;
 constexpr std::size_t MAX_KEY_LENGTH = 200;
@@ -35,15 +35,6 @@ constexpr std::size_t LONGEST_END_LINE = std::string_view("end 256 0123456789abc
 static_assert(HEADER.size() + 1 + SettingsStore::MAX_ENTRIES * LONGEST_ENTRY + LONGEST_END_LINE <= MAX_FILE_SIZE,
               "a full settings store must fit in a file the reader accepts");
 static_assert(SettingsStore::MAX_ENTRIES < 1000, "the end line's count is written in at most three digits");
-
-std::uint64_t Checksum(std::string_view bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
 
 std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -89,21 +80,9 @@ SettingsParseResult ParseSettings(std::string_view bytes) {
       return fail(fmt::format("version '{}' is not supported (expected '{}')", version, HEADER));
     return fail(fmt::format("line 1 is not the header '{}'", HEADER));
   }
-  if (lines.size() < 2 || !lines.back().starts_with(END_PREFIX)) return fail("there is no end line (cut short?)");
-
-  const std::string_view endLine = lines.back().substr(END_PREFIX.size());
-  const auto blank = endLine.find(' ');
-  std::size_t count = 0;
-  std::uint64_t checksum = 0;
-  const std::string_view checksumText = blank == std::string_view::npos ? "" : endLine.substr(blank + 1);
-  // One spelling per checksum, so that no changed byte reads as the same file.
-  const bool lowerHex = checksumText.size() == 16 && std::all_of(checksumText.begin(), checksumText.end(), [](char c) {
-                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                        });
-  if (!lowerHex || !ReadWhole(endLine.substr(0, blank), count) || !ReadWhole(checksumText, checksum, 16))
-    return fail("the end line is malformed: expected 'end <count> <16 hexadecimal digits>'");
-  const std::size_t contentSize = bytes.size() - lines.back().size() - 1;
-  if (Checksum(bytes.substr(0, contentSize)) != checksum) return fail("the checksum does not match the contents");
+  CheckedContent content;
+  if (const auto problem = OpenCheckedText(bytes, content)) return fail(*problem);
+  const std::size_t count = content.counted;
 
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -129,7 +108,7 @@ std::string WriteSettings(const SettingsValues& values) {
   std::string text;
   text.append(HEADER).append("\n");
   for (const auto& [key, value] : values) fmt::format_to(std::back_inserter(text), "{}={}\n", key, value);
-  fmt::format_to(std::back_inserter(text), "{}{} {:016x}\n", END_PREFIX, values.size(), Checksum(text));
+  AppendEndLine(text, values.size());
   return text;
 }
 

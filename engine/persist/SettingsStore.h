@@ -6,8 +6,8 @@
 //   PlayerConsent=1
 //   end 1 8e03ef2925f198fe
 //
-// The end line holds the count of entries and a checksum (FNV-1a, 64 bits, in hexadecimal) of
-// every byte before it, so a cut or damaged file is told apart from a valid one. A save goes
+// The end line (engine/persist/CheckedText.h) counts the entries and carries a checksum of every
+// byte before it, so a cut or damaged file is told apart from a valid one. A save goes
 // through the one file writer (engine/io/FileIo.h): a kill at any moment leaves the old file or
 // the new one. A store keeps at most MAX_ENTRIES keys, so that whatever it writes its reader
 // accepts again. A file that cannot be read or is damaged is reported with one warning, set aside

@@ -9,6 +9,19 @@
 //     r.Button("Debug Change Gold Value", &ResourcesStorage::DebugGoldChangeValue);
 //   }
 //
+// Runtime state is registered on the same block, one line a piece, marked as what a saved game
+// keeps (Saved), what the dump shows (Dumped), or both; a piece is a member, or a reading method
+// with the method that sets it again:
+//
+//   r.State("carryLevel", &TransportLevels::carryLevel).Saved().Dumped();
+//   r.State("gold", &ResourcesStorage::GetGoldValue, &ResourcesStorage::RestoreGold).Saved().Dumped();
+//   r.AfterRestore(&TransportLevels::LevelsRestored);
+//
+// The saved game writes each saved piece of every component of the scene under its object's path
+// and sets it back on restore, then calls the class's AfterRestore method once; the dump's
+// "state" section shows each dumped piece under the same path (engine/persist/RuntimeState.h).
+// Copies never take runtime state.
+//
 // The one copy rule: every registered component class is copied by its registration. A copy
 // of a template is a freshly made component (default construction) given every registered
 // level setting of its class and its registered bases, bases first: each settings record whole
@@ -44,6 +57,7 @@
 #include "engine/reflect/Reflection.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/RecordFields.h"
+#include "engine/persist/StateWords.h"
 #include "engine/persist/ValueJson.h"
 #include "engine/reflect/ValueTraits.h"
 #include "engine/editor/InspectValue.h"
@@ -148,6 +162,59 @@ class MemberFieldAccess final : public ValueFieldAccess<V> {
 
  private:
   Path path;
+};
+
+// A piece of runtime state of kind V of a C, read by `get` and set by `set` (null: only shown).
+template <class C, class V>
+class StateFieldAccess final : public StateAccess {
+ public:
+  using Getter = std::function<V(const C&)>;
+  using Setter = std::function<void(C&, V)>;
+  StateFieldAccess(Getter get, Setter set) : get(std::move(get)), set(std::move(set)) {}
+  void WriteJson(const Component& component, JsonWriter& out) const override {
+    ValueJson<V>::WriteJson(out, get(static_cast<const C&>(component)), ValueWriter());
+  }
+  void WriteWord(const Component& component, std::string& out) const override {
+    StateWord<V>::Write(out, get(static_cast<const C&>(component)));
+  }
+  bool IsWord(std::string_view word) const override {
+    V value{};
+    return StateWord<V>::Read(word, value);
+  }
+  bool ReadWord(Component& component, std::string_view word) const override {
+    V value{};
+    if (!set || !StateWord<V>::Read(word, value)) return false;
+    set(static_cast<C&>(component), value);
+    return true;
+  }
+  bool CanRestore() const override { return static_cast<bool>(set); }
+  std::string Describe() const override { return ValueTraits<V>::Describe(); }
+
+ private:
+  Getter get;
+  Setter set;
+};
+
+// What a registered piece of state is for; both may be given.
+class StateRegistration {
+ public:
+  StateRegistration(ComponentType& type, std::size_t index) : type(type), index(index) {}
+  // A saved game keeps it; a piece only read by a method needs the method that sets it.
+  StateRegistration& Saved() {
+    StateInfo& info = type.state[index];
+    if (!info.access->CanRestore())
+      throw std::logic_error("the state " + type.name + "." + info.name + " is saved but nothing sets it back");
+    info.saved = true;
+    return *this;
+  }
+  StateRegistration& Dumped() {
+    type.state[index].dumped = true;
+    return *this;
+  }
+
+ private:
+  ComponentType& type;
+  std::size_t index;
 };
 
 template <class T>
@@ -361,12 +428,55 @@ class ComponentRegistration {
     Last().tooltip = std::move(text);
     return *this;
   }
+  // A member as runtime state.
+  template <class C, class V>
+  requires StateWordValue<V> && JsonValue<V> StateRegistration State(std::string name, V C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    return AddState<C, V>(
+        std::move(name), [member](const C& owner) { return owner.*member; },
+        [member](C& owner, V value) { owner.*member = value; });
+  }
+  // A value read by `get` as runtime state, set again by `set` (a restore method).
+  template <class C, class R, class A>
+  StateRegistration State(std::string name, R (C::*get)() const, void (C::*set)(A)) {
+    using V = std::remove_cvref_t<R>;
+    return AddState<C, V>(
+        std::move(name), [get](const C& owner) { return (owner.*get)(); },
+        [set](C& owner, V value) { (owner.*set)(value); });
+  }
+  // A value read by `get`, only shown.
+  template <class C, class R>
+  StateRegistration State(std::string name, R (C::*get)() const) {
+    using V = std::remove_cvref_t<R>;
+    return AddState<C, V>(
+        std::move(name), [get](const C& owner) { return (owner.*get)(); }, nullptr);
+  }
+  // Runs once a restore has set every saved piece of the component's state.
+  template <class C>
+  ComponentRegistration& AfterRestore(void (C::*method)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    type.restored = [method](Component& component) { (static_cast<C&>(component).*method)(); };
+    return *this;
+  }
+
   ComponentRegistration& Button(std::string label, void (T::*method)()) {
     type.buttons.push_back({std::move(label), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
     return *this;
   }
 
  private:
+  template <class C, class V>
+  StateRegistration AddState(std::string name, typename StateFieldAccess<C, V>::Getter get,
+                             typename StateFieldAccess<C, V>::Setter set) {
+    static_assert(std::is_base_of_v<C, T>);
+    for (const StateInfo& info : type.state)
+      if (info.name == name) throw std::logic_error("the state " + type.name + "." + name + " is registered twice");
+    StateInfo info;
+    info.name = std::move(name);
+    info.access = std::make_shared<StateFieldAccess<C, V>>(std::move(get), std::move(set));
+    type.state.push_back(std::move(info));
+    return StateRegistration(type, type.state.size() - 1);
+  }
   FieldInfo& Last() {
     if (type.fields.empty()) throw std::logic_error("a setting option comes before any setting of " + type.name);
     return type.fields.back();

@@ -18,6 +18,7 @@ ComponentType& TypeRegistry::Add(ComponentType type) {
   if (byName.contains(ref.name)) throw std::logic_error("component class '" + ref.name + "' is registered twice");
   byName[ref.name] = &ref;
   byType[ref.type] = std::move(stored);
+  ++generation;
   return ref;
 }
 
@@ -61,6 +62,26 @@ void ComponentType::CopySettings(const Component& from, Component& to) const {
   for (const auto& copyRecord : copies) copyRecord(from, to);
   for (const FieldInfo& field : fields)
     if (field.copy && !field.runtimeOnly) field.copy(from, to);
+}
+
+std::vector<const StateInfo*> ComponentType::AllState() const {
+  std::vector<const StateInfo*> all;
+  if (base)
+    if (const ComponentType* baseType = TypeRegistry::Instance().Find(*base)) all = baseType->AllState();
+  for (const StateInfo& info : state) all.push_back(&info);
+  return all;
+}
+
+const StateInfo* ComponentType::FindState(std::string_view stateName) const {
+  for (const StateInfo* info : AllState())
+    if (info->name == stateName) return info;
+  return nullptr;
+}
+
+void ComponentType::Restored(Component& component) const {
+  if (base)
+    if (const ComponentType* baseType = TypeRegistry::Instance().Find(*base)) baseType->Restored(component);
+  if (restored) restored(component);
 }
 
 std::vector<const EditorButton*> ComponentType::AllButtons() const {

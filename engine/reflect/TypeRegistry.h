@@ -3,6 +3,7 @@
 // name, how to create and copy it, how the container injects it, and every setting with its
 // type, default, and the header, range and minimum that the editor shows. The level loader,
 // the validator, the inspector, the dump and template copying all read this registry.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,6 +101,31 @@ struct FieldInfo {
   std::function<void(const Component& from, Component& to)> copy;
 };
 
+// Type-erased access to one piece of a component's runtime state: what a saved game keeps of it
+// (as one word, engine/persist/StateWords.h) and what the dump shows (engine/persist/ValueJson.h).
+class StateAccess {
+ public:
+  virtual ~StateAccess() = default;
+  virtual void WriteJson(const Component& component, JsonWriter& out) const = 0;
+  // Appends the value's word to `out`.
+  virtual void WriteWord(const Component& component, std::string& out) const = 0;
+  // Whether `word` is a value of this kind, without setting anything.
+  virtual bool IsWord(std::string_view word) const = 0;
+  // Sets the value from its word; false, with nothing changed, when it is not one.
+  virtual bool ReadWord(Component& component, std::string_view word) const = 0;
+  // False for state that is only shown: nothing can set it.
+  virtual bool CanRestore() const = 0;
+  virtual std::string Describe() const = 0;  // the kind of value, for messages: "integer"
+};
+
+// One piece of runtime state of a class, registered beside its settings (engine/reflect/Registration.h).
+struct StateInfo {
+  std::string name;
+  bool saved = false;   // a saved game keeps it and a restore sets it
+  bool dumped = false;  // the dump's "state" section shows it
+  std::shared_ptr<const StateAccess> access;
+};
+
 struct EditorButton {
   std::string label;
   std::function<void(Component&)> run;
@@ -118,6 +144,9 @@ struct ComponentType {
   std::vector<EditorButton> buttons;
   // Assign this class's own settings records from one component to another, one per record.
   std::vector<std::function<void(const Component& from, Component& to)>> copies;
+  std::vector<StateInfo> state;  // this class's own runtime state, in order
+  // Runs once a restore has set the class's saved state: whatever derives from it is set again.
+  std::function<void(Component&)> restored;
 
   // What `clone` gives a fresh component of the class (engine/reflect/Registration.h): the level
   // settings of the class and its registered bases, bases first, each record whole and each
@@ -128,6 +157,11 @@ struct ComponentType {
   std::vector<const FieldInfo*> AllFields() const;
   const FieldInfo* FindField(std::string_view fieldName) const;
   std::vector<const EditorButton*> AllButtons() const;
+  // Own runtime state after that of the registered base classes.
+  std::vector<const StateInfo*> AllState() const;
+  const StateInfo* FindState(std::string_view stateName) const;
+  // The restore hooks of the registered base classes, then the class's own.
+  void Restored(Component& component) const;
 };
 
 class TypeRegistry {
@@ -138,6 +172,8 @@ class TypeRegistry {
   const ComponentType* Find(std::type_index type) const;
   const ComponentType* FindByName(std::string_view name) const;
   const std::map<std::string, const ComponentType*, std::less<>>& ByName() const { return byName; }
+  // Counts the classes added: what is worked out from the registry stays true while it holds.
+  std::uint64_t Generation() const { return generation; }
 
   // The class name for errors and dumps, registered or not.
   static std::string_view NameOf(std::type_index type);
@@ -149,6 +185,7 @@ class TypeRegistry {
  private:
   std::unordered_map<std::type_index, std::unique_ptr<ComponentType>> byType;
   std::map<std::string, const ComponentType*, std::less<>> byName;
+  std::uint64_t generation = 0;
 };
 
 }  // namespace Orvane::Engine

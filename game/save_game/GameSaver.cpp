@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileIo.h"
+#include "engine/persist/CheckedText.h"
 #include "game/save_game/GameSnapshot.h"
 
 namespace Orvane::Game::SaveGame {
@@ -50,7 +51,7 @@ std::string GameSaver::FileNameFor(std::string_view levelName) {
         (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
     name += plain ? c : '_';
   }
-  if (levelName.empty() || levelName.starts_with('.')) name += fmt::format("{:08x}", SaveChecksum(levelName) >> 32);
+  if (levelName.empty() || levelName.starts_with('.')) name += fmt::format("{:08x}", Engine::Fnv1a(levelName) >> 32);
   return name + ".txt";
 }
 

@@ -105,15 +105,8 @@ void CaptureGame(Engine::Scene& scene, SavedGame& out) {
   out.freshStart.reset();
   if (parts.freshStart) out.freshStart = parts.freshStart->Progress();
 
-  using Track = WorkCells::StorehouseCell::TransportLevels::Track;
-  const auto* transport =
-      parts.storehouse ? parts.storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>() : nullptr;
-  out.carryLevel = transport ? transport->Level(Track::Carry) : 1;
-  out.walkLevel = transport ? transport->Level(Track::Walk) : 1;
   out.mineLevels.clear();
-  for (const auto& [index, cell] : parts.cells)
-    if (const WorkCells::MineLevels* levels = cell->Levels(); levels && levels->Level() > 1)
-      out.mineLevels.push_back({index, levels->Level()});
+  Engine::CaptureState(scene, out.state);
 
   out.cells.resize(parts.cells.size());
   for (std::size_t i = 0; i < parts.cells.size(); ++i) {
@@ -188,6 +181,12 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   if (!parts.workers.empty()) return std::string("the level already has workers before the save is restored");
   if (game.workersBought > 0 && !parts.spawner)
     return std::string("it has workers but the level has no worker spawner");
+  // Format 4's mine levels are the MineLevels state of the cells at their places.
+  std::vector<Engine::SavedState> state = game.state;
+  for (const SavedMineLevel& mine : game.mineLevels)
+    if (const auto cell = cells.find(mine.index); cell != cells.end() && cell->second->Levels())
+      state.push_back({cell->second->GetGameObject().Path(), "MineLevels", "level", std::to_string(mine.level)});
+  if (const auto problem = Engine::CheckState(scene, state)) return problem;
 
   if (report) *report = found;
   if (parts.gold) parts.gold->RestoreGold(game.gold);
@@ -231,14 +230,9 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.place < b.place; });
   for (const Placed& entry : placed) entry.cell->RestoreWorker(*entry.worker);
 
-  // Before the piles, whose capacity they set; a level given to a mine the level data no longer
-  // levels is dropped.
-  // The level of a mine the level no longer has goes with it.
-  for (const SavedMineLevel& mine : game.mineLevels) {
-    const auto cell = cells.find(mine.index);
-    if (cell == cells.end()) continue;
-    if (WorkCells::MineLevels* levels = cell->second->Levels()) levels->RestoreLevel(mine.level);
-  }
+  // The registered state before the piles, whose capacity the mines' levels set; a piece the level
+  // no longer has (the level of a mine it no longer levels) is dropped.
+  Engine::RestoreState(scene, state);
 
   // The pile last: whether it fills again depends on the stage being shown.
   for (const SavedCell& saved : game.cells) {
@@ -251,8 +245,6 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
 
   if (parts.storehouse) {
     parts.storehouse->RestoreLevel(game.storehouseLevel);
-    if (auto* transport = parts.storehouse->GetComponent<WorkCells::StorehouseCell::TransportLevels>())
-      transport->RestoreLevels(game.carryLevel, game.walkLevel);
     if (Workers::Manager::ManagerUnit* manager = parts.storehouse->ManagerUnit())
       manager->Restore(game.managerLevel, game.managerGold);
   }

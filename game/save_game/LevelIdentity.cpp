@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/io/FileIo.h"
+#include "engine/persist/CheckedText.h"
 #include "game/save_game/SavedGame.h"
 
 namespace Orvane::Game::SaveGame {
@@ -25,13 +26,13 @@ LevelIdentity IdentifyLevel(const std::filesystem::path& folder) {
     if (it->is_regular_file(error))
       files.push_back(std::filesystem::relative(it->path(), folder, error).generic_string());
   std::sort(files.begin(), files.end());
-  std::uint64_t hash = SaveChecksum("orvane-level");
+  std::uint64_t hash = Engine::Fnv1a("orvane-level");
   std::string bytes;
   for (const std::string& file : files) {
-    hash = SaveChecksum(file, hash);
-    hash = SaveChecksum(std::string_view("\0", 1), hash);
-    if (!Engine::Io::ReadRegularFile(folder / file, MAX_LEVEL_FILE, bytes)) hash = SaveChecksum(bytes, hash);
-    hash = SaveChecksum(std::string_view("\0", 1), hash);
+    hash = Engine::Fnv1a(file, hash);
+    hash = Engine::Fnv1a(std::string_view("\0", 1), hash);
+    if (!Engine::Io::ReadRegularFile(folder / file, MAX_LEVEL_FILE, bytes)) hash = Engine::Fnv1a(bytes, hash);
+    hash = Engine::Fnv1a(std::string_view("\0", 1), hash);
   }
   identity.hash = hash;
   return identity;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/persist/CheckedText.h"
 #include "engine/platform/StdCompat.h"
 #include "game/workers/WorkersSpawner.h"
 
@@ -15,7 +16,7 @@ namespace Orvane::Game::SaveGame {
 namespace {
 
 constexpr std::string_view HEADER_PREFIX = "orvane-save ";
-constexpr std::string_view END_PREFIX = "end ";
+constexpr std::string_view STATE_PREFIX = "state ";
 // Far more than a level of a thousand cells needs; anything larger is not a save.
 constexpr std::size_t MAX_SAVE_SIZE = 4 * 1024 * 1024;
 constexpr std::size_t MAX_TOKENS = 32;
@@ -136,6 +137,7 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
     if (ok) game.cells.push_back(cell);
     return ok;
   }
+  // Format 4's levels; a game read from it and written again keeps its mines' levels so.
   if (key == "mine-level" && t.count == 4 && version >= 4) {
     SavedMineLevel mine;
     const bool ok = ReadNumber(t.words[1], mine.index.x) && ReadNumber(t.words[2], mine.index.y) &&
@@ -143,9 +145,15 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
     if (ok) game.mineLevels.push_back(mine);
     return ok;
   }
-  if (key == "transport" && t.count == 3 && version >= 4)
-    return ReadNumber(t.words[1], game.carryLevel) && ReadNumber(t.words[2], game.walkLevel) && game.carryLevel >= 1 &&
-           game.walkLevel >= 1;
+  // Format 4's transport is the storehouse's TransportLevels, the only one a level has.
+  if (key == "transport" && t.count == 3 && version == 4) {
+    std::int32_t carry = 0;
+    std::int32_t walk = 0;
+    if (!ReadNumber(t.words[1], carry) || !ReadNumber(t.words[2], walk) || carry < 1 || walk < 1) return false;
+    game.state.push_back({"", "TransportLevels", "carryLevel", std::string(t.words[1])});
+    game.state.push_back({"", "TransportLevels", "walkLevel", std::string(t.words[2])});
+    return true;
+  }
   if (key == "worker" && t.count == 6) {
     SavedWorker worker;
     if (t.words[1] != "-") {
@@ -162,6 +170,21 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
     return true;
   }
   return false;
+}
+
+// "<class> <name> <word>" and, as the rest of the line, the object's path (none: the first
+// active one of the class). Names and words hold no blank; the path may.
+bool ReadState(std::string_view rest, SavedGame& game) {
+  std::array<std::string_view, 3> words{};
+  for (std::string_view& word : words) {
+    const std::size_t blank = rest.find(' ');
+    word = rest.substr(0, blank);
+    if (word.empty()) return false;
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    if (blank == std::string_view::npos && &word != &words.back()) return false;
+  }
+  game.state.push_back({std::string(rest), std::string(words[0]), std::string(words[1]), std::string(words[2])});
+  return true;
 }
 
 bool InBounds(glm::vec3 value) {
@@ -205,14 +228,6 @@ std::optional<std::string> OutOfBounds(const SavedGame& game) {
 }
 
 }  // namespace
-
-std::uint64_t SaveChecksum(std::string_view bytes, std::uint64_t hash) {
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
 
 void WriteSavedGame(const SavedGame& game, std::string& out) {
   out.clear();
@@ -259,11 +274,16 @@ void WriteSavedGame(const SavedGame& game, std::string& out) {
     fmt::format_to(it, "mine-level {} {} {}\n", mine.index.x, mine.index.y, mine.level);
     ++lines;
   }
-  if (game.carryLevel != 1 || game.walkLevel != 1) {
-    fmt::format_to(it, "transport {} {}\n", game.carryLevel, game.walkLevel);
+  for (const Engine::SavedState& state : game.state) {
+    fmt::format_to(it, "state {} {} {}", state.component, state.name, state.word);
+    if (!state.path.empty()) {
+      out += ' ';
+      out += state.path;
+    }
+    out += '\n';
     ++lines;
   }
-  fmt::format_to(it, "{}{} {:016x}\n", END_PREFIX, lines, SaveChecksum(out));
+  Engine::AppendEndLine(out, lines);
 }
 
 SaveParseResult ParseSavedGame(std::string_view bytes) {
@@ -293,28 +313,23 @@ SaveParseResult ParseSavedGame(std::string_view bytes) {
   if (version < OLDEST_SAVE_FORMAT_VERSION)
     return fail(SaveProblem::Damaged, fmt::format("format {} is not supported (expected {} to {})", version,
                                                   OLDEST_SAVE_FORMAT_VERSION, SAVE_FORMAT_VERSION));
-  if (bytes.back() != '\n') return fail(SaveProblem::Damaged, "the file ends in the middle of a line (cut short?)");
-
-  const std::size_t lastStart = bytes.rfind('\n', bytes.size() - 2) + 1;
-  const std::string_view endLine = bytes.substr(lastStart, bytes.size() - 1 - lastStart);
-  if (lastStart == 0 || !endLine.starts_with(END_PREFIX))
-    return fail(SaveProblem::Damaged, "there is no end line (cut short?)");
-  const Tokens end = Split(endLine);
-  std::size_t counted = 0;
-  std::uint64_t checksum = 0;
-  if (end.count != 3 || !ReadNumber(end.words[1], counted) || !IsLowerHex(end.words[2]) ||
-      !ReadNumber(end.words[2], checksum, 16))
-    return fail(SaveProblem::Damaged, "the end line is malformed: expected 'end <count> <16 hexadecimal digits>'");
-  if (SaveChecksum(bytes.substr(0, lastStart)) != checksum)
-    return fail(SaveProblem::Damaged, "the checksum does not match the contents");
+  Engine::CheckedContent content;
+  if (const auto problem = Engine::OpenCheckedText(bytes, content)) return fail(SaveProblem::Damaged, *problem);
+  const std::size_t counted = content.counted;
 
   bool sawLevel = false;
   std::size_t lineNumber = 1;
-  for (std::size_t start = firstEnd + 1; start < lastStart;) {
-    const std::size_t stop = bytes.find('\n', start);
-    const std::string_view line = bytes.substr(start, stop - start);
+  for (std::size_t start = 0; start < content.lines.size();) {
+    const std::size_t stop = content.lines.find('\n', start);
+    const std::string_view line = content.lines.substr(start, stop - start);
     start = stop + 1;
     ++lineNumber;
+    if (line.starts_with(STATE_PREFIX) && version >= 5) {
+      if (!ReadState(line.substr(STATE_PREFIX.size()), result.game)) {
+        return fail(SaveProblem::Damaged, fmt::format("line {} is not a fact this game keeps", lineNumber));
+      }
+      continue;
+    }
     const Tokens tokens = Split(line);
     if (tokens.tooMany || !ReadLine(tokens, version, result.game, sawLevel))
       return fail(SaveProblem::Damaged, fmt::format("line {} is not a fact this game keeps", lineNumber));

@@ -2,7 +2,7 @@
 // A saved game: what a player would miss after a restart, with what tells whether it belongs
 // to this level and is whole. Kept as small readable text, one fact a line:
 //
-//   orvane-save 4
+//   orvane-save 5
 //   level 5c0f3a7d21e94b60 default
 //   saved-at 1766635800
 //   gold 1234
@@ -14,22 +14,27 @@
 //   cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1
 //   worker 0,4 0 -0.3 -1.05 0
 //   worker - - -0.9 -1.05 0
-//   mine-level 0 4 12
-//   transport 3 2
+//   state MineLevels level 12 Level/Cells/Cell_0_4
+//   state TransportLevels carryLevel 3 Level/Cells/Storehouse
 //   end 13 8e03ef2925f198fe
 //
 // The fresh-start line (only for a level with a fresh start) gives the shares of the income
 // multiplier, the lifetime earnings and the gold made since the last fresh start; a save without
 // it, as every save of formats 1 and 2 is, has none of them: the multiplier is 1. A cell line
-// gives its grid index, the seven stages' shown and completed flags (in the order of the stage
+// gives its grid index, the stages' shown and completed flags (in the order of the stage
 // sequence), the tunnel's and the mine's worker-seconds and whether each was started,
 // whether the mine was bought, whether the tunnel is ready, the pile and whether it was filling.
 // A worker line gives the index of the cell he was last sent to ("-" for none), his place in
 // that cell's list of workers while he still belongs to it ("-" once he left), and where he stood. Workers are listed
-// in the order they were hired, and within a cell in the cell's own order. A mine-level line gives a levelled mine's
-// grid index and level (a mine without one is at level 1); the transport line the cart's and the boots' levels (1 and 1
-// without it). The end line counts the lines between the header and it and carries a checksum (FNV-1a, 64 bits) of
-// every byte before it.
+// in the order they were hired, and within a cell in the cell's own order. A state line gives one
+// piece of the runtime state the components register (engine/persist/RuntimeState.h): its class,
+// its name, its value and, as the rest of the line, the path of its object. The end line counts
+// the lines between the header and it and carries a checksum of every byte before it
+// (engine/persist/CheckedText.h).
+//
+// Format 4 gave a levelled mine's level as "mine-level <x> <y> <level>" (a mine without one at
+// level 1) and the transport's as "transport <cart> <boots>" (1 and 1 without it); they are read
+// as the state they are now.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -39,17 +44,20 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/persist/RuntimeState.h"
 #include "game/fresh_start/FreshStartProgress.h"
+#include "game/work_cells/StageSequence.h"
 
 namespace Orvane::Game::SaveGame {
 
-// Format 4 adds the mine-level and transport lines; format 3 the fresh start's line. Format 2
-// holds the gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits and is
-// still read (a gold beyond 32 bits in a format 1 file is damage, not a save). Neither knew a
-// fresh start, and none before 4 knew levels: they load with every level at 1.
-inline constexpr int SAVE_FORMAT_VERSION = 4;
+// Format 5 keeps the registered runtime state in state lines, in place of format 4's mine-level
+// and transport lines; format 4 added those, format 3 the fresh start's line. Format 2 holds the
+// gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits and is still read (a
+// gold beyond 32 bits in a format 1 file is damage, not a save). Neither knew a fresh start, and
+// none before 4 knew levels: they load with every level at 1.
+inline constexpr int SAVE_FORMAT_VERSION = 5;
 inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
-inline constexpr std::size_t STAGE_COUNT = 7;
+using WorkCells::STAGE_COUNT;
 
 struct SavedCell {
   glm::ivec2 index{0};
@@ -73,6 +81,7 @@ struct SavedWorker {
   bool operator==(const SavedWorker&) const = default;
 };
 
+// A mine's level as format 4 gave it; later formats keep it as state.
 struct SavedMineLevel {
   glm::ivec2 index{0};
   std::int32_t level = 1;
@@ -93,9 +102,8 @@ struct SavedGame {
   std::optional<FreshStart::FreshStartProgress> freshStart;
   std::vector<SavedCell> cells;
   std::vector<SavedWorker> workers;
-  std::vector<SavedMineLevel> mineLevels;  // only mines above level 1
-  std::int32_t carryLevel = 1;
-  std::int32_t walkLevel = 1;
+  std::vector<SavedMineLevel> mineLevels;  // format 4's, only mines above level 1
+  std::vector<Engine::SavedState> state;   // the registered runtime state, in tree order
   bool operator==(const SavedGame&) const = default;
 };
 
@@ -128,8 +136,5 @@ struct SaveParseResult {
 void WriteSavedGame(const SavedGame& game, std::string& out);
 // Reads any bytes whatever; never throws for bad input.
 SaveParseResult ParseSavedGame(std::string_view bytes);
-
-// FNV-1a, 64 bits.
-std::uint64_t SaveChecksum(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
 
 }  // namespace Orvane::Game::SaveGame

@@ -32,6 +32,7 @@ ORVANE_REGISTER_COMPONENT(MineLevels, "MineLevels") {
       .Tooltip("levels that double the income")
       .Field("maxLevel", &MineLevels::Settings::maxLevel)
       .Min(1);
+  r.State("level", &MineLevels::Level, &MineLevels::RestoreLevel).Saved().Dumped();
 }
 
 namespace Orvane::Game::WorkCells {

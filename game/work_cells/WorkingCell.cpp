@@ -89,7 +89,7 @@ void WorkingCell::Init(Maps::Map& mapValue, ResourcesSystem::ResourcesStorage& s
   resourcesStorage = &storage;
 }
 
-std::array<WorkingCells::BaseState*, WorkingCell::STATES_COUNT> WorkingCell::States() const {
+std::array<WorkingCells::BaseState*, STAGE_COUNT> WorkingCell::States() const {
   return {&settings.notActivatedState.Get(), &settings.elevatorState.Get(),    &settings.buildTunnelState.Get(),
           &settings.readyTunnelState.Get(),  &settings.rightBridgeState.Get(), &settings.buildingMineState.Get(),
           &settings.miningState.Get()};

@@ -16,6 +16,7 @@
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/reflect/Reflection.h"
 #include "game/work_cells/BaseWorkCell.h"
+#include "game/work_cells/StageSequence.h"
 #include "game/work_cells/WorkingCellView.h"
 
 namespace Orvane::Game::Maps {
@@ -44,8 +45,6 @@ class MineLevels;
 
 class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHandler {
  public:
-  static constexpr std::size_t STATES_COUNT = 7;
-
   void Init(Maps::Map& map, ResourcesSystem::ResourcesStorage& resourcesStorage);
 
   // Whether a neighbour lets workers through into this cell (right, left, above, below).
@@ -84,7 +83,7 @@ class WorkingCell : public BaseWorkCell, public Engine::Input::IPointerClickHand
   WorkingCells::MiningState& MiningState() const;
   WorkingCellView& UiWidget() const;
   // A fresh array of the seven stages, in the order of the stage sequence.
-  std::array<WorkingCells::BaseState*, STATES_COUNT> States() const;
+  std::array<WorkingCells::BaseState*, STAGE_COUNT> States() const;
   // The stage at `index` of the sequence as the level data name it; null where they name none.
   WorkingCells::BaseState* TryState(std::size_t index) const;
 

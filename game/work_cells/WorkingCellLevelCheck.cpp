@@ -24,7 +24,7 @@ struct StageName {
 };
 
 // In the order of the stage sequence.
-constexpr std::array<StageName, WorkingCell::STATES_COUNT> STAGES{{
+constexpr std::array<StageName, STAGE_COUNT> STAGES{{
     {"notActivatedState", "NotActivatedState"},
     {"elevatorState", "ElevatorState"},
     {"buildTunnelState", "BuildTunnelState"},

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/GameSaving.h"
+#include "engine/persist/CheckedText.h"
 #include "engine/persist/JsonWriter.h"
 #include "support/Json.h"
 #include "engine/persist/StateDump.h"
@@ -130,6 +131,69 @@ INSTANTIATE_TEST_SUITE_P(
                       Moment{"ManagerWalking", [](SavedGame&) {}, 4.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every piece of runtime state the level's components register comes back after a save and a
+// restart, as the dump's "state" section shows it: a piece that play changes and the dump shows
+// but the save leaves out fails here.
+TEST(GameSaving, ARestartBringsBackEveryRegisteredPieceOfState) {
+  Testing::ScratchFolder folder;
+  const Game::SaveGame::LevelIdentity identity = Game::SaveGame::IdentifyLevel(Testing::DefaultLevelFolder());
+  std::string before;
+  {
+    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+    level.SetUp();
+    SavedGame game = Testing::OpenMinesGame(level, 3, 2, 2);
+    game.state = {{"", "TransportLevels", "carryLevel", "4"},
+                  {"", "TransportLevels", "walkLevel", "3"},
+                  {"Level/Cells/Cell_0_4", "MineLevels", "level", "12"},
+                  {"Level/Cells/Cell_1_4", "MineLevels", "level", "2"}};
+    ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
+    level.Play(3.0);
+    GameSaver saver(folder.Path(), identity);
+    ASSERT_TRUE(saver.Save(level.Scene(), 1000));
+    before = Section(Testing::Json::parse(Engine::StateDump::Write(level.Scene())), "state");
+  }
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  level.SetUp();
+  const std::string fresh = Section(Testing::Json::parse(Engine::StateDump::Write(level.Scene())), "state");
+  GameSaver saver(folder.Path(), identity);
+  const std::optional<SavedGame> loaded = saver.Load();
+  ASSERT_TRUE(loaded.has_value());
+  ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), *loaded), std::nullopt);
+  EXPECT_EQ(Section(Testing::Json::parse(Engine::StateDump::Write(level.Scene())), "state"), before);
+  // The played game differs from a new one, so the comparison above has something to keep.
+  EXPECT_NE(before, fresh);
+  const Testing::Json state = Testing::Json::parse(before);
+  EXPECT_EQ(Testing::WholeNumber(state.at("Level/Cells/Storehouse").at("TransportLevels").at("carryLevel")), 4);
+  EXPECT_EQ(Testing::WholeNumber(state.at("Level/Cells/Cell_0_4").at("MineLevels").at("level")), 12);
+}
+
+// A save the game wrote in format 4, before its runtime state had lines of its own, kept as it was
+// written: its mines' and transport's levels come back, and the next save keeps them as state.
+TEST(GameSaving, ASaveOfFormat4RestoresTheMinesAndTheTransportsLevels) {
+  const Game::SaveGame::SaveParseResult parsed = Game::SaveGame::ParseSavedGame(
+      Testing::ReadFile(fs::path(ORVANE_SOURCE_DIR) / "tests/game/save_game/saves/format-4-default-level.txt"));
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  Testing::ScratchFolder folder;
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  level.SetUp();
+  ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), parsed.game), std::nullopt);
+  const Testing::Json dump = Testing::Json::parse(Engine::StateDump::Write(level.Scene()));
+  EXPECT_EQ(Testing::WholeNumber(dump.at("gold")), 35795);
+  const Testing::Json& state = dump.at("state");
+  EXPECT_EQ(Testing::WholeNumber(state.at("Level/Cells/Storehouse").at("TransportLevels").at("carryLevel")), 30);
+  EXPECT_EQ(Testing::WholeNumber(state.at("Level/Cells/Storehouse").at("TransportLevels").at("walkLevel")), 9);
+  EXPECT_EQ(Testing::WholeNumber(state.at("Level/Cells/Cell_0_4").at("MineLevels").at("level")), 77);
+  EXPECT_EQ(Testing::WholeNumber(state.at("Level/Cells/Cell_-1_2").at("MineLevels").at("level")), 27);
+
+  GameSaver saver(folder.Path(), Game::SaveGame::IdentifyLevel(Testing::DefaultLevelFolder()));
+  ASSERT_TRUE(saver.Save(level.Scene(), 1000));
+  const std::string& text = saver.LastText();
+  EXPECT_NE(text.find("\nstate TransportLevels carryLevel 30 Level/Cells/Storehouse\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nstate MineLevels level 77 Level/Cells/Cell_0_4\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\ntransport "), std::string::npos) << text;
+  EXPECT_EQ(text.find("\nmine-level "), std::string::npos) << text;
+}
+
 TEST(GameSaving, TheManagerIsOnHisWayAtTheMomentOfTheWalkingSave) {
   Testing::ScratchFolder folder;
   InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
@@ -156,8 +220,7 @@ std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt,
 std::string Resealed(std::string text) {
   const auto end = text.rfind("end ");
   const auto blank = text.rfind(' ');
-  return text.substr(0, blank + 1) +
-         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(text).substr(0, end)));
+  return text.substr(0, blank + 1) + fmt::format("{:016x}\n", Engine::Fnv1a(std::string_view(text).substr(0, end)));
 }
 
 // `good` with the line that starts with `key` replaced by `line`, resealed.
@@ -181,18 +244,20 @@ std::vector<std::string> Notices(const Testing::Json& dump) {
 }
 
 // `good` with its header giving format `version` and its gold `gold`, counted and summed again.
-// Formats before the fresh start's have no line for it.
+// Formats before the fresh start's have no line for it, those before 5 no state lines.
 std::string Forged(std::string good, int version, const std::string& gold) {
   good.replace(0, good.find('\n'), fmt::format("orvane-save {}", version));
   const auto at = good.find("\ngold ") + 6;
   good.replace(at, good.find('\n', at) - at, gold);
   if (const auto line = good.find("\nfresh-start "); version < 3 && line != std::string::npos)
     good.erase(line, good.find('\n', line + 1) - line);
+  for (auto line = good.find("\nstate "); version < 5 && line != std::string::npos; line = good.find("\nstate "))
+    good.erase(line, good.find('\n', line + 1) - line);
   const auto end = good.rfind("end ");
   std::size_t lines = 0;
   for (std::size_t i = good.find('\n') + 1; i < end; i = good.find('\n', i) + 1) ++lines;
   good = good.substr(0, end) + fmt::format("end {} ", lines);
-  return good + fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+  return good + fmt::format("{:016x}\n", Engine::Fnv1a(std::string_view(good).substr(0, end)));
 }
 
 TEST(GameSaving, ASaveOfAnEarlierFormatRestoresItsGoldWithTheMultiplierAtOne) {
@@ -337,7 +402,8 @@ TEST_P(ABadSaveIsSetAsideAndANewGameStarts, WithOneWarning) {
   EXPECT_TRUE(notices[0].starts_with("Your saved game ")) << notices[0];
   EXPECT_TRUE(notices[0].ends_with("; it is kept as " + (data / bad.asideName).string())) << notices[0];
   // The new game is saved in its place.
-  EXPECT_TRUE(Testing::ReadFile(file).starts_with("orvane-save 4\n"));
+  EXPECT_TRUE(
+      Testing::ReadFile(file).starts_with(fmt::format("orvane-save {}\n", Game::SaveGame::SAVE_FORMAT_VERSION)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,10 +423,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame-default.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 5");
+                  good.replace(0, 13, "orvane-save 6");
                   Testing::WriteFile(f, good);
                 },
-                "savegame-default.txt.newer-1", "was written in format 5, newer than this game's 4"},
+                "savegame-default.txt.newer-1", "was written in format 6, newer than this game's 5"},
         BadSave{"OfAnotherLevel",
                 [](const fs::path& f, std::string good) {
                   // A save of the level 'other', copied over this level's by hand.
@@ -369,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                   const auto end = good.rfind("end ");
                   const auto blank = good.rfind(' ');
                   good = good.substr(0, blank + 1) +
-                         fmt::format("{:016x}\n", Game::SaveGame::SaveChecksum(std::string_view(good).substr(0, end)));
+                         fmt::format("{:016x}\n", Engine::Fnv1a(std::string_view(good).substr(0, end)));
                   Testing::WriteFile(f, good);
                 },
                 "savegame-default.txt.other-level-1", "belongs to the level 'other', not 'default'"},

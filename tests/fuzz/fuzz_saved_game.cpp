@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "engine/persist/CheckedText.h"
 #include "game/save_game/SavedGame.h"
 
 namespace {
@@ -24,7 +25,8 @@ std::string Shape(std::string_view input) {
   for (const char c : body) lines += c == '\n';
   std::string text = "orvane-save " + std::to_string(SAVE_FORMAT_VERSION) + "\n" + body;
   char end[64];
-  std::snprintf(end, sizeof end, "end %zu %016llx\n", lines, static_cast<unsigned long long>(SaveChecksum(text)));
+  std::snprintf(end, sizeof end, "end %zu %016llx\n", lines,
+                static_cast<unsigned long long>(Orvane::Engine::Fnv1a(text)));
   return text + end;
 }
 

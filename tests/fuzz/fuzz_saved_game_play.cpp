@@ -22,6 +22,7 @@
 #include "app/SceneSetup.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Links.h"
+#include "engine/persist/CheckedText.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/persist/SettingsStore.h"
@@ -58,8 +59,7 @@ std::string Shape(std::string_view input) {
   for (const char c : body) lines += c == '\n';
   std::string text = "orvane-save " + std::to_string(Game::SaveGame::SAVE_FORMAT_VERSION) + "\n" + body;
   char end[64];
-  std::snprintf(end, sizeof end, "end %zu %016llx\n", lines,
-                static_cast<unsigned long long>(Game::SaveGame::SaveChecksum(text)));
+  std::snprintf(end, sizeof end, "end %zu %016llx\n", lines, static_cast<unsigned long long>(Engine::Fnv1a(text)));
   return text + end;
 }
 

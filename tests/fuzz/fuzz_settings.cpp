@@ -7,18 +7,10 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "engine/persist/CheckedText.h"
 #include "engine/persist/SettingsStore.h"
 
 namespace {
-
-std::uint64_t Fnv1a(std::string_view bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
 
 // The first byte says how to read the rest: odd values wrap the rest as the entry lines of a
 // file whose end line counts the lines and carries their checksum.
@@ -30,7 +22,8 @@ std::string Shape(std::string_view input) {
   for (const char c : body) lines += c == '\n';
   std::string text = "orvane-settings 1\n" + body;
   char end[64];
-  std::snprintf(end, sizeof end, "end %zu %016llx\n", lines, static_cast<unsigned long long>(Fnv1a(text)));
+  std::snprintf(end, sizeof end, "end %zu %016llx\n", lines,
+                static_cast<unsigned long long>(Orvane::Engine::Fnv1a(text)));
   return text + end;
 }
 

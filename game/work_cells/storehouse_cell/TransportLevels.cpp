@@ -35,6 +35,9 @@ ORVANE_REGISTER_COMPONENT(TransportLevels, "TransportLevels") {
       .Tooltip("each level adds this share of the manager's speed")
       .Field("walkMaxLevel", &TransportLevels::Settings::walkMaxLevel)
       .Min(1);
+  r.State("carryLevel", &TransportLevels::carryLevel).Saved().Dumped();
+  r.State("walkLevel", &TransportLevels::walkLevel).Saved().Dumped();
+  r.AfterRestore(&TransportLevels::LevelsRestored);
 }
 
 namespace Orvane::Game::WorkCells::StorehouseCell {

@@ -71,6 +71,8 @@ class TransportLevels : public Engine::Behaviour {
  private:
   ORVANE_REFLECTED;
   LevelPrice Price(Track track) const;
+  // A restore has set the levels: held to their bounds and given to the manager.
+  void LevelsRestored() { RestoreLevels(carryLevel, walkLevel); }
   void Apply();
 
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;

@@ -1,4 +1,5 @@
 #include "engine/persist/SettingsStore.h"
+#include "engine/persist/CheckedText.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -22,14 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file's checksum, computed here on its own so the tests pin the format down.
+// `content` with an end line that gives `count`, right or not, and the right checksum.
 std::string Sealed(const std::string& content, std::size_t count) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (const char c : content) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ull;
-  }
-  return content + fmt::format("end {} {:016x}\n", count, hash);
+  return content + fmt::format("end {} {:016x}\n", count, Fnv1a(content));
 }
 
 using Testing::ReadFile;

@@ -1,5 +1,6 @@
 // The saved game's text: the gold in 64 bits, the fresh start's line, and which formats are read.
 #include "game/save_game/SavedGame.h"
+#include "engine/persist/CheckedText.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ std::string SaveText(int version, const std::string& gold) {
       "orvane-save {}\nlevel 5c0f3a7d21e94b60 default\nsaved-at 1766635800\ngold {}\n"
       "storehouse 2\nmanager 2 15\nspawner 0\n",
       version, gold);
-  return text + fmt::format("end 6 {:016x}\n", SaveChecksum(text));
+  return text + fmt::format("end 6 {:016x}\n", Engine::Fnv1a(text));
 }
 
 TEST(SavedGame, TheGoldIsA64BitAmountAndASaveOfTheEarlier32BitFormatStillReads) {
@@ -84,10 +85,10 @@ TEST(SavedGame, AFormatBeforeTheOldestOrAfterTheNewestIsNotRead) {
 // `body` (the lines between the header and the end line) as a whole save of format `version`.
 std::string SaveOfFormat(int version, const std::string& body, std::size_t lines) {
   const std::string text = fmt::format("orvane-save {}\n{}", version, body);
-  return text + fmt::format("end {} {:016x}\n", lines, SaveChecksum(text));
+  return text + fmt::format("end {} {:016x}\n", lines, Engine::Fnv1a(text));
 }
 
-TEST(SavedGame, KeepsTheMinesAndTheTransportsLevelsThroughTextAndBack) {
+TEST(SavedGame, KeepsTheRegisteredStateAndFormat4sMineLevelsThroughTextAndBack) {
   SavedGame game;
   game.levelName = "default";
   game.levelHash = 0x5c0f3a7d21e94b60ull;
@@ -95,14 +96,33 @@ TEST(SavedGame, KeepsTheMinesAndTheTransportsLevelsThroughTextAndBack) {
   game.storehouseLevel = 2;
   game.managerLevel = 2;
   game.mineLevels = {{{0, 4}, 12}, {{-1, 3}, 250}};
-  game.carryLevel = 7;
-  game.walkLevel = 3;
+  game.state = {{"Level/Cells/Cell_0_4", "MineLevels", "level", "12"},
+                // A path may hold blanks, even two in a row; none names the first active one.
+                {"Level/Old  yard/House", "TransportLevels", "carryLevel", "7"},
+                {"", "TransportLevels", "walkLevel", "3"},
+                {"Level/Camera", "Probe", "position", "0,-5.5,1e+06"}};
   std::string text;
   WriteSavedGame(game, text);
-  EXPECT_NE(text.find("\nmine-level 0 4 12\nmine-level -1 3 250\ntransport 7 3\n"), std::string::npos) << text;
+  EXPECT_TRUE(text.starts_with(fmt::format("orvane-save {}\n", SAVE_FORMAT_VERSION))) << text;
+  EXPECT_NE(text.find("\nmine-level 0 4 12\nmine-level -1 3 250\n"
+                      "state MineLevels level 12 Level/Cells/Cell_0_4\n"
+                      "state TransportLevels carryLevel 7 Level/Old  yard/House\n"
+                      "state TransportLevels walkLevel 3\n"
+                      "state Probe position 0,-5.5,1e+06 Level/Camera\n"),
+            std::string::npos)
+      << text;
   const SaveParseResult parsed = ParseSavedGame(text);
   ASSERT_TRUE(parsed.Ok()) << parsed.error;
   EXPECT_EQ(parsed.game, game);
+}
+
+TEST(SavedGame, OfFormat4ReadsItsTransportLineAsTheTransportsState) {
+  const SaveParseResult parsed =
+      ParseSavedGame(SaveOfFormat(4, "level 5c0f3a7d21e94b60 default\nmine-level 0 4 12\ntransport 7 3\n", 3));
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  EXPECT_EQ(parsed.game.mineLevels, (std::vector<SavedMineLevel>{{{0, 4}, 12}}));
+  EXPECT_EQ(parsed.game.state, (std::vector<Engine::SavedState>{{"", "TransportLevels", "carryLevel", "7"},
+                                                                {"", "TransportLevels", "walkLevel", "3"}}));
 }
 
 TEST(SavedGame, OfAnEarlierFormatLoadsWithEveryLevelAtOne) {
@@ -116,8 +136,7 @@ TEST(SavedGame, OfAnEarlierFormatLoadsWithEveryLevelAtOne) {
     EXPECT_EQ(parsed.game.gold, 1234);
     EXPECT_EQ(parsed.game.cells.size(), 1u);
     EXPECT_TRUE(parsed.game.mineLevels.empty());
-    EXPECT_EQ(parsed.game.carryLevel, 1);
-    EXPECT_EQ(parsed.game.walkLevel, 1);
+    EXPECT_TRUE(parsed.game.state.empty());
   }
 }
 
@@ -127,12 +146,18 @@ TEST(SavedGame, RefusesLevelsBelowOneAndLevelsInAFormatThatHadNone) {
     const char* line;
   } CASES[] = {{SAVE_FORMAT_VERSION, "mine-level 0 4 0\n"},
                {SAVE_FORMAT_VERSION, "mine-level 0 4 -3\n"},
-               {SAVE_FORMAT_VERSION, "transport 0 1\n"},
-               {SAVE_FORMAT_VERSION, "transport 1 -1\n"},
+               {4, "transport 0 1\n"},
+               {4, "transport 1 -1\n"},
                {SAVE_FORMAT_VERSION, "mine-level 0 4\n"},
-               {SAVE_FORMAT_VERSION, "transport 2\n"},
+               {4, "transport 2\n"},
                {3, "mine-level 0 4 5\n"},
-               {3, "transport 2 2\n"}};
+               {3, "transport 2 2\n"},
+               // Later formats keep the transport as state; format 4 had no state lines.
+               {SAVE_FORMAT_VERSION, "transport 2 2\n"},
+               {4, "state MineLevels level 2 Level/Cells/Cell_0_4\n"},
+               {SAVE_FORMAT_VERSION, "state MineLevels level\n"},
+               {SAVE_FORMAT_VERSION, "state MineLevels  2 Level/Cells/Cell_0_4\n"},
+               {SAVE_FORMAT_VERSION, "state\n"}};
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.line);
     const SaveParseResult parsed =
@@ -148,7 +173,7 @@ std::string SaveWithFacts(int version, const std::vector<std::string>& facts) {
   for (const std::string& fact : facts) text += fact + "\n";
   text += "storehouse 1\nmanager 1 0\nspawner 0\n";
   const std::size_t lines = 6 + facts.size();
-  return text + fmt::format("end {} {:016x}\n", lines, SaveChecksum(text));
+  return text + fmt::format("end {} {:016x}\n", lines, Engine::Fnv1a(text));
 }
 
 TEST(SavedGame, KeepsTheFreshStartAndReadsItBack) {
