@@ -9,7 +9,7 @@ namespace Orvane::App {
 
 namespace {
 // Far more than a report of a week of play a minute a row.
-constexpr std::size_t MAX_REPORT_BYTES = 4 * 1024 * 1024;
+constexpr std::size_t MAX_REPORT_BYTES = std::size_t{4} * 1024 * 1024;
 }  // namespace
 
 Engine::SettingsTable EconomyTable(const std::string& balanceFolder) {

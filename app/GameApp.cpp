@@ -32,7 +32,7 @@ namespace Orvane::App {
 namespace {
 
 // Far longer than any script written by hand or recorded; a larger file is not a script.
-constexpr std::size_t MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{16} * 1024 * 1024;
 // A pause between two frames this long is time away, not a slow frame (FrameClock already
 // counts a slow frame as at most a tenth of a second).
 constexpr double AWAY_GAP_SECONDS = 1.0;
@@ -317,14 +317,13 @@ void GameApp::WirePhases() {
           pointer->Cancel();
           if (saving) saving->RequestSave();
           break;
+        // Backgrounded: kept already, the window's leaving hook saved as the event arrived.
         case WindowEventType::Backgrounded:
-          // Kept already: the window's leaving hook saved as the event arrived.
-          break;
         default: break;
       }
     }
     // The whole frame's game time: a fast-forward frame runs in several steps (see Frame).
-    if (script) script->Advance(frameGameSeconds);
+    if (script) script->Advance(static_cast<float>(frameGameSeconds));
     if (dispatch) dispatch();
   };
 }

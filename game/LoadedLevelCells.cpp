@@ -25,7 +25,7 @@ void Collect(const Engine::GameObject& root, std::vector<LoadedLevelCells>& out)
 void RegisterLevelCellsChecks() {
   Engine::LevelChecks::Register(
       "levels name their cells and grid", [](const Engine::LoadedLevel& loaded, Engine::LevelCheckReport& report) {
-        for (const LoadedLevelCells& entry : FindLoadedLevels(loaded)) {
+        for (const LoadedLevelCells& entry : FindLoadedLevels(loaded, report)) {
           const Engine::GameObject& object = entry.level->GetGameObject();
           if (!entry.level->WorkingCellsRoot())
             report.Error(object, "Level.workingCellsRoot", "expected the object that holds the level's cells");
@@ -46,6 +46,12 @@ std::vector<LoadedLevelCells> FindLoadedLevels(const Engine::LoadedLevel& level)
   for (const auto& root : level.roots) Collect(*root, levels);
   for (const auto& [name, root] : level.templates) Collect(*root, levels);
   return levels;
+}
+
+const std::vector<LoadedLevelCells>& FindLoadedLevels(const Engine::LoadedLevel& level,
+                                                      Engine::LevelCheckReport& report) {
+  return report.Shared<std::vector<LoadedLevelCells>>(
+      [](const Engine::LoadedLevel& loaded) { return FindLoadedLevels(loaded); });
 }
 
 }  // namespace Orvane::Game

@@ -7,6 +7,7 @@
 // factory creates its copy.
 #include <vector>
 
+#include "engine/level/LevelChecks.h"
 #include "engine/level/LoadedLevel.h"
 #include "game/Level.h"
 #include "game/work_cells/BaseWorkCell.h"
@@ -26,5 +27,8 @@ struct LoadedLevelCells {
 };
 
 std::vector<LoadedLevelCells> FindLoadedLevels(const Engine::LoadedLevel& level);
+// The same for the checks of one validation run: gathered once, by the first check that asks.
+const std::vector<LoadedLevelCells>& FindLoadedLevels(const Engine::LoadedLevel& level,
+                                                      Engine::LevelCheckReport& report);
 
 }  // namespace Orvane::Game

@@ -72,7 +72,7 @@ void RegisterNeededObjectsChecks() {
                                     CheckCameras(*root, report);
                                     CheckSpawners(*root, report);
                                   }
-                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level, report))
                                     CheckLevel(entry, report);
                                 });
 }

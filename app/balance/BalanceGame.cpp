@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -204,7 +205,7 @@ void BalanceGame::PlaySecond() {
 void BalanceGame::PlayAway(double seconds) {
   PlayAwayTime(*scene, seconds);
   // The away play puts back what it found: no input, nothing drawn, presentation paused.
-  second += static_cast<int>(seconds + 0.5);
+  second += static_cast<int>(std::lround(seconds));
 }
 
 std::int64_t BalanceGame::Gold() {

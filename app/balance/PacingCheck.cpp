@@ -20,9 +20,9 @@ std::string Expected(const PacingTarget& target) {
   return "at least " + Figure(target.atLeast);
 }
 
-PacingResult Result(const PacingTarget& target, std::string what, std::optional<double> value, std::string unit,
+PacingResult Result(const PacingTarget& target, std::string what, std::optional<double> value, const std::string& unit,
                     std::string whenNone) {
-  PacingResult result{std::move(what), Expected(target) + unit, whenNone, false};
+  PacingResult result{std::move(what), Expected(target) + unit, std::move(whenNone), false};
   if (!value) return result;
   result.measured = Figure(*value) + unit;
   result.met = *value >= target.atLeast && *value <= target.atMost;

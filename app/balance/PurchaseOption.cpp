@@ -113,12 +113,8 @@ std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game) {
     const std::int64_t after = freshStart->IncomePercentWith(freshStart->ProgressAfterFreshStart().shares);
     Engine::Handle<Game::FreshStart::FreshStart> source(freshStart);
     Engine::Handle<UI::Widgets::FreshStartOffer> offer(view.freshStartOffer);
-    PurchaseOption option{PurchaseKind::FreshStart,
-                          fmt::format("fresh start x{:.2f}", static_cast<double>(after) / 100.0), 0,
-                          view.freshStartOffer->GetGameObject().Path()};
-    option.incomeGain = static_cast<double>(after) / static_cast<double>(now);
-    option.buy = [&game, source, offer] {
-      // The press on the storehouse's offer opens the confirmation; its confirm button asks.
+    // The press on the storehouse's offer opens the confirmation; its confirm button asks.
+    const auto buy = [&game, source, offer] {
       auto* liveOffer = offer.TryGet();
       UI::Popups::FreshStartPopup* popup = liveOffer ? liveOffer->Open() : nullptr;
       if (!popup) return false;
@@ -127,7 +123,9 @@ std::vector<PurchaseOption> PurchaseOptions(BalanceGame& game) {
       if (!live || !live->IsRequested()) return false;
       return game.StartOver();
     };
-    offers.push_back(std::move(option));
+    offers.push_back({PurchaseKind::FreshStart, fmt::format("fresh start x{:.2f}", static_cast<double>(after) / 100.0),
+                      0, view.freshStartOffer->GetGameObject().Path(), buy,
+                      static_cast<double>(after) / static_cast<double>(now)});
   }
   return offers;
 }

@@ -69,7 +69,7 @@ void TaskScheduler::CancelAll() {
 
 void TaskScheduler::SetUnobservedErrorHandler(ErrorHandler handler) { Handler() = std::move(handler); }
 
-void TaskScheduler::ReportUnobserved(std::exception_ptr error) {
+void TaskScheduler::ReportUnobserved(const std::exception_ptr& error) {
   if (Handler()) {
     Handler()(error);
     return;

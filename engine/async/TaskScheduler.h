@@ -49,7 +49,7 @@ class TaskScheduler {
   using ErrorHandler = std::function<void(std::exception_ptr)>;
   // Receives failures of tasks that nobody awaits; the default logs them at error level.
   static void SetUnobservedErrorHandler(ErrorHandler handler);
-  static void ReportUnobserved(std::exception_ptr error);
+  static void ReportUnobserved(const std::exception_ptr& error);
 
  private:
   std::vector<WaitNode*>& ListFor(Timing timing) { return timing == Timing::Early ? early : late; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -26,6 +27,8 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   std::string Describe() const override;
   // The class name shown in errors, the inspector and dumps.
   std::string_view TypeName() const;
+  // The class this component is an instance of, the key of its registration.
+  std::type_index DynamicType() const { return typeid(*this); }
 
   // The owning object, or null for a component not yet attached or already gone.
   GameObject* OwnerOrNull() const { return IsAlive() ? owner : nullptr; }

@@ -54,9 +54,10 @@ void GameObject::RefreshActive() {
 void GameObject::AttachComponent(std::shared_ptr<Component> component) {
   if (component->owner) throw std::logic_error("component " + component->Describe() + " already has an object");
   component->owner = this;
-  components.push_back(component);
+  Component* attached = component.get();
+  components.push_back(std::move(component));
   if (scene)
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(attached)) {
       scene->Register(*behaviour);
       scene->RefreshBehaviour(*behaviour);
     }

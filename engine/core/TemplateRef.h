@@ -19,6 +19,7 @@ class TemplateRef {
   TemplateRef(std::string name, GameObject& root)
       : name(std::move(name)), root(std::make_shared<Handle<GameObject>>(&root)) {}
   // A reference by name, bound later with Bind (by the level loader).
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved; the check misses moves in templates.
   static TemplateRef Named(std::string name) {
     TemplateRef ref;
     ref.name = std::move(name);

@@ -4,7 +4,8 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 
@@ -23,7 +24,9 @@ namespace {
 // Bit for bit, so that -0 replaces 0 and a NaN is always taken as a change.
 template <class T>
 bool Same(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  for (glm::length_t i = 0; i < T::length(); ++i)
+    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+  return true;
 }
 }  // namespace
 

@@ -167,7 +167,7 @@ namespace {
 // Every live component of class `type` under `object`, in tree order.
 void Collect(GameObject& object, const ComponentType& type, std::vector<Component*>& out) {
   for (const auto& component : object.Components())
-    if (component->IsAlive() && std::type_index(typeid(*component)) == type.type) out.push_back(component.get());
+    if (component->IsAlive() && component->DynamicType() == type.type) out.push_back(component.get());
   for (const auto& child : object.Children()) Collect(*child, type, out);
 }
 

@@ -160,6 +160,7 @@ RowLayout::RowLayout(const std::vector<float>& labelWidths, float available) : a
 
 RowLayout RowLayout::Measure(const std::vector<const FieldInfo*>& fields) {
   std::vector<float> widths;
+  widths.reserve(fields.size());
   for (const FieldInfo* field : fields) widths.push_back(ImGui::CalcTextSize(field->name.c_str()).x);
   return RowLayout(widths, ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x);
 }

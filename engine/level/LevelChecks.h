@@ -11,8 +11,11 @@
 //         });
 //   }
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/level/LevelError.h"
@@ -33,11 +36,22 @@ class LevelCheckReport {
   // prints it and still passes the level.
   void Warning(const GameObject& object, std::string setting, std::string message);
 
+  // What several checks of one run derive from the level alike (a module's gathering of its
+  // objects over the whole tree): `make(level)` runs for the first check of the run that asks
+  // for a T, the others get the same value. Each run starts without any.
+  template <class T, class Make>
+  const T& Shared(Make&& make) {
+    std::shared_ptr<void>& kept = shared[std::type_index(typeid(T))];
+    if (!kept) kept = std::make_shared<T>(make(level));
+    return *static_cast<const T*>(kept.get());
+  }
+
  private:
   LevelError At(const GameObject& object, std::string setting, std::string message) const;
 
   const LoadedLevel& level;
   LevelErrors& errors;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> shared;
 };
 
 using LevelCheck = std::function<void(const LoadedLevel&, LevelCheckReport&)>;

@@ -1,6 +1,7 @@
 #include "engine/level/LevelLoader.h"
 
 #include <sys/stat.h>
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -269,7 +270,7 @@ class Loader {
       reader.Expected(nameNode, "an object name");
       return nullptr;
     }
-    const std::string name = nameNode.Scalar();
+    const std::string& name = nameNode.Scalar();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     if (name.find_first_of("/:") != std::string::npos || name == "." || name.front() == '@') {
       reader.Error(nameNode, "an object name cannot contain '/' or ':', be '.' or start with '@'");
@@ -381,7 +382,7 @@ class Loader {
       reader.Expected(templateNode, "a template name");
       return nullptr;
     }
-    const std::string name = templateNode.Scalar();
+    const std::string& name = templateNode.Scalar();
     auto it = templates.find(name);
     if (it == templates.end()) {
       reader.Error(templateNode, "unknown template '" + name + "'" + DidYouMean(name, templateNames));
@@ -472,7 +473,7 @@ class Loader {
         reader.Expected(classNode, "a component class name");
         return;
       }
-      const std::string className = classNode.Scalar();
+      const std::string& className = classNode.Scalar();
       const ComponentType* type = TypeRegistry::Instance().FindByName(className);
       if (!type) {
         reader.Error(classNode,
@@ -572,18 +573,20 @@ class Loader {
       const std::string relative = key.rfind("./", 0) == 0 ? key.substr(2) : key;
       const std::vector<GameObject*> found = FindChildrenByPath(target, relative);
       if (found.size() == 1 && found.front() != &target) {
-        ApplyOverrides(*found.front(), it->second, reader, path + "/" + relative, depth + 1);
+        ApplyOverrides(*found.front(), it->second, reader, fmt::format("{}/{}", path, relative), depth + 1);
         continue;
       }
       reader.SetObjectPath(path);
       reader.SetSetting("set");
       if (found.size() > 1) {
-        reader.Error(it->first, "'" + relative + "' is ambiguous: " + std::to_string(found.size()) +
-                                    " objects have the path '" + path + "/" + relative + "'");
+        reader.Error(it->first, fmt::format("'{}' is ambiguous: {} objects have the path '{}/{}'", relative,
+                                            found.size(), path, relative));
       } else {
         std::vector<std::string> children;
+        children.reserve(target.Children().size());
         for (const auto& child : target.Children()) children.push_back(child->Name());
-        reader.Error(it->first, "'" + path + "' has no child '" + relative + "'" + DidYouMean(relative, children));
+        reader.Error(it->first,
+                     fmt::format("'{}' has no child '{}'{}", path, relative, DidYouMean(relative, children)));
       }
     }
   }

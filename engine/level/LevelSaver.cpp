@@ -1,5 +1,6 @@
 #include "engine/level/LevelSaver.h"
 
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -383,8 +384,10 @@ std::string TransformText(const GameObject& object, const std::string& key) {
 
 std::string PathFrom(const GameObject& ancestor, const GameObject& object) {
   std::string path;
-  for (const GameObject* o = &object; o && o != &ancestor; o = o->Parent())
-    path = path.empty() ? o->Name() : o->Name() + "/" + path;
+  for (const GameObject* o = &object; o && o != &ancestor; o = o->Parent()) {
+    if (!path.empty()) path.insert(0, 1, '/');
+    path.insert(0, o->Name());
+  }
   return path;
 }
 
@@ -546,7 +549,8 @@ class ChangeFinder {
   void NameEdits(const GameObject& live, const std::string& reason, std::vector<std::string>& unsaved) const {
     if (!filter) return;
     for (const auto& component : live.Components()) {
-      const ComponentType* type = component->IsAlive() ? TypeRegistry::Instance().Find(typeid(*component)) : nullptr;
+      const ComponentType* type =
+          component->IsAlive() ? TypeRegistry::Instance().Find(component->DynamicType()) : nullptr;
       if (!type) continue;
       for (const FieldInfo* field : type->AllFields())
         if (!field->runtimeOnly && field->access && field->access->IsLevelData() && filter(*component, field->name))
@@ -577,7 +581,7 @@ class ChangeFinder {
     const ValueWriter liveWriter(liveScope);
     std::map<std::type_index, std::size_t> seen;
     for (const auto& component : fresh.Components()) {
-      const std::type_index kind = typeid(*component);
+      const std::type_index kind = component->DynamicType();
       const std::size_t index = seen[kind]++;
       const Component* counterpart = NthOfKind(live, kind, index);
       const ComponentType* type = TypeRegistry::Instance().Find(kind);
@@ -643,14 +647,14 @@ class ChangeFinder {
         change.uniform = TidyNumber(scale.x);
       change.objectPath = target.IsTemplate() ? RelativePath(*target.freshRoot, fresh) : path;
       change.written = Tidy(TransformValue(live, key));
-      change.shown = path + ": " + key + ": " + after;
+      change.shown = fmt::format("{}: {}: {}", path, key, after);
       changes.push_back(std::move(change));
     }
   }
 
   static const Component* NthOfKind(const GameObject& object, std::type_index kind, std::size_t index) {
     for (const auto& component : object.Components())
-      if (component->IsAlive() && std::type_index(typeid(*component)) == kind && index-- == 0) return component.get();
+      if (component->IsAlive() && component->DynamicType() == kind && index-- == 0) return component.get();
     return nullptr;
   }
 
@@ -723,9 +727,11 @@ LevelSaveResult SaveLevel(const std::string& folder, const Scene& scene, const S
     return result;
   }
   std::vector<std::string*> texts;
+  texts.reserve(targets.size());
   for (const Target& target : targets)
     texts.push_back(target.IsTemplate() ? &sources.templates.at(target.templateName).text : &sources.scene.text);
   std::vector<std::string> before;
+  before.reserve(texts.size());
   for (const std::string* text : texts) before.push_back(*text);
   std::vector<bool> rewritten(targets.size(), false);
   std::vector<std::size_t> counts(targets.size(), 0);

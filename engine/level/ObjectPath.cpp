@@ -52,7 +52,8 @@ std::string RelativePath(const GameObject& root, const GameObject& object) {
   std::string path;
   for (const GameObject* o = &object; o; o = o->Parent()) {
     if (o == &root) return path.empty() ? "." : path;
-    path = path.empty() ? o->Name() : o->Name() + "/" + path;
+    if (!path.empty()) path.insert(0, 1, '/');
+    path.insert(0, o->Name());
   }
   return {};
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view HEADER = "orvane-settings 1";
 constexpr std::string_view HEADER_PREFIX = "orvane-settings ";
 // Far more than the game will ever keep; anything larger is not a settings file.
-constexpr std::size_t MAX_FILE_SIZE = 64 * 1024;
+constexpr std::size_t MAX_FILE_SIZE = std::size_t{64} * 1024;
 constexpr std::size_t MAX_KEY_LENGTH = 200;
 constexpr int MAX_SET_ASIDE = 1000;
 // The writer must never write what the reader refuses: a full store of the longest keys and the

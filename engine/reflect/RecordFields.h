@@ -56,6 +56,7 @@ class RecordFields {
   };
 
   template <class V>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved; the check misses moves in templates.
   requires LevelValue<V> RecordFields& Field(std::string name, V R::*member) {
     Entry entry;
     entry.name = std::move(name);

@@ -388,6 +388,7 @@ class ComponentRegistration {
   // reports its fault to the reader at the node and returns false. `description` says the rule
   // to designers. V is the setting's kind.
   template <class V>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved; the check misses moves in templates.
   ComponentRegistration& Rule(std::string description,
                               bool (*check)(const V& value, const YAML::Node& node, ValueReader& reader)) {
     if (Last().typeName != ValueTraits<V>::Describe())
@@ -424,6 +425,7 @@ class ComponentRegistration {
     Last().maxItems = count;
     return *this;
   }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved; the check misses moves in templates.
   ComponentRegistration& Tooltip(std::string text) {
     Last().tooltip = std::move(text);
     return *this;

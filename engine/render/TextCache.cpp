@@ -113,7 +113,7 @@ void TextCache::Trim() {
   std::vector<std::uint64_t> uses;
   uses.reserve(entries.size());
   for (const auto& [key, entry] : entries) uses.push_back(entry.lastUse);
-  const std::size_t keep = capacity * 3 / 4;
+  const auto keep = static_cast<std::ptrdiff_t>(capacity * 3 / 4);
   std::nth_element(uses.begin(), uses.end() - keep, uses.end());
   const std::uint64_t oldestKept = *(uses.end() - keep);
   for (auto it = entries.begin(); it != entries.end();) {

@@ -42,7 +42,7 @@ class TextCache {
  public:
   static constexpr std::size_t DEFAULT_CAPACITY = 512;
   // A font file larger than this is refused (DejaVu's are under 1 MB).
-  static constexpr std::size_t MAX_FONT_FILE_BYTES = 64u * 1024u * 1024u;
+  static constexpr std::size_t MAX_FONT_FILE_BYTES = std::size_t{64} * 1024 * 1024;
   // A line is rendered and measured up to this many bytes (cut at a character): far wider than
   // any screen, while a line as long as a level file allows would take gigabytes to render.
   static constexpr std::size_t MAX_LINE_BYTES = 1024;

@@ -16,6 +16,8 @@ class CompletionCallback {
   CompletionCallback() noexcept = default;
   CompletionCallback(std::nullptr_t) noexcept {}
 
+  // The requires-clause keeps copies and moves of a CompletionCallback off this constructor.
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload): the check does not read requires-clauses.
   template <class F>
   requires(!std::is_same_v<std::remove_cvref_t<F>, CompletionCallback> &&
            std::is_invocable_r_v<void, std::remove_cvref_t<F>&>) CompletionCallback(F&& callable) {
@@ -29,6 +31,7 @@ class CompletionCallback {
       operations = &HEAP_OPERATIONS<Stored>;
     }
   }
+  // NOLINTEND(bugprone-forwarding-reference-overload)
 
   CompletionCallback(CompletionCallback&& other) noexcept { TakeFrom(other); }
   CompletionCallback& operator=(CompletionCallback&& other) noexcept {

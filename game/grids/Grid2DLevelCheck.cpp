@@ -108,7 +108,7 @@ void CheckHitShapes(const Grid2D& grid, const LoadedLevelCells& entry, Engine::L
 void RegisterGridChecks() {
   Engine::LevelChecks::Register("cells lie on the grid",
                                 [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level)) {
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level, report)) {
                                     const Grid2D* grid = entry.level->TryGrid();
                                     if (!grid || !CheckSizes(*grid, report)) continue;
                                     CheckPlaces(*grid, entry, report);

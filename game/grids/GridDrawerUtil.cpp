@@ -37,7 +37,8 @@ std::vector<glm::vec3> GridDrawerUtil::CreateGrid(glm::vec3 pivotCenter) const {
                                glm::vec3(static_cast<float>(settings.gridSize.x) * settings.cellSize.x * 0.5f, 0, 0) -
                                glm::vec3(0, 0, settings.cellSize.z - half.z);
   std::vector<glm::vec3> centres;
-  centres.reserve(static_cast<std::size_t>(std::max(0, settings.gridSize.x) * std::max(0, settings.gridSize.y)));
+  centres.reserve(static_cast<std::size_t>(std::max(0, settings.gridSize.x)) *
+                  static_cast<std::size_t>(std::max(0, settings.gridSize.y)));
   for (int x = 0; x < settings.gridSize.x; ++x)
     for (int y = 0; y < settings.gridSize.y; ++y)
       centres.push_back(bottomLeft + glm::vec3(static_cast<float>(x) * settings.cellSize.x + half.x,

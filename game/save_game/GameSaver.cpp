@@ -15,7 +15,7 @@
 
 namespace Orvane::Game::SaveGame {
 namespace {
-constexpr std::size_t MAX_SAVE_BYTES = 4 * 1024 * 1024;
+constexpr std::size_t MAX_SAVE_BYTES = std::size_t{4} * 1024 * 1024;
 constexpr int MAX_SET_ASIDE = 1000;
 constexpr std::size_t MAX_LEVEL_NAME_IN_FILE = 64;
 
@@ -26,7 +26,7 @@ std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
 
 // A path as the player knows it: the home folder written as "~".
 std::string ShownPath(const std::filesystem::path& path) {
-  const std::string text = path.string();
+  std::string text = path.string();
   const char* home = std::getenv("HOME");
   if (home && *home && home[1] != '\0') {
     const std::string prefix = std::string(home) + "/";
@@ -55,13 +55,13 @@ std::string GameSaver::FileNameFor(std::string_view levelName) {
   return name + ".txt";
 }
 
-GameSaver::GameSaver(std::filesystem::path folder, LevelIdentity levelValue) : level(std::move(levelValue)) {
+GameSaver::GameSaver(const std::filesystem::path& folder, LevelIdentity levelValue) : level(std::move(levelValue)) {
   if (!folder.empty()) filePath = folder / FileNameFor(level.name);
   // Room for a large level, so the saves of a session reuse one buffer.
-  text.reserve(64 * 1024);
+  text.reserve(std::size_t{64} * 1024);
 }
 
-void GameSaver::SetReadOnly(std::string why) {
+void GameSaver::SetReadOnly(const std::string& why) {
   readOnly = true;
   NotKept(why);
 }

@@ -52,7 +52,7 @@ class GameSaver {
   static std::string FileNameFor(std::string_view levelName);
 
   // `folder` empty: nothing is read or written.
-  GameSaver(std::filesystem::path folder, LevelIdentity level);
+  GameSaver(const std::filesystem::path& folder, LevelIdentity level);
 
   // The saved game of this level, when there is a usable one.
   std::optional<SavedGame> Load();
@@ -68,7 +68,7 @@ class GameSaver {
   bool IsEnabled() const { return !filePath.empty(); }
   // A folder this run must not write (unwritable, another game's, its lock unusable): the save
   // is still read and restored, never set aside or written. `why` ends the player's line.
-  void SetReadOnly(std::string why);
+  void SetReadOnly(const std::string& why);
   bool IsReadOnly() const { return readOnly; }
   const std::filesystem::path& FilePath() const { return filePath; }
   // The bytes of the last save written; kept for the next one, so their room is reused.

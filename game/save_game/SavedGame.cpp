@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view HEADER_PREFIX = "orvane-save ";
 constexpr std::string_view STATE_PREFIX = "state ";
 // Far more than a level of a thousand cells needs; anything larger is not a save.
-constexpr std::size_t MAX_SAVE_SIZE = 4 * 1024 * 1024;
+constexpr std::size_t MAX_SAVE_SIZE = std::size_t{4} * 1024 * 1024;
 constexpr std::size_t MAX_TOKENS = 32;
 
 char Flag(bool value) { return value ? '1' : '0'; }

@@ -98,7 +98,7 @@ void CheckCell(const WorkingCell& cell, Engine::LevelCheckReport& report) {
 void RegisterWorkingCellChecks() {
   Engine::LevelChecks::Register("working cells have their stages and points",
                                 [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level, report))
                                     for (const BaseWorkCell* cell : entry.cells)
                                       if (const auto* working = dynamic_cast<const WorkingCell*>(cell))
                                         CheckCell(*working, report);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <optional>
 #include <sstream>
 
@@ -43,22 +44,22 @@ const std::vector<std::string> RUN_WITH_DATA{"--headless",  "--frames",   "3",  
 std::vector<std::string> Level(const char* folder) { return {"--headless", "--frames", "3", "--level", folder}; }
 
 std::function<void(const fs::path&)> Settings(std::string bytes) {
-  return [bytes](const fs::path& dir) { WriteFile(dir / "data" / "settings.txt", bytes); };
+  return [bytes = std::move(bytes)](const fs::path& dir) { WriteFile(dir / "data" / "settings.txt", bytes); };
 }
 
 std::function<void(const fs::path&)> Scene(std::string yaml) {
-  return [yaml](const fs::path& dir) {
+  return [yaml = std::move(yaml)](const fs::path& dir) {
     fs::copy("levels/tiny", dir / "level", fs::copy_options::recursive);
     WriteFile(dir / "level" / "scene.yaml", yaml);
   };
 }
 
 std::function<void(const fs::path&)> Script(std::string steps) {
-  return [steps](const fs::path& dir) { WriteFile(dir / "script.txt", steps); };
+  return [steps = std::move(steps)](const fs::path& dir) { WriteFile(dir / "script.txt", steps); };
 }
 
 std::function<void(const fs::path&)> SavedGameFile(std::string bytes) {
-  return [bytes](const fs::path& dir) { WriteFile(dir / "data" / "savegame-tiny.txt", bytes); };
+  return [bytes = std::move(bytes)](const fs::path& dir) { WriteFile(dir / "data" / "savegame-tiny.txt", bytes); };
 }
 
 // A whole save, with its checksum, of a level called `level`, shaped by `shape` first.
@@ -87,22 +88,24 @@ std::string TinySave() {
 
 // The file of the case's folder holds what it held before the run.
 std::function<void(const fs::path&)> Holds(std::string name, std::string bytes) {
-  return [name, bytes](const fs::path& dir) { EXPECT_EQ(ReadFile(dir / name), bytes); };
+  return [name = std::move(name), bytes = std::move(bytes)](const fs::path& dir) {
+    EXPECT_EQ(ReadFile(dir / name), bytes);
+  };
 }
 
 const auto NOTHING = [](const fs::path&) {};
 
 std::function<void(const fs::path&)> Pipe(std::string name) {
-  return [name](const fs::path& dir) { ::mkfifo((dir / name).c_str(), 0644); };
+  return [name = std::move(name)](const fs::path& dir) { ::mkfifo((dir / name).c_str(), 0644); };
 }
 std::function<void(const fs::path&)> StillAPipe(std::string name) {
-  return [name](const fs::path& dir) { EXPECT_TRUE(fs::is_fifo(dir / name)); };
+  return [name = std::move(name)](const fs::path& dir) { EXPECT_TRUE(fs::is_fifo(dir / name)); };
 }
 std::function<void(const fs::path&)> Folder(std::string name) {
-  return [name](const fs::path& dir) { fs::create_directories(dir / name / "kept"); };
+  return [name = std::move(name)](const fs::path& dir) { fs::create_directories(dir / name / "kept"); };
 }
 std::function<void(const fs::path&)> StillAFolder(std::string name) {
-  return [name](const fs::path& dir) { EXPECT_TRUE(fs::is_directory(dir / name / "kept")); };
+  return [name = std::move(name)](const fs::path& dir) { EXPECT_TRUE(fs::is_directory(dir / name / "kept")); };
 }
 
 const std::vector<std::string> HEADLESS_TINY{"--headless", "--frames", "3", "--level", "levels/tiny"};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct BrokenLevel {
 
 // Changes the one place where `from` stands in the level's `file` to `to`.
 std::function<void(const fs::path&)> Change(std::string file, std::string from, std::string to) {
-  return [=](const fs::path& level) {
+  return [file = std::move(file), from = std::move(from), to = std::move(to)](const fs::path& level) {
     std::string text = ReadFile(level / file);
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos) << file << ": " << from;
@@ -50,7 +51,7 @@ std::string Outline(std::size_t count) {
 
 // The hire button drawn with the image `path`, after `make` has prepared the level's files.
 std::function<void(const fs::path&)> Image(std::string path, std::function<void(const fs::path&)> make) {
-  return [=](const fs::path& level) {
+  return [path = std::move(path), make = std::move(make)](const fs::path& level) {
     make(level);
     Change("scene.yaml", "UiImage: {color: \"#4CAF50\", cornerRadius: 16}",
            "UiImage: {color: \"#4CAF50\", cornerRadius: 16, imagePath: \"" + path + "\"}")(level);

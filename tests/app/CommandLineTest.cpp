@@ -171,7 +171,8 @@ TEST(CommandLine, RejectsABadLineWithExitCodeTwoAndOneLineNamingTheOptionAndWhat
 }
 
 TEST(CommandLine, HelpAnywhereWinsEvenOverErrors) {
-  for (auto arguments : {std::vector<std::string_view>{"--help"}, {"--frames", "abc", "--help"}, {"-h", "--fast"}}) {
+  for (const auto& arguments :
+       {std::vector<std::string_view>{"--help"}, {"--frames", "abc", "--help"}, {"-h", "--fast"}}) {
     ParseResult result = Parse(arguments);
     EXPECT_EQ(result.outcome, ParseOutcome::Help);
     EXPECT_EQ(result.exitCode, 0);

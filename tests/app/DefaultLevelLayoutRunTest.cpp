@@ -6,6 +6,7 @@
 // the bottom brings every cell clear above the hire button. The greedy player's game at
 // minutes 1, 10 and 40, opened at three window sizes: every label fits, nothing overlaps and
 // nothing of the interface lies over the world, at rest and panned to the bottom.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -191,7 +192,7 @@ TEST(DefaultLevelLayout, InEveryCrowdedStateTextIsReadableAndNoMinerOrLabelIsCov
     const std::string prefix = std::string(each.size.name) + "_";
     std::vector<std::string> script = Road();
     for (std::string& line : script)
-      if (line.starts_with("dump ")) line = "dump " + prefix + line.substr(5);
+      if (line.starts_with("dump ")) line = fmt::format("dump {}{}", prefix, line.substr(5));
     // Two minutes of play, at four times speed: the waits count game time.
     GameRun game = RunAt(run, each.size, script, "road.txt", "4");
     ASSERT_EQ(game.exitCode, 0) << game.output;
@@ -233,10 +234,10 @@ TEST(DefaultLevelLayout, PanningToTheBottomShowsEveryCellClearOfTheHireButtonAnd
     std::vector<std::string> script{"wait 0.2", "tap @UiRoot/Canvas/Screens/PlayerConsentPopup/Body/AcceptButton",
                                     "wait 1"};
     for (int i = 0; i < 4; ++i)
-      script.insert(script.end(), {"drag " + x + " " + low + " " + x + " " + high + " 0.3", "wait 0.2"});
+      script.insert(script.end(), {fmt::format("drag {} {} {} {} 0.3", x, low, x, high), "wait 0.2"});
     script.insert(script.end(), {"wait 1.5", "dump bottom.json"});
     for (int i = 0; i < 4; ++i)
-      script.insert(script.end(), {"drag " + x + " " + high + " " + x + " " + low + " 0.3", "wait 0.2"});
+      script.insert(script.end(), {fmt::format("drag {} {} {} {} 0.3", x, high, x, low), "wait 0.2"});
     script.insert(script.end(), {"wait 1.5", "dump top.json"});
     ShaftRun run("levels/default");
     GameRun game = RunAt(run, size, script, "pan.txt");
@@ -315,19 +316,22 @@ void CheckScreen(const Testing::Json& dump, const WindowSize& size, const std::s
       if (!seen) continue;
       EXPECT_TRUE(rect.x >= view.x - 0.5 && rect.Right() <= view.Right() + 0.5)
           << what << ": " << text << " is cut by a side of the view";
-      if (const auto cell = cells.find(CellOf(path)); cell != cells.end())
+      if (const auto cell = cells.find(CellOf(path)); cell != cells.end()) {
         EXPECT_TRUE(rect.x >= cell->second.x - 0.5 && rect.Right() <= cell->second.Right() + 0.5)
             << what << ": " << text << " leaves the width of its cell " << cell->first;
+      }
       rect = *seen;
     } else {
       EXPECT_TRUE(Inside(rect, screen)) << what << ": " << text << " leaves the screen";
-      if (path != "UiRoot/Canvas/Guide/Arrow")
+      if (path != "UiRoot/Canvas/Guide/Arrow") {
         EXPECT_FALSE(rect.Overlaps(view)) << what << ": " << text << " lies over the world";
+      }
     }
     EXPECT_GE(text.at("height").get<double>(), readable - 0.01) << what << ": " << text;
-    if (!text.at("box").is_null())
+    if (!text.at("box").is_null()) {
       EXPECT_TRUE(Inside(BoxOf(text.at("rect")), BoxOf(text.at("box"))))
           << what << ": " << text << " spills out of its box";
+    }
     if (path != "UiRoot/Canvas/Guide/Arrow" && !(riding && Under(path, "Level/ManagerUnit")))
       shown.push_back({path, line, rect});
   }
@@ -380,9 +384,9 @@ TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWin
       // At rest through a few of the manager's steps, then panned.
       std::vector<std::string> script{"wait 1.5"};
       for (int i = 0; i < REST_DUMPS; ++i)
-        script.insert(script.end(), {"dump rest_" + std::to_string(i) + ".json", "wait 0.5"});
+        script.insert(script.end(), {fmt::format("dump rest_{}.json", i), "wait 0.5"});
       for (int i = 0; i < 8; ++i)
-        script.insert(script.end(), {"drag " + x + " " + low + " " + x + " " + high + " 0.3", "wait 0.2"});
+        script.insert(script.end(), {fmt::format("drag {} {} {} {} 0.3", x, low, x, high), "wait 0.2"});
       script.insert(script.end(), {"wait 1.5", "dump panned.json"});
       std::vector<std::string> arguments = run.HeadlessArguments(run.WriteScript(script, "look.txt"));
       arguments.insert(arguments.end(), {"--size", size.name, "--away", "0"});
@@ -394,9 +398,10 @@ TEST(DefaultLevelLayout, TheGreedyPlayersGameAtMinutesOneTenAndFortyFitsEveryWin
       CheckScreen(panned, size, what + ", panned to the bottom");
       const Box view = BoxOf(panned.at("camera").at("view"));
       for (const auto& cell : panned.at("cells"))
-        if (cell.at("index").at(1).get<int>() == 0)
+        if (cell.at("index").at(1).get<int>() == 0) {
           EXPECT_TRUE(view.Contains(BoxOf(cell.at("rect"))))
               << what << ": " << cell.at("path") << " is in the world's view";
+        }
     }
   }
 }

@@ -86,7 +86,7 @@ class EditorWindowRun : public ::testing::Test {
 
   // A copy of the shipped level to edit and save, and the options that run it in the editor.
   std::filesystem::path CopyOfTheDefaultLevel() const {
-    const std::filesystem::path level = folder / "level";
+    std::filesystem::path level = folder / "level";
     std::filesystem::copy(std::filesystem::path(ORVANE_SOURCE_DIR) / "levels/default", level,
                           std::filesystem::copy_options::recursive);
     return level;

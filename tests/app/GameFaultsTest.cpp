@@ -41,7 +41,7 @@ class GameFaultsTest : public ::testing::Test {
 
   // A copy of the tiny level to change at will.
   fs::path CopyTinyLevel() {
-    const fs::path level = root / "level";
+    fs::path level = root / "level";
     fs::copy("levels/tiny", level, fs::copy_options::recursive);
     return level;
   }
@@ -51,7 +51,7 @@ class GameFaultsTest : public ::testing::Test {
 
 TEST_F(GameFaultsTest, ASaveOntoAFullDiskIsRefusedWithOneWarningWhileTheGameRunsOnAndKeepsTheOldFile) {
   const fs::path data = root / "data";
-  ScopedTmpfs disk(data, 16 * 1024);
+  ScopedTmpfs disk(data, std::size_t{16} * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "a full disk needs mounting, refused: " << disk.Refusal();
   // An earlier run kept a setting but was never asked for consent, so accepting now saves.
   const std::string earlier = "orvane-settings 1\nVolume=3\nend 1 9e1cba8613cbf58b\n";
@@ -79,7 +79,7 @@ TEST_F(GameFaultsTest, ASaveOntoAFullDiskIsRefusedWithOneWarningWhileTheGameRuns
 
 TEST_F(GameFaultsTest, AReadOnlyDataFolderIsReportedOnceAndTheGameRunsOnWithWhatItHolds) {
   const fs::path data = root / "data";
-  ScopedTmpfs disk(data, 16 * 1024);
+  ScopedTmpfs disk(data, std::size_t{16} * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "a read-only disk needs mounting, refused: " << disk.Refusal();
   WriteFile(data / "settings.txt", SAVED_SETTINGS);
   ASSERT_TRUE(disk.MakeReadOnly());

@@ -217,7 +217,7 @@ std::string SaveOfTheDefaultLevel(const fs::path& data, std::int64_t savedAt,
 }
 
 // `text` with its checksum made right again, as a forger would.
-std::string Resealed(std::string text) {
+std::string Resealed(const std::string& text) {
   const auto end = text.rfind("end ");
   const auto blank = text.rfind(' ');
   return text.substr(0, blank + 1) + fmt::format("{:016x}\n", Engine::Fnv1a(std::string_view(text).substr(0, end)));

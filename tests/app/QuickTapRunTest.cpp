@@ -116,9 +116,11 @@ TEST_F(QuickTapRun, APressAndReleaseInOneFrameActsAsAPressHeldForSeveralFrames) 
     std::function<double(const Testing::Json&)> outcome;
   };
   const std::vector<Case> cases{
-      {"hire", {HIRE_BUTTON}, [](const Testing::Json& dump) { return dump.at("spawner").at("cost").get<double>(); }},
+      {"hire",
+       {HIRE_BUTTON, ""},
+       [](const Testing::Json& dump) { return dump.at("spawner").at("cost").get<double>(); }},
       {"storehouse",
-       {"Level/Cells/Storehouse/Models/Level_1/Walls"},
+       {"Level/Cells/Storehouse/Models/Level_1/Walls", ""},
        [](const Testing::Json& dump) {
          return Visible(dump, "Level/Cells/Storehouse/Widget/UpgradeButton") ? 1.0 : 0.0;
        }},

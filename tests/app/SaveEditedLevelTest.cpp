@@ -105,7 +105,7 @@ class RunningShaft {
   // Sets a setting as the inspector does, and records it as edited.
   void Edit(const std::string& path, const std::string& className, const std::string& field, const std::string& value) {
     for (const auto& component : At(path).Components()) {
-      const Engine::ComponentType* type = Engine::TypeRegistry::Instance().Find(typeid(*component));
+      const Engine::ComponentType* type = Engine::TypeRegistry::Instance().Find(component->DynamicType());
       if (!type || type->name != className) continue;
       const Engine::FieldInfo* info = type->FindField(field);
       ASSERT_NE(info, nullptr) << className << "." << field;

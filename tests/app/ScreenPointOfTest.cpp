@@ -81,7 +81,9 @@ TEST(ScreenPointOf, TheShownPointIsNothingForAnElementOffTheScreenWhereTheScript
     EXPECT_FLOAT_EQ(scripted->x, c.laidOut ? 60.0f : 0.0f);
     const auto touchable = ShownScreenPointOf(scene, "Button");
     EXPECT_EQ(touchable.has_value(), c.touchable);
-    if (touchable) EXPECT_FLOAT_EQ(touchable->y, 45.0f);
+    if (touchable) {
+      EXPECT_FLOAT_EQ(touchable->y, 45.0f);
+    }
   }
   Engine::World world;
   Engine::Scene& scene = world.GetScene();

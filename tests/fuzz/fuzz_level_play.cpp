@@ -6,30 +6,18 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include <glm/vec2.hpp>
-
 #include "FuzzCheck.h"
-#include "app/CommandLine.h"
-#include "app/ProgramTypes.h"
-#include "app/SceneSetup.h"
+#include "HeadlessPlay.h"
 #include "engine/core/FrameClock.h"
-#include "engine/core/Links.h"
-#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/persist/SettingsStore.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/level/LevelLoader.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 
 namespace {
@@ -86,63 +74,19 @@ bool WriteLevel(std::string_view input, const fs::path& level) {
   return true;
 }
 
-// The game's window, drawing and input, made once: a start builds only the scene.
-struct Platform {
-  Platform() {
-    Engine::Application::SetEditor(false);
-    Engine::Application::SetHeadless(true);
-    Engine::Links::SetHeadless(true);
-    Engine::Render::WindowSettings windowSettings;
-    windowSettings.headless = true;
-    window = std::make_unique<Engine::Render::Window>(windowSettings);
-    canvas = std::make_unique<Engine::Render::Canvas>(*window);
-    pointer = std::make_unique<Engine::Input::PointerInput>();
-    settings = std::make_unique<Engine::SettingsStore>(Folder() / "data");
-  }
-  std::unique_ptr<Engine::Render::Window> window;
-  std::unique_ptr<Engine::Render::Canvas> canvas;
-  std::unique_ptr<Engine::Input::PointerInput> pointer;
-  std::unique_ptr<Engine::SettingsStore> settings;
+// The scripted pointer: a tap in the middle, a tap where the hire button sits, a drag up the
+// shaft and a drag from the left across it.
+using enum HeadlessPlay::Touch::Kind;
+constexpr HeadlessPlay::Touch SCRIPT[] = {
+    {2, Press, 270, 480}, {3, Release, 270, 480}, {5, Press, 270, 900},    {6, Release, 270, 900},
+    {8, Press, 270, 700}, {9, Move, 270, 550},    {10, Move, 270, 300},    {11, Release, 270, 300},
+    {14, Press, 60, 400}, {15, Move, 300, 420},   {17, Release, 480, 440},
 };
-
-Platform& Shared() {
-  static Platform platform;
-  return platform;
-}
-
-// The scripted pointer of frame `frame`, over a 540 x 960 screen: a tap in the middle, a tap
-// where the hire button sits, a drag up the shaft and a drag from the left across it.
-void Script(int frame, Engine::Input::PointerInput& pointer) {
-  using Engine::Input::PointerSource;
-  const auto at = [](float x, float y) { return glm::vec2(x, y); };
-  switch (frame) {
-    case 2: pointer.Press(at(270, 480), PointerSource::Script); break;
-    case 3: pointer.Release(at(270, 480), PointerSource::Script); break;
-    case 5: pointer.Press(at(270, 900), PointerSource::Script); break;
-    case 6: pointer.Release(at(270, 900), PointerSource::Script); break;
-    case 8: pointer.Press(at(270, 700), PointerSource::Script); break;
-    case 9: pointer.Move(at(270, 550), PointerSource::Script); break;
-    case 10: pointer.Move(at(270, 300), PointerSource::Script); break;
-    case 11: pointer.Release(at(270, 300), PointerSource::Script); break;
-    case 14: pointer.Press(at(60, 400), PointerSource::Script); break;
-    case 15: pointer.Move(at(300, 420), PointerSource::Script); break;
-    case 17: pointer.Release(at(480, 440), PointerSource::Script); break;
-    default: break;
-  }
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  App::RegisterProgramTypes();
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(Folder(), ignored);
-  });
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // Warnings of a level that plays (a missing image, say) are the game's to give, not faults.
-  Engine::Log::Logger().set_level(spdlog::level::off);
+  HeadlessPlay::Initialize(Folder());
   return 0;
 }
 
@@ -154,30 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(checked.Ok() == (checked.level != nullptr));
   if (!checked.Ok()) return 0;
 
-  Platform& platform = Shared();
-  Engine::Time::SetTimeScale(1.0f);
-  App::Options options;
-  options.level = level.string();
-  options.headless = true;
-  {
-    auto world = std::make_unique<Engine::World>();
-    Engine::Scene& scene = world->GetScene();
-    App::SceneServices services{*platform.window, *platform.canvas, *platform.pointer, *platform.settings};
-    std::unique_ptr<App::LevelSession> session = App::SetUpScene(scene, options, services);
-    // A level the checks accept may still fail to start (an installer's own refusal); it is
-    // then refused before any frame, as the executable refuses it.
-    if (session) {
-      Engine::Input::PointerInput& pointer = *platform.pointer;
-      for (int frame = 0; frame < FRAMES; ++frame) {
-        Script(frame, pointer);
-        scene.RunFrame(FRAME);
-        platform.window->Present();
-      }
-      pointer.Cancel();
+  HeadlessPlay::Platform& platform = HeadlessPlay::SharedPlatform(Folder());
+  HeadlessPlay::StartedLevel started(platform, level.string());
+  if (started.Started()) {
+    Engine::Input::PointerInput& pointer = *platform.pointer;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+      HeadlessPlay::PlayTouches(SCRIPT, frame, pointer);
+      started.Scene().RunFrame(FRAME);
+      platform.window->Present();
     }
-    scene.Clear();
-    session.reset();
-    world.reset();
+    pointer.Cancel();
   }
   return 0;
 }

@@ -7,30 +7,16 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
-
-#include <glm/vec2.hpp>
 
 #include "FuzzCheck.h"
-#include "app/CommandLine.h"
-#include "app/ProgramTypes.h"
-#include "app/SceneSetup.h"
+#include "HeadlessPlay.h"
 #include "engine/core/FrameClock.h"
-#include "engine/core/Links.h"
 #include "engine/persist/CheckedText.h"
-#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/persist/SettingsStore.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/Window.h"
 #include "game/save_game/GameSnapshot.h"
 #include "game/save_game/LevelIdentity.h"
 #include "game/save_game/SavedGame.h"
@@ -63,56 +49,17 @@ std::string Shape(std::string_view input) {
   return text + end;
 }
 
-struct Platform {
-  Platform() {
-    Engine::Application::SetEditor(false);
-    Engine::Application::SetHeadless(true);
-    Engine::Links::SetHeadless(true);
-    Engine::Render::WindowSettings windowSettings;
-    windowSettings.headless = true;
-    window = std::make_unique<Engine::Render::Window>(windowSettings);
-    canvas = std::make_unique<Engine::Render::Canvas>(*window);
-    pointer = std::make_unique<Engine::Input::PointerInput>();
-    settings = std::make_unique<Engine::SettingsStore>(Folder() / "data");
-  }
-  std::unique_ptr<Engine::Render::Window> window;
-  std::unique_ptr<Engine::Render::Canvas> canvas;
-  std::unique_ptr<Engine::Input::PointerInput> pointer;
-  std::unique_ptr<Engine::SettingsStore> settings;
-};
-
-Platform& Shared() {
-  static Platform platform;
-  return platform;
-}
-
 // Taps on the shaft's middle and on the hire button, a drag up the shaft.
-void Script(int frame, Engine::Input::PointerInput& pointer) {
-  using Engine::Input::PointerSource;
-  const auto at = [](float x, float y) { return glm::vec2(x, y); };
-  switch (frame) {
-    case 1: pointer.Press(at(270, 480), PointerSource::Script); break;
-    case 2: pointer.Release(at(270, 480), PointerSource::Script); break;
-    case 3: pointer.Press(at(270, 860), PointerSource::Script); break;
-    case 4: pointer.Release(at(270, 860), PointerSource::Script); break;
-    case 6: pointer.Press(at(270, 700), PointerSource::Script); break;
-    case 7: pointer.Move(at(270, 500), PointerSource::Script); break;
-    case 9: pointer.Release(at(270, 300), PointerSource::Script); break;
-    default: break;
-  }
-}
+using enum HeadlessPlay::Touch::Kind;
+constexpr HeadlessPlay::Touch SCRIPT[] = {
+    {1, Press, 270, 480}, {2, Release, 270, 480}, {3, Press, 270, 860},   {4, Release, 270, 860},
+    {6, Press, 270, 700}, {7, Move, 270, 500},    {9, Release, 270, 300},
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  App::RegisterProgramTypes();
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(Folder(), ignored);
-  });
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Engine::Log::Logger().set_level(spdlog::level::off);
+  HeadlessPlay::Initialize(Folder());
   return 0;
 }
 
@@ -122,16 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parsed.Ok()) return 0;
   static const Game::SaveGame::LevelIdentity level = Game::SaveGame::IdentifyLevel(LevelFolder());
 
-  Platform& platform = Shared();
-  Engine::Time::SetTimeScale(1.0f);
-  App::Options options;
-  options.level = LevelFolder();
-  options.headless = true;
-  auto world = std::make_unique<Engine::World>();
-  Engine::Scene& scene = world->GetScene();
-  App::SceneServices services{*platform.window, *platform.canvas, *platform.pointer, *platform.settings};
-  std::unique_ptr<App::LevelSession> session = App::SetUpScene(scene, options, services);
-  FUZZ_CHECK(session != nullptr);
+  HeadlessPlay::Platform& platform = HeadlessPlay::SharedPlatform(Folder());
+  HeadlessPlay::StartedLevel started(platform, LevelFolder());
+  FUZZ_CHECK(started.Started());
+  Engine::Scene& scene = started.Scene();
   scene.RunFrame(0.0f);
   SavedGame before;
   Game::SaveGame::CaptureGame(scene, before);
@@ -143,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     Engine::Input::PointerInput& pointer = *platform.pointer;
     for (int frame = 0; frame < FRAMES; ++frame) {
-      Script(frame, pointer);
+      HeadlessPlay::PlayTouches(SCRIPT, frame, pointer);
       scene.RunFrame(FRAME);
     }
     pointer.Cancel();
@@ -157,8 +98,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Game::SaveGame::WriteSavedGame(saved, text);
   const auto again = Game::SaveGame::ParseSavedGame(text);
   FUZZ_CHECK_SHOWING(again.Ok(), again.error);
-  scene.Clear();
-  session.reset();
-  world.reset();
   return 0;
 }

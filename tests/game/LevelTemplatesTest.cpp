@@ -24,7 +24,7 @@ namespace {
 void CollectSettingLines(const Engine::GameObject& object, const std::string& path, const Engine::ValueWriter& writer,
                          std::vector<std::string>& lines) {
   for (const auto& component : object.Components()) {
-    const Engine::ComponentType* type = Engine::TypeRegistry::Instance().Find(typeid(*component));
+    const Engine::ComponentType* type = Engine::TypeRegistry::Instance().Find(component->DynamicType());
     if (!type) continue;
     for (const Engine::FieldInfo* field : type->AllFields()) {
       if (field->runtimeOnly || !field->access->IsLevelData()) continue;

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -68,7 +69,7 @@ std::optional<std::string> InProcessLevel::StartOver() {
 }
 
 void InProcessLevel::Play(double seconds) {
-  const auto frames = static_cast<long>(seconds / Engine::FrameClock::FIXED_STEP_SECONDS + 0.5);
+  const long frames = std::lround(seconds / Engine::FrameClock::FIXED_STEP_SECONDS);
   for (long i = 0; i < frames; ++i) scene->RunFrame(static_cast<float>(Engine::FrameClock::FIXED_STEP_SECONDS));
 }
 
@@ -76,7 +77,7 @@ void InProcessLevel::PlayFastForward(double seconds, float timeScale) {
   const float scale = Engine::Time::TimeScale();
   Engine::Time::SetTimeScale(timeScale);
   const double frameGame = Engine::FrameClock::FIXED_STEP_SECONDS * timeScale;
-  const auto frames = static_cast<long>(seconds / frameGame + 0.5);
+  const long frames = std::lround(seconds / frameGame);
   for (long i = 0; i < frames; ++i)
     scene->RunFrameInSteps(static_cast<float>(Engine::FrameClock::FIXED_STEP_SECONDS),
                            static_cast<float>(App::AWAY_STEP_SECONDS));

@@ -28,8 +28,8 @@ ORVANE_REGISTER_COMPONENT(Orvane::UI::Screens::UnitScreen, "UnitScreen") {
 namespace Orvane::UI::Screens {
 
 namespace {
-void Write(const Engine::Handle<Engine::UI::UiText>& label, std::string text) {
-  if (auto* target = label.TryGet()) target->SetText(std::move(text));
+void Write(const Engine::Handle<Engine::UI::UiText>& label, std::string_view text) {
+  if (auto* target = label.TryGet()) target->SetText(text);
 }
 }  // namespace
 

@@ -57,7 +57,7 @@ void IncomeRateDisplay::Show(bool always) {
   // Tenths, rounded half up: the figure the format writes with one decimal at most.
   const std::int64_t tenths =
       Engine::SaturatingAdd(Engine::SaturatingMul(window.WindowGain(), 20), IncomeRateWindow::WINDOW_SECONDS) /
-      (2 * IncomeRateWindow::WINDOW_SECONDS);
+      (std::int64_t{2} * IncomeRateWindow::WINDOW_SECONDS);
   if (!always && tenths == shownTenths) return;
   shownTenths = tenths;
   // The loader has checked the format against one argument.

@@ -42,14 +42,6 @@ ORVANE_REGISTER_COMPONENT(MineUpgradeUi, "MineUpgradeUi") {
 namespace Orvane::UI::Widgets {
 
 namespace {
-void Subscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id,
-               std::function<void()> onClick) {
-  if (Engine::UI::UiButton* found = button.TryGet()) id = found->OnClick.Subscribe(std::move(onClick));
-}
-void Unsubscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id) {
-  if (Engine::UI::UiButton* found = button.TryGet(); found && id != 0) found->OnClick.Unsubscribe(id);
-  id = 0;
-}
 void SetText(Engine::Handle<Engine::UI::UiText>& label, const std::string& text) {
   if (Engine::UI::UiText* found = label.TryGet()) found->SetText(text);
 }
@@ -57,34 +49,25 @@ void SetText(Engine::Handle<Engine::UI::UiText>& label, const std::string& text)
 
 void MineUpgradeUi::Init(Game::ResourcesSystem::ResourcesStorage& storage) {
   resourcesStorage = storage;
-  goldSubscription = storage.GoldValueChanged.Subscribe([this](const Game::ResourcesSystem::ResourceChangeInfo&) {
-    if (producing) Refresh();
-  });
+  subscriptions.Listen(resourcesStorage, &Game::ResourcesSystem::ResourcesStorage::GoldValueChanged,
+                       [this](const Game::ResourcesSystem::ResourceChangeInfo&) {
+                         if (producing) Refresh();
+                       });
 }
 
 void MineUpgradeUi::Awake() {
-  Subscribe(settings.badgeButton, badgeSubscription, [this] { ToggleView(); });
-  Subscribe(settings.oneButton, oneSubscription, [this] { SelectMode(Mode::One); });
-  Subscribe(settings.tenButton, tenSubscription, [this] { SelectMode(Mode::Ten); });
-  Subscribe(settings.mostButton, mostSubscription, [this] { SelectMode(Mode::Most); });
-  Subscribe(settings.buyButton, buySubscription, [this] { Buy(); });
-  if (Game::WorkCells::MineLevels* levels = settings.mineLevels.TryGet())
-    levelSubscription = levels->LevelChanged.Subscribe([this] { Refresh(); });
+  using Engine::UI::UiButton;
+  subscriptions.Listen(settings.badgeButton, &UiButton::OnClick, [this] { ToggleView(); });
+  subscriptions.Listen(settings.oneButton, &UiButton::OnClick, [this] { SelectMode(Mode::One); });
+  subscriptions.Listen(settings.tenButton, &UiButton::OnClick, [this] { SelectMode(Mode::Ten); });
+  subscriptions.Listen(settings.mostButton, &UiButton::OnClick, [this] { SelectMode(Mode::Most); });
+  subscriptions.Listen(settings.buyButton, &UiButton::OnClick, [this] { Buy(); });
+  subscriptions.Listen(settings.mineLevels, &Game::WorkCells::MineLevels::LevelChanged, [this] { Refresh(); });
   if (Engine::GameObject* badge = settings.badgeRoot.TryGet()) badge->SetActive(false);
   if (Engine::GameObject* view = settings.viewRoot.TryGet()) view->SetActive(false);
 }
 
-void MineUpgradeUi::OnDestroy() {
-  Unsubscribe(settings.badgeButton, badgeSubscription);
-  Unsubscribe(settings.oneButton, oneSubscription);
-  Unsubscribe(settings.tenButton, tenSubscription);
-  Unsubscribe(settings.mostButton, mostSubscription);
-  Unsubscribe(settings.buyButton, buySubscription);
-  if (Game::WorkCells::MineLevels* levels = settings.mineLevels.TryGet(); levels && levelSubscription != 0)
-    levels->LevelChanged.Unsubscribe(levelSubscription);
-  if (auto* storage = resourcesStorage.TryGet(); storage && goldSubscription != 0)
-    storage->GoldValueChanged.Unsubscribe(goldSubscription);
-}
+void MineUpgradeUi::OnDestroy() { subscriptions.StopAll(); }
 
 void MineUpgradeUi::Update() {
   const Game::WorkCells::MineLevels* levels = settings.mineLevels.TryGet();

@@ -14,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/reflect/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -79,13 +80,8 @@ class MineUpgradeUi : public Engine::Behaviour {
   void Refresh();
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
-  Engine::SubscriptionId goldSubscription = 0;
-  Engine::SubscriptionId levelSubscription = 0;
-  Engine::SubscriptionId badgeSubscription = 0;
-  Engine::SubscriptionId oneSubscription = 0;
-  Engine::SubscriptionId tenSubscription = 0;
-  Engine::SubscriptionId mostSubscription = 0;
-  Engine::SubscriptionId buySubscription = 0;
+  // Of the balance, the levels and the buttons.
+  Engine::Subscriptions subscriptions;
   Mode mode = Mode::One;
   bool producing = false;
   std::int32_t stepsOffered = 0;

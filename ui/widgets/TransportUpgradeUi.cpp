@@ -34,14 +34,6 @@ ORVANE_REGISTER_COMPONENT(TransportUpgradeUi, "TransportUpgradeUi") {
 namespace Orvane::UI::Widgets {
 
 namespace {
-void Subscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id,
-               std::function<void()> onClick) {
-  if (Engine::UI::UiButton* found = button.TryGet()) id = found->OnClick.Subscribe(std::move(onClick));
-}
-void Unsubscribe(Engine::Handle<Engine::UI::UiButton>& button, Engine::SubscriptionId& id) {
-  if (Engine::UI::UiButton* found = button.TryGet(); found && id != 0) found->OnClick.Unsubscribe(id);
-  id = 0;
-}
 // A factor as the view writes it: 1.25 → "1.25", 3 → "3", 1234.5 → "1,234" (an amount).
 std::string Factor(double value) {
   if (value >= 100.0) return Engine::Text::FormatAmount(static_cast<std::int64_t>(std::floor(std::min(value, 9.0e18))));
@@ -54,29 +46,23 @@ std::string Factor(double value) {
 
 void TransportUpgradeUi::Init(Game::ResourcesSystem::ResourcesStorage& storage) {
   resourcesStorage = storage;
-  goldSubscription = storage.GoldValueChanged.Subscribe([this](const Game::ResourcesSystem::ResourceChangeInfo&) {
-    if (IsViewOpen()) Refresh();
-  });
+  subscriptions.Listen(resourcesStorage, &Game::ResourcesSystem::ResourcesStorage::GoldValueChanged,
+                       [this](const Game::ResourcesSystem::ResourceChangeInfo&) {
+                         if (IsViewOpen()) Refresh();
+                       });
 }
 
 void TransportUpgradeUi::Awake() {
-  Subscribe(settings.badgeButton, badgeSubscription, [this] { ToggleView(); });
-  Subscribe(settings.carryBuyButton, carrySubscription, [this] { Buy(Track::Carry); });
-  Subscribe(settings.walkBuyButton, walkSubscription, [this] { Buy(Track::Walk); });
-  if (auto* levels = settings.transportLevels.TryGet())
-    levelSubscription = levels->LevelChanged.Subscribe([this] { Refresh(); });
+  using Engine::UI::UiButton;
+  subscriptions.Listen(settings.badgeButton, &UiButton::OnClick, [this] { ToggleView(); });
+  subscriptions.Listen(settings.carryBuyButton, &UiButton::OnClick, [this] { Buy(Track::Carry); });
+  subscriptions.Listen(settings.walkBuyButton, &UiButton::OnClick, [this] { Buy(Track::Walk); });
+  subscriptions.Listen(settings.transportLevels, &Game::WorkCells::StorehouseCell::TransportLevels::LevelChanged,
+                       [this] { Refresh(); });
   if (Engine::GameObject* view = settings.viewRoot.TryGet()) view->SetActive(false);
 }
 
-void TransportUpgradeUi::OnDestroy() {
-  Unsubscribe(settings.badgeButton, badgeSubscription);
-  Unsubscribe(settings.carryBuyButton, carrySubscription);
-  Unsubscribe(settings.walkBuyButton, walkSubscription);
-  if (auto* levels = settings.transportLevels.TryGet(); levels && levelSubscription != 0)
-    levels->LevelChanged.Unsubscribe(levelSubscription);
-  if (auto* storage = resourcesStorage.TryGet(); storage && goldSubscription != 0)
-    storage->GoldValueChanged.Unsubscribe(goldSubscription);
-}
+void TransportUpgradeUi::OnDestroy() { subscriptions.StopAll(); }
 
 bool TransportUpgradeUi::IsViewOpen() const {
   const Engine::GameObject* view = settings.viewRoot.TryGet();

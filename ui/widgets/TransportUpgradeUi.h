@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/reflect/Reflection.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -57,11 +58,8 @@ class TransportUpgradeUi : public Engine::Behaviour {
   void Refresh();
 
   Engine::Handle<Game::ResourcesSystem::ResourcesStorage> resourcesStorage;
-  Engine::SubscriptionId goldSubscription = 0;
-  Engine::SubscriptionId levelSubscription = 0;
-  Engine::SubscriptionId badgeSubscription = 0;
-  Engine::SubscriptionId carrySubscription = 0;
-  Engine::SubscriptionId walkSubscription = 0;
+  // Of the balance, the levels and the buttons.
+  Engine::Subscriptions subscriptions;
   bool canBuyCarry = false;
   bool canBuyWalk = false;
   std::string carryLevelValue;

@@ -46,7 +46,7 @@ void RegisterStorehouseCellChecks() {
 
   Engine::LevelChecks::Register("levels have a storehouse",
                                 [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level, report))
                                     if (entry.level->WorkingCellsRoot() && !entry.Storehouse())
                                       report.Error(entry.level->GetGameObject(), "Level.workingCellsRoot",
                                                    "expected a StorehouseCell among the level's cells");

@@ -105,7 +105,7 @@ void CheckLevel(const LoadedLevelCells& entry, Engine::LevelCheckReport& report)
 void RegisterManagerUnitChecks() {
   Engine::LevelChecks::Register("the manager's graph is connected",
                                 [](const Engine::LoadedLevel& level, Engine::LevelCheckReport& report) {
-                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level))
+                                  for (const LoadedLevelCells& entry : FindLoadedLevels(level, report))
                                     CheckLevel(entry, report);
                                 });
 }

@@ -105,7 +105,9 @@ TEST(BalanceStrategy, TheReturningPlayerPlaysFiveMinutesThenIsAwayFourHoursAndBu
   EXPECT_TRUE(endingAway.minutes.back().away);
   // No one taps while the player is away: only the manager's gold comes in.
   for (std::size_t i = 1; i < report.minutes.size(); ++i)
-    if (report.minutes[i].away) EXPECT_EQ(report.minutes[i].byTap, report.minutes[i - 1].byTap) << "minute " << i;
+    if (report.minutes[i].away) {
+      EXPECT_EQ(report.minutes[i].byTap, report.minutes[i - 1].byTap) << "minute " << i;
+    }
 }
 
 }  // namespace

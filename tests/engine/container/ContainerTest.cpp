@@ -81,7 +81,7 @@ class Receiver : public Behaviour {
 
 struct WantsReceiverHandle {
   Handle<Receiver> got;
-  void Init(Handle<Receiver> receiver) { got = receiver; }
+  void Init(Handle<Receiver> receiver) { got = std::move(receiver); }
 };
 
 struct Widget {

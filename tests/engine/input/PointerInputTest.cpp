@@ -34,6 +34,7 @@ std::vector<std::string> Play(const std::vector<Step>& steps, float threshold = 
   std::vector<PointerEvent> events;
   input.TakeEvents(events);
   std::vector<std::string> described;
+  described.reserve(events.size());
   for (const PointerEvent& event : events) described.push_back(Describe(event));
   return described;
 }

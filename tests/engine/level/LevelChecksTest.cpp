@@ -67,5 +67,30 @@ TEST(LevelChecks, ACheckThatThrowsIsReportedAsAFault) {
             std::vector<std::string>{"levels/x/scene.yaml: level check 'grid' failed: no grid"});
 }
 
+TEST(LevelChecks, ChecksOfOneRunShareWhatTheFirstDerivedAndTheNextRunDerivesItAgain) {
+  struct Gathered {
+    int made = 0;
+    std::size_t roots = 0;
+  };
+  int made = 0;
+  std::vector<const Gathered*> seen;
+  const auto gather = [&](const LoadedLevel&, LevelCheckReport& report) {
+    const Gathered& gathered = report.Shared<Gathered>([&](const LoadedLevel& level) {
+      return Gathered{++made, level.roots.size()};
+    });
+    seen.push_back(&gathered);
+    EXPECT_EQ(gathered.roots, 2u);
+  };
+  ScopedCheck first("gathers first", gather);
+  ScopedCheck second("gathers second", gather);
+  const auto sources = MakeSources("objects:\n  - A: {}\n  - B: {}\n");
+  EXPECT_EQ(ValidateLevel(sources), std::vector<std::string>{});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], seen[1]) << "the second check of the run gets the first one's";
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(ValidateLevel(sources), std::vector<std::string>{});
+  EXPECT_EQ(made, 2) << "a new run derives it anew";
+}
+
 }  // namespace
 }  // namespace Orvane::Engine::Testing

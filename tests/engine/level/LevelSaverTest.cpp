@@ -85,7 +85,7 @@ class LevelSaver : public ::testing::Test {
     GameObject* object = scene.Find(path);
     EXPECT_NE(object, nullptr) << path;
     for (const auto& component : object->Components())
-      if (TypeRegistry::Instance().Find(typeid(*component))->name == className) return *component;
+      if (TypeRegistry::Instance().Find(component->DynamicType())->name == className) return *component;
     throw std::runtime_error("no " + className + " on " + path);
   }
 
@@ -360,7 +360,7 @@ TEST(LevelSaverOnAGameLevel, WritesOnlyTheEditedSettingOfACopiedLevel) {
     loaded.level->AddTo(scene);
     Component* spawner = nullptr;
     for (const auto& component : scene.Find("Spawner")->Components())
-      if (TypeRegistry::Instance().Find(typeid(*component))->name == "WorkersSpawner") spawner = component.get();
+      if (TypeRegistry::Instance().Find(component->DynamicType())->name == "WorkersSpawner") spawner = component.get();
     ASSERT_NE(spawner, nullptr);
     const FieldInfo* field = TypeRegistry::Instance().Find(typeid(*spawner))->FindField("initialCost");
     LevelErrors errors;

@@ -225,7 +225,7 @@ TEST_F(SoftwareRasterTest, OverlappingTrianglesOfEitherWindingBlendTheirUnionOnc
   raster.FillTriangles(triangles, Color::WHITE.WithAlpha(0.5f));
   const Uint32 once = Pixel(6, 6);
   EXPECT_NE(once, 0xFF000000u);
-  for (const auto [x, y] : {std::pair{12, 12}, {22, 22}, {40, 22}, {22, 40}, {6, 40}})
+  for (const auto& [x, y] : {std::pair{12, 12}, {22, 22}, {40, 22}, {22, 40}, {6, 40}})
     EXPECT_EQ(Pixel(x, y), once) << "at " << x << ", " << y;
   EXPECT_EQ(Pixel(50, 50), 0xFF000000u);
   EXPECT_EQ(Pixel(2, 30), 0xFF000000u);
@@ -273,7 +273,7 @@ TEST_F(SoftwareRasterTest, ShapesFarOffTheSurfaceOrNotNumbersPaintNothing) {
 }
 
 TEST_F(SoftwareRasterTest, AMaskPaintsOnlyInsideTheClip) {
-  const std::vector<std::uint8_t> mask(16 * 16, 255);
+  const std::vector<std::uint8_t> mask(std::size_t{16} * 16, 255);
   const SDL_Rect clip{0, 0, 20, 20};
   raster.SetClip(&clip);
   raster.FillMask(mask, 16, 16, 10, 10, Color::WHITE);

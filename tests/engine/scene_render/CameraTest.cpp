@@ -16,6 +16,7 @@ std::vector<std::string> Collected(const Scene& scene) {
   std::vector<Camera*> cameras;
   Camera::CollectActive(scene, cameras);
   std::vector<std::string> names;
+  names.reserve(cameras.size());
   for (const Camera* camera : cameras) names.push_back(camera->GetGameObject().Name());
   return names;
 }

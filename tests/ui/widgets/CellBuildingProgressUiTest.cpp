@@ -107,7 +107,9 @@ TEST(CellBuildingProgressUi, ShowsTheTimeLeftAtThePresentWorkersWhileTheyWork) {
     Timer timer;
     c.play(timer);
     EXPECT_EQ(timer.view->ActiveSelf(), c.shown);
-    if (c.shown) EXPECT_EQ(timer.label->Text(), c.text);
+    if (c.shown) {
+      EXPECT_EQ(timer.label->Text(), c.text);
+    }
   }
 }
 

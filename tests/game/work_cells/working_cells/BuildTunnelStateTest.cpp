@@ -104,12 +104,14 @@ TEST(BuildTunnelState, WorkersBeyondTheBufferPointsShareTheLastListedOne) {
   Shaft shaft(1000);
   shaft.Place();  // digs at the front
   std::vector<Game::Workers::Worker*> others;
+  others.reserve(6);
   for (int i = 0; i < 6; ++i) others.push_back(&shaft.Place());  // 3 work points, 2 buffer points
   shaft.level.RunFrames(2);
   const auto& tunnelObject = shaft.cell->BuildTunnelState().GetGameObject();
   const glm::vec3 buffer0 = tunnelObject.FindChild("BufferPoints/Point_0")->GetTransform().Position();
   const glm::vec3 buffer1 = tunnelObject.FindChild("BufferPoints/Point_1")->GetTransform().Position();
   std::vector<glm::vec3> positions;
+  positions.reserve(others.size());
   for (auto* worker : others) positions.push_back(worker->GetTransform().Position());
   EXPECT_EQ(positions, (std::vector<glm::vec3>{buffer0, buffer1, buffer1, buffer1, buffer1, buffer1}));
 }

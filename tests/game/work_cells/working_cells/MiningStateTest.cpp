@@ -87,7 +87,7 @@ TEST(MiningState, ATapOnAFullPileMovesItAllIntoTheGoldAndRestartsMining) {
   Mine mine(3);
   mine.level.RunSeconds(9.0f);
   ASSERT_EQ(mine.Mining().CurrentGoldAmount(), 100);
-  const std::int32_t before = mine.level.Gold().GetGoldValue();
+  const std::int64_t before = mine.level.Gold().GetGoldValue();
   std::vector<ResourceChangeInfo> changes;
   mine.level.Gold().GoldValueChanged += [&](ResourceChangeInfo info) { changes.push_back(info); };
 

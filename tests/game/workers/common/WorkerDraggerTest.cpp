@@ -238,10 +238,14 @@ TEST(WorkerDragger, AfterAnyRunOfDropsEachWorkerIsListedOnlyInHisOwnCell) {
       for (const auto& [name, cell] : shaft.cells) {
         const long here = Listings(*cell, *each);
         listings += here;
-        if (here > 0) EXPECT_EQ(each->WorkingCell(), cell) << "drop " << drop << ", cell " << name;
+        if (here > 0) {
+          EXPECT_EQ(each->WorkingCell(), cell) << "drop " << drop << ", cell " << name;
+        }
       }
       EXPECT_LE(listings, 1) << "drop " << drop;
-      if (each->HasWorkingCell()) EXPECT_EQ(listings, 1) << "drop " << drop;
+      if (each->HasWorkingCell()) {
+        EXPECT_EQ(listings, 1) << "drop " << drop;
+      }
     }
   }
 }
