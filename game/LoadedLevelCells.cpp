@@ -48,7 +48,7 @@ std::vector<LoadedLevelCells> FindLoadedLevels(const Engine::LoadedLevel& level)
   return levels;
 }
 
-const std::vector<LoadedLevelCells>& FindLoadedLevels(const Engine::LoadedLevel& level,
+const std::vector<LoadedLevelCells>& FindLoadedLevels(const Engine::LoadedLevel& /*level*/,
                                                       Engine::LevelCheckReport& report) {
   return report.Shared<std::vector<LoadedLevelCells>>(
       [](const Engine::LoadedLevel& loaded) { return FindLoadedLevels(loaded); });

@@ -39,15 +39,17 @@ const ClassState& StateOf(const Component& component) {
   }
   const std::type_info& id = typeid(component);
   const auto [found, added] = classes.try_emplace(&id);
+  // Named apart from the structured binding, which clang 14's lambdas cannot capture.
+  auto& state = found->second;
   if (added)
     if (const ComponentType* type = registry.Find(std::type_index(id))) {
-      found->second.type = type;
+      state.type = type;
       ForEachState(*type, [&](const StateInfo& info) {
-        if (info.saved) found->second.saved.push_back(&info);
-        if (info.dumped) found->second.dumped.push_back(&info);
+        if (info.saved) state.saved.push_back(&info);
+        if (info.dumped) state.dumped.push_back(&info);
       });
     }
-  return found->second;
+  return state;
 }
 
 // Visits the class's state, its registered bases' first, without gathering it.
@@ -88,7 +90,7 @@ void ForEachObject(const Scene& scene, Visit&& visit) {
 Component* FirstActive(const GameObject& object, const ComponentType& type) {
   if (!object.ActiveInHierarchy()) return nullptr;
   for (const auto& component : object.Components())
-    if (std::type_index(typeid(*component)) == type.type) return component.get();
+    if (component->DynamicType() == type.type) return component.get();
   for (const auto& child : object.Children())
     if (Component* found = FirstActive(*child, type)) return found;
   return nullptr;
@@ -111,7 +113,7 @@ Target Find(const Scene& scene, const SavedState& saved) {
       if ((component = FirstActive(*root, *type))) break;
   } else if (const GameObject* object = scene.Find(saved.path)) {
     for (const auto& candidate : object->Components())
-      if (std::type_index(typeid(*candidate)) == type->type) {
+      if (candidate->DynamicType() == type->type) {
         component = candidate.get();
         break;
       }
