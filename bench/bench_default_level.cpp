@@ -33,10 +33,14 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 #include "game/player_consent/PlayerConsentManager.h"
+#include "game/save_game/GameSnapshot.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/MiningState.h"
 #include "support/AllocationCounter.h"
 #include "support/LevelGenerator.h"
 #include "support/MallocCounter.h"
 #include "support/RunningLevel.h"
+#include "support/SavedGames.h"
 #include "support/SdlAllocationCounter.h"
 #include "support/VirtualDisplay.h"
 
@@ -113,6 +117,39 @@ void BM_DefaultLevel_SteadyFrameOfPlay(benchmark::State& state) {
   state.SetLabel(LevelName());
 }
 BENCHMARK(BM_DefaultLevel_SteadyFrameOfPlay)->Unit(benchmark::kMillisecond);
+
+// A steady frame deep into a game: every mine open with two miners, the manager at his top
+// level, every mine at `mineLevel` (1, or 100 with its piles and income that much larger),
+// restored from a save as the player starts the game again. The whole frame, drawing included.
+void BM_DefaultLevel_SteadyFrameEveryMineOpen(benchmark::State& state) {
+  constexpr int EVERY_MINE = 1000, WORKERS_EACH = 2, TOP_MANAGER_LEVEL = 3;
+  Bench::TemporaryFolder data("orvane_bench_data");
+  {
+    Engine::SettingsStore answered(data.Path().string());
+    answered.SetInt(Game::PlayerConsent::PlayerConsentManager::PLAYER_CONSENT_KEY, 1);
+    if (!answered.Save()) throw std::runtime_error("the notice's answer could not be kept");
+  }
+  RunningLevel level(HeadlessOptions(data.Path().string()));
+  level.Frame();
+  const Game::SaveGame::SavedGame game = Testing::OpenMinesGame(level.Scene(), EVERY_MINE, WORKERS_EACH,
+                                                                TOP_MANAGER_LEVEL, static_cast<int>(state.range(0)));
+  if (Game::SaveGame::RestoreGame(level.Scene(), game))
+    throw std::runtime_error("the open game does not fit the level");
+  for (int i = 0; i < WARM_UP_FRAMES; ++i) level.Frame();
+  MeasureSteadyFrames(state, level);
+  // Shows that the frames were those of the open game.
+  int producing = 0;
+  for (const auto& root : level.Scene().Roots())
+    for (const auto* cell : root->GetComponentsInChildren<Game::WorkCells::WorkingCell>())
+      producing += cell->MiningState().IsActive() ? 1 : 0;
+  state.counters["mines_producing"] = producing;
+  state.SetLabel(LevelName());
+}
+BENCHMARK(BM_DefaultLevel_SteadyFrameEveryMineOpen)
+    ->ArgName("mine_level")
+    ->Arg(1)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 // The same steady frame drawn into a real window on a private Xvfb display, through SDL's
 // renderer for it (the one the game gets, unless `ORVANE_BENCH_RENDERER` names one of SDL's):

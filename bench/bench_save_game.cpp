@@ -1,6 +1,7 @@
 // Keeping the player's game on the shipped level: catching up eight hours away with every mine
-// open (aim: at most 0.1 s; its floor, the same frames of an empty scene, beside it), writing one save (aim: at most 1
-// ms), and the frames of play between two saves, which make no heap allocation for saving (aim: 0).
+// open, at level 1 and at level 100 (aim: at most 0.1 s; its floor, the same frames of an empty
+// scene, beside it), writing one save (aim: at most 1 ms), and the frames of play between two
+// saves, which make no heap allocation for saving (aim: 0).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,13 +25,15 @@ using namespace Orvane;
 constexpr int EVERY_MINE = 1000;  // more than the level has: all of them
 constexpr double EIGHT_HOURS = 8.0 * 3600.0;
 
-// The default level with every mine open, two workers in each, the manager at his highest level.
+// The default level with every mine open at `mineLevel`, two workers in each, the manager at
+// `managerLevel`.
 struct OpenLevel {
   Testing::ScratchFolder data;
   Testing::InProcessLevel level{Testing::DefaultLevelFolder(), data.Path()};
-  OpenLevel(int managerLevel) {
+  explicit OpenLevel(int managerLevel, int mineLevel = 1) {
     level.SetUp();
-    if (Game::SaveGame::RestoreGame(level.Scene(), Testing::OpenMinesGame(level, EVERY_MINE, 2, managerLevel)))
+    if (Game::SaveGame::RestoreGame(level.Scene(),
+                                    Testing::OpenMinesGame(level, EVERY_MINE, 2, managerLevel, mineLevel)))
       throw std::runtime_error("the open game does not fit the level");
   }
 };
@@ -39,7 +42,7 @@ void BM_SaveGame_CatchUpEightHoursAway(benchmark::State& state) {
   std::int64_t earned = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    OpenLevel open(static_cast<int>(state.range(0)));
+    OpenLevel open(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const std::int64_t before = Game::SaveGame::GoldBalance(open.level.Scene());
     state.ResumeTiming();
     App::PlayAwayTime(open.level.Scene(), EIGHT_HOURS);
@@ -50,7 +53,15 @@ void BM_SaveGame_CatchUpEightHoursAway(benchmark::State& state) {
   state.counters["gold_earned"] = static_cast<double>(earned);
   state.counters["frames"] = EIGHT_HOURS / App::AWAY_STEP_SECONDS;
 }
-BENCHMARK(BM_SaveGame_CatchUpEightHoursAway)->Arg(1)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The manager at his first and his last level; then every mine at level 100 as well, whose
+// piles make and hold hundreds of times the gold in as many ticks and trips.
+BENCHMARK(BM_SaveGame_CatchUpEightHoursAway)
+    ->ArgNames({"manager", "mine_level"})
+    ->Args({1, 1})
+    ->Args({3, 1})
+    ->Args({3, 100})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The catch-up's floor in the same run: the same 288,000 frames of a scene with nothing in it.
 void BM_SaveGame_EightHoursOfAnEmptyScene(benchmark::State& state) {

@@ -238,9 +238,10 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   for (const SavedCell& saved : game.cells) {
     const auto cell = cells.find(saved.index);
     if (cell == cells.end()) continue;
-    // A retuned level may hold less than the save: the pile never stands above what fits.
-    const std::int32_t capacity = std::max<std::int32_t>(0, cell->second->GoldStorageCapacity());
-    cell->second->MiningState().RestorePile(std::clamp<std::int32_t>(saved.pile, 0, capacity));
+    // A retuned level may hold less than the save: the pile never stands above what fits, at the
+    // mine's level restored above.
+    const std::int64_t capacity = std::max<std::int64_t>(0, cell->second->PileCapacity());
+    cell->second->MiningState().RestorePile(std::clamp<std::int64_t>(saved.pile, 0, capacity));
   }
 
   if (parts.storehouse) {

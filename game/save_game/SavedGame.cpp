@@ -57,6 +57,16 @@ bool ReadNumber(std::string_view text, T& value, int base = 10) {
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+// An amount of gold: 64 bits from format `wideSince` on, 32 before it, so that an older file
+// holding more than its format could is damage rather than a save.
+bool ReadAmount(std::string_view text, int version, int wideSince, std::int64_t& value) {
+  if (version >= wideSince) return ReadNumber(text, value);
+  std::int32_t narrow = 0;
+  if (!ReadNumber(text, narrow)) return false;
+  value = narrow;
+  return true;
+}
+
 bool ReadFloat(std::string_view text, float& value) {
   if (text.empty() || text.front() == '+') return false;
   const auto result = Compat::FromChars(text.data(), text.data() + text.size(), value);
@@ -102,17 +112,12 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
     return true;
   }
   if (key == "saved-at" && t.count == 2) return ReadNumber(t.words[1], game.savedAt);
-  if (key == "gold" && t.count == 2) {
-    if (version >= 2) return ReadNumber(t.words[1], game.gold);
-    std::int32_t narrow = 0;
-    if (!ReadNumber(t.words[1], narrow)) return false;
-    game.gold = narrow;
-    return true;
-  }
+  if (key == "gold" && t.count == 2) return ReadAmount(t.words[1], version, WIDE_GOLD_SINCE, game.gold);
   if (key == "camera" && t.count == 4) return game.hasCamera = ReadVec3(t, 1, game.camera);
   if (key == "storehouse" && t.count == 2) return ReadNumber(t.words[1], game.storehouseLevel);
   if (key == "manager" && t.count == 3)
-    return ReadNumber(t.words[1], game.managerLevel) && ReadNumber(t.words[2], game.managerGold);
+    return ReadNumber(t.words[1], game.managerLevel) &&
+           ReadAmount(t.words[2], version, WIDE_PILES_SINCE, game.managerGold);
   if (key == "spawner" && t.count == 2) return ReadNumber(t.words[1], game.workersBought) && game.workersBought >= 0;
   // Formats 1 and 2 knew no fresh start.
   if (key == "fresh-start" && t.count == 4 && version >= 3 && !game.freshStart) {
@@ -133,7 +138,8 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
         ReadBool(t.words[9], cell.tunnelStarted) && t.words[10] == "mine" && ReadFloat(t.words[11], cell.mineSeconds) &&
         ReadBool(t.words[12], cell.mineStarted) && t.words[13] == "bought" && ReadBool(t.words[14], cell.bought) &&
         t.words[15] == "ready" && ReadBool(t.words[16], cell.readyTunnel) && t.words[17] == "pile" &&
-        ReadNumber(t.words[18], cell.pile) && t.words[19] == "mining" && ReadBool(t.words[20], cell.mining);
+        ReadAmount(t.words[18], version, WIDE_PILES_SINCE, cell.pile) && t.words[19] == "mining" &&
+        ReadBool(t.words[20], cell.mining);
     if (ok) game.cells.push_back(cell);
     return ok;
   }

@@ -2,7 +2,7 @@
 // A saved game: what a player would miss after a restart, with what tells whether it belongs
 // to this level and is whole. Kept as small readable text, one fact a line:
 //
-//   orvane-save 5
+//   orvane-save 6
 //   level 5c0f3a7d21e94b60 default
 //   saved-at 1766635800
 //   gold 1234
@@ -50,13 +50,16 @@
 
 namespace Orvane::Game::SaveGame {
 
-// Format 5 keeps the registered runtime state in state lines, in place of format 4's mine-level
-// and transport lines; format 4 added those, format 3 the fresh start's line. Format 2 holds the
-// gold as a 64-bit amount; format 1, with the same lines, held it in 32 bits and is still read (a
-// gold beyond 32 bits in a format 1 file is damage, not a save). Neither knew a fresh start, and
-// none before 4 knew levels: they load with every level at 1.
-inline constexpr int SAVE_FORMAT_VERSION = 5;
+// Format 6 holds the piles and the manager's load as 64-bit amounts, as format 2 began to hold
+// the gold; earlier formats held them in 32 bits and are still read (an amount beyond 32 bits
+// in a file of a format that held it in 32 is damage, not a save). Format 5 keeps the registered
+// runtime state in state lines, in place of format 4's mine-level and transport lines; format 4
+// added those, format 3 the fresh start's line. Formats 1 and 2 knew no fresh start, and none
+// before 4 knew levels: they load with every level at 1.
+inline constexpr int SAVE_FORMAT_VERSION = 6;
 inline constexpr int OLDEST_SAVE_FORMAT_VERSION = 1;
+inline constexpr int WIDE_GOLD_SINCE = 2;
+inline constexpr int WIDE_PILES_SINCE = 6;
 using WorkCells::STAGE_COUNT;
 
 struct SavedCell {
@@ -69,7 +72,7 @@ struct SavedCell {
   bool mineStarted = false;
   bool bought = false;
   bool readyTunnel = false;
-  std::int32_t pile = 0;
+  std::int64_t pile = 0;
   bool mining = false;
   bool operator==(const SavedCell&) const = default;
 };
@@ -97,7 +100,7 @@ struct SavedGame {
   bool hasCamera = false;
   std::int32_t storehouseLevel = 0;
   std::int32_t managerLevel = 0;
-  std::int32_t managerGold = 0;
+  std::int64_t managerGold = 0;
   std::int32_t workersBought = 0;
   std::optional<FreshStart::FreshStartProgress> freshStart;
   std::vector<SavedCell> cells;

@@ -50,7 +50,7 @@ void WriteWorkingCell(Engine::JsonWriter& json, const WorkingCell& cell) {
   json.Key("tunnelPercent").Number(Rounded(cell.BuildTunnelState().CurrentPercent()));
   json.Key("minePercent").Number(Rounded(cell.BuildingMineState().CurrentPercent()));
   json.Key("pile").Integer(cell.MiningState().CurrentGoldAmount());
-  json.Key("capacity").Integer(cell.GoldStorageCapacity());
+  json.Key("capacity").Integer(cell.PileCapacity());
   json.Key("isMining").Bool(cell.MiningState().IsMining());
   json.Key("workers").BeginArray();
   for (const auto& worker : cell.Workers())

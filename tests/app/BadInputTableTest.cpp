@@ -171,9 +171,9 @@ std::vector<BadInput> Cases() {
        "[warning] saved game 'DIR/data/savegame-tiny.txt' is damaged: the file ends in the middle of a line (cut "
        "short?); "
        "it was set aside as 'savegame-tiny.txt.damaged-1' and a new game starts"},
-      {"savegame-tiny.txt", "written by a newer version", SavedGameFile("orvane-save 6\nwhatever comes\n"),
+      {"savegame-tiny.txt", "written by a newer version", SavedGameFile("orvane-save 7\nwhatever comes\n"),
        RUN_WITH_DATA, 0,
-       "[warning] saved game 'DIR/data/savegame-tiny.txt' was written in format 6, newer than this game's 5; it was "
+       "[warning] saved game 'DIR/data/savegame-tiny.txt' was written in format 7, newer than this game's 6; it was "
        "set "
        "aside as 'savegame-tiny.txt.newer-1' and a new game starts"},
       {"savegame-tiny.txt", "of another level", SavedGameFile(SaveOfLevel("other")), RUN_WITH_DATA, 0,

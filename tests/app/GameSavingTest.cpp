@@ -31,6 +31,9 @@
 #include "support/SavedGames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/work_cells/WorkingCell.h"
+#include "game/work_cells/working_cells/MiningState.h"
+#include "game/workers/manager/ManagerUnit.h"
 #include "ui/widgets/IncomeRateDisplay.h"
 
 namespace Orvane::App {
@@ -192,6 +195,42 @@ TEST(GameSaving, ASaveOfFormat4RestoresTheMinesAndTheTransportsLevels) {
   EXPECT_NE(text.find("\nstate MineLevels level 77 Level/Cells/Cell_0_4\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("\ntransport "), std::string::npos) << text;
   EXPECT_EQ(text.find("\nmine-level "), std::string::npos) << text;
+}
+
+// The first cell's pile (in the level's order) and the manager's load in `scene`.
+std::pair<std::int64_t, std::int64_t> TopPileAndLoad(Engine::Scene& scene) {
+  std::int64_t pile = -1, load = -1;
+  for (const auto& root : scene.Roots()) {
+    for (const auto* cell : root->GetComponentsInChildren<Game::WorkCells::WorkingCell>())
+      if (pile < 0) pile = cell->MiningState().CurrentGoldAmount();
+    for (const auto* manager : root->GetComponentsInChildren<Game::Workers::Manager::ManagerUnit>())
+      load = manager->CurrentGoldAmount();
+  }
+  return {pile, load};
+}
+
+TEST(GameSaving, ALevelledMinesPileAboveTheLevelsOwnCapacityAndALoadPast32BitsComeBackWhole) {
+  Testing::ScratchFolder folder;
+  const Game::SaveGame::LevelIdentity identity = Game::SaveGame::IdentifyLevel(Testing::DefaultLevelFolder());
+  constexpr std::int64_t PILE = 30'000'000, LOAD = 8'000'000'000;
+  {
+    InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+    level.SetUp();
+    SavedGame game = Testing::OpenMinesGame(level, 3, 2, 2);
+    // At level 500 the top mine holds some 30.8 million; the level's own capacity is 240.
+    game.state = {{"", "TransportLevels", "carryLevel", "200"}, {"Level/Cells/Cell_0_4", "MineLevels", "level", "500"}};
+    game.cells[0].pile = PILE;
+    game.managerGold = LOAD;
+    ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
+    EXPECT_EQ(TopPileAndLoad(level.Scene()), std::pair(PILE, LOAD));
+    ASSERT_TRUE(GameSaver(folder.Path(), identity).Save(level.Scene(), 1000));
+  }
+  InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
+  level.SetUp();
+  const std::optional<SavedGame> loaded = GameSaver(folder.Path(), identity).Load();
+  ASSERT_TRUE(loaded.has_value());
+  ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), *loaded), std::nullopt);
+  EXPECT_EQ(TopPileAndLoad(level.Scene()), std::pair(PILE, LOAD));
 }
 
 TEST(GameSaving, TheManagerIsOnHisWayAtTheMomentOfTheWalkingSave) {
@@ -423,10 +462,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "savegame-default.txt.damaged-1", "is damaged: the checksum does not match the contents"},
         BadSave{"FromANewerVersion",
                 [](const fs::path& f, std::string good) {
-                  good.replace(0, 13, "orvane-save 6");
+                  good.replace(0, 13, "orvane-save 7");
                   Testing::WriteFile(f, good);
                 },
-                "savegame-default.txt.newer-1", "was written in format 6, newer than this game's 5"},
+                "savegame-default.txt.newer-1", "was written in format 7, newer than this game's 6"},
         BadSave{"OfAnotherLevel",
                 [](const fs::path& f, std::string good) {
                   // A save of the level 'other', copied over this level's by hand.

@@ -13,6 +13,9 @@ namespace {
 
 const std::string GUIDE_LINE = "UiRoot/Canvas/Guide/Panel/Line";
 const std::string FIRST = "@Level/Cells/Cell_0_4";
+// A point of the first cell above where its miners stand: a tap there reaches the cell alone,
+// wherever the digging has taken its miner (a tap on him would open his screen).
+const std::string FIRST_ABOVE_MINERS = FIRST + "/Rock/Stone_1";
 // Right of the first cell: closed until the first tunnel is dug.
 const std::string CLOSED = "@Level/Cells/Cell_1_4";
 const std::string STOREHOUSE = "@Level/Cells/Storehouse/Models/Level_";
@@ -58,7 +61,7 @@ TEST(PlayerLinesRuns, EveryTapOrDropThatDoesNothingSaysWhyInTheGuidesLineUntilIt
       "wait 1.5",
       "drag @UiRoot/Worker[last] " + FIRST + " 0.3",
       "wait 2",
-      "tap " + FIRST,
+      "tap " + FIRST_ABOVE_MINERS,
       "wait 0.1",
       "dump digging.json",
       "tap " + STOREHOUSE + "1/Walls",

@@ -20,6 +20,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 #include "game/save_game/GameSnapshot.h"
+#include "game/work_cells/MineLevels.h"
 #include "game/work_cells/WorkingCell.h"
 #include "game/work_cells/working_cells/BaseState.h"
 
@@ -84,7 +85,8 @@ void InProcessLevel::PlayFastForward(double seconds, float timeScale) {
   Engine::Time::SetTimeScale(scale);
 }
 
-Game::SaveGame::SavedGame OpenMinesGame(Engine::Scene& scene, int openMines, int workersPerMine, int managerLevel) {
+Game::SaveGame::SavedGame OpenMinesGame(Engine::Scene& scene, int openMines, int workersPerMine, int managerLevel,
+                                        int mineLevel) {
   using Game::SaveGame::SavedCell;
   Game::SaveGame::SavedGame game;
   Game::SaveGame::CaptureGame(scene, game);
@@ -105,7 +107,9 @@ Game::SaveGame::SavedGame OpenMinesGame(Engine::Scene& scene, int openMines, int
     saved.mineStarted = true;
     saved.bought = true;
     saved.readyTunnel = true;
-    saved.pile = cell.GoldStorageCapacity();
+    const Game::WorkCells::MineLevels* levels = cell.Levels();
+    saved.pile = levels ? levels->PileCapacityAt(mineLevel) : cell.GoldStorageCapacity();
+    if (levels && mineLevel > 1) game.mineLevels.push_back({saved.index, mineLevel});
     saved.mining = false;
     for (int w = 0; w < workersPerMine; ++w) {
       Game::SaveGame::SavedWorker worker;

@@ -62,11 +62,13 @@ class InProcessLevel {
 };
 
 // A game of `level` with the first `openMines` cells of the level (in its order) dug, bought and
-// mining, `workersPerMine` workers in each, every pile full, the manager at `managerLevel`.
-Game::SaveGame::SavedGame OpenMinesGame(Engine::Scene& scene, int openMines, int workersPerMine, int managerLevel);
+// mining, `workersPerMine` workers in each, every pile full, the manager at `managerLevel`, and
+// each open mine at `mineLevel` (its pile full at that level's capacity).
+Game::SaveGame::SavedGame OpenMinesGame(Engine::Scene& scene, int openMines, int workersPerMine, int managerLevel,
+                                        int mineLevel = 1);
 inline Game::SaveGame::SavedGame OpenMinesGame(InProcessLevel& level, int openMines, int workersPerMine,
-                                               int managerLevel) {
-  return OpenMinesGame(level.Scene(), openMines, workersPerMine, managerLevel);
+                                               int managerLevel, int mineLevel = 1) {
+  return OpenMinesGame(level.Scene(), openMines, workersPerMine, managerLevel, mineLevel);
 }
 
 }  // namespace Orvane::Testing

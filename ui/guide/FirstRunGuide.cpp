@@ -274,7 +274,7 @@ FirstRunGuide::Hint FirstRunGuide::CollectHint(std::int64_t price) {
     if (auto* cell = dynamic_cast<WorkingCell*>(handle.TryGet())) {
       const auto& mining = cell->MiningState();
       const std::int64_t pile = mining.IsActive() ? mining.CurrentGoldAmount() : 0;
-      if (pile > 0 && (pile >= missing || pile >= cell->GoldStorageCapacity()))
+      if (pile > 0 && (pile >= missing || pile >= cell->PileCapacity()))
         return {&settings.collectText, &cell->GetGameObject()};
     }
   return {};
@@ -384,7 +384,7 @@ FirstRunGuide::Hint FirstRunGuide::NextGoalHint() {
     Game::WorkCells::BaseWorkCell* base = handle.TryGet();
     if (auto* cell = dynamic_cast<WorkingCell*>(base)) {
       const auto& mining = cell->MiningState();
-      if (!fullPile && mining.IsActive() && mining.CurrentGoldAmount() >= cell->GoldStorageCapacity()) fullPile = cell;
+      if (!fullPile && mining.IsActive() && mining.CurrentGoldAmount() >= cell->PileCapacity()) fullPile = cell;
       if (!readyTunnel && !cell->IsBuyMine() && cell->ReadyTunnelState().IsReadyTunnel()) readyTunnel = cell;
     } else if (auto* house = dynamic_cast<Game::WorkCells::StorehouseCell::StorehouseCell*>(base)) {
       storehouse = house;

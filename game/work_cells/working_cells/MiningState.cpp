@@ -6,6 +6,7 @@
 #include "engine/async/Awaitables.h"
 #include "engine/core/Scene.h"
 #include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
 #include "engine/audio/SoundCues.h"
 #include "game/GameSounds.h"
 #include "game/work_cells/WorkingCell.h"
@@ -33,11 +34,6 @@ namespace Orvane::Game::WorkCells::WorkingCells {
 
 namespace {
 constexpr float MINING_PERIOD_SECONDS = 1.0f;
-
-// The pile is a 32-bit amount: a levelled mine's income and capacity stop at its limit.
-std::int32_t PileAmount(std::int64_t amount) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max()));
-}
 }  // namespace
 
 void MiningState::Init(ResourcesSystem::ResourcesStorage& storage, FreshStart::FreshStart* freshStartValue) {
@@ -90,20 +86,23 @@ void MiningState::TryStopMiningProcess() {
   miningToken.reset();
 }
 
-std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
-                                         std::int32_t capacity) {
+std::int64_t MiningState::NextPileAmount(std::int64_t amount, std::int64_t incomePerSecond, std::size_t workers,
+                                         std::int64_t capacity) {
   std::int32_t remainder = 0;
   return NextPileAmount(amount, incomePerSecond, workers, capacity, FreshStart::FreshStart::BASE_PERCENT, remainder);
 }
 
-std::int32_t MiningState::NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
-                                         std::int32_t capacity, std::int64_t incomePercent, std::int32_t& remainder) {
+std::int64_t MiningState::NextPileAmount(std::int64_t amount, std::int64_t incomePerSecond, std::size_t workers,
+                                         std::int64_t capacity, std::int64_t incomePercent, std::int32_t& remainder) {
+  capacity = std::max<std::int64_t>(capacity, 0);
+  amount = std::max<std::int64_t>(amount, 0);
   if (amount >= capacity) return capacity;
-  const std::int64_t raw = std::int64_t{std::max(incomePerSecond, 0)} * static_cast<std::int64_t>(workers);
+  const auto miners = static_cast<std::int64_t>(std::min<std::size_t>(workers, Engine::AMOUNT_MAX));
+  const std::int64_t raw = Engine::SaturatingMul(std::max<std::int64_t>(incomePerSecond, 0), miners);
   const std::int64_t made = FreshStart::FreshStart::ScaleIncome(raw, incomePercent, remainder);
-  // The room left bounds it, so the sum below stays in 32 bits.
-  const std::int64_t room = std::int64_t{capacity} - amount;
-  return static_cast<std::int32_t>(amount + std::min(made, room));
+  // Both are from 0 to the capacity: the room cannot wrap, and the room left bounds the sum.
+  const std::int64_t room = capacity - amount;
+  return amount + std::min(made, room);
 }
 
 Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::CancellationToken token) {
@@ -111,12 +110,12 @@ Engine::Task<> MiningState::StartMiningProcessAsync(float delay, Engine::Cancell
   while (isMining) {
     co_await Engine::Delay(delay, Engine::Timing::Early, token);
     const WorkCells::WorkingCell& cell = WorkingCell();
-    const std::int32_t capacity = PileAmount(cell.PileCapacity());
-    const std::int32_t before = currentGoldAmount;
+    const std::int64_t capacity = cell.PileCapacity();
+    const std::int64_t before = currentGoldAmount;
     const std::int64_t percent = freshStart ? freshStart->IncomePercent() : FreshStart::FreshStart::BASE_PERCENT;
-    currentGoldAmount = NextPileAmount(currentGoldAmount, PileAmount(cell.MinerIncomePerSecond()),
-                                       cell.Workers().size(), capacity, percent, incomeRemainder);
-    if (freshStart) freshStart->RecordEarned(std::int64_t{currentGoldAmount} - before);
+    currentGoldAmount = NextPileAmount(currentGoldAmount, cell.MinerIncomePerSecond(), cell.Workers().size(), capacity,
+                                       percent, incomeRemainder);
+    if (freshStart) freshStart->RecordEarned(currentGoldAmount - before);
     if (currentGoldAmount >= capacity) TryStopMiningProcess();
     UpdateProgressVisualFeedBack();
   }
@@ -128,12 +127,12 @@ void MiningState::UpdateProgressVisualFeedBack() {
     return;
   }
   viewsBehind = false;
-  const std::int32_t capacity = PileAmount(WorkingCell().PileCapacity());
+  const std::int64_t capacity = WorkingCell().PileCapacity();
   settings.uiWidget->UpdateStorageCapacityView(currentGoldAmount, capacity);
   settings.pileOfGoldSlider->SetSliderValue(static_cast<float>(currentGoldAmount) / static_cast<float>(capacity));
 }
 
-void MiningState::RestorePile(std::int32_t amount) {
+void MiningState::RestorePile(std::int64_t amount) {
   currentGoldAmount = amount;
   // A mine not yet shown keeps its views as the set-up left them.
   if (!IsActive()) return;
@@ -159,8 +158,8 @@ void MiningState::CollectGoldManually() {
   settings.manualCollectGoldVfx->SetActive(true);
 }
 
-std::int32_t MiningState::WithdrawGold(std::int32_t targetValue) {
-  const std::int32_t taken = std::min(targetValue, currentGoldAmount);
+std::int64_t MiningState::WithdrawGold(std::int64_t targetValue) {
+  const std::int64_t taken = std::clamp<std::int64_t>(targetValue, 0, currentGoldAmount);
   currentGoldAmount -= taken;
   UpdateProgressVisualFeedBack();
   TryStartMiningProcess();

@@ -34,7 +34,7 @@ class MiningState : public BaseState {
   // The player's tap: the whole pile goes into the gold account; an empty pile is ignored.
   void CollectGoldManually();
   // Takes up to `targetValue` from the pile and returns the amount taken.
-  std::int32_t WithdrawGold(std::int32_t targetValue);
+  std::int64_t WithdrawGold(std::int64_t targetValue);
 
   bool IsMining() const { return isMining; }
   // The gold one miner of the cell makes a second, with the fresh start's multiplier applied, in
@@ -42,12 +42,12 @@ class MiningState : public BaseState {
   std::int64_t IncomePerMinerPerSecond() const;
   // A saved game's pile; call after RestoreStage. A mine shown with room in its pile fills again
   // (from its next tick); a full one waits, as it would have, for gold to be taken out.
-  void RestorePile(std::int32_t amount);
+  void RestorePile(std::int64_t amount);
   // The pile's capacity changed (the mine was levelled): the views follow, and a full pile that
   // now has room fills again from its next tick.
   void RefreshCapacity();
   bool HasGoldToWithdraw() const { return currentGoldAmount > 0; }
-  std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
+  std::int64_t CurrentGoldAmount() const { return currentGoldAmount; }
   // Piles the player has emptied by a tap, since the mine opened.
   std::int32_t ManualCollections() const { return manualCollections; }
   // World X and Y of the point where the manager unit collects the pile.
@@ -67,14 +67,15 @@ class MiningState : public BaseState {
   };
   Settings settings;
 
-  // The gold one tick adds with `workers` in the cell, from `amount`, stopping at `capacity`:
-  // computed in 64 bits, so a large income times many workers cannot wrap before the clamp.
-  static std::int32_t NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
-                                     std::int32_t capacity);
+  // The gold one tick adds with `workers` in the cell, from `amount`, stopping at `capacity`: a
+  // pile is a 64-bit amount like the gold, and a large income times many workers stops at the
+  // limit of the range (engine/base/SaturatingMath.h) before the clamp, never wraps.
+  static std::int64_t NextPileAmount(std::int64_t amount, std::int64_t incomePerSecond, std::size_t workers,
+                                     std::int64_t capacity);
   // As above at `incomePercent` percent of the income, the hundredths below a coin carried in
   // `remainder` from tick to tick (FreshStart::ScaleIncome).
-  static std::int32_t NextPileAmount(std::int32_t amount, std::int32_t incomePerSecond, std::size_t workers,
-                                     std::int32_t capacity, std::int64_t incomePercent, std::int32_t& remainder);
+  static std::int64_t NextPileAmount(std::int64_t amount, std::int64_t incomePerSecond, std::size_t workers,
+                                     std::int64_t capacity, std::int64_t incomePercent, std::int32_t& remainder);
 
  protected:
   void Update() override;
@@ -94,7 +95,7 @@ class MiningState : public BaseState {
   bool viewsBehind = false;
   ResourcesSystem::ResourcesStorage* resourcesStorage = nullptr;
   FreshStart::FreshStart* freshStart = nullptr;  // null where the level has no fresh start
-  std::int32_t currentGoldAmount = 0;
+  std::int64_t currentGoldAmount = 0;
   std::int32_t incomeRemainder = 0;  // hundredths of a coin the multiplier left over
   std::int32_t manualCollections = 0;
   bool isMining = false;

@@ -34,7 +34,7 @@ void ManagerLoadDisplay::Update() {
   if (const ManagerUnit* unit = settings.manager.TryGet()) Show(unit->CurrentGoldAmount(), unit->CurrentGoldCapacity());
 }
 
-void ManagerLoadDisplay::Show(std::int32_t amount, std::int32_t capacity) {
+void ManagerLoadDisplay::Show(std::int64_t amount, std::int64_t capacity) {
   if (amount == shownAmount && capacity == shownCapacity) return;
   shownAmount = amount;
   shownCapacity = capacity;

@@ -34,7 +34,7 @@ class ManagerLoadDisplay : public Engine::Behaviour {
   Settings settings;
 
   // Shows `amount` of `capacity` at once; Update does this with the manager's values.
-  void Show(std::int32_t amount, std::int32_t capacity);
+  void Show(std::int64_t amount, std::int64_t capacity);
 
  protected:
   void Start() override;
@@ -46,8 +46,8 @@ class ManagerLoadDisplay : public Engine::Behaviour {
 
   bool restCaptured = false;
   glm::vec3 fillRestScale{1.0f};
-  std::int32_t shownAmount = -1;
-  std::int32_t shownCapacity = -1;
+  std::int64_t shownAmount = -1;
+  std::int64_t shownCapacity = -1;
 };
 
 }  // namespace Orvane::Game::Workers::Manager

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "engine/reflect/Registration.h"
+#include "engine/base/SaturatingMath.h"
 #include "engine/core/Scene.h"
 #include "game/maps/Map.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -94,9 +94,9 @@ void ManagerUnit::InitNavigation() {
   navigation->StartNavigationProcess();
 }
 
-void ManagerUnit::Restore(std::int32_t level, std::int32_t carried) {
+void ManagerUnit::Restore(std::int32_t level, std::int64_t carried) {
   UpgradeToLevel(std::max(1, level));
-  currentGoldAmount = std::max(0, carried);
+  currentGoldAmount = std::max<std::int64_t>(0, carried);
 }
 
 void ManagerUnit::SetTransportFactors(double capacityFactor, float speedFactor) {
@@ -124,11 +124,10 @@ void ManagerUnit::UpgradeToLevel(std::int32_t targetLevel) {
 
 void ManagerUnit::ApplyLevelStats() {
   const ManagerLevelInfo& info = managerSettings.levelsInfo[currentLevelInfo];
-  // The carried amount is 32-bit: a capacity beyond that stops at its limit.
-  const double capacity = std::round(static_cast<double>(info.goldStorageCapacity) * transportCapacityFactor);
-  currentGoldCapacity = capacity >= static_cast<double>(std::numeric_limits<std::int32_t>::max())
-                            ? std::numeric_limits<std::int32_t>::max()
-                            : std::max(info.goldStorageCapacity, static_cast<std::int32_t>(capacity));
+  // A capacity beyond the 64-bit range stops at its limit.
+  const std::int64_t capacity =
+      Engine::SaturatingRound(static_cast<double>(info.goldStorageCapacity) * transportCapacityFactor);
+  currentGoldCapacity = std::max<std::int64_t>(info.goldStorageCapacity, capacity);
   if (pathFollower) pathFollower->UpdateMovingSpeed(info.movementSpeed * transportSpeedFactor);
 }
 
@@ -143,9 +142,9 @@ void ManagerUnit::UpdateVisualsState() {
 }
 
 bool ManagerUnit::CollectGoldFromCell(WorkCells::WorkingCell& cell) {
-  const std::int32_t free = currentGoldCapacity - currentGoldAmount;
+  const std::int64_t free = Engine::SaturatingSub(currentGoldCapacity, currentGoldAmount);
   if (free <= 0) return false;
-  currentGoldAmount += cell.MiningState().WithdrawGold(free);
+  currentGoldAmount = Engine::SaturatingAdd(currentGoldAmount, cell.MiningState().WithdrawGold(free));
   return currentGoldAmount < currentGoldCapacity;
 }
 

@@ -46,7 +46,7 @@ class ManagerUnit : public Common::BaseUnit {
   void UpgradeToNextLevel();
   // A saved game: his level (clamped to the table) and the gold he was carrying, which he
   // brings home at the end of the cycle he starts from the storehouse. Call after his first update.
-  void Restore(std::int32_t level, std::int32_t carried);
+  void Restore(std::int32_t level, std::int64_t carried);
 
   // The paid transport levels: his level's capacity is multiplied by `capacityFactor` (rounded,
   // at least his level's own) and his speed by `speedFactor`, now and at every later level.
@@ -58,8 +58,10 @@ class ManagerUnit : public Common::BaseUnit {
 
   std::int32_t CurrentLevel() const { return currentLevel; }
   std::int32_t MaxLevel() const { return maxLevel; }
-  std::int32_t CurrentGoldAmount() const { return currentGoldAmount; }
-  std::int32_t CurrentGoldCapacity() const { return currentGoldCapacity; }
+  // What he carries and can carry: 64-bit amounts like the gold, a capacity beyond the range
+  // stopping at its limit.
+  std::int64_t CurrentGoldAmount() const { return currentGoldAmount; }
+  std::int64_t CurrentGoldCapacity() const { return currentGoldCapacity; }
   bool IsMovingByPath() const;
   const std::vector<ManagerLevelInfo>& LevelsInfo() const { return managerSettings.levelsInfo; }
   float CellSizeErrorFactor() const { return managerSettings.cellSizeErrorFactor; }
@@ -97,8 +99,8 @@ class ManagerUnit : public Common::BaseUnit {
   void WithdrawAllCollectedGold();
   ManagerLevelInfo& CurrentLevelInfo();
 
-  std::int32_t currentGoldAmount = 0;
-  std::int32_t currentGoldCapacity = 0;
+  std::int64_t currentGoldAmount = 0;
+  std::int64_t currentGoldCapacity = 0;
   double transportCapacityFactor = 1.0;
   float transportSpeedFactor = 1.0f;
 

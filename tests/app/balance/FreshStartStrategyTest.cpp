@@ -28,7 +28,7 @@ Game::SaveGame::SavedGame LateGame(const Game::FreshStart::FreshStartProgress& p
 }
 
 TEST(FreshStartStrategy, TheGreedyPlayerTakesTheFreshStartOnceItMultipliesHisIncomeByOneAndAHalf) {
-  // The default level's rule: floor(sqrt(earned / 230,000)) shares of 2 %.
+  // The default level's rule: floor(sqrt(earned / 8,000)) shares of 2 %.
   struct Case {
     const char* name;
     Game::FreshStart::FreshStartProgress progress;
@@ -36,10 +36,10 @@ TEST(FreshStartStrategy, TheGreedyPlayerTakesTheFreshStartOnceItMultipliesHisInc
     std::int32_t sharesAfter;
   };
   const std::vector<Case> cases{
-      {"x1.48 from x1", {0, 132'480'000, 132'480'000}, false, 0},
-      {"x1.50 from x1", {0, 143'750'000, 143'750'000}, true, 25},
-      {"x2.24 from x1.50", {25, 9'000'000'000, 314'870'000}, false, 25},
-      {"x2.26 from x1.50", {25, 9'000'000'000, 332'120'000}, true, 63},
+      {"x1.48 from x1", {0, 4'999'000, 4'999'000}, false, 0},
+      {"x1.50 from x1", {0, 5'000'000, 5'000'000}, true, 25},
+      {"x2.24 from x1.50", {25, 9'000'000'000, 11'551'000}, false, 25},
+      {"x2.26 from x1.50", {25, 9'000'000'000, 11'552'000}, true, 63},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

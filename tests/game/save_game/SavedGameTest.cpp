@@ -116,6 +116,48 @@ TEST(SavedGame, KeepsTheRegisteredStateAndFormat4sMineLevelsThroughTextAndBack) 
   EXPECT_EQ(parsed.game, game);
 }
 
+TEST(SavedGame, ThePilesAndTheManagersLoadAre64BitAmountsAndEarlierFormatsHeldThemIn32) {
+  const struct {
+    int version;
+    const char* pile;
+    const char* carried;
+    bool reads;
+    std::int64_t readPile = 0, readCarried = 0;
+  } CASES[] = {
+      {SAVE_FORMAT_VERSION, "5000000000", "7000000000", true, 5'000'000'000, 7'000'000'000},
+      {SAVE_FORMAT_VERSION, "9223372036854775807", "9223372036854775807", true, INT64_MAX, INT64_MAX},
+      {SAVE_FORMAT_VERSION, "9223372036854775808", "0", false},
+      {SAVE_FORMAT_VERSION, "0", "9223372036854775808", false},
+      // The earlier formats wrote 32 bits: within them a save reads, beyond them it is damage.
+      {4, "2147483647", "2147483647", true, 2'147'483'647, 2'147'483'647},
+      {1, "30", "15", true, 30, 15},
+      {4, "2147483648", "15", false},
+      {5, "30", "2147483648", false},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(fmt::format("format {}, pile {}, carried {}", c.version, c.pile, c.carried));
+    const std::string body = fmt::format(
+        "level 5c0f3a7d21e94b60 default\nsaved-at 1766635800\ngold 1234\nstorehouse 2\nmanager 2 {}\nspawner 0\n"
+        "cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile {} mining 1\n",
+        c.carried, c.pile);
+    const SaveParseResult parsed = ParseSavedGame(SaveOfFormat(c.version, body, 7));
+    ASSERT_EQ(parsed.Ok(), c.reads) << parsed.error;
+    if (!c.reads) {
+      EXPECT_EQ(parsed.problem, SaveProblem::Damaged);
+      continue;
+    }
+    ASSERT_EQ(parsed.game.cells.size(), 1u);
+    EXPECT_EQ(parsed.game.cells[0].pile, c.readPile);
+    EXPECT_EQ(parsed.game.managerGold, c.readCarried);
+    // Written again, the newest format keeps every bit.
+    std::string text;
+    WriteSavedGame(parsed.game, text);
+    const SaveParseResult again = ParseSavedGame(text);
+    ASSERT_TRUE(again.Ok()) << again.error;
+    EXPECT_EQ(again.game, parsed.game);
+  }
+}
+
 TEST(SavedGame, OfFormat4ReadsItsTransportLineAsTheTransportsState) {
   const SaveParseResult parsed =
       ParseSavedGame(SaveOfFormat(4, "level 5c0f3a7d21e94b60 default\nmine-level 0 4 12\ntransport 7 3\n", 3));

@@ -76,9 +76,13 @@ TEST(TransportLevels, RefuseALevelTheGoldDoesNotPayOrThatIsNotThere) {
   EXPECT_FALSE(t.transport->TryBuyLevel(Track::Walk));
   EXPECT_EQ(t.level.Gold().GetGoldValue(), 799);
 
-  // A cart past the 32-bit load stops at its limit.
+  // A cart's load is a 64-bit amount: past 32 bits it carries all of it, and past the 64-bit
+  // range it stops at the limit.
   t.transport->RestoreLevels(40, 1);
-  EXPECT_EQ(t.Manager().CurrentGoldCapacity(), 2'147'483'647);
+  EXPECT_EQ(t.Manager().CurrentGoldCapacity(), 20 * (std::int64_t{1} << 38));
+  t.transport->settings.carryMaxLevel = 100;
+  t.transport->RestoreLevels(100, 1);
+  EXPECT_EQ(t.Manager().CurrentGoldCapacity(), GOLD_LIMIT);
 }
 
 }  // namespace

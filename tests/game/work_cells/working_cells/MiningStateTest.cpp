@@ -21,20 +21,26 @@ using Game::ResourcesSystem::ResourceChangeInfo;
 using Game::WorkCells::WorkingCell;
 using Game::WorkCells::WorkingCells::MiningState;
 
-constexpr std::int32_t INT32_MAX_VALUE = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t AMOUNT_MAX = std::numeric_limits<std::int64_t>::max();
 
 TEST(MiningTick, AddsIncomeTimesWorkersInSixtyFourBitsAndStopsAtTheCapacity) {
   struct Case {
-    std::int32_t amount, income;
+    std::int64_t amount, income;
     std::size_t workers;
-    std::int32_t capacity, expected;
+    std::int64_t capacity, expected;
   };
   const std::vector<Case> cases{
       {0, 5, 3, 100, 15},
       {90, 5, 3, 100, 100},                                 // not 105
       {42, 5, 0, 100, 42},                                  // no worker: nothing added
       {0, 2'000'000'000, 2, 2'100'000'000, 2'100'000'000},  // 4e9 wraps in 32 bits
-      {2'000'000'000, 2'000'000'000, 7, INT32_MAX_VALUE, INT32_MAX_VALUE},
+      // A pile is a 64-bit amount: past 32 bits it keeps growing.
+      {2'000'000'000, 2'000'000'000, 7, 100'000'000'000, 16'000'000'000},
+      {99'000'000'000, 2'000'000'000, 7, 100'000'000'000, 100'000'000'000},
+      // Income times workers past the 64-bit range stops at its limit, never wraps below the pile.
+      {5, AMOUNT_MAX / 2, 3, AMOUNT_MAX, AMOUNT_MAX},
+      {AMOUNT_MAX - 10, AMOUNT_MAX, 1000, AMOUNT_MAX, AMOUNT_MAX},
+      {AMOUNT_MAX, 1, 1, AMOUNT_MAX, AMOUNT_MAX},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MiningState::NextPileAmount(c.amount, c.income, c.workers, c.capacity), c.expected)
