@@ -48,16 +48,41 @@ Canvas::Canvas(SDL_Renderer* renderer, CanvasSettings settings)
 
 Canvas::Canvas(Window& window, CanvasSettings settings) : Canvas(window.Renderer(), std::move(settings)) {
   if (SoftwareRaster::Supports(window.OffscreenSurface())) {
+    source = &window;
     frame = window.OffscreenSurface();
-    raster.emplace(frame);
+    AimRaster();
     texts.KeepCoverage(true);
   }
 }
 
 SoftwareRaster* Canvas::Direct() {
   if (!raster) return nullptr;
+  if (source->FrameSize() != fitted) AimRaster();
   SDL_RenderFlush(renderer);
   return &*raster;
+}
+
+void Canvas::AimRaster() {
+  fitted = source->FrameSize();
+  const SDL_Rect rect = view.IsEmpty() ? SDL_Rect{0, 0, fitted.x, fitted.y}
+                                       : SDL_Rect{static_cast<int>(view.x), static_cast<int>(view.y),
+                                                  static_cast<int>(view.width), static_cast<int>(view.height)};
+  // The direct path writes into a surface that shares the frame's pixels from the drawn part's
+  // corner, so that its clip and its coordinates are the part's own.
+  raster.reset();
+  if (viewSurface) SDL_FreeSurface(viewSurface);
+  viewSurface = nullptr;
+  const bool whole = rect.x == 0 && rect.y == 0 && rect.w == frame->w && rect.h == frame->h;
+  const bool fits = rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 && rect.x + rect.w <= frame->w &&
+                    rect.y + rect.h <= frame->h;
+  if (!whole && fits) {
+    auto* corner = static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(rect.y) * frame->pitch +
+                   static_cast<std::size_t>(rect.x) * frame->format->BytesPerPixel;
+    viewSurface = SDL_CreateRGBSurfaceWithFormatFrom(corner, rect.w, rect.h, frame->format->BitsPerPixel, frame->pitch,
+                                                     frame->format->format);
+  }
+  raster.emplace(viewSurface ? viewSurface : frame);
+  if (!clips.empty()) ApplyClip();
 }
 
 Canvas::~Canvas() {
@@ -76,24 +101,12 @@ void Canvas::SetView(const Rect& pixels) {
   if (applied.x == view.x && applied.y == view.y && applied.width == view.width && applied.height == view.height)
     return;
   view = applied;
-  if (!frame) return;
-  // The direct path writes into a surface that shares the frame's pixels from the view's corner.
-  raster.reset();
-  if (viewSurface) SDL_FreeSurface(viewSurface);
-  viewSurface = nullptr;
-  const bool fits = rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 && rect.x + rect.w <= frame->w &&
-                    rect.y + rect.h <= frame->h;
-  if (!view.IsEmpty() && fits) {
-    auto* corner = static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(rect.y) * frame->pitch +
-                   static_cast<std::size_t>(rect.x) * frame->format->BytesPerPixel;
-    viewSurface = SDL_CreateRGBSurfaceWithFormatFrom(corner, rect.w, rect.h, frame->format->BitsPerPixel, frame->pitch,
-                                                     frame->format->format);
-  }
-  raster.emplace(viewSurface ? viewSurface : frame);
+  if (frame) AimRaster();
 }
 
 glm::ivec2 Canvas::OutputSize() const {
   if (!view.IsEmpty()) return {static_cast<int>(view.width), static_cast<int>(view.height)};
+  if (source) return source->FrameSize();
   glm::ivec2 size{0};
   SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
   return size;

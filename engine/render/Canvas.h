@@ -7,7 +7,7 @@
 // shape's edge; a polygon drawn often comes with its triangles, cut once (engine/geometry/Triangulate.h).
 // Text reads colour mark-up (TextMarkup.h) and '\n' line breaks; its textures are
 // cached (TextCache.h). Images are loaded by path once; a missing file is warned about once and
-// drawn as a magenta placeholder. Into a headless frame, SoftwareRaster paints the clear, every
+// drawn as a magenta placeholder. Into a frame painted in memory (Window.h), SoftwareRaster paints the clear, every
 // untextured shape and the labels laid out on the screen's axes (a transformed label that is only
 // moved and scaled counts as one), the same picture to within a few edge pixels and rounding
 // shades; images and turned or mirrored labels stay with SDL. The clip
@@ -149,12 +149,17 @@ class Canvas {
 
   // Runs the renderer's queued commands so that a direct write lands after them.
   SoftwareRaster* Direct();
+  // Points the direct path at the part of the frame drawn now: the view, or the frame's shown part.
+  void AimRaster();
 
   SDL_Renderer* renderer;
   // Set when drawing into a headless frame: the fast path for span-shaped fills.
   std::optional<SoftwareRaster> raster;
-  // The headless frame, and the part of it the view covers (owned; shares the frame's pixels).
+  // The frame painted in memory, the window it belongs to, the size of its shown part that the
+  // direct path was aimed at, and the part of it drawn (owned; shares the frame's pixels).
+  const Window* source = nullptr;
   SDL_Surface* frame = nullptr;
+  glm::ivec2 fitted{0};
   SDL_Surface* viewSurface = nullptr;
   Rect view;
   TextCache texts;

@@ -102,8 +102,12 @@ glm::ivec2 TextCache::Measure(std::string_view text, int pixelSize, bool bold) {
   if (text.empty()) return {0, 0};
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return {0, 0};
+  if (auto found = measured.find(KeyView{text, pixelSize, bold}); found != measured.end()) return found->second;
   glm::ivec2 size{0};
   if (TTF_SizeUTF8(font, Terminated(text), &size.x, &size.y) != 0) return {0, 0};
+  // Bounded like the textures; starting over is paid once per `capacity` new texts.
+  if (measured.size() >= capacity) measured.clear();
+  measured.emplace(Key{std::string(text), pixelSize, bold}, size);
   return size;
 }
 

@@ -59,7 +59,8 @@ class TextCache {
   // The white texture of `text` (no mark-up); null for empty text or a missing font. The
   // pointer stays valid until the next Trim.
   const TextTexture* Get(std::string_view text, int pixelSize, bool bold);
-  // Width and height of `text` (no mark-up) in pixels.
+  // Width and height of `text` (no mark-up) in pixels; each distinct text is shaped once (the
+  // interface lays out and fits its labels every frame).
   glm::ivec2 Measure(std::string_view text, int pixelSize, bool bold);
   // Drops least recently used textures while more than the capacity are kept.
   void Trim();
@@ -113,6 +114,7 @@ class TextCache {
   std::map<std::string, std::string> fontFiles;
   std::set<std::string> warnedFonts;
   std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries;
+  std::unordered_map<Key, glm::ivec2, KeyHash, KeyEqual> measured;
   std::uint64_t useClock = 0;
   std::uint64_t renders = 0;
   std::string scratch;

@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+#include <glm/common.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileIo.h"
@@ -81,15 +84,56 @@ Window::Window(const WindowSettings& settings) : headless(settings.headless) {
       SDL_QuitSubSystem(initialisedSystems);
       Fail("Could not create a renderer for the window");
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 && !PaintInMemory())
+      Log::Warning("The window is drawn through SDL's software renderer: {}", SDL_GetError());
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  UpdateFrameSize();
   translator.SetSizes(Size(), PixelSize());
   SDL_AddEventWatch(WatchEvent, this);
+}
+
+bool Window::PaintInMemory() {
+  // As large as the largest display (at the window's pixel density), so no resize outgrows it.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  int points = 0;
+  SDL_GetWindowSize(window, &points, nullptr);
+  const float density = points > 0 ? static_cast<float>(width) / static_cast<float>(points) : 1.0f;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+    width = std::max(width, static_cast<int>(std::ceil(static_cast<float>(bounds.w) * density)));
+    height = std::max(height, static_cast<int>(std::ceil(static_cast<float>(bounds.h) * density)));
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* painter = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  SDL_Texture* texture =
+      painter ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height)
+              : nullptr;
+  if (!texture) {
+    if (painter) SDL_DestroyRenderer(painter);
+    if (surface) SDL_FreeSurface(surface);
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  windowRenderer = renderer;
+  renderer = painter;
+  offscreen = surface;
+  frameTexture = texture;
+  return true;
+}
+
+void Window::UpdateFrameSize() {
+  frameSize = PixelSize();
+  if (offscreen) frameSize = glm::min(frameSize, glm::ivec2(offscreen->w, offscreen->h));
 }
 
 Window::~Window() {
   SDL_DelEventWatch(WatchEvent, this);
   SDL_DestroyRenderer(renderer);
+  if (windowRenderer) SDL_DestroyRenderer(windowRenderer);
   if (window) SDL_DestroyWindow(window);
   if (offscreen) SDL_FreeSurface(offscreen);
   SDL_QuitSubSystem(initialisedSystems);
@@ -104,7 +148,7 @@ glm::ivec2 Window::Size() const {
 
 glm::ivec2 Window::PixelSize() const {
   glm::ivec2 size;
-  if (SDL_GetRendererOutputSize(renderer, &size.x, &size.y) != 0) return Size();
+  if (SDL_GetRendererOutputSize(windowRenderer ? windowRenderer : renderer, &size.x, &size.y) != 0) return Size();
   return size;
 }
 
@@ -118,8 +162,10 @@ const std::vector<WindowEvent>& Window::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (rawEventHook) rawEventHook(event);
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       translator.SetSizes(Size(), PixelSize());
+      UpdateFrameSize();
+    }
     if (auto translated = translator.Translate(event)) {
       if (translated->type == WindowEventType::Resized) translated->size = PixelSize();
       events.push_back(*translated);
@@ -143,13 +189,22 @@ int Window::WatchEvent(void* self, SDL_Event* event) {
   return 0;
 }
 
-void Window::Present() { SDL_RenderPresent(renderer); }
+void Window::Present() {
+  if (!windowRenderer) return SDL_RenderPresent(renderer);
+  // The frame's drawing is queued in its renderer until flushed; then its pixels go to the window.
+  SDL_RenderFlush(renderer);
+  const SDL_Rect shown{0, 0, frameSize.x, frameSize.y};
+  SDL_UpdateTexture(frameTexture, &shown, offscreen->pixels, offscreen->pitch);
+  SDL_RenderCopy(windowRenderer, frameTexture, &shown, &shown);
+  SDL_RenderPresent(windowRenderer);
+}
 
 SDL_Surface* Window::ReadSurface() const {
-  const glm::ivec2 size = PixelSize();
+  const glm::ivec2 size = offscreen ? frameSize : PixelSize();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  if (SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
     SDL_FreeSurface(surface);
     return nullptr;
   }

@@ -2,6 +2,10 @@
 // The place frames are drawn: an SDL window with a renderer (resizable, high-DPI aware, drawn at
 // its full pixel size, vsync on), or, headless, a software renderer drawing into an offscreen
 // surface of a fixed size. Headless needs no video driver at all, so it runs anywhere.
+// A window that gets only SDL's software renderer paints like the headless frame: into a frame in
+// memory (the span fills, with SDL's software renderer on that surface for images), which
+// Present copies into one streaming texture of the window's renderer. The frame is made once, as
+// large as the largest display, and a resize paints its top-left part.
 #include <SDL.h>
 
 #include <functional>
@@ -34,11 +38,15 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   bool IsHeadless() const { return headless; }
+  // What drawing draws with: the window's renderer, or the in-memory frame's.
   SDL_Renderer* Renderer() const { return renderer; }
   // Null when headless.
   SDL_Window* SdlWindow() const { return window; }
-  // The headless frame's surface; null for a window.
+  // The frame painted in memory (headless, or a window on SDL's software renderer); null when
+  // the window's renderer draws. Its top-left FrameSize() pixels are the frame.
   SDL_Surface* OffscreenSurface() const { return offscreen; }
+  // The in-memory frame's part that is shown: PixelSize(), within the surface.
+  glm::ivec2 FrameSize() const { return frameSize; }
 
   // The window's size in points (headless: the surface's size).
   glm::ivec2 Size() const;
@@ -72,11 +80,18 @@ class Window {
  private:
   SDL_Surface* ReadSurface() const;
   static int WatchEvent(void* self, SDL_Event* event);
+  // Paints the window in memory when its renderer is SDL's software one; false when it cannot.
+  bool PaintInMemory();
+  void UpdateFrameSize();
 
   bool headless;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* offscreen = nullptr;
+  // A window painted in memory: its own renderer and the texture the frame is copied into.
+  SDL_Renderer* windowRenderer = nullptr;
+  SDL_Texture* frameTexture = nullptr;
+  glm::ivec2 frameSize{0};
   Uint32 initialisedSystems = 0;
   SdlEventTranslator translator;
   std::vector<WindowEvent> events;

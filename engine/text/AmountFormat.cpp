@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/text/Format.h"
-
 namespace Orvane::Engine::Text {
 namespace {
 
@@ -17,6 +15,25 @@ std::uint64_t PowerOfTen(int exponent) {
   std::uint64_t power = 1;
   for (int i = 0; i < exponent; ++i) power *= 10;
   return power;
+}
+
+// `magnitude` in groups of three, as the "n0" format writes it, without that format's general
+// patterns: an amount below the suffixes fits a short string, so the labels that show one every
+// second (a pile's "480/480" in every cell) make no heap allocation for it.
+std::string GroupedWhole(std::uint64_t magnitude, bool negative, const NumberConvention& convention) {
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  std::string text;
+  if (negative) text += '-';
+  for (int i = count - 1; i >= 0; --i) {
+    text += digits[i];
+    if (i > 0 && i % 3 == 0) text += convention.groupSeparator;
+  }
+  return text;
 }
 
 // The suffix of 1000^power, from 1000^1 on.
@@ -67,7 +84,7 @@ std::string FormatAmount(std::int64_t amount, const NumberConvention& convention
 
 std::string FormatAmountShort(std::int64_t amount, std::int64_t suffixFrom, const NumberConvention& convention) {
   const std::uint64_t magnitude = Magnitude(amount);
-  if (magnitude < SuffixFrom(suffixFrom)) return FormatNumber(amount, "n0", convention);
+  if (magnitude < SuffixFrom(suffixFrom)) return GroupedWhole(magnitude, amount < 0, convention);
   return WithSuffix(magnitude, amount < 0, convention);
 }
 
@@ -80,11 +97,13 @@ std::string FormatAmountTenths(std::int64_t tenths, const NumberConvention& conv
     // Rounded towards the smaller amount, as FormatAmount rounds: a debt's tenth rounds it up.
     const std::uint64_t rounded = whole + (negative && tenth != 0);
     if (rounded >= SuffixFrom(suffixFrom)) return WithSuffix(rounded, negative, convention);
-    return (negative ? "-" : "") + FormatNumber(static_cast<std::int64_t>(rounded), "n0", convention);
+    return GroupedWhole(rounded, negative, convention);
   }
-  std::string text = negative ? "-" : "";
-  text += FormatNumber(whole, "n0", convention);
-  if (tenth != 0) text += convention.decimalSeparator + static_cast<char>('0' + tenth);
+  std::string text = GroupedWhole(whole, negative, convention);
+  if (tenth != 0) {
+    text += convention.decimalSeparator;
+    text += static_cast<char>('0' + tenth);
+  }
   return text;
 }
 

@@ -328,6 +328,13 @@ std::string FormatNumber(Number value, std::string_view format, const NumberConv
 std::string FormatCompositeArguments(const NumberConvention& convention, std::string_view pattern,
                                      std::span<const FormatArgument> arguments) {
   std::string out;
+  FormatCompositeArgumentsInto(out, convention, pattern, arguments);
+  return out;
+}
+
+void FormatCompositeArgumentsInto(std::string& out, const NumberConvention& convention, std::string_view pattern,
+                                  std::span<const FormatArgument> arguments) {
+  out.clear();
   WalkComposite(
       pattern, [&](std::string_view literal) { out += literal; },
       [&](const Placeholder& placeholder, std::size_t at) {
@@ -339,7 +346,6 @@ std::string FormatCompositeArguments(const NumberConvention& convention, std::st
           AppendAligned(out, FormatNumber(std::get<Number>(value), placeholder.format, convention), placeholder.width);
         }
       });
-  return out;
 }
 
 std::optional<std::string> CheckComposite(std::string_view pattern, std::size_t argumentCount) {

@@ -92,6 +92,9 @@ std::string FormatNumber(Number value, std::string_view format,
 
 std::string FormatCompositeArguments(const NumberConvention& convention, std::string_view pattern,
                                      std::span<const FormatArgument> arguments);
+// The same written over `out`, whose storage is kept: a text rewritten often reuses it.
+void FormatCompositeArgumentsInto(std::string& out, const NumberConvention& convention, std::string_view pattern,
+                                  std::span<const FormatArgument> arguments);
 
 template <class... Args>
 std::string FormatComposite(const NumberConvention& convention, std::string_view pattern, const Args&... args) {
@@ -102,6 +105,12 @@ std::string FormatComposite(const NumberConvention& convention, std::string_view
 template <class... Args>
 std::string FormatComposite(std::string_view pattern, const Args&... args) {
   return FormatComposite(NumberConvention::Current(), pattern, args...);
+}
+
+template <class... Args>
+void FormatCompositeInto(std::string& out, std::string_view pattern, const Args&... args) {
+  const std::array<FormatArgument, sizeof...(Args)> arguments{FormatArgument(args)...};
+  FormatCompositeArgumentsInto(out, NumberConvention::Current(), pattern, arguments);
 }
 
 // Why `pattern` cannot be formatted with `argumentCount` arguments, or nothing when it can;

@@ -65,7 +65,8 @@ void NextGoalDisplay::Update() {
   if (!shaft) return;
   const std::int64_t gold = storage->GetGoldValue();
   const std::optional<Game::NextPurchase> next = Game::FindNextPurchase(*shaft, gold);
-  std::string text;
+  // Written over the kept texts, so that a look allocates nothing.
+  goalText.clear();
   if (next) {
     using Kind = Game::NextPurchase::Kind;
     const std::string& pattern = next->kind == Kind::Mine        ? settings.mineText
@@ -75,12 +76,12 @@ void NextGoalDisplay::Update() {
     const IncomeRateDisplay* rate = settings.incomeRate.TryGet();
     const double perSecond = rate ? rate->Window().PerSecond() : 0.0;
     const double wait = perSecond > 0.0 ? static_cast<double>(next->price - gold) / perSecond : -1.0;
-    text = Engine::Text::FormatComposite(
-        settings.goalTextFormat, Engine::Text::FormatComposite(pattern, next->mineNumber, next->level), WaitText(wait));
+    Engine::Text::FormatCompositeInto(purchaseText, pattern, next->mineNumber, next->level);
+    Engine::Text::FormatCompositeInto(goalText, settings.goalTextFormat, purchaseText, WaitText(wait));
   }
   if (Engine::GameObject* root = settings.root.TryGet()) root->SetActive(next.has_value());
-  if (text == goalValue) return;
-  goalValue = text;
+  if (goalText == goalValue) return;
+  goalValue = goalText;
   if (Engine::UI::UiText* label = settings.goalText.TryGet()) label->SetText(goalValue);
 }
 

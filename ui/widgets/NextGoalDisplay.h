@@ -52,6 +52,8 @@ class NextGoalDisplay : public Engine::Behaviour {
   float sinceLook = 1.0f;
   std::uint64_t lastUpdateFrame = 0;
   std::string goalValue;
+  std::string goalText;      // scratch of each look
+  std::string purchaseText;  // scratch of each look
 };
 
 }  // namespace Orvane::UI::Widgets

@@ -1,4 +1,5 @@
-// A window tells its leaving hook, at once, of the events after which no frame may come.
+// A window tells its leaving hook, at once, of the events after which no frame may come; a window
+// that SDL gives only its software renderer shows the frame painted in memory.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Canvas.h"
 #include "engine/render/Window.h"
 
 namespace Orvane::Engine::Render {
@@ -60,6 +62,58 @@ TEST(Window, TheLeavingHookIsCalledAsABackgroundHiddenOrEndingEventArrivesAndFor
   calls = 0;
   SDL_PushEvent(&hidden);
   EXPECT_EQ(calls, 0) << "a cleared hook is not called";
+}
+
+// The window's pixels (its surface, which SDL's software renderer presents into) against the
+// headless frame's, colour channels only: how many differ.
+int DifferingPixels(Window& shown, Window& headless) {
+  SDL_Surface* surface = SDL_GetWindowSurface(shown.SdlWindow());
+  if (!surface) return -1;
+  SDL_Surface* window = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* frame = headless.OffscreenSurface();
+  if (!window || window->w != frame->w || window->h != frame->h) {
+    if (window) SDL_FreeSurface(window);
+    return -1;
+  }
+  int differing = 0;
+  for (int y = 0; y < frame->h; ++y)
+    for (int x = 0; x < frame->w; ++x) {
+      const auto at = [x, y](const SDL_Surface* s) {
+        return static_cast<const Uint32*>(s->pixels)[static_cast<std::ptrdiff_t>(y) * s->pitch / 4 + x] & 0xFFFFFFu;
+      };
+      if (at(window) != at(frame)) ++differing;
+    }
+  SDL_FreeSurface(window);
+  return differing;
+}
+
+TEST(Window, OnSdlsSoftwareRendererItShowsTheFrameItsSpanFillsPaintedBeforeAndAfterAResize) {
+  WindowSettings settings;
+  settings.width = 120;
+  settings.height = 90;
+  Window window(settings);  // the dummy video driver has no graphics card: SDL's software renderer
+  ASSERT_NE(window.OffscreenSurface(), nullptr) << "the window is not painted in memory";
+  Canvas canvas(window);
+  ASSERT_NE(canvas.Raster(), nullptr);
+  const auto paint = [](Canvas& c) {
+    c.Clear(Color::Parse("#203040"));
+    c.FillCircle({60.0f, 40.0f}, 30.0f, Color::Parse("#F5C242"));
+    c.FillRect({10.0f, 60.0f, 150.0f, 20.0f}, Color::WHITE.WithAlpha(0.5f));
+    c.DrawText("Gold 1,250", glm::vec2{8.0f, 4.0f}, TextStyle{.size = 18.0f, .color = Color::WHITE});
+  };
+  for (const glm::ivec2 size : {glm::ivec2(120, 90), glm::ivec2(200, 150), glm::ivec2(80, 60)}) {
+    if (size != glm::ivec2(120, 90)) {
+      SDL_SetWindowSize(window.SdlWindow(), size.x, size.y);
+      window.PollEvents();
+    }
+    EXPECT_EQ(canvas.OutputSize(), size);
+    paint(canvas);
+    window.Present();
+    Window headless(WindowSettings{.width = size.x, .height = size.y, .headless = true});
+    Canvas reference(headless);
+    paint(reference);
+    EXPECT_EQ(DifferingPixels(window, headless), 0) << "at " << size.x << " x " << size.y;
+  }
 }
 
 }  // namespace
