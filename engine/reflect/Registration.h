@@ -439,12 +439,13 @@ class ComponentRegistration {
         [member](C& owner, V value) { owner.*member = value; });
   }
   // A value read by `get` as runtime state, set again by `set` (a restore method).
-  template <class C, class R, class A>
-  StateRegistration State(std::string name, R (C::*get)() const, void (C::*set)(A)) {
+  template <class G, class S, class R, class A>
+  StateRegistration State(std::string name, R (G::*get)() const, void (S::*set)(A)) {
+    static_assert(std::is_base_of_v<G, T> && std::is_base_of_v<S, T>);
     using V = std::remove_cvref_t<R>;
-    return AddState<C, V>(
-        std::move(name), [get](const C& owner) { return (owner.*get)(); },
-        [set](C& owner, V value) { (owner.*set)(value); });
+    return AddState<T, V>(
+        std::move(name), [get](const T& owner) { return (owner.*get)(); },
+        [set](T& owner, V value) { (owner.*set)(value); });
   }
   // A value read by `get`, only shown.
   template <class C, class R>

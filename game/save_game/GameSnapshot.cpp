@@ -97,7 +97,6 @@ void CaptureGame(Engine::Scene& scene, SavedGame& out) {
   out.gold = parts.gold ? parts.gold->GetGoldValue() : 0;
   out.hasCamera = parts.cameras != nullptr;
   out.camera = parts.cameras ? parts.cameras->WorldCamera().GetGameObject().GetTransform().Position() : glm::vec3(0.0f);
-  out.storehouseLevel = parts.storehouse ? parts.storehouse->CurrentLevel() : 0;
   const Workers::Manager::ManagerUnit* manager = parts.storehouse ? parts.storehouse->ManagerUnit() : nullptr;
   out.managerLevel = manager ? manager->CurrentLevel() : 0;
   out.managerGold = manager ? manager->CurrentGoldAmount() : 0;
@@ -245,7 +244,6 @@ std::optional<std::string> RestoreGame(Engine::Scene& scene, const SavedGame& ga
   }
 
   if (parts.storehouse) {
-    parts.storehouse->RestoreLevel(game.storehouseLevel);
     if (Workers::Manager::ManagerUnit* manager = parts.storehouse->ManagerUnit())
       manager->Restore(game.managerLevel, game.managerGold);
   }

@@ -114,7 +114,14 @@ bool ReadLine(const Tokens& t, int version, SavedGame& game, bool& sawLevel) {
   if (key == "saved-at" && t.count == 2) return ReadNumber(t.words[1], game.savedAt);
   if (key == "gold" && t.count == 2) return ReadAmount(t.words[1], version, WIDE_GOLD_SINCE, game.gold);
   if (key == "camera" && t.count == 4) return game.hasCamera = ReadVec3(t, 1, game.camera);
-  if (key == "storehouse" && t.count == 2) return ReadNumber(t.words[1], game.storehouseLevel);
+  // The storehouse's level is its StorehouseCell's state now, as format 5 writes it.
+  if (key == "storehouse" && t.count == 2) {
+    std::int32_t level = 0;
+    if (!ReadNumber(t.words[1], level)) return false;
+    if (level < 0 || level > SaveBounds::MAX_LEVEL) return false;
+    game.state.push_back({"", "StorehouseCell", "level", std::string(t.words[1])});
+    return true;
+  }
   if (key == "manager" && t.count == 3)
     return ReadNumber(t.words[1], game.managerLevel) &&
            ReadAmount(t.words[2], version, WIDE_PILES_SINCE, game.managerGold);
@@ -207,8 +214,6 @@ std::optional<std::string> OutOfBounds(const SavedGame& game) {
   if (game.gold < 0) return fmt::format("gold {} is below 0", game.gold);
   if (game.hasCamera && !InBounds(game.camera))
     return fmt::format("the camera stands beyond {:.0f} on an axis", SaveBounds::MAX_COORDINATE);
-  if (game.storehouseLevel < 0 || game.storehouseLevel > SaveBounds::MAX_LEVEL)
-    return fmt::format("storehouse level {} is not 0 to {}", game.storehouseLevel, SaveBounds::MAX_LEVEL);
   if (game.managerLevel < 0 || game.managerLevel > SaveBounds::MAX_LEVEL)
     return fmt::format("manager level {} is not 0 to {}", game.managerLevel, SaveBounds::MAX_LEVEL);
   if (game.managerGold < 0) return fmt::format("the manager carries {} gold, below 0", game.managerGold);
@@ -246,9 +251,8 @@ void WriteSavedGame(const SavedGame& game, std::string& out) {
     fmt::format_to(it, "camera {} {} {}\n", game.camera.x, game.camera.y, game.camera.z);
     ++lines;
   }
-  fmt::format_to(it, "storehouse {}\nmanager {} {}\nspawner {}\n", game.storehouseLevel, game.managerLevel,
-                 game.managerGold, game.workersBought);
-  lines += 3;
+  fmt::format_to(it, "manager {} {}\nspawner {}\n", game.managerLevel, game.managerGold, game.workersBought);
+  lines += 2;
   if (game.freshStart) {
     fmt::format_to(it, "fresh-start {} {} {}\n", game.freshStart->shares, game.freshStart->lifetimeEarnings,
                    game.freshStart->earnedSinceFreshStart);

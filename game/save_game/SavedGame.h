@@ -7,13 +7,13 @@
 //   saved-at 1766635800
 //   gold 1234
 //   camera 0 -5.5 -10
-//   storehouse 2
 //   manager 2 15
 //   spawner 4
 //   fresh-start 12 5400000 380000
 //   cell 0 4 stages 0100011 done 1011111 tunnel 60 1 mine 60 1 bought 1 ready 1 pile 30 mining 1
 //   worker 0,4 0 -0.3 -1.05 0
 //   worker - - -0.9 -1.05 0
+//   state StorehouseCell level 2 Level/Cells/Storehouse
 //   state MineLevels level 12 Level/Cells/Cell_0_4
 //   state TransportLevels carryLevel 3 Level/Cells/Storehouse
 //   end 13 8e03ef2925f198fe
@@ -33,8 +33,9 @@
 // (engine/persist/CheckedText.h).
 //
 // Format 4 gave a levelled mine's level as "mine-level <x> <y> <level>" (a mine without one at
-// level 1) and the transport's as "transport <cart> <boots>" (1 and 1 without it); they are read
-// as the state they are now.
+// level 1) and the transport's as "transport <cart> <boots>" (1 and 1 without it), and every
+// format before 5 the storehouse's level as "storehouse <level>"; they are read as the state they
+// are now.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -98,7 +99,6 @@ struct SavedGame {
   std::int64_t gold = 0;
   glm::vec3 camera{0.0f};
   bool hasCamera = false;
-  std::int32_t storehouseLevel = 0;
   std::int32_t managerLevel = 0;
   std::int64_t managerGold = 0;
   std::int32_t workersBought = 0;

@@ -118,7 +118,8 @@ TEST(AFreshStart, KeepsAndLosesExactlyWhatIsListed) {
       {"the gold", false, [&] { return after.gold == untouched.gold; }},
       {"the cells", false, [&] { return after.cells == untouched.cells; }},
       {"the workers", false, [&] { return after.workers.empty() && after.workersBought == 0; }},
-      {"the storehouse's level", false, [&] { return after.storehouseLevel == 1; }},
+      {"the registered state: the storehouse's, the mines' and the transport's levels", false,
+       [&] { return after.state == untouched.state; }},
       {"the manager's level and load", false, [&] { return after.managerLevel == 1 && after.managerGold == 0; }},
       {"no fresh start is offered before the mines open again", false, [&] { return !now->IsOffered(); }},
   };

@@ -145,10 +145,10 @@ TEST(GameSaving, ARestartBringsBackEveryRegisteredPieceOfState) {
     InProcessLevel level(Testing::DefaultLevelFolder(), folder.Path());
     level.SetUp();
     SavedGame game = Testing::OpenMinesGame(level, 3, 2, 2);
-    game.state = {{"", "TransportLevels", "carryLevel", "4"},
-                  {"", "TransportLevels", "walkLevel", "3"},
-                  {"Level/Cells/Cell_0_4", "MineLevels", "level", "12"},
-                  {"Level/Cells/Cell_1_4", "MineLevels", "level", "2"}};
+    game.state.insert(game.state.end(), {{"", "TransportLevels", "carryLevel", "4"},
+                                         {"", "TransportLevels", "walkLevel", "3"},
+                                         {"Level/Cells/Cell_0_4", "MineLevels", "level", "12"},
+                                         {"Level/Cells/Cell_1_4", "MineLevels", "level", "2"}});
     ASSERT_EQ(Game::SaveGame::RestoreGame(level.Scene(), game), std::nullopt);
     level.Play(3.0);
     GameSaver saver(folder.Path(), identity);

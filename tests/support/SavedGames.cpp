@@ -120,7 +120,7 @@ Game::SaveGame::SavedGame OpenMinesGame(Engine::Scene& scene, int openMines, int
     }
   }
   game.workersBought = static_cast<std::int32_t>(game.workers.size());
-  game.storehouseLevel = managerLevel;
+  game.state.push_back({"", "StorehouseCell", "level", std::to_string(managerLevel)});
   game.managerLevel = managerLevel;
   game.gold = 1000;
   return game;

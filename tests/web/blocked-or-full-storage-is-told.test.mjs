@@ -1,5 +1,5 @@
 // A browser that keeps nothing for the page (every site's storage blocked) or whose storage for
-// it is full: the game plays, and tells the player across the top of the screen that it is not
+// it is full: the game plays, and tells the player on its notice line that it is not
 // being kept.
 import { test } from "node:test";
 import assert from "node:assert/strict";

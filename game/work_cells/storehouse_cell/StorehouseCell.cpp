@@ -33,6 +33,7 @@ ORVANE_REGISTER_COMPONENT(StorehouseCell, "StorehouseCell") {
       .Header("States")
       .Field("elevatorState", &StorehouseCell::Settings::elevatorState)
       .Field("rightBridgeState", &StorehouseCell::Settings::rightBridgeState);
+  r.State("level", &StorehouseCell::CurrentLevel, &StorehouseCell::RestoreLevel).Saved().Dumped();
 }
 
 namespace Orvane::Game::WorkCells::StorehouseCell {

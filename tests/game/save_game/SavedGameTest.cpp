@@ -50,7 +50,8 @@ TEST(SavedGame, TheGoldIsA64BitAmountAndASaveOfTheEarlier32BitFormatStillReads) 
     EXPECT_EQ(parsed.Ok(), c.reads) << parsed.error;
     if (c.reads) {
       EXPECT_EQ(parsed.game.gold, c.read);
-      EXPECT_EQ(parsed.game.storehouseLevel, 2);
+      // The storehouse line of the formats before 5 is the storehouse's state.
+      EXPECT_EQ(parsed.game.state, (std::vector<Engine::SavedState>{{"", "StorehouseCell", "level", "2"}}));
       EXPECT_EQ(parsed.game.managerGold, 15);
     } else {
       EXPECT_EQ(parsed.problem, SaveProblem::Damaged);
@@ -64,7 +65,7 @@ TEST(SavedGame, IsWrittenInTheNewestFormatAndReadsBackTheSame) {
   game.levelName = "default";
   game.levelHash = 0x5c0f3a7d21e94b60;
   game.gold = 45'678'901'234'567;
-  game.storehouseLevel = 1;
+  game.state = {{"Level/Cells/Storehouse", "StorehouseCell", "level", "1"}};
   std::string text;
   WriteSavedGame(game, text);
   EXPECT_TRUE(text.starts_with(fmt::format("orvane-save {}\n", SAVE_FORMAT_VERSION))) << text;
@@ -93,7 +94,6 @@ TEST(SavedGame, KeepsTheRegisteredStateAndFormat4sMineLevelsThroughTextAndBack) 
   game.levelName = "default";
   game.levelHash = 0x5c0f3a7d21e94b60ull;
   game.gold = 1234;
-  game.storehouseLevel = 2;
   game.managerLevel = 2;
   game.mineLevels = {{{0, 4}, 12}, {{-1, 3}, 250}};
   game.state = {{"Level/Cells/Cell_0_4", "MineLevels", "level", "12"},
@@ -178,7 +178,8 @@ TEST(SavedGame, OfAnEarlierFormatLoadsWithEveryLevelAtOne) {
     EXPECT_EQ(parsed.game.gold, 1234);
     EXPECT_EQ(parsed.game.cells.size(), 1u);
     EXPECT_TRUE(parsed.game.mineLevels.empty());
-    EXPECT_TRUE(parsed.game.state.empty());
+    // Only the storehouse's level: no mine's and no transport's.
+    EXPECT_EQ(parsed.game.state, (std::vector<Engine::SavedState>{{"", "StorehouseCell", "level", "2"}}));
   }
 }
 
