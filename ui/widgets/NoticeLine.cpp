@@ -50,16 +50,16 @@ float FontSizeFor(std::string_view text) {
   return std::clamp(fitting, SMALLEST_FONT, LARGEST_FONT);
 }
 
-// Shown lines stack downwards from the board's top in the order they came; a hidden one leaves
+// Shown lines stack upwards from the board's bottom in the order they came; a hidden one leaves
 // no gap.
 void Restack(Engine::GameObject& root) {
-  float fromTop = MARGIN;
+  float bottom = MARGIN;
   for (const auto& child : root.Children()) {
     if (!child->ActiveSelf()) continue;
     auto* rect = child->GetComponent<Engine::UI::RectTransform>();
     if (!rect) continue;
-    rect->SetAnchoredPosition({0.0f, -fromTop});
-    fromTop += rect->SizeDelta().y + MARGIN / 2.0f;
+    rect->SetAnchoredPosition({0.0f, bottom});
+    bottom += rect->SizeDelta().y + MARGIN / 2.0f;
   }
 }
 
@@ -104,10 +104,10 @@ void NoticeBoard::Update() {
   const Engine::Camera* camera = events ? events->WorldCamera() : nullptr;
   auto* rect = GetComponent<Engine::UI::RectTransform>();
   if (!rect) return;
-  // Over the world's view only: its top under the top bar, its sides the shaft's in landscape.
-  // The viewport's y counts from the screen's top, the anchors from its bottom.
+  // Over the world's view only: between the top and the bottom bars, and the shaft's sides in
+  // landscape. The viewport's y counts from the screen's top, the anchors from its bottom.
   const glm::vec4 view = camera ? camera->Viewport() : glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
-  const glm::vec2 low{std::clamp(view.x, 0.0f, 1.0f), 0.0f};
+  const glm::vec2 low{std::clamp(view.x, 0.0f, 1.0f), std::clamp(1.0f - (view.y + view.w), 0.0f, 1.0f)};
   const glm::vec2 high{std::clamp(view.x + view.z, low.x, 1.0f), std::clamp(1.0f - view.y, 0.0f, 1.0f)};
   if (rect->AnchorMin() != low || rect->AnchorMax() != high) rect->SetAnchors(low, high);
 }
@@ -136,10 +136,10 @@ void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
   const bool twoRows = text.find('\n') != std::string::npos;
   Engine::GameObject& notice = root.CreateChild("Notice_" + std::to_string(root.Children().size()));
   auto& rect = notice.AddComponent<Engine::UI::RectTransform>();
-  // Across the top of the world, under the gold and the guide's line; the hire button and the
-  // next goal below stay in sight.
-  rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-  rect.SetPivot({0.5f, 1.0f});
+  // Along the bottom of the world's view, above the hire button and the next goal, which stay in
+  // sight; what a line covers of the world, panning brings out.
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  rect.SetPivot({0.5f, 0.0f});
   rect.SetSizeDelta({-2.0f * MARGIN, twoRows ? 2.0f * LINE_HEIGHT - MARGIN : LINE_HEIGHT});
   auto& back = notice.AddComponent<Engine::UI::UiImage>();
   back.SetColor(Engine::Color::FromBytes(0x20, 0x18, 0x14, 0xE8));

@@ -1,7 +1,7 @@
 #pragma once
-// A line the game tells the player across the top of the world (under the interface's top bar,
-// above everything else): a saved game set aside and where it is kept, progress that will not be
-// kept. Any front end shows
+// A line the game tells the player along the bottom of the world's view (above the interface's
+// bottom bar, over everything else): a saved game set aside and where it is kept, progress that
+// will not be kept. Any front end shows
 // the game's notices through ShowNotice; the lines stack upwards in the order they came, and a
 // line that hides leaves no gap. A line shown for a time hides itself after that much real time;
 // one shown for good stays the run. A line already shown is not shown twice: it shows again for
@@ -19,9 +19,8 @@ class Scene;
 
 namespace Orvane::UI::Widgets {
 
-// The lines' board: it follows the world camera's view each frame (its top and its sides), so the
-// lines stand over the world, under whatever the interface puts above it and clear of the panels
-// beside it, upright or turned.
+// The lines' board: it follows the world camera's view each frame, so the lines stand over the
+// world, clear of whatever the interface puts above, below and beside it, upright or turned.
 class NoticeBoard : public Engine::Behaviour {
  public:
   static constexpr const char* NAME = "Lines";

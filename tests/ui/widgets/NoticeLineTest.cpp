@@ -16,10 +16,10 @@ namespace {
 
 struct Shown {
   std::string text;
-  float fromTop;
+  float bottom;
 };
 
-// The lines shown, top first, with where each stands.
+// The lines shown, bottom first, with where each stands.
 std::vector<Shown> ShownLines(Engine::Scene& scene) {
   std::vector<Shown> lines;
   Engine::GameObject* root = scene.Find(std::string(NoticeLine::ROOT_NAME) + "/" + NoticeBoard::NAME);
@@ -27,12 +27,12 @@ std::vector<Shown> ShownLines(Engine::Scene& scene) {
   for (const auto& child : root->Children()) {
     if (!child->ActiveSelf()) continue;
     const auto* label = child->FindChild("Text")->GetComponent<Engine::UI::UiText>();
-    lines.push_back({label->Text(), -child->GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().y});
+    lines.push_back({label->Text(), child->GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().y});
   }
   return lines;
 }
 
-TEST(NoticeLine, LinesStackDownwardsAHiddenOneLeavesNoGapAndTheSameLineShowsOnceForItsTimeAgain) {
+TEST(NoticeLine, LinesStackUpwardsAHiddenOneLeavesNoGapAndTheSameLineShowsOnceForItsTimeAgain) {
   Engine::World world;
   Engine::Scene& scene = world.GetScene();
   ShowNotice(scene, "first", 1.0f);
@@ -40,14 +40,14 @@ TEST(NoticeLine, LinesStackDownwardsAHiddenOneLeavesNoGapAndTheSameLineShowsOnce
   std::vector<Shown> lines = ShownLines(scene);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].text, "first");
-  EXPECT_GT(lines[1].fromTop, lines[0].fromTop);
-  const float highest = lines[0].fromTop;
+  EXPECT_GT(lines[1].bottom, lines[0].bottom);
+  const float lowest = lines[0].bottom;
 
   for (int i = 0; i < 70; ++i) scene.RunFrame(1.0f / 60.0f);
   lines = ShownLines(scene);
   ASSERT_EQ(lines.size(), 1u) << "the first hid itself after its second";
   EXPECT_EQ(lines[0].text, "second");
-  EXPECT_FLOAT_EQ(lines[0].fromTop, highest) << "and the second took its place";
+  EXPECT_FLOAT_EQ(lines[0].bottom, lowest) << "and the second took its place";
 
   ShowNotice(scene, "second", 5.0f);
   ShowNotice(scene, "first", 1.0f);
