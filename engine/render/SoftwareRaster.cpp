@@ -20,14 +20,19 @@ constexpr float FAR_AWAY = 1.0e6f;
 int FirstCovered(float edge) {
   if (!(edge > -FAR_AWAY)) return -static_cast<int>(FAR_AWAY);
   if (!(edge < FAR_AWAY)) return static_cast<int>(FAR_AWAY);
-  return static_cast<int>(std::ceil(edge - 0.5f));
+  // The ceiling through an integer conversion (exact this near zero), not a library call.
+  const float shifted = edge - 0.5f;
+  const int whole = static_cast<int>(shifted);
+  return whole + (static_cast<float>(whole) < shifted ? 1 : 0);
 }
 
 // Cut to whole pixels toward zero, as SDL's software geometry cuts its vertices, so that headless
 // frames keep the look they had when SDL filled these shapes.
-glm::vec2 Snap(glm::vec2 p) {
-  return {std::trunc(std::clamp(p.x, -FAR_AWAY, FAR_AWAY)), std::trunc(std::clamp(p.y, -FAR_AWAY, FAR_AWAY))};
+float Truncated(float v) {
+  if (!(v == v)) return v;  // not a number stays one, and covers nothing
+  return static_cast<float>(static_cast<int>(std::clamp(v, -FAR_AWAY, FAR_AWAY)));
 }
+glm::vec2 Snap(glm::vec2 p) { return {Truncated(p.x), Truncated(p.y)}; }
 
 // Twice the signed area of the triangle; 0 for a flat one, not a number when a corner is not.
 float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
@@ -250,7 +255,10 @@ void SoftwareRaster::FillEdges(FillRule rule) {
     if (active.empty() && next == edges.size()) break;
     crossings.clear();
     for (const Edge& edge : active) crossings.push_back({edge.x + (centre - edge.top) * edge.slope, edge.winding});
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    // A row crosses few edges, mostly in the order of the row before: an insertion sort.
+    for (std::size_t i = 1; i < crossings.size(); ++i)
+      for (std::size_t j = i; j > 0 && crossings[j].x < crossings[j - 1].x; --j)
+        std::swap(crossings[j], crossings[j - 1]);
     if (rule == FillRule::EvenOdd) {
       for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) Span(y, crossings[i].x, crossings[i + 1].x);
       continue;
