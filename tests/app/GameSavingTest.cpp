@@ -808,13 +808,20 @@ TEST(GameSaving, AStopDuringALongCatchUpSavesWhatItReachedAndLeavesTheRestForThe
   ASSERT_NE(cap, std::string::npos);
   scene.replace(cap, scene.find_first_of(",}", cap) - cap, "maxAwaySeconds: 604800");
   Testing::WriteFile(level / "scene.yaml", scene);
+  // How long this machine (and build) takes to start the level with nothing to catch up: the
+  // stop must come after the catch-up has begun, however slow the start.
+  const auto startBegins = std::chrono::steady_clock::now();
+  const Testing::GameRun plain = Testing::RunGame(
+      {"--headless", "--level", level.string(), "--data-dir", (folder.Path() / "plain").string(), "--frames", "1"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.output;
+  const auto start = std::chrono::steady_clock::now() - startBegins;
   const std::int64_t weekAgo = WallClockSeconds() - 604800;
   SaveOfTheDefaultLevel(data, weekAgo, level.string());
   const pid_t child = Testing::StartProgram(
       Testing::GameBinary(), {"--headless", "--level", level.string(), "--data-dir", data.string(), "--frames", "1"},
       {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, (folder.Path() / "log.txt").string());
-  // The catch-up of a week takes seconds; the stop comes in its middle.
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  // The catch-up of a week takes seconds even on a fast machine; the stop comes early in it.
+  std::this_thread::sleep_for(2 * start + std::chrono::milliseconds(300));
   ::kill(child, SIGTERM);
   EXPECT_EQ(Testing::WaitProgram(child), 0) << Testing::ReadFile(folder.Path() / "log.txt");
   const auto parsed = Game::SaveGame::ParseSavedGame(Testing::ReadFile(data / "savegame-default.txt"));
