@@ -20,8 +20,9 @@ ORVANE_REGISTER_COMPONENT(Orvane::UI::Widgets::NoticeBoard, "NoticeBoard") {}
 namespace Orvane::UI::Widgets {
 namespace {
 
-// Above every screen and popup of a level.
-constexpr int NOTICE_SORT_ORDER = 1000;
+// Over the world and its widgets, under the interface's own canvas (its screens and popups): a
+// popup covers the lines while it is open, rather than a line covering the popup's buttons.
+constexpr int NOTICE_SORT_ORDER = 5;
 constexpr float LINE_HEIGHT = 34.0f;
 constexpr float MARGIN = 8.0f;
 constexpr float LARGEST_FONT = 16.0f;
@@ -144,6 +145,8 @@ void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
   auto& back = notice.AddComponent<Engine::UI::UiImage>();
   back.SetColor(Engine::Color::FromBytes(0x20, 0x18, 0x14, 0xE8));
   back.imageSettings.cornerRadius = 10.0f;
+  // A line tells; it never takes a tap meant for what lies under it.
+  back.settings.raycastTarget = false;
   auto& noticeLine = notice.AddComponent<NoticeLine>();
   noticeLine.ShowFor(seconds);
   noticeLine.SetLine(line);
@@ -155,6 +158,7 @@ void ShowNotice(Engine::Scene& scene, std::string_view line, float seconds) {
   auto& label = labelObject.AddComponent<Engine::UI::UiText>();
   label.textSettings.fontSize = FontSizeFor(text);
   label.SetColor(Engine::Color::FromBytes(0xFF, 0xF1, 0xC8));
+  label.settings.raycastTarget = false;
   label.SetText(text);
   Restack(root);
 }
