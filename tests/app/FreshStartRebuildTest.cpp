@@ -114,6 +114,10 @@ TEST(AFreshStart, KeepsAndLosesExactlyWhatIsListed) {
          return shown.size() == 2 && shown[0].line == untold && shown[0].secondsLeft == 0.0f &&
                 shown[1].line == "A line still shown for a while" && shown[1].secondsLeft > 8.0f;
        }},
+      {"the guide, which asks for a first miner rather than a second", true,
+       [&] {
+         return Testing::Json::parse(Engine::StateDump::Write(level.Scene())).at("hint").at("text") == "Hire a miner";
+       }},
       {"the earnings of the run", false, [&] { return now->Progress().earnedSinceFreshStart == 0; }},
       {"the gold", false, [&] { return after.gold == untouched.gold; }},
       {"the cells", false, [&] { return after.cells == untouched.cells; }},

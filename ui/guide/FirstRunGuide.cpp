@@ -307,7 +307,9 @@ FirstRunGuide::Hint FirstRunGuide::StepHint() {
         return StepHint();
       }
       if (Hint place = PlaceHint(settings.nextCellText); place.text) return place;
-      if (source && source->CanSpawn()) return HireHint(settings.secondMinerText);
+      // A run begun again by a fresh start has no miner at all: its first is not a second.
+      if (source && source->CanSpawn())
+        return HireHint(PlacedWorkers() == 0 ? settings.hireText : settings.secondMinerText);
       return CollectHint(source ? source->SpawnCost() : 0);
     }
     case 1: {  // the second mine, bought
