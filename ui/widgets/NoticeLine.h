@@ -1,9 +1,9 @@
 #pragma once
 // A line the game tells the player along the bottom of the world's view (above the interface's
-// bottom bar, over everything else): a saved game set aside and where it is kept, progress that
-// will not be kept. Any front end shows
-// the game's notices through ShowNotice; the lines stack upwards in the order they came, and a
-// line that hides leaves no gap. A line shown for a time hides itself after that much real time;
+// bottom bar, over the world, under the interface's screens and popups, and never taking a tap):
+// a saved game set aside and where it is kept, progress that will not be kept. Any front end
+// shows the game's notices through ShowNotice; the lines stack upwards in the order they came,
+// and a line that hides leaves no gap. A line shown for a time hides itself after that much real time;
 // one shown for good stays the run. A line already shown is not shown twice: it shows again for
 // its time. A line too long for the narrowest screen is broken in two at a space.
 #include <string>
