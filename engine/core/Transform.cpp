@@ -4,10 +4,10 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/StdCompat.h"
 
 namespace Orvane::Engine {
 
@@ -25,7 +25,7 @@ namespace {
 template <class T>
 bool Same(const T& a, const T& b) {
   for (glm::length_t i = 0; i < T::length(); ++i)
-    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    if (Compat::BitCast<std::uint32_t>(a[i]) != Compat::BitCast<std::uint32_t>(b[i])) return false;
   return true;
 }
 }  // namespace
