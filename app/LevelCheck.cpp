@@ -6,17 +6,13 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessSystems.h"
 #include "app/SceneSetup.h"
 #include "engine/base/Log.h"
-#include "engine/core/Links.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/PointerInput.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/persist/SettingsStore.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/Window.h"
 
 namespace Orvane::App {
 namespace {
@@ -25,14 +21,7 @@ namespace {
 // refuses (an installer that binds nothing a behaviour asks for, say) validate refuses with the
 // same line. The game's own log is quiet meanwhile, as validate reports only the level's faults.
 bool StartsAsAGameWould(const std::string& folder, Engine::LevelLoadResult checked) {
-  Engine::Application::SetEditor(false);
-  Engine::Application::SetHeadless(true);
-  Engine::Links::SetHeadless(true);
-  Engine::Render::WindowSettings windowSettings;
-  windowSettings.headless = true;
-  Engine::Render::Window window(windowSettings);
-  Engine::Render::Canvas canvas(window);
-  Engine::Input::PointerInput pointer;
+  HeadlessSystems systems;
   spdlog::logger& log = Engine::Log::Logger();
   const spdlog::level::level_enum level = log.level();
   log.set_level(spdlog::level::off);
@@ -44,7 +33,7 @@ bool StartsAsAGameWould(const std::string& folder, Engine::LevelLoadResult check
     Options options;
     options.level = folder;
     options.headless = true;
-    SceneServices services{window, canvas, pointer, settings};
+    SceneServices services{systems.Window(), systems.Canvas(), systems.Pointer(), settings};
     std::unique_ptr<LevelSession> session = StartLoadedLevel(scene, std::move(checked), options, services);
     started = session != nullptr;
     // The scene's objects go before the session that owns their templates, as in a game.

@@ -13,14 +13,10 @@
 #include "app/GameSaving.h"
 #include "app/SceneSetup.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Links.h"
 #include "engine/core/Scene.h"
 #include "engine/persist/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/PointerInput.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/Window.h"
 #include "game/fresh_start/FreshStart.h"
 #include "game/player_consent/PlayerConsentManager.h"
 #include "game/resources_system/ResourcesStorage.h"
@@ -104,21 +100,12 @@ std::unique_ptr<BalanceGame> BalanceGame::Resume(const Options& options, const G
 }
 
 bool BalanceGame::SetUp() {
-  Engine::Application::SetEditor(false);
-  Engine::Application::SetHeadless(true);
-  Engine::Links::SetHeadless(true);
-  Engine::Render::WindowSettings windowSettings;
-  windowSettings.headless = true;
-  windowSettings.width = options.size.width;
-  windowSettings.height = options.size.height;
-  window = std::make_unique<Engine::Render::Window>(windowSettings);
-  canvas = std::make_unique<Engine::Render::Canvas>(*window);
-  pointer = std::make_unique<Engine::Input::PointerInput>();
+  systems = std::make_unique<HeadlessSystems>(options.size);
   settings = std::make_unique<Engine::SettingsStore>(dataFolder);
   world = std::make_unique<Engine::World>();
   scene = &world->GetScene();
   Engine::Time::SetTimeScale(1.0f);
-  SceneServices services{*window, *canvas, *pointer, *settings};
+  SceneServices services{systems->Window(), systems->Canvas(), systems->Pointer(), *settings};
   session = SetUpScene(*scene, options, services);
   if (!session) {
     TearDown();
@@ -144,7 +131,7 @@ bool BalanceGame::StartOver() {
   goldWatch = 0;
   view = {};
   viewFresh = false;
-  SceneServices services{*window, *canvas, *pointer, *settings};
+  SceneServices services{systems->Window(), systems->Canvas(), systems->Pointer(), *settings};
   if (const auto problem = StartLevelOver(*scene, options, services, session)) {
     std::fprintf(stderr, "orvane: balance: the fresh start failed: %s\n", problem->c_str());
     if (!session) return false;
@@ -167,9 +154,7 @@ void BalanceGame::TearDown() {
   scene = nullptr;
   world.reset();
   settings.reset();
-  pointer.reset();
-  canvas.reset();
-  window.reset();
+  systems.reset();
 }
 
 void BalanceGame::WatchGold() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessSystems.h"
 #include "engine/core/Event.h"
 #include "game/save_game/SavedGame.h"
 
@@ -122,9 +123,7 @@ class BalanceGame {
 
   Options options;
   std::filesystem::path dataFolder;
-  std::unique_ptr<Engine::Render::Window> window;
-  std::unique_ptr<Engine::Render::Canvas> canvas;
-  std::unique_ptr<Engine::Input::PointerInput> pointer;
+  std::unique_ptr<HeadlessSystems> systems;
   std::unique_ptr<Engine::SettingsStore> settings;
   std::unique_ptr<Engine::World> world;
   Engine::Scene* scene = nullptr;
